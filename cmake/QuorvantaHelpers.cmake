@@ -1,0 +1,52 @@
+# quorvanta_warnings(<target>): the project's warning set, for our own code only.
+function(quorvanta_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# quorvanta_subsystem(<name> SOURCES ... [LIBS ...]): static library quorvanta_<name>,
+# its directory on the include path as "<name>/..." from Quorvanta/.
+function(quorvanta_subsystem name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(quorvanta_${name} STATIC ${ARG_SOURCES})
+  target_include_directories(quorvanta_${name} PUBLIC ${CMAKE_SOURCE_DIR}/Quorvanta)
+  target_link_libraries(quorvanta_${name} PUBLIC ${ARG_LIBS})
+  quorvanta_warnings(quorvanta_${name})
+  set_property(GLOBAL APPEND PROPERTY QUORVANTA_SUBSYSTEMS quorvanta_${name})
+endfunction()
+
+# quorvanta_test(<name> [GUI] SOURCES ... [LIBS ...] [FIXTURES ...] [ENVIRONMENT ...] [LABELS ...] [TIMEOUT s])
+# One GoogleTest executable registered as one CTest test; runs with a private HOME/XDG_* folder.
+# GUI gives the test a QGuiApplication (offscreen) instead of a QCoreApplication.
+function(quorvanta_test name)
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS;FIXTURES;ENVIRONMENT;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE quorvanta_test_main_gui)
+  else()
+    target_link_libraries(${name} PRIVATE quorvanta_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  quorvanta_warnings(${name})
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/env/with-private-home $<TARGET_FILE:${name}>)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVANTA_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVANTA_BUILD_DIR=${CMAKE_BINARY_DIR};QUORVANTA_TEST_STATE_ROOT=${CMAKE_BINARY_DIR}/test-state;${ARG_ENVIRONMENT}")
+  if(ARG_FIXTURES)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
+  endif()
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+endfunction()
+
+# quorvanta_benchmark(<name> SOURCES ... [LIBS ...])
+function(quorvanta_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${ARG_LIBS})
+  quorvanta_warnings(${name})
+endfunction()

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Paths handed to tests by CTest and the private-home wrapper.
+namespace TestEnvironment {
+QString sourceDir();
+QString buildDir();
+// State folder of a running daemon fixture (session-bus, pipewire, ...).
+QString fixtureStateDir(const QString &fixture);
+// A file of the fixture's state folder read as trimmed text ("" when missing).
+QString fixtureValue(const QString &fixture, const QString &fileName);
+} // namespace TestEnvironment
