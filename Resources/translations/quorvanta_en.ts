@@ -1,0 +1,114 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ko">
+<context>
+    <name>Main</name>
+    <message>
+        <source>기기 새로고침</source>
+        <translation>Refresh Devices</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>폰으로 클립보드 보내기</source>
+        <translation>Send Clipboard to Phone</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorWindow</name>
+    <message>
+        <source>화면 미러링</source>
+        <translation>Screen Mirroring</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneBatteryIntent</name>
+    <message>
+        <source>휴대폰이 연결되어 있지 않아요.</source>
+        <translation>Your phone is not connected.</translation>
+    </message>
+    <message>
+        <source>휴대폰 배터리는 %1%예요.</source>
+        <translation>Your phone's battery is at %1%.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyWindow</name>
+    <message>
+        <source>답장</source>
+        <translation>Reply</translation>
+    </message>
+    <message>
+        <source>메시지 입력</source>
+        <translation>Type a message</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>SystemNotifier</name>
+    <message>
+        <source>답장</source>
+        <translation>Reply</translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>메시지 입력</source>
+        <translation>Type a message</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>인증번호 %1</source>
+        <translation>Verification code %1</translation>
+    </message>
+    <message>
+        <source>클립보드에 복사됐어요 · ⌘V로 붙여넣기</source>
+        <translation>Copied to the clipboard · paste with Ctrl+V</translation>
+    </message>
+    <message>
+        <source>전화 수신</source>
+        <translation>Incoming call</translation>
+    </message>
+    <message>
+        <source>이미지를 클립보드에 복사했어요</source>
+        <translation>Image copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>⌘V로 붙여넣기</source>
+        <translation>Paste with Ctrl+V</translation>
+    </message>
+    <message>
+        <source>새 사진 도착</source>
+        <translation>New photos</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 사진 %1장을 가져왔어요</source>
+        <translation>Imported %1 photos from your phone</translation>
+    </message>
+    <message>
+        <source>테스트 알림</source>
+        <translation>Test notification</translation>
+    </message>
+    <message>
+        <source>이 알림이 보이면 휴대폰 알림도 Mac에 표시돼요.</source>
+        <translation>If you can see this, phone notifications will appear on this computer too.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>준비 중</source>
+        <translation>Coming soon</translation>
+    </message>
+</context>
+</TS>

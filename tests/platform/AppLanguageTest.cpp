@@ -1,0 +1,90 @@
+#include "platform/UserDefaults.h"
+#include "platform/language/AppLanguage.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using AppLanguage::Language;
+
+class AppLanguageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        relaunches = 0;
+        AppLanguage::setRelauncher([this] { ++relaunches; });
+        defaults().remove(QString::fromLatin1(AppLanguage::languageKey));
+        defaults().remove(QString::fromLatin1(AppLanguage::languageListKey));
+    }
+    void TearDown() override { AppLanguage::setRelauncher({}); }
+
+    static UserDefaults &defaults() { return UserDefaults::standard(); }
+    QJsonValue languageList() const { return defaults().storedValue(QString::fromLatin1(AppLanguage::languageListKey)); }
+
+    int relaunches = 0;
+};
+
+TEST_F(AppLanguageTest, CasesKeepTheirOrderAndRawValuesMatchExactly)
+{
+    const QList<Language> expected = {Language::system, Language::ko, Language::en, Language::ja, Language::zhHans};
+    EXPECT_EQ(AppLanguage::allCases(), expected);
+    EXPECT_EQ(AppLanguage::fromRawValue(QStringLiteral("zhHans")), Language::zhHans);
+    for (const char *text : {"ZHHANS", "zh-Hans", "Ko", "", "system "})
+        EXPECT_FALSE(AppLanguage::fromRawValue(QString::fromLatin1(text))) << text;
+}
+
+TEST_F(AppLanguageTest, CurrentFallsBackToSystemForUnknownText)
+{
+    EXPECT_EQ(AppLanguage::current(), Language::system);
+    defaults().set(QString::fromLatin1(AppLanguage::languageKey), QStringLiteral("zh-Hans"));
+    EXPECT_EQ(AppLanguage::current(), Language::system);
+    defaults().set(QString::fromLatin1(AppLanguage::languageKey), QStringLiteral("ja"));
+    EXPECT_EQ(AppLanguage::current(), Language::ja);
+}
+
+TEST_F(AppLanguageTest, ApplyStoresTheChoiceAndTheLanguageListThenRelaunches)
+{
+    AppLanguage::apply(Language::zhHans);
+    EXPECT_EQ(defaults().stringValue(QString::fromLatin1(AppLanguage::languageKey)), QStringLiteral("zhHans"));
+    EXPECT_EQ(languageList(), QJsonArray{QStringLiteral("zh-Hans")});
+
+    AppLanguage::apply(Language::ja);
+    AppLanguage::apply(Language::ja);
+    EXPECT_EQ(languageList(), QJsonArray{QStringLiteral("ja")});
+
+    AppLanguage::apply(Language::system);
+    EXPECT_EQ(defaults().stringValue(QString::fromLatin1(AppLanguage::languageKey)), QStringLiteral("system"));
+    EXPECT_TRUE(languageList().isUndefined());
+    EXPECT_EQ(relaunches, 4);
+}
+
+TEST_F(AppLanguageTest, WindowLocaleFollowsTheStoredText)
+{
+    EXPECT_EQ(AppLanguage::locale(QStringLiteral("zhHans")).name(), QLocale(QStringLiteral("zh-Hans")).name());
+    EXPECT_EQ(AppLanguage::locale(QStringLiteral("en")).language(), QLocale::English);
+    EXPECT_EQ(AppLanguage::locale(QStringLiteral("EN")), QLocale::system());
+    EXPECT_EQ(AppLanguage::locale(QStringLiteral("system")), QLocale::system());
+}
+
+TEST_F(AppLanguageTest, StartUpLoadsTheTranslationOfTheStoredLanguage)
+{
+    const char *key = "휴대폰이 연결되어 있지 않아요.";
+    defaults().set(QString::fromLatin1(AppLanguage::languageKey), QStringLiteral("en"));
+    defaults().set(QString::fromLatin1(AppLanguage::languageListKey), QJsonArray{QStringLiteral("en")});
+    AppLanguage::applyAtStartup(*QCoreApplication::instance());
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    EXPECT_EQ(QCoreApplication::translate("PhoneBatteryIntent", key), QStringLiteral("Your phone is not connected."));
+
+    defaults().set(QString::fromLatin1(AppLanguage::languageListKey), QJsonArray{QStringLiteral("ko")});
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(translator);
+    AppLanguage::applyAtStartup(*QCoreApplication::instance());
+    EXPECT_EQ(QCoreApplication::translate("PhoneBatteryIntent", key), QString::fromUtf8(key));
+}
+
+} // namespace
