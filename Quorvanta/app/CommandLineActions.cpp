@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QTextStream>
 
 #include <qcoro/qcorodbuspendingcall.h>
@@ -31,7 +32,8 @@ QCoro::Task<std::optional<QVariantList>> callRunningInstance(QDBusConnection bus
 {
     if (!bus.isConnected())
         co_return std::nullopt;
-    const QDBusMessage reply = co_await bus.asyncCall(call, callTimeoutMs);
+    const QDBusPendingCall pending = bus.asyncCall(call, callTimeoutMs);
+    const QDBusMessage reply = co_await pending;
     if (reply.type() != QDBusMessage::ReplyMessage)
         co_return std::nullopt;
     co_return reply.arguments();
@@ -44,14 +46,16 @@ void print(const QString &text)
 
 QCoro::Task<int> ringPhone(QDBusConnection bus)
 {
-    if (!co_await callRunningInstance(bus, methodCall(QStringLiteral("RingPhone"))))
+    const auto reply = co_await callRunningInstance(bus, methodCall(QStringLiteral("RingPhone")));
+    if (!reply)
         co_await RingPhoneIntent::perform();
     co_return 0;
 }
 
 QCoro::Task<int> pushClipboard(QDBusConnection bus)
 {
-    if (!co_await callRunningInstance(bus, methodCall(QStringLiteral("PushClipboard"))))
+    const auto reply = co_await callRunningInstance(bus, methodCall(QStringLiteral("PushClipboard")));
+    if (!reply)
         co_await PushClipboardIntent::perform();
     co_return 0;
 }
@@ -109,15 +113,15 @@ QCoro::Task<int> run(Request request, QDBusConnection bus)
 {
     switch (request.action) {
     case Action::ringPhone:
-        co_return co_await ringPhone(bus);
+        return ringPhone(bus);
     case Action::pushClipboard:
-        co_return co_await pushClipboard(bus);
+        return pushClipboard(bus);
     case Action::phoneBattery:
-        co_return co_await phoneBattery(bus);
+        return phoneBattery(bus);
     case Action::sendSms:
-        co_return co_await sendSms(bus, request.recipient, request.body);
+        break;
     }
-    co_return 1;
+    return sendSms(bus, request.recipient, request.body);
 }
 
 } // namespace CommandLineActions

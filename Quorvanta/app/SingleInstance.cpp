@@ -35,7 +35,7 @@ bool SingleInstance::activateRunningInstance()
     const QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(ShortcutBus::service), applicationPath,
                                                              QStringLiteral("dev.bremmarod.quorvanta.Application"),
                                                              QStringLiteral("Activate"));
-    return m_bus.call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+    return m_bus.call(call, QDBus::BlockWithGui, 5000).type() == QDBusMessage::ReplyMessage;
 }
 
 void SingleInstance::release()

@@ -1,6 +1,7 @@
 #include "platform/notifier/DesktopNotifications.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QPointer>
 
@@ -47,7 +48,8 @@ QCoro::Task<> DesktopNotifications::showQueued()
         call << QStringLiteral("Quorvanta") << m_serverIds.value(notification.identifier, 0u)
              << QStringLiteral("dev.bremmarod.quorvanta") << notification.summary << notification.body
              << notification.actions << notification.hints << -1;
-        const QDBusReply<uint> reply = co_await m_bus.asyncCall(call);
+        const QDBusPendingCall pending = m_bus.asyncCall(call);
+        const QDBusReply<uint> reply = co_await pending;
         if (!self)
             co_return;
         if (reply.isValid())
@@ -59,13 +61,15 @@ QCoro::Task<> DesktopNotifications::showQueued()
 
 QCoro::Task<QStringList> DesktopNotifications::capabilities()
 {
-    const QDBusReply<QStringList> reply = co_await m_bus.asyncCall(methodCall(QStringLiteral("GetCapabilities")));
+    const QDBusPendingCall pending = m_bus.asyncCall(methodCall(QStringLiteral("GetCapabilities")));
+    const QDBusReply<QStringList> reply = co_await pending;
     co_return reply.isValid() ? reply.value() : QStringList();
 }
 
 QCoro::Task<bool> DesktopNotifications::serverAnswers()
 {
-    const QDBusMessage reply = co_await m_bus.asyncCall(methodCall(QStringLiteral("GetServerInformation")));
+    const QDBusPendingCall pending = m_bus.asyncCall(methodCall(QStringLiteral("GetServerInformation")));
+    const QDBusMessage reply = co_await pending;
     co_return reply.type() == QDBusMessage::ReplyMessage;
 }
 

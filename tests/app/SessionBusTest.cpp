@@ -1,0 +1,88 @@
+#include "app/CommandLineActions.h"
+#include "app/SingleInstance.h"
+#include "platform/actions/ActionsService.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QSignalSpy>
+
+#include <qcoro/qcorotask.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each side of a conversation needs its own connection to the private session bus.
+QDBusConnection connection(const QString &name)
+{
+    return QDBusConnection::connectToBus(TestEnvironment::fixtureValue(QStringLiteral("session-bus"), QStringLiteral("address")),
+                                         name);
+}
+
+TEST(SingleInstanceTest, SecondLaunchActivatesTheFirstUntilItHandsTheNameOver)
+{
+    SingleInstance first(connection(QStringLiteral("first")));
+    SingleInstance second(connection(QStringLiteral("second")));
+    ASSERT_TRUE(first.claim());
+    EXPECT_FALSE(second.claim());
+
+    QSignalSpy activated(&first, &SingleInstance::activationRequested);
+    EXPECT_TRUE(second.activateRunningInstance());
+    EXPECT_TRUE(activated.size() == 1 || activated.wait(2000));
+
+    first.release();
+    EXPECT_TRUE(second.claim());
+    second.release();
+}
+
+TEST(CommandLineActionsTest, SwitchesNameTheActions)
+{
+    using CommandLineActions::Action;
+    const auto request = [](QStringList arguments) {
+        arguments.prepend(QStringLiteral("quorvanta"));
+        return CommandLineActions::requested(arguments);
+    };
+    EXPECT_EQ(request({QStringLiteral("--ring-phone")})->action, Action::ringPhone);
+    EXPECT_EQ(request({QStringLiteral("--push-clipboard")})->action, Action::pushClipboard);
+    EXPECT_EQ(request({QStringLiteral("--phone-battery"), QStringLiteral("--mirror")})->action, Action::phoneBattery);
+    const auto sms = request({QStringLiteral("--send-sms"), QStringLiteral("010-1234-5678"), QStringLiteral("--body"),
+                              QStringLiteral("곧 도착 100%")});
+    ASSERT_TRUE(sms);
+    EXPECT_EQ(sms->action, Action::sendSms);
+    EXPECT_EQ(sms->recipient, QStringLiteral("010-1234-5678"));
+    EXPECT_EQ(sms->body, QStringLiteral("곧 도착 100%"));
+    EXPECT_FALSE(request({QStringLiteral("--mirror")}));
+    EXPECT_FALSE(request({}));
+}
+
+TEST(CommandLineActionsTest, SwitchesCallTheRunningInstanceOrAnswerWithoutOne)
+{
+    QStringList performed;
+    ShortcutActions actions;
+    actions.ringPhone = [&]() -> QCoro::Task<> {
+        performed.append(QStringLiteral("ring"));
+        co_return;
+    };
+    actions.sendSms = [&](QString recipient, QString body) -> QCoro::Task<bool> {
+        performed.append(recipient + QLatin1Char(' ') + body);
+        co_return true;
+    };
+    actions.phoneBattery = []() -> QCoro::Task<PhoneBatteryAnswer> { co_return PhoneBatteryAnswer{80, QStringLiteral("80")}; };
+    actions.pushClipboard = []() -> QCoro::Task<> { co_return; };
+
+    const QDBusConnection client = connection(QStringLiteral("command line"));
+    const CommandLineActions::Request sms{CommandLineActions::Action::sendSms, QStringLiteral("010"), QStringLiteral("hi")};
+    EXPECT_EQ(QCoro::waitFor(CommandLineActions::run(sms, client)), 1);
+
+    SingleInstance running(connection(QStringLiteral("running app")));
+    ASSERT_TRUE(running.claim());
+    ActionsService service(actions);
+    ASSERT_TRUE(service.registerOn(connection(QStringLiteral("running app"))));
+
+    EXPECT_EQ(QCoro::waitFor(CommandLineActions::run(sms, client)), 0);
+    EXPECT_EQ(QCoro::waitFor(CommandLineActions::run({CommandLineActions::Action::ringPhone, {}, {}}, client)), 0);
+    EXPECT_EQ(performed, (QStringList{QStringLiteral("010 hi"), QStringLiteral("ring")}));
+    running.release();
+}
+
+} // namespace
