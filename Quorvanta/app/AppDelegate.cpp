@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "adb/ADBManager.h"
 #include "platform/UserDefaults.h"
 #include "platform/crash/CrashReporting.h"
 #include "platform/notifier/SystemNotifier.h"
@@ -67,7 +68,14 @@ void AppDelegate::applicationDidFinishLaunching()
     m_photoImporter->setSystemNotifier(&m_notifier);
     m_scheduleStore->setBridge(m_bridge.get());
     m_scheduleStore->start();
+    restartAdbServer();
     startCoordinator();
+}
+
+// Not awaited: the device poll and the coordinator may run adb while the server restarts.
+void AppDelegate::restartAdbServer()
+{
+    ADBManager::shared().ensureServer();
 }
 
 void AppDelegate::startCoordinator()

@@ -50,6 +50,7 @@ public:
     Coordinator &coordinator() const { return *m_coordinator; }
 
 private:
+    static void restartAdbServer();
     void handleNotificationReply(const QString &key, const QString &text);
 
     std::unique_ptr<ReadyPhoneFinder> m_phones;

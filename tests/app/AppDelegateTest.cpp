@@ -1,5 +1,6 @@
 #include "AppFakes.h"
 
+#include "adb/ADBManager.h"
 #include "app/AppDelegate.h"
 #include "app/PhoneBatteryIntent.h"
 #include "app/PushClipboardIntent.h"
@@ -61,6 +62,7 @@ TEST_F(AppDelegateTest, LaunchSequenceWiresTheModelsAndStartsTheLoop)
                                       QStringLiteral("sync.stop"), QStringLiteral("photo.stop")}));
     EXPECT_EQ(clipboardSyncsMade, 1);
     EXPECT_TRUE(delegate->coordinator().isRunning());
+    EXPECT_TRUE(ADBManager::shared().serverStarted());
 
     delegate.reset();
     EXPECT_EQ(AppDelegate::shared(), nullptr);
