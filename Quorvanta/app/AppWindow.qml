@@ -5,7 +5,8 @@ import QtQuick
 SceneWindow {
     objectName: "appWindow"
     property var request: null
-    title: request ? request.label : ""
+    readonly property bool hasRequest: request !== null && request.serial !== undefined
+    title: hasRequest ? request.label : ""
 
     onClosing: destroy()
 }

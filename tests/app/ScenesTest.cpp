@@ -1,0 +1,125 @@
+#include "AppFakes.h"
+
+#include "app/AppCommands.h"
+#include "app/SceneRouter.h"
+#include "platform/notifier/SystemNotifier.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScenesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        engine.rootContext()->setContextProperty(QStringLiteral("appCommands"), &commands);
+        engine.rootContext()->setContextProperty(QStringLiteral("scenes"), &scenes);
+        engine.rootContext()->setContextProperty(QStringLiteral("notifier"), &notifier);
+        engine.rootContext()->setContextProperty(QStringLiteral("bridge"), &bridge);
+        engine.load(QUrl::fromLocalFile(TestEnvironment::sourceDir() + QStringLiteral("/Quorvanta/app/Main.qml")));
+        ASSERT_EQ(engine.rootObjects().size(), 1);
+        mainWindow = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        ASSERT_TRUE(mainWindow);
+    }
+
+    QQuickWindow *window(const QString &name) const
+    {
+        for (QWindow *candidate : QGuiApplication::topLevelWindows()) {
+            if (candidate->objectName() == name)
+                return qobject_cast<QQuickWindow *>(candidate);
+        }
+        return nullptr;
+    }
+
+    QObject *action(const QString &name) const { return mainWindow->findChild<QObject *>(name); }
+
+    CallLog log;
+    FakeBridge bridge{log};
+    AppCommands commands{bridge};
+    SceneRouter scenes;
+    SystemNotifier notifier{QDBusConnection(QStringLiteral("no bus"))};
+    QQmlApplicationEngine engine;
+    QQuickWindow *mainWindow = nullptr;
+};
+
+TEST_F(ScenesTest, MainWindowOpensAtStartAndKeepsItsMinimumSize)
+{
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_EQ(mainWindow->objectName(), QStringLiteral("main"));
+    EXPECT_EQ(mainWindow->minimumSize(), QSize(940, 620));
+}
+
+TEST_F(ScenesTest, PushClipboardCommandIsEnabledOnlyWhileTheBridgeIsConnected)
+{
+    QObject *push = action(QStringLiteral("pushClipboardAction"));
+    ASSERT_TRUE(push);
+    EXPECT_EQ(push->property("shortcut").toString(), QStringLiteral("Ctrl+Shift+V"));
+    EXPECT_FALSE(push->property("enabled").toBool());
+    QMetaObject::invokeMethod(push, "trigger");
+    EXPECT_TRUE(log.isEmpty());
+
+    bridge.setConnected(true);
+    EXPECT_TRUE(push->property("enabled").toBool());
+    QMetaObject::invokeMethod(push, "trigger");
+    EXPECT_EQ(log, CallLog{QStringLiteral("bridge.pushMacClipboard")});
+
+    bridge.setConnected(false);
+    EXPECT_FALSE(push->property("enabled").toBool());
+    EXPECT_EQ(action(QStringLiteral("refreshDevicesAction"))->property("shortcut").toString(), QStringLiteral("Ctrl+R"));
+}
+
+TEST_F(ScenesTest, WindowsOpenByIdAndClosingAllKeepsTheApplication)
+{
+    scenes.openWindow(QStringLiteral("mirror"));
+    QQuickWindow *mirror = window(QStringLiteral("mirror"));
+    ASSERT_TRUE(mirror);
+    EXPECT_TRUE(mirror->isVisible());
+    EXPECT_EQ(mirror->size(), QSize(380, 800));
+    EXPECT_EQ(mirror->title(), QStringLiteral("화면 미러링"));
+
+    scenes.openAppWindow({});
+    QQuickWindow *appWindow = window(QStringLiteral("appWindow"));
+    ASSERT_TRUE(appWindow);
+    EXPECT_EQ(appWindow->size(), QSize(380, 800));
+    EXPECT_TRUE(appWindow->contentItem()->childItems().isEmpty());
+
+    mirror->close();
+    appWindow->close();
+    mainWindow->close();
+    QTest::qWait(20);
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+    scenes.openWindow(QStringLiteral("main"));
+    EXPECT_TRUE(mainWindow->isVisible());
+}
+
+TEST_F(ScenesTest, ReplyWindowHandsTheTypedTextToTheNotifier)
+{
+    QList<QPair<QString, QString>> replies;
+    notifier.setOnReply([&](const QString &key, const QString &text) { replies.append({key, text}); });
+    emit notifier.replyRequested(QStringLiteral("chat-3"), QStringLiteral("민수"));
+    QQuickWindow *reply = window(QStringLiteral("replyWindow"));
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->isVisible());
+    EXPECT_EQ(reply->title(), QStringLiteral("답장"));
+
+    QObject *field = reply->findChild<QObject *>(QStringLiteral("replyField"));
+    ASSERT_TRUE(field);
+    field->setProperty("text", QStringLiteral("곧 갈게"));
+    QMetaObject::invokeMethod(reply->findChild<QObject *>(QStringLiteral("sendReplyButton")), "clicked");
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(replies.first(), qMakePair(QStringLiteral("chat-3"), QStringLiteral("곧 갈게")));
+    EXPECT_FALSE(reply->isVisible());
+}
+
+} // namespace
