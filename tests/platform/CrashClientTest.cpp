@@ -7,6 +7,10 @@
 #include "platform/machine/MachineModel.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -143,7 +147,7 @@ TEST(CrashClientTest, ReportsWaitOnDiskUntilTheEndpointTakesThem)
         ASSERT_TRUE(finished.wait(5000));
         EXPECT_EQ(finished.last().at(0).toInt(), 1);
     }
-    const QStringList waiting = QDir(queue.path()).entryList(QDir::Files);
+    const QStringList waiting = QDir(queue.path()).entryList({QStringLiteral("*.envelope")}, QDir::Files);
     ASSERT_EQ(waiting.size(), 1);
     EXPECT_EQ(QFileInfo(queue.filePath(waiting.first())).permissions() & 0x0077, QFile::Permissions());
 
@@ -156,7 +160,38 @@ TEST(CrashClientTest, ReportsWaitOnDiskUntilTheEndpointTakesThem)
     EXPECT_EQ(receiver.requests().size(), 2);
     EXPECT_EQ(eventOf(receiver.requests().last()).value(QStringLiteral("message")).toObject().value(QStringLiteral("formatted")).toString(),
               QStringLiteral("offline report"));
-    EXPECT_TRUE(QDir(queue.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(queue.path()).entryList({QStringLiteral("*.envelope")}, QDir::Files).isEmpty());
+}
+
+TEST(CrashClientTest, CrashIsReportedAsAFatalEventByTheNextRun)
+{
+    QTemporaryDir queue;
+    QProcess child;
+    child.start(QStringLiteral(QUORVANTA_CRASH_CHILD), {queue.path()});
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    LocalHttpReceiver receiver;
+    CrashClient nextRun(queue.path());
+    QSignalSpy finished(&nextRun, &CrashClient::deliveryFinished);
+    nextRun.configureScope([](CrashScope &scope) { scope.setTag(QStringLiteral("connection"), QStringLiteral("disconnected")); });
+    nextRun.start([&](CrashOptions &options) { options.dsn = localDsn(receiver); });
+    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_EQ(receiver.requests().size(), 1);
+    const QJsonObject event = eventOf(receiver.requests().first());
+    EXPECT_EQ(event.value(QStringLiteral("level")).toString(), QStringLiteral("fatal"));
+    EXPECT_EQ(event.value(QStringLiteral("message")).toObject().value(QStringLiteral("formatted")).toString(),
+              QStringLiteral("fatal signal %1").arg(SIGSEGV));
+    EXPECT_EQ(event.value(QStringLiteral("tags")).toObject().value(QStringLiteral("connection")).toString(),
+              QStringLiteral("disconnected"));
+    const EnvelopeItem backtrace = envelopeItems(receiver.requests().first().body).value(1);
+    EXPECT_EQ(backtrace.header.value(QStringLiteral("filename")).toString(), QStringLiteral("backtrace.txt"));
+    EXPECT_FALSE(backtrace.payload.isEmpty());
+
+    CrashClient thirdRun(queue.path());
+    thirdRun.start([&](CrashOptions &options) { options.dsn = localDsn(receiver); });
+    QTest::qWait(100);
+    EXPECT_EQ(receiver.requests().size(), 1);
 }
 
 TEST(CrashClientTest, EmptyDsnSendsAndKeepsNothing)
@@ -166,7 +201,7 @@ TEST(CrashClientTest, EmptyDsnSendsAndKeepsNothing)
     client.start([](CrashOptions &options) { options.dsn.clear(); });
     client.captureMessage(QStringLiteral("nobody hears this"));
     EXPECT_FALSE(client.isSending());
-    EXPECT_TRUE(QDir(queue.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(queue.path()).entryList({QStringLiteral("*.envelope")}, QDir::Files).isEmpty());
 }
 
 TEST(CrashScopeTest, LaterTagReplacesAndOnlyRecentBreadcrumbsAreKept)

@@ -1,6 +1,7 @@
 #include "platform/crash/CrashClient.h"
 
 #include "platform/crash/CrashEnvelope.h"
+#include "platform/crash/CrashSignalHandler.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -56,7 +57,21 @@ void CrashClient::start(const std::function<void(CrashOptions &)> &configure)
     m_options = options;
     m_dsn = CrashDsn::parse(options.dsn);
     m_started = true;
+    reportRecordedCrash();
+    CrashSignalHandler::install(m_queue.crashMarkerFile());
     deliverPending();
+}
+
+// A crash of an earlier run becomes a fatal event carrying the tags known at this start.
+void CrashClient::reportRecordedCrash()
+{
+    const QString recorded = CrashSignalHandler::takeRecordedCrash(m_queue.crashMarkerFile());
+    if (recorded.isEmpty())
+        return;
+    captureMessage(recorded.section(QLatin1Char('\n'), 0, 0), [&](CrashScope &scope) {
+        scope.setLevel(QStringLiteral("fatal"));
+        scope.addAttachment({recorded.toUtf8(), QStringLiteral("backtrace.txt"), QStringLiteral("text/plain")});
+    });
 }
 
 void CrashClient::configureScope(const std::function<void(CrashScope &)> &configure)

@@ -25,7 +25,8 @@ public:
 
     static CrashClient &shared();
 
-    // Fills fresh options and becomes active; reports queued by earlier runs are sent again.
+    // Fills fresh options and becomes active: a crash recorded by the earlier run is reported,
+    // reports queued by earlier runs are sent again, and fatal signals are recorded from now on.
     void start(const std::function<void(CrashOptions &)> &configure);
     void configureScope(const std::function<void(CrashScope &)> &configure);
     void addBreadcrumb(const QString &level, const QString &category, const QString &message);
@@ -42,6 +43,7 @@ signals:
     void deliveryFinished(int reportsLeft);
 
 private:
+    void reportRecordedCrash();
     QJsonObject eventJson(const QString &eventId, const QString &message, const CrashScope &scope) const;
     void deliverPending();
     QCoro::Task<> deliveryRound();

@@ -51,6 +51,12 @@ QStringList CrashReportQueue::pending() const
     return files;
 }
 
+QString CrashReportQueue::crashMarkerFile() const
+{
+    ensureFolder();
+    return QDir(m_folder).filePath(QStringLiteral("crash-marker"));
+}
+
 void CrashReportQueue::remove(const QString &file)
 {
     QFile::remove(file);
