@@ -4,6 +4,7 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
 #include <qcoro/qcorotask.h>
@@ -53,6 +54,32 @@ TEST(CommandLineActionsTest, SwitchesNameTheActions)
     EXPECT_EQ(sms->body, QStringLiteral("곧 도착 100%"));
     EXPECT_FALSE(request({QStringLiteral("--mirror")}));
     EXPECT_FALSE(request({}));
+}
+
+TEST(CommandLineActionsTest, DesktopEntryOffersTheThreeShortcutsAsSwitches)
+{
+    QFile entry(TestEnvironment::sourceDir() + QStringLiteral("/Resources/dev.bremmarod.quorvanta.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    QMap<QString, QString> execByGroup;
+    QString group;
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            group = line;
+        else if (line.startsWith(QStringLiteral("Exec=")))
+            execByGroup.insert(group, line.mid(5));
+    }
+    using CommandLineActions::Action;
+    const QMap<QString, Action> expected = {
+        {QStringLiteral("[Desktop Action RingPhone]"), Action::ringPhone},
+        {QStringLiteral("[Desktop Action PushClipboard]"), Action::pushClipboard},
+        {QStringLiteral("[Desktop Action PhoneBattery]"), Action::phoneBattery},
+    };
+    EXPECT_EQ(execByGroup.size(), 4);
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        const auto request = CommandLineActions::requested(execByGroup.value(it.key()).split(QLatin1Char(' ')));
+        ASSERT_TRUE(request) << qPrintable(it.key());
+        EXPECT_EQ(request->action, it.value());
+    }
 }
 
 TEST(CommandLineActionsTest, SwitchesCallTheRunningInstanceOrAnswerWithoutOne)
