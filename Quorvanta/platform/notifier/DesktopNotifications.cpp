@@ -54,7 +54,6 @@ QCoro::Task<> DesktopNotifications::showQueued()
             co_return;
         if (reply.isValid())
             m_serverIds.insert(notification.identifier, reply.value());
-        emit shown(notification.identifier, reply.isValid());
     }
     m_showing = false;
 }

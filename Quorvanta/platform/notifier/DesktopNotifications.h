@@ -27,8 +27,6 @@ signals:
     void actionInvoked(const QString &identifier, const QString &action);
     void replied(const QString &identifier, const QString &text);
     void closed(const QString &identifier);
-    // A notification was handed to the server (or the server refused it).
-    void shown(const QString &identifier, bool accepted);
 
 private slots:
     void onActionInvoked(uint id, const QString &action);
