@@ -102,6 +102,7 @@ void PhoneSimulator::writePhoneFile(const QString &phone, const QString &phonePa
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("phone simulator: cannot write %s", qPrintable(local));
     file.write(content);
+    file.flush();
     if (modified.isValid())
         file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
