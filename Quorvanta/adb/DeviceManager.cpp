@@ -16,17 +16,6 @@ bool isReady(const AdbDevice &device)
     return device.state == AdbDevice::ConnectionState::Device;
 }
 
-// Ready transports first, then by serial.
-QList<AdbDevice> sortedForDisplay(QList<AdbDevice> devices)
-{
-    std::stable_sort(devices.begin(), devices.end(), [](const AdbDevice &a, const AdbDevice &b) {
-        if (isReady(a) != isReady(b))
-            return isReady(a);
-        return a.serial < b.serial;
-    });
-    return devices;
-}
-
 QString connectionKindName(PhysicalDevice::ConnectionKind kind)
 {
     switch (kind) {
@@ -55,6 +44,16 @@ QVariantMap transportMap(const AdbDevice &device)
 } // namespace
 
 DeviceManager::DeviceManager(ADBManager &adb, QObject *parent) : QObject(parent), m_adb(adb) {}
+
+QList<AdbDevice> DeviceManager::sortedForDisplay(QList<AdbDevice> devices)
+{
+    std::stable_sort(devices.begin(), devices.end(), [](const AdbDevice &a, const AdbDevice &b) {
+        if (isReady(a) != isReady(b))
+            return isReady(a);
+        return a.serial < b.serial;
+    });
+    return devices;
+}
 
 QList<PhysicalDevice> DeviceManager::physicalDevices() const
 {

@@ -48,6 +48,9 @@ public:
     std::optional<QDateTime> lastUpdated() const { return m_lastUpdated; }
     bool isPolling() const { return m_polling; }
 
+    // Ready transports first, then by serial; a stable sort.
+    static QList<AdbDevice> sortedForDisplay(QList<AdbDevice> devices);
+
     void setPollInterval(std::chrono::milliseconds interval) { m_pollInterval = interval; }
 
     // Starts the polling loop once: the adb version, then poll, pause, poll, ...

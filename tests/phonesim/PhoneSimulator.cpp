@@ -22,6 +22,9 @@ PhoneSimulator::PhoneSimulator()
     root.mkpath(QStringLiteral("resources/platform-tools"));
     root.mkpath(QStringLiteral("state/phones"));
     QFile::link(simulatorSource(), adbPath());
+    // The carried device-name catalogue, so names resolve as in the application.
+    QFile::link(qEnvironmentVariable("QUORVANTA_BUILD_DIR") + QStringLiteral("/share/quorvanta/device-names.json"),
+                resourceDir() + QStringLiteral("/device-names.json"));
     qputenv("QUORVANTA_RESOURCES", resourceDir().toUtf8());
     qputenv("PHONESIM_STATE", stateDir().toUtf8());
 }
