@@ -3,6 +3,7 @@
 #include "adb/PhoneShell.h"
 
 #include "PhoneSimulator.h"
+#include "Printers.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,6 +206,26 @@ TEST(PhoneSimulatorTest, KeepsForwardsAndReversesPerPhone)
     const ProcessResult again = runAdb(remove);
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_EQ(again.stderrText, QStringLiteral("adb: error: listener 'localabstract:scrcpy_1' not found\n"));
+}
+
+TEST(PhoneSimulatorTest, ConnectAnswersAsAdbDoes)
+{
+    PhoneSimulator simulator;
+    simulator.setTransports({});
+    simulator.setReachable(QStringLiteral("192.168.1.5:5555"), QStringLiteral("galaxy"));
+
+    const ProcessResult refused = runAdb({QStringLiteral("connect"), QStringLiteral("192.168.1.9:5555")});
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_EQ(refused.stdoutText, QStringLiteral("failed to connect to '192.168.1.9:5555': Connection refused\n"));
+    EXPECT_EQ(runAdb({QStringLiteral("connect"), QStringLiteral("192.168.1.5:5555")}).stdoutText,
+              QStringLiteral("connected to 192.168.1.5:5555\n"));
+    EXPECT_EQ(runAdb({QStringLiteral("connect"), QStringLiteral("192.168.1.5:5555")}).stdoutText,
+              QStringLiteral("already connected to 192.168.1.5:5555\n"));
+    EXPECT_EQ(ADBManager::parseDevices(runAdb({QStringLiteral("devices"), QStringLiteral("-l")}).stdoutText).size(), 1);
+
+    const ProcessResult unknown = runAdb({QStringLiteral("-s"), QStringLiteral("NOPE"), QStringLiteral("shell"),
+                                          QStringLiteral("ls")});
+    EXPECT_EQ(unknown, (ProcessResult{1, QString(), QStringLiteral("error: device 'NOPE' not found\n")}));
 }
 
 } // namespace

@@ -14,6 +14,12 @@ inline std::string optionalText(const std::optional<QString> &value)
     return value ? '"' + value->toStdString() + '"' : std::string("none");
 }
 
+inline void PrintTo(const ProcessResult &result, std::ostream *out)
+{
+    *out << "{exit=" << result.exitCode << " stdout=\"" << result.stdoutText.toStdString() << "\" stderr=\""
+         << result.stderrText.toStdString() << "\"}";
+}
+
 inline void PrintTo(const AdbDevice &device, std::ostream *out)
 {
     *out << "{" << device.serial.toStdString() << " " << AdbDevice::rawValue(device.state).toStdString()

@@ -131,6 +131,12 @@ void PhoneSimulator::setForwardPort(const QString &remote, int localPort)
     writeJson(QStringLiteral("forward-ports.json"), m_forwardPorts);
 }
 
+void PhoneSimulator::setReachable(const QString &endpoint, const QString &phone)
+{
+    m_reachable.insert(endpoint, QJsonObject{{QStringLiteral("phone"), phone}});
+    writeJson(QStringLiteral("reachable.json"), m_reachable);
+}
+
 QList<PhoneSimulator::Invocation> PhoneSimulator::invocations() const
 {
     QList<Invocation> result;
