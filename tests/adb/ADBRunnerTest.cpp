@@ -228,4 +228,29 @@ TEST(PhoneSimulatorTest, ConnectAnswersAsAdbDoes)
     EXPECT_EQ(unknown, (ProcessResult{1, QString(), QStringLiteral("error: device 'NOPE' not found\n")}));
 }
 
+TEST(PhoneSimulatorTest, HandsServerLaunchLinesToTheScrcpyServerStandIn)
+{
+    // A copy of the simulator with its own scrcpy_server.py beside it.
+    QTemporaryDir copy;
+    const QString simulatorSource = qEnvironmentVariable("QUORVANTA_SOURCE_DIR") + QStringLiteral("/tests/phonesim");
+    ASSERT_TRUE(QFile::copy(simulatorSource + QStringLiteral("/adb"), copy.filePath(QStringLiteral("adb"))));
+    ASSERT_TRUE(QFile::link(simulatorSource + QStringLiteral("/phonebin"), copy.filePath(QStringLiteral("phonebin"))));
+    QFile server(copy.filePath(QStringLiteral("scrcpy_server.py")));
+    ASSERT_TRUE(server.open(QIODevice::WriteOnly));
+    server.write("import sys\nprint('\\n'.join(sys.argv[1:]))\nsys.exit(7)\n");
+    server.close();
+
+    PhoneSimulator simulator;
+    simulator.setTransports({Transport{QStringLiteral("R58M"), QStringLiteral("device"), QString(), {}}});
+    QFile::remove(simulator.adbPath());
+    ASSERT_TRUE(QFile::link(copy.filePath(QStringLiteral("adb")), simulator.adbPath()));
+
+    const QString launch = QStringLiteral("CLASSPATH=/data/local/tmp/scrcpy-server.jar app_process / "
+                                          "com.genymobile.scrcpy.Server 4.0 scid=1a2b");
+    const ProcessResult result = runAdb({QStringLiteral("-s"), QStringLiteral("R58M"), QStringLiteral("shell"), launch});
+    EXPECT_EQ(result.exitCode, 7);
+    EXPECT_EQ(result.stdoutText,
+              QStringList({QStringLiteral("R58M"), simulator.stateDir(), launch}).join(QLatin1Char('\n')) + '\n');
+}
+
 } // namespace
