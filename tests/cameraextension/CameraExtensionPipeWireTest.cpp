@@ -105,6 +105,19 @@ TEST_F(CameraExtensionPipeWireTest, ReaderGetsThePlaceholderThirtyTimesASecondWi
     EXPECT_LT(std::abs(monotonicNow() - frames.back().pts), int64_t(1'000'000'000)) << "stamped with the host clock";
 }
 
+TEST_F(CameraExtensionPipeWireTest, PlaceholderGoesOnForTheReaderThatStaysWhenAnotherLeaves)
+{
+    TestCameraConsumer staying("quorvanta-camera");
+    ASSERT_TRUE(staying.waitForFrames(3, 10s));
+    {
+        TestCameraConsumer leaving("quorvanta-camera");
+        ASSERT_TRUE(leaving.waitForFrames(3, 10s));
+    }
+    std::this_thread::sleep_for(300ms);
+    staying.clear();
+    EXPECT_TRUE(staying.waitForFrames(10, 2s));
+}
+
 TEST_F(CameraExtensionPipeWireTest, ProducerFramesArriveUnchangedAndThePlaceholderReturnsWhenItLeaves)
 {
     TestCameraConsumer consumer("quorvanta-camera");
