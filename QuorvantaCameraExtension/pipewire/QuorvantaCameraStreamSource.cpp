@@ -87,12 +87,13 @@ void QuorvantaCameraStreamSource::sendFrame(std::span<const uint8_t> frame, uint
         return; // every buffer is still with the readers: this frame is skipped
     spa_buffer *data = buffer->buffer;
     spa_data &plane = data->datas[0];
-    if (plane.data && plane.maxsize >= frame.size()) {
+    // A buffer too small for the frame goes out empty rather than with a cut picture.
+    const bool fits = plane.data && plane.maxsize >= frame.size();
+    if (fits)
         std::memcpy(plane.data, frame.data(), frame.size());
-        plane.chunk->offset = 0;
-        plane.chunk->size = uint32_t(frame.size());
-        plane.chunk->stride = int32_t(FrameLayout::stride);
-    }
+    plane.chunk->offset = 0;
+    plane.chunk->size = fits ? uint32_t(frame.size()) : 0;
+    plane.chunk->stride = int32_t(FrameLayout::stride);
     if (auto *header = static_cast<spa_meta_header *>(spa_buffer_find_meta_data(data, SPA_META_Header, sizeof(spa_meta_header)))) {
         header->flags = 0;
         header->pts = int64_t(hostTimeNs);

@@ -77,7 +77,7 @@ TEST_F(CameraExtensionPipeWireTest, NodeCarriesTheCameraIdentityAndExactlyOneFor
     EXPECT_EQ(format[QStringLiteral("framerate")][QStringLiteral("denom")].toInt(), 1);
 
     const QString streamId = props[QStringLiteral("quorvanta.stream.id")].toString();
-    camera.stop();
+    EXPECT_EQ(camera.stop(), 0) << "SIGTERM must end the program cleanly";
     ASSERT_TRUE(camera.start());
     const QJsonObject restarted = (*CameraExtensionProcess::dumpedNode())[QStringLiteral("info")][QStringLiteral("props")].toObject();
     EXPECT_EQ(restarted[QStringLiteral("quorvanta.device.id")], props[QStringLiteral("quorvanta.device.id")]);
@@ -161,6 +161,7 @@ TEST_F(CameraExtensionPipeWireTest, ProducerFramesArriveUnchangedAndThePlacehold
     ASSERT_TRUE(consumer.waitForFrames(5, 5s)) << "the placeholder did not come back";
     for (const auto &frame : consumer.frames())
         EXPECT_TRUE(frame.placeholder);
+    EXPECT_EQ(camera.stop(), 0) << "stopped while a reader is linked";
 }
 
 TEST_F(CameraExtensionPipeWireTest, ForwardingAFrameCostsLessThanTwoMillisecondsOfCpu)
