@@ -79,7 +79,9 @@ TEST_F(CameraExtensionPipeWireTest, NodeCarriesTheCameraIdentityAndExactlyOneFor
     const QString streamId = props[QStringLiteral("quorvanta.stream.id")].toString();
     EXPECT_EQ(camera.stop(), 0) << "SIGTERM must end the program cleanly";
     ASSERT_TRUE(camera.start());
-    const QJsonObject restarted = (*CameraExtensionProcess::dumpedNode())[QStringLiteral("info")][QStringLiteral("props")].toObject();
+    const auto restartedNode = CameraExtensionProcess::dumpedNode();
+    ASSERT_TRUE(restartedNode);
+    const QJsonObject restarted = (*restartedNode)[QStringLiteral("info")][QStringLiteral("props")].toObject();
     EXPECT_EQ(restarted[QStringLiteral("quorvanta.device.id")], props[QStringLiteral("quorvanta.device.id")]);
     EXPECT_NE(restarted[QStringLiteral("quorvanta.stream.id")].toString(), streamId);
     EXPECT_FALSE(streamId.isEmpty());
