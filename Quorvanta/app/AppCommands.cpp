@@ -1,9 +1,11 @@
 #include "app/AppCommands.h"
 
+#include "adb/DeviceManager.h"
 #include "app/PhoneBridge.h"
 
-AppCommands::AppCommands(PhoneBridge &bridge, QObject *parent)
+AppCommands::AppCommands(DeviceManager &deviceManager, PhoneBridge &bridge, QObject *parent)
     : QObject(parent)
+    , m_deviceManager(deviceManager)
     , m_bridge(bridge)
 {
     connect(&m_bridge, &PhoneBridge::connectedChanged, this, &AppCommands::canPushClipboardChanged);
@@ -16,6 +18,7 @@ bool AppCommands::canPushClipboard() const
 
 void AppCommands::refreshDevices()
 {
+    m_deviceManager.refresh();
 }
 
 void AppCommands::pushClipboard()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class DeviceManager;
 class PhoneBridge;
 
 // The menu commands of the main window. Each starts its work and returns at once.
@@ -11,7 +12,7 @@ class AppCommands : public QObject
     Q_PROPERTY(bool canPushClipboard READ canPushClipboard NOTIFY canPushClipboardChanged)
 
 public:
-    explicit AppCommands(PhoneBridge &bridge, QObject *parent = nullptr);
+    AppCommands(DeviceManager &deviceManager, PhoneBridge &bridge, QObject *parent = nullptr);
 
     bool canPushClipboard() const;
 
@@ -24,5 +25,6 @@ signals:
     void canPushClipboardChanged();
 
 private:
+    DeviceManager &m_deviceManager;
     PhoneBridge &m_bridge;
 };

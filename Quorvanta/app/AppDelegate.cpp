@@ -24,7 +24,7 @@ QCoro::Task<> sendReply(QPointer<AppDelegate> delegate, QString key, QString tex
 
 AppDelegate::AppDelegate(Parts parts, SystemNotifier &notifier, Coordinator::Timing timing, QObject *parent)
     : QObject(parent)
-    , m_phones(std::move(parts.phones))
+    , m_phones(parts.makePhoneFinder(m_deviceManager))
     , m_bridge(std::move(parts.bridge))
     , m_scheduleStore(std::move(parts.scheduleStore))
     , m_makeClipboardSync(std::move(parts.makeClipboardSync))
@@ -69,6 +69,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_scheduleStore->setBridge(m_bridge.get());
     m_scheduleStore->start();
     restartAdbServer();
+    m_deviceManager.startPolling();
     startCoordinator();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adb/DeviceManager.h"
 #include "app/Coordinator.h"
 #include "app/PhoneBridge.h"
 #include "app/PhoneServices.h"
@@ -20,13 +21,14 @@ class SystemNotifier;
 class AppDelegate : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(DeviceManager *deviceManager READ deviceManager CONSTANT)
     Q_PROPERTY(PhoneBridge *bridge READ bridge CONSTANT)
 
 public:
     // The neighbours the shell drives, made by main() (fakes in tests).
     struct Parts
     {
-        std::unique_ptr<ReadyPhoneFinder> phones;
+        std::function<std::unique_ptr<ReadyPhoneFinder>(const DeviceManager &)> makePhoneFinder;
         std::unique_ptr<PhoneBridge> bridge;
         std::unique_ptr<ScheduleQueue> scheduleStore;
         std::function<std::unique_ptr<ClipboardSyncService>(PhoneBridge &)> makeClipboardSync;
@@ -44,6 +46,7 @@ public:
     void applicationDidFinishLaunching();
     void startCoordinator();
 
+    DeviceManager *deviceManager() { return &m_deviceManager; }
     PhoneBridge *bridge() const { return m_bridge.get(); }
     ClipboardSyncService &clipboardSync();
     PhotoImportService &photoImporter() const { return *m_photoImporter; }
@@ -53,6 +56,7 @@ private:
     static void restartAdbServer();
     void handleNotificationReply(const QString &key, const QString &text);
 
+    DeviceManager m_deviceManager;
     std::unique_ptr<ReadyPhoneFinder> m_phones;
     std::unique_ptr<PhoneBridge> m_bridge;
     std::unique_ptr<ScheduleQueue> m_scheduleStore;

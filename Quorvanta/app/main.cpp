@@ -1,6 +1,7 @@
 #include "app/AppCommands.h"
 #include "app/AppDelegate.h"
 #include "app/CommandLineActions.h"
+#include "app/DeviceManagerPhoneFinder.h"
 #include "app/PhoneBatteryIntent.h"
 #include "app/PushClipboardIntent.h"
 #include "app/RingPhoneIntent.h"
@@ -10,7 +11,6 @@
 #include "app/TrayIcon.h"
 #include "app/absent/AbsentBridge.h"
 #include "app/absent/AbsentClipboardSync.h"
-#include "app/absent/AbsentPhones.h"
 #include "app/absent/AbsentPhotoImporter.h"
 #include "app/absent/AbsentScheduleStore.h"
 #include "app/absent/AbsentWirelessReconnector.h"
@@ -28,7 +28,9 @@ namespace {
 AppDelegate::Parts appParts()
 {
     AppDelegate::Parts parts;
-    parts.phones = std::make_unique<AbsentPhones>();
+    parts.makePhoneFinder = [](const DeviceManager &devices) {
+        return std::make_unique<DeviceManagerPhoneFinder>(devices);
+    };
     parts.bridge = std::make_unique<AbsentBridge>();
     parts.scheduleStore = std::make_unique<AbsentScheduleStore>();
     parts.makeClipboardSync = [](PhoneBridge &) { return std::make_unique<AbsentClipboardSync>(); };
@@ -78,7 +80,7 @@ int main(int argc, char *argv[])
     AppDelegate delegate(appParts(), notifier);
     ActionsService actions(shortcutActions());
     actions.registerOn(QDBusConnection::sessionBus());
-    AppCommands commands(*delegate.bridge());
+    AppCommands commands(*delegate.deviceManager(), *delegate.bridge());
     SceneRouter scenes;
     QObject::connect(&instance, &SingleInstance::activationRequested, &scenes,
                      [&scenes] { scenes.openWindow(QStringLiteral("main")); });
@@ -86,6 +88,7 @@ int main(int argc, char *argv[])
     QObject::connect(&tray, &TrayIcon::activated, &scenes, [&scenes] { scenes.openWindow(QStringLiteral("main")); });
 
     QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("deviceManager"), delegate.deviceManager());
     engine.rootContext()->setContextProperty(QStringLiteral("appCommands"), &commands);
     engine.rootContext()->setContextProperty(QStringLiteral("scenes"), &scenes);
     engine.rootContext()->setContextProperty(QStringLiteral("notifier"), &notifier);

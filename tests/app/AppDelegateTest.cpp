@@ -26,7 +26,7 @@ protected:
         bridge = new FakeBridge(log);
         importer = new FakePhotoImporter(log);
         AppDelegate::Parts parts;
-        parts.phones = std::make_unique<FakePhones>();
+        parts.makePhoneFinder = [](const DeviceManager &) { return std::make_unique<FakePhones>(); };
         parts.bridge.reset(bridge);
         parts.scheduleStore = std::make_unique<FakeScheduleStore>(log);
         parts.makeClipboardSync = [this](PhoneBridge &) {
@@ -63,6 +63,7 @@ TEST_F(AppDelegateTest, LaunchSequenceWiresTheModelsAndStartsTheLoop)
     EXPECT_EQ(clipboardSyncsMade, 1);
     EXPECT_TRUE(delegate->coordinator().isRunning());
     EXPECT_TRUE(ADBManager::shared().serverStarted());
+    EXPECT_TRUE(delegate->deviceManager()->isPolling());
 
     delegate.reset();
     EXPECT_EQ(AppDelegate::shared(), nullptr);

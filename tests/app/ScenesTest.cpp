@@ -1,5 +1,6 @@
 #include "AppFakes.h"
 
+#include "adb/DeviceManager.h"
 #include "app/AppCommands.h"
 #include "app/SceneRouter.h"
 #include "platform/notifier/SystemNotifier.h"
@@ -46,7 +47,8 @@ protected:
 
     CallLog log;
     FakeBridge bridge{log};
-    AppCommands commands{bridge};
+    DeviceManager deviceManager;
+    AppCommands commands{deviceManager, bridge};
     SceneRouter scenes;
     SystemNotifier notifier{QDBusConnection(QStringLiteral("no bus"))};
     QQmlApplicationEngine engine;
@@ -76,7 +78,17 @@ TEST_F(ScenesTest, PushClipboardCommandIsEnabledOnlyWhileTheBridgeIsConnected)
 
     bridge.setConnected(false);
     EXPECT_FALSE(push->property("enabled").toBool());
-    EXPECT_EQ(action(QStringLiteral("refreshDevicesAction"))->property("shortcut").toString(), QStringLiteral("Ctrl+R"));
+}
+
+TEST_F(ScenesTest, RefreshCommandPollsTheDevicesAtOnce)
+{
+    QObject *refresh = action(QStringLiteral("refreshDevicesAction"));
+    ASSERT_TRUE(refresh);
+    EXPECT_EQ(refresh->property("shortcut").toString(), QStringLiteral("Ctrl+R"));
+    EXPECT_TRUE(refresh->property("enabled").toBool());
+    QMetaObject::invokeMethod(refresh, "trigger");
+    // No adb is carried in this test, so the poll ends failed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return deviceManager.phase() == DeviceManager::Phase::Failed; }, 5000));
 }
 
 TEST_F(ScenesTest, WindowsOpenByIdAndClosingAllKeepsTheApplication)
