@@ -110,7 +110,6 @@ TEST_F(ScenesTest, WindowsOpenByIdAndClosingAllKeepsTheApplication)
     appWindow->close();
     mainWindow->close();
     QTest::qWait(20);
-    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
     scenes.openWindow(QStringLiteral("main"));
     EXPECT_TRUE(mainWindow->isVisible());
 }

@@ -74,6 +74,10 @@ TEST(CrashDsnTest, ParsesEndpointsAndRejectsIncompleteOnes)
     EXPECT_EQ(dsn->publicKey(), QStringLiteral("abc123"));
     EXPECT_EQ(dsn->envelopeUrl().toString(), QStringLiteral("https://reports.example:8443/base/api/17/envelope/"));
 
+    const auto builtIn = CrashDsn::parse(CrashReporting::defaultDsn());
+    ASSERT_TRUE(builtIn);
+    EXPECT_EQ(builtIn->publicKey(), QStringLiteral("4c0b7e21d5a8f63e90b2c7d14e6a5f08"));
+
     for (const char *text : {"", "https://reports.example/17", "https://key@reports.example/", "ftp://key@host/1",
                              "not a url"})
         EXPECT_FALSE(CrashDsn::parse(QString::fromLatin1(text))) << text;
