@@ -25,17 +25,22 @@ as JSON):
     echo_clipboard                  send a clipboard message back after each set-clipboard
     extra_connections               connections opened after the real ones
 
+A server started with new_display adds its virtual display to <phone folder>/displays.json
+(what "dumpsys display" lists) while it runs.
+
 Records, in <phone folder>/scrcpy/<scid>/:
     options.json      the parsed options
     control.hex       one line per control message received, hex
     exit              the reason the server ended
 """
 
+import fcntl
 import json
 import math
 import os
 import re
 import shlex
+import signal
 import socket
 import struct
 import subprocess
@@ -224,6 +229,40 @@ class Recorder:
 
     def control_message(self, message):
         self.write("control.hex", message.hex() + "\n", "a")
+
+
+class VirtualDisplays:
+    """displays.json of the phone, changed under a lock as servers come and go."""
+
+    def __init__(self, phone_folder):
+        self.path = os.path.join(phone_folder, "displays.json")
+        self.lock_path = self.path + ".lock"
+
+    def change(self, update):
+        with open(self.lock_path, "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            try:
+                with open(self.path, encoding="utf-8") as handle:
+                    displays = json.load(handle)
+            except FileNotFoundError:
+                displays = []
+            displays, result = update(displays)
+            with open(self.path, "w", encoding="utf-8") as handle:
+                json.dump(displays, handle)
+            return result
+
+    def add(self, new_display):
+        size = re.match(r"(?:(\d+)x(\d+))?", new_display)
+        width, height = int(size.group(1) or 1080), int(size.group(2) or 2340)
+
+        def added(displays):
+            display_id = max([d["id"] for d in displays] + [1]) + 1
+            entry = {"id": display_id, "name": "scrcpy", "width": width, "height": height}
+            return displays + [entry], display_id
+        return self.change(added)
+
+    def remove(self, display_id):
+        self.change(lambda displays: ([d for d in displays if d["id"] != display_id], None))
 
 
 # The clip ------------------------------------------------------------------------
@@ -494,13 +533,22 @@ def main():
     if not values["connect"]:
         time.sleep(3600)
         return 1
-    time.sleep(float(values["connect_delay"]))
+    # Ending through SIGTERM (the client ends "adb shell") still removes the display.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    displays = VirtualDisplays(phone_folder)
+    display_id = None
+    if "new_display" in options and options["video_source"] == "display":
+        display_id = displays.add(options["new_display"])
     try:
+        time.sleep(float(values["connect_delay"]))
         server.run()
     except OSError as error:
         sys.stderr.write("[server] ERROR: Could not connect to the client: {}\n".format(error))
         server.finish("connect failed")
         return 1
+    finally:
+        if display_id is not None:
+            displays.remove(display_id)
     return 0
 
 

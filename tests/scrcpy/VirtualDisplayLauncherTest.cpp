@@ -1,8 +1,12 @@
 #include "SimulatedPhone.h"
 
+#include "scrcpy/ScrcpyServer.h"
 #include "scrcpy/VirtualDisplayLauncher.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace VirtualDisplayLauncher;
@@ -64,8 +68,6 @@ TEST(VirtualDisplayLauncher, LaunchesOnTheDisplayOrFallsBackToMonkey)
     const QString serial = QString::fromLatin1(SimulatedPhone::serial);
     const QString resolve = QStringLiteral("-s R58M shell cmd package resolve-activity --brief -c android.intent.category.LAUNCHER com.example");
     phone.simulator().setFault(resolve, 0, QStringLiteral("priority=0 match=0x108000\ncom.example/.MainActivity\n"), {});
-    phone.simulator().setFault(QStringLiteral("-s R58M shell am"), 0, {}, {});
-    phone.simulator().setFault(QStringLiteral("-s R58M shell monkey"), 0, {}, {});
     QCoro::waitFor(launchApp(serial, QStringLiteral("com.example"), 12));
     EXPECT_EQ(phone.commandLines().last(),
               "-s R58M shell am start --display 12 -a android.intent.action.MAIN -c android.intent.category.LAUNCHER "
@@ -78,4 +80,37 @@ TEST(VirtualDisplayLauncher, LaunchesOnTheDisplayOrFallsBackToMonkey)
     phone.simulator().clearInvocations();
     QCoro::waitFor(launchApp(serial, QStringLiteral("com.example; reboot"), 12));
     EXPECT_TRUE(phone.commandLines().isEmpty());
+}
+
+TEST(VirtualDisplayLauncher, StartsTheAppOnTheDisplayOfANewSession)
+{
+    SimulatedPhone phone;
+    phone.configureServer({{"width", 320}, {"height", 240}, {"frames", 5}});
+    const QString phoneFolder = phone.simulator().stateDir() + QStringLiteral("/phones/R58M");
+    QFile launchers(phoneFolder + QStringLiteral("/launchers.json"));
+    ASSERT_TRUE(launchers.open(QIODevice::WriteOnly));
+    launchers.write(R"({"com.example.notes": "com.example.notes/.NotesActivity"})");
+    launchers.close();
+    const QString serial = QString::fromLatin1(SimulatedPhone::serial);
+
+    const QSet<int> before = QCoro::waitFor(virtualDisplayIDs(serial));
+    ScrcpyServer::Options options;
+    options.serial = serial;
+    options.newDisplay = QStringLiteral("720x1280/320");
+    auto session = std::move(*ScrcpyServer::create(options));
+    session->start();
+    const auto display = QCoro::waitFor(waitForNewDisplay(serial, before, 8.0));
+    ASSERT_TRUE(display.has_value());
+    EXPECT_FALSE(before.contains(*display));
+    QCoro::waitFor(launchApp(serial, QStringLiteral("com.example.notes"), *display));
+
+    QFile launches(phoneFolder + QStringLiteral("/launches.jsonl"));
+    ASSERT_TRUE(launches.open(QIODevice::ReadOnly));
+    const QJsonObject launch = QJsonDocument::fromJson(launches.readLine()).object();
+    EXPECT_EQ(launch["tool"].toString(), "am");
+    EXPECT_EQ(launch["display"].toString(), QString::number(*display));
+    EXPECT_EQ(launch["component"].toString(), "com.example.notes/.NotesActivity");
+
+    QCoro::waitFor(session->stop());
+    EXPECT_TRUE(waitUntil([&] { return QCoro::waitFor(virtualDisplayIDs(serial)).isEmpty(); }, 5000));
 }
