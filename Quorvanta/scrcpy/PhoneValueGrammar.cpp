@@ -28,7 +28,9 @@ bool isDisplaySize(const QString &value) { return matches(value, "([0-9]+x[0-9]+
 
 bool isCameraFacing(const QString &value)
 {
-    return value == QLatin1String("front") || value == QLatin1String("back") || value == QLatin1String("external");
+    // Empty asks the server for the first camera, whatever its facing.
+    return value.isEmpty() || value == QLatin1String("front") || value == QLatin1String("back")
+           || value == QLatin1String("external");
 }
 
 bool isCameraSize(const QString &value) { return matches(value, "[1-9][0-9]*x[1-9][0-9]*"); }

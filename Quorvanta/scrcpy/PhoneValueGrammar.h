@@ -12,6 +12,7 @@ bool isPackageName(const QString &value);
 bool isComponentName(const QString &value);
 // "", "WxH", "WxH/dpi" or "/dpi".
 bool isDisplaySize(const QString &value);
+// "front", "back", "external", or empty for any camera.
 bool isCameraFacing(const QString &value);
 // "WxH" with positive numbers.
 bool isCameraSize(const QString &value);
