@@ -264,9 +264,13 @@ void ScrcpyServer::fail(const ScrcpyError &error)
         return;
     const QString description = error.description();
     qCCritical(Log::scrcpy(), "stream error: %s", qUtf8Printable(description));
+    QPointer<ScrcpyServer> self(this);
     emitEvent(ScrcpyEvent::ended(description));
+    if (!self)
+        return;
     finishStream(description);
-    stop();
+    if (self)
+        stop();
 }
 
 void ScrcpyServer::finishStream(const QString &errorDescription)

@@ -16,7 +16,8 @@
 
 // One mirroring or camera session with the phone-side server: starts it through adb,
 // accepts its video, audio and control connections and reports what they carry as
-// events, in order. Main thread only; one start per object.
+// events, in order. Main thread only; one start per object. Release it with deleteLater()
+// from its own signal handlers.
 class ScrcpyServer : public QObject
 {
     Q_OBJECT

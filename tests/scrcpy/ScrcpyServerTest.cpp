@@ -332,3 +332,16 @@ TEST(ServerLaunch, SessionIdsAreEightHexDigitsAndNeverZero)
         ASSERT_NE(id, "00000000");
     }
 }
+
+TEST(ScrcpyServer, ReleasingARunningSessionIsSafe)
+{
+    SimulatedPhone phone;
+    phone.configureServer(settings({{"loop", true}, {"device_messages", QJsonArray{"00000000026869"}}}));
+    for (int releaseAfterMs : {0, 30, 150, 600}) {
+        auto session = std::make_unique<Session>(displayOptions(true));
+        session->server->start();
+        QTest::qWait(releaseAfterMs);
+        session.reset();
+        QTest::qWait(300);
+    }
+}
