@@ -104,6 +104,9 @@ QCoro::Task<> ScrcpyServer::run()
         fail(ScrcpyError::connectionClosed());
     });
     readVideo();
+    // A connection that closed before its reader was attached sends no signal any more.
+    if (self && m_connection && m_connection->state() != QAbstractSocket::ConnectedState)
+        fail(ScrcpyError::connectionClosed());
 }
 
 // Push, listener, tunnel, launch and the wait for the video connection. Returns early

@@ -31,6 +31,7 @@ A server started with new_display adds its virtual display to <phone folder>/dis
 Records, in <phone folder>/scrcpy/<scid>/:
     options.json      the parsed options
     control.hex       one line per control message received, hex
+    control.bin       the same messages as the raw bytes received
     exit              the reason the server ended
 """
 
@@ -229,6 +230,8 @@ class Recorder:
 
     def control_message(self, message):
         self.write("control.hex", message.hex() + "\n", "a")
+        with self.lock, open(os.path.join(self.folder, "control.bin"), "ab") as handle:
+            handle.write(message)
 
 
 class VirtualDisplays:
