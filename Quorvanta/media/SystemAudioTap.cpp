@@ -15,8 +15,10 @@ Case errorCase(PipeWireAudioStream::Stage stage)
     case PipeWireAudioStream::Stage::connect:
     case PipeWireAudioStream::Stage::create:
         return Case::createTap;
-    case PipeWireAudioStream::Stage::negotiate:
+    case PipeWireAudioStream::Stage::link:
         return Case::aggregate;
+    case PipeWireAudioStream::Stage::negotiate:
+        return Case::ioProc;
     case PipeWireAudioStream::Stage::start:
         return Case::start;
     }

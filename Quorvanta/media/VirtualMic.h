@@ -36,6 +36,8 @@ public:
     static constexpr int devicePolls = 10;
 
     static VirtualMic &shared();
+    // The real thing: the sink's PipeWire node, looked up in the registry.
+    static Device pipeWireDevice(VirtualMicSink &sink);
 
     VirtualMic(VirtualMicSink &sink, Device device, QObject *parent = nullptr);
 
@@ -59,7 +61,6 @@ private:
         bool found = false;
     };
 
-    static Device pipeWireDevice(VirtualMicSink &sink);
     static InstallOutcome runInstall(const Device &device);
     static bool waitForDevice(const Device &device);
     void finishInstall(const InstallOutcome &outcome);

@@ -91,6 +91,9 @@ tl::expected<void, PipeWireAudioStream::Error> PipeWireAudioStream::connectStrea
     spa_pod_builder builder{};
     spa_pod_builder_init(&builder, podBuffer, sizeof podBuffer);
     const spa_pod *params[] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &info)};
+    // A fixed format is known now; an open one only once a peer is linked.
+    if (options.rate > 0 && options.channels > 0)
+        m_format = {options.rate, options.channels};
 
     int flags = PW_STREAM_FLAG_MAP_BUFFERS;
     if (options.autoConnect)
@@ -102,13 +105,15 @@ tl::expected<void, PipeWireAudioStream::Error> PipeWireAudioStream::connectStrea
     if (const int status = pw_stream_connect(m_stream, direction, PW_ID_ANY,
                                              static_cast<pw_stream_flags>(flags), params, 1);
         status < 0)
-        return tl::unexpected(Error{Stage::negotiate, status, QStringLiteral("pw_stream_connect failed")});
+        return tl::unexpected(Error{Stage::link, status, QStringLiteral("pw_stream_connect failed")});
 
-    const bool settled = m_connection->waitFor(
-        [&] { return m_state == PW_STREAM_STATE_ERROR || m_state >= PW_STREAM_STATE_PAUSED; }, readyTimeoutMs);
+    const auto ready = [&] { return m_state >= PW_STREAM_STATE_PAUSED && m_format.rate > 0; };
+    m_connection->waitFor([&] { return m_state == PW_STREAM_STATE_ERROR || ready(); }, readyTimeoutMs);
     if (m_state == PW_STREAM_STATE_ERROR)
-        return tl::unexpected(Error{Stage::negotiate, 0, m_error});
-    if (!settled)
+        return tl::unexpected(Error{Stage::link, 0, m_error});
+    if (m_state >= PW_STREAM_STATE_PAUSED && m_format.rate == 0)
+        return tl::unexpected(Error{Stage::negotiate, 0, QStringLiteral("no format was agreed")});
+    if (!ready())
         return tl::unexpected(Error{Stage::start, 0, QStringLiteral("stream did not become ready")});
     return {};
 }

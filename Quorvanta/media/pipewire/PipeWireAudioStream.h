@@ -35,8 +35,9 @@ public:
         bool realTime = false;
     };
 
-    // Where opening stopped.
-    enum class Stage { connect, create, negotiate, start };
+    // Where opening stopped: reaching the daemon, making the stream, connecting it,
+    // agreeing on a format, or becoming ready in time.
+    enum class Stage { connect, create, link, negotiate, start };
     struct Error {
         Stage stage;
         int status;
