@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/EchoDelaySearch.h"
 #include "media/EchoDelayTracker.h"
 
 #include <QByteArray>
@@ -50,6 +51,5 @@ private:
     bool m_anchored = false;
     std::vector<float> m_micWindow;
     std::vector<float> m_refWindow;
-    std::vector<double> m_refEnergyPrefix;
-    std::vector<float> m_correlation;
+    EchoDelaySearch m_search;
 };
