@@ -5,10 +5,10 @@
 #include "media/MicVoiceFilter.h"
 #include "media/PcmFormat.h"
 #include "media/VirtualMicRing.h"
+#include "support/WhiteNoise.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <vector>
 
 namespace {
@@ -16,19 +16,9 @@ namespace {
 constexpr int blockFrames = 480;
 constexpr double blockSeconds = 0.010;
 
-std::vector<float> noise(size_t count, float amplitude, unsigned seed)
-{
-    std::mt19937 generator(seed);
-    std::uniform_real_distribution<float> distribution(-amplitude, amplitude);
-    std::vector<float> samples(count);
-    for (float &sample : samples)
-        sample = distribution(generator);
-    return samples;
-}
-
 // Ten seconds of a played reference and the microphone hearing it 100 ms later.
 struct EchoRecording {
-    std::vector<float> played = noise(48000 * 10, 0.3f, 1);
+    std::vector<float> played = whiteNoise(48000 * 10, 0.3f, 1);
     std::vector<QByteArray> microphone;
 
     EchoRecording()
@@ -83,7 +73,7 @@ BENCHMARK(BM_EchoCancellerBlock);
 // One delay search with the reference as current as the microphone (1.2 s of lags).
 static void BM_EchoDelaySearch(benchmark::State &state)
 {
-    const std::vector<float> reference = noise(16448, 0.3f, 2);
+    const std::vector<float> reference = whiteNoise(16448, 0.3f, 2);
     std::vector<float> microphone(reference.end() - 2048 - 600, reference.end() - 600);
     float energy = 0;
     for (float sample : microphone)

@@ -4,10 +4,10 @@
 #include "media/PcmFormat.h"
 
 #include "ScriptedSuppressor.h"
+#include "support/WhiteNoise.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
 
 namespace {
@@ -106,11 +106,7 @@ TEST(MicAudioChain, tapFeedReachesTheCancellerThroughTheWorker)
     MicAudioWorker worker(std::move(chain));
     worker.setSettings({.isMicSource = true, .voiceFilterOn = true});
 
-    std::mt19937 generator(9);
-    std::uniform_real_distribution<float> noise(-0.3f, 0.3f);
-    std::vector<float> played(48000 * 6);
-    for (float &sample : played)
-        sample = noise(generator);
+    const std::vector<float> played = whiteNoise(48000 * 6, 0.3f, 9);
     const int preRoll = 48000;
     const int echoDelay = 2400;
     feed->push(std::span(played).first(preRoll));
