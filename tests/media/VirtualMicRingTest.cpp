@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <numeric>
+#include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -94,4 +97,47 @@ TEST(VirtualMicSink, dropsWritesAndEmptiesTheRingWhileTheGateIsClosed)
     sink.render(out.data(), 4);
     EXPECT_EQ(out, std::vector<int16_t>(8, 0));
     EXPECT_FALSE(sink.start()) << "an unpublished node cannot play";
+}
+
+// The worker and the node's callback run at once: every frame that comes out must be a
+// frame that went in (left = n, right = -n), in order, whatever the packet sizes. Frames
+// the full ring dropped are gaps.
+TEST(VirtualMicRing, concurrentWriterAndReaderKeepFramesWholeAndInOrder)
+{
+    VirtualMicRing ring;
+    constexpr int16_t lastFrame = 30000;
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        std::mt19937 generator(4);
+        std::uniform_int_distribution<int> samplesPerPacket(1, 1500);
+        int16_t frame = 1;
+        while (frame < lastFrame) {
+            const int samples = samplesPerPacket(generator);
+            QByteArray packet(samples * 2, Qt::Uninitialized);
+            for (int i = 0; i < samples; ++i) {
+                const auto n = static_cast<int16_t>(frame + i / 2);
+                PcmFormat::setSampleAt(packet, i, i % 2 == 0 ? n : static_cast<int16_t>(-n));
+            }
+            ring.write(packet);
+            frame = static_cast<int16_t>(frame + (samples + 1) / 2);
+            std::this_thread::yield();
+        }
+        done = true;
+    });
+    std::mt19937 generator(5);
+    std::uniform_int_distribution<int> framesPerRender(1, 700);
+    int16_t previous = 0;
+    std::vector<int16_t> out;
+    while (!done || ring.fill() > 0) {
+        out.assign(framesPerRender(generator) * 2, 0);
+        ring.render(out.data(), static_cast<int64_t>(out.size() / 2));
+        for (size_t i = 0; i < out.size(); i += 2) {
+            if (out[i] == 0)
+                continue;
+            ASSERT_EQ(out[i + 1], -out[i]);
+            ASSERT_GT(out[i], previous);
+            previous = out[i];
+        }
+    }
+    writer.join();
 }
