@@ -4,7 +4,6 @@
 
 #include "support/TestEnvironment.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,18 +21,6 @@
 #include <thread>
 
 namespace {
-
-// Points this process at the fixture's private PipeWire and PulseAudio servers.
-void usePrivatePipeWire()
-{
-    QFile env(TestEnvironment::fixtureStateDir("pipewire") + "/env");
-    ASSERT_TRUE(env.open(QIODevice::ReadOnly)) << "pipewire fixture not running";
-    for (const QByteArray &line : env.readAll().split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0)
-            qputenv(line.left(equals).constData(), line.mid(equals + 1));
-    }
-}
 
 // Power of one frequency in a block of samples (Goertzel), normalised by its length.
 double tonePower(const std::vector<float> &samples, double hz)
@@ -67,7 +54,10 @@ QJsonObject nodeNamed(const QString &name)
 class PipeWireAudio : public testing::Test
 {
 protected:
-    void SetUp() override { usePrivatePipeWire(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(TestEnvironment::useFixtureEnvironment("pipewire")) << "pipewire fixture not running";
+    }
 };
 
 } // namespace
