@@ -43,7 +43,7 @@ int64_t MicAudioWorker::stop()
     m_wake.notify_one();
     if (m_thread.joinable())
         m_thread.join();
-    return m_chain->echoDelay();
+    return m_finalEchoDelay;
 }
 
 void MicAudioWorker::enqueue(std::function<void(MicAudioChain &)> task)
@@ -63,11 +63,13 @@ void MicAudioWorker::run()
     while (true) {
         m_wake.wait(guard, [this] { return m_stopping || !m_tasks.empty(); });
         if (m_tasks.empty())
-            return;
+            break;
         auto task = std::move(m_tasks.front());
         m_tasks.pop_front();
         guard.unlock();
         task(*m_chain);
         guard.lock();
     }
+    m_finalEchoDelay = m_chain->echoDelay();
+    m_chain.reset();
 }

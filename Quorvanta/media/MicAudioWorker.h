@@ -13,7 +13,7 @@
 
 // Runs a MicAudioChain on its own thread so no DSP runs on the caller's (main) thread.
 // Packets are processed in the order posted, each with the settings current when it
-// was posted.
+// was posted. The chain is also destroyed there, so rnnoise sees one thread only.
 class MicAudioWorker
 {
 public:
@@ -42,5 +42,6 @@ private:
     std::deque<std::function<void(MicAudioChain &)>> m_tasks;
     MicAudioChain::Settings m_settings;
     bool m_stopping = false;
+    int64_t m_finalEchoDelay = -1;
     std::thread m_thread;
 };

@@ -4,7 +4,6 @@
 #include "platform/Log.h"
 
 #include <QFuture>
-#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <thread>
