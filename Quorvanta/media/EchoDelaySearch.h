@@ -1,12 +1,17 @@
 #pragma once
 
+#include "media/CrossCorrelator.h"
+
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 // The heavy half of the echo canceller: normalised cross-correlation of a decimated
-// microphone window against every position of the decimated reference.
+// microphone window against every position of the decimated reference. The products
+// come from FFTs (one transform size per history length, planned on first use).
 class EchoDelaySearch
 {
 public:
@@ -19,6 +24,9 @@ public:
                                           std::span<const float> refWindow);
 
 private:
+    CrossCorrelator &correlatorFor(int64_t length);
+
+    std::map<int64_t, std::unique_ptr<CrossCorrelator>> m_correlators;
     std::vector<double> m_refEnergyPrefix;
     std::vector<float> m_correlation;
 };
