@@ -64,7 +64,6 @@ QByteArray EchoCanceller::process(const QByteArray &pcm)
 void EchoCanceller::appendReference(std::span<const float> samples)
 {
     m_ref.insert(m_ref.end(), samples.begin(), samples.end());
-    m_refCount += static_cast<int64_t>(samples.size());
     trimReference();
 }
 
@@ -77,7 +76,6 @@ void EchoCanceller::anchorReferenceToMicrophone()
     m_anchored = true;
     m_ref.clear();
     m_refBase = m_micCount;
-    m_refCount = m_micCount;
 }
 
 float EchoCanceller::cancel(int64_t n, float m)

@@ -42,7 +42,6 @@ private:
     std::vector<float> m_w;
     std::vector<float> m_ref;
     int64_t m_refBase = 0;
-    int64_t m_refCount = 0;
     std::vector<float> m_mic;
     int64_t m_micBase = 0;
     int64_t m_micCount = 0;
