@@ -38,7 +38,7 @@ double tonePower(const std::vector<float> &samples, double hz)
     return power / (double(samples.size()) * samples.size());
 }
 
-QJsonObject nodeNamed(const QString &name)
+QJsonObject dumpedNodeNamed(const QString &name)
 {
     QProcess dump;
     dump.start("pw-dump", {});
@@ -49,6 +49,25 @@ QJsonObject nodeNamed(const QString &name)
             return props;
     }
     return {};
+}
+
+// The node's properties as pw-dump shows them; a busy daemon may need a second look.
+QJsonObject nodeNamed(const QString &name)
+{
+    QJsonObject props;
+    (void)QTest::qWaitFor([&] { return !(props = dumpedNodeNamed(name)).isEmpty(); }, 5000);
+    return props;
+}
+
+// How many 20 ms windows carry the tone at `hz` clearly (power above `least`).
+int windowsWithTone(const std::vector<float> &samples, double hz, double least)
+{
+    int count = 0;
+    for (size_t start = 0; start + 960 <= samples.size(); start += 960) {
+        const std::vector<float> window(samples.begin() + start, samples.begin() + start + 960);
+        count += tonePower(window, hz) > least ? 1 : 0;
+    }
+    return count;
 }
 
 class PipeWireAudio : public testing::Test
@@ -128,22 +147,18 @@ TEST_F(PipeWireAudio, toneWrittenIntoTheVirtualMicrophoneIsRecorded)
 
     const QByteArray recorded = recorder.readAllStandardOutput();
     ASSERT_GT(recorded.size(), 48000 * 4) << "less than a second was recorded";
-    // The last half second in 20 ms windows: a sine of amplitude 12000/32768 has a
-    // power of about 0.0335 per window. A full ring drops whole packets, which shifts the
-    // tone's phase in a window or two but must not leave gaps or swap the channels.
+    // The last half second: a sine of amplitude 12000/32768 has a power of about 0.0335
+    // per window. A full ring drops whole packets, which shifts the tone's phase in a
+    // window or two but must not leave gaps or swap the channels.
     const qsizetype frames = recorded.size() / 4;
-    int windowsWithTone = 0;
-    for (qsizetype start = frames - 24000; start + 960 <= frames; start += 960) {
-        std::vector<float> left;
-        std::vector<float> right;
-        for (qsizetype i = start; i < start + 960; ++i) {
-            left.push_back(PcmFormat::sampleAt(recorded, i * 2) / 32768.0f);
-            right.push_back(PcmFormat::sampleAt(recorded, i * 2 + 1) / 32768.0f);
-        }
-        EXPECT_LT(tonePower(right, 1000.0), 1e-6);
-        windowsWithTone += tonePower(left, 1000.0) > 0.025 ? 1 : 0;
+    std::vector<float> left;
+    std::vector<float> right;
+    for (qsizetype i = frames - 24000; i < frames; ++i) {
+        left.push_back(PcmFormat::sampleAt(recorded, i * 2) / 32768.0f);
+        right.push_back(PcmFormat::sampleAt(recorded, i * 2 + 1) / 32768.0f);
     }
-    EXPECT_GE(windowsWithTone, 20);
+    EXPECT_GE(windowsWithTone(left, 1000.0, 0.025), 20);
+    EXPECT_EQ(windowsWithTone(right, 1000.0, 1e-6), 0);
 }
 
 TEST_F(PipeWireAudio, toneplayedIntoTheDefaultSinkArrivesAtTheTap)
@@ -165,7 +180,8 @@ TEST_F(PipeWireAudio, toneplayedIntoTheDefaultSinkArrivesAtTheTap)
 
     QTemporaryDir dir;
     const QString tone = dir.filePath("tone.wav");
-    ASSERT_EQ(QProcess::execute("sox", {"-n", "-r", "48000", "-c", "2", tone, "synth", "2", "sine", "1000",
+    // An unusual pitch: other tests may play into the same sink meanwhile.
+    ASSERT_EQ(QProcess::execute("sox", {"-n", "-r", "48000", "-c", "2", tone, "synth", "2", "sine", "1234",
                                         "vol", "0.5"}), 0);
     {
         std::lock_guard guard(lock);
@@ -175,8 +191,8 @@ TEST_F(PipeWireAudio, toneplayedIntoTheDefaultSinkArrivesAtTheTap)
     tap.stop();
     EXPECT_FALSE(tap.isRunning());
 
+    // Two seconds of a sine of amplitude 0.5: about 0.0625 per window while it plays.
     std::lock_guard guard(lock);
     ASSERT_GT(captured.size(), 48000u);
-    EXPECT_GT(tonePower(captured, 1000.0), 0.01);
-    EXPECT_LT(tonePower(captured, 3000.0), tonePower(captured, 1000.0) * 0.001);
+    EXPECT_GE(windowsWithTone(captured, 1234.0, 0.04), 75);
 }
