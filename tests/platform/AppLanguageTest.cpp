@@ -74,17 +74,28 @@ TEST_F(AppLanguageTest, WindowLocaleFollowsTheStoredText)
 TEST_F(AppLanguageTest, StartUpLoadsTheTranslationOfTheStoredLanguage)
 {
     const char *key = "휴대폰이 연결되어 있지 않아요.";
-    defaults().set(QString::fromLatin1(AppLanguage::languageKey), QStringLiteral("en"));
-    defaults().set(QString::fromLatin1(AppLanguage::languageListKey), QJsonArray{QStringLiteral("en")});
-    AppLanguage::applyAtStartup(*QCoreApplication::instance());
-    EXPECT_EQ(QLocale().language(), QLocale::English);
-    EXPECT_EQ(QCoreApplication::translate("PhoneBatteryIntent", key), QStringLiteral("Your phone is not connected."));
-
-    defaults().set(QString::fromLatin1(AppLanguage::languageListKey), QJsonArray{QStringLiteral("ko")});
-    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>())
-        QCoreApplication::removeTranslator(translator);
-    AppLanguage::applyAtStartup(*QCoreApplication::instance());
-    EXPECT_EQ(QCoreApplication::translate("PhoneBatteryIntent", key), QString::fromUtf8(key));
+    struct Case
+    {
+        Language language;
+        QLocale::Language locale;
+        QString text;
+    };
+    const Case cases[] = {
+        {Language::en, QLocale::English, QStringLiteral("Your phone is not connected.")},
+        {Language::ja, QLocale::Japanese, QStringLiteral("スマホが接続されていません。")},
+        {Language::zhHans, QLocale::Chinese, QStringLiteral("手机未连接。")},
+        {Language::ko, QLocale::Korean, QString::fromUtf8(key)},
+    };
+    for (const Case &entry : cases) {
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        AppLanguage::apply(entry.language);
+        AppLanguage::applyAtStartup(*QCoreApplication::instance());
+        EXPECT_EQ(QLocale().language(), entry.locale);
+        EXPECT_EQ(QCoreApplication::translate("PhoneBatteryIntent", key), entry.text);
+    }
 }
 
 } // namespace

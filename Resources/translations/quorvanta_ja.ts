@@ -1,0 +1,114 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="ko">
+<context>
+    <name>Main</name>
+    <message>
+        <source>기기 새로고침</source>
+        <translation>デバイスを更新</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>폰으로 클립보드 보내기</source>
+        <translation>クリップボードをスマホに送る</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorWindow</name>
+    <message>
+        <source>화면 미러링</source>
+        <translation>画面ミラーリング</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneBatteryIntent</name>
+    <message>
+        <source>휴대폰이 연결되어 있지 않아요.</source>
+        <translation>スマホが接続されていません。</translation>
+    </message>
+    <message>
+        <source>휴대폰 배터리는 %1%예요.</source>
+        <translation>スマホのバッテリーは%1%です。</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyWindow</name>
+    <message>
+        <source>답장</source>
+        <translation>返信</translation>
+    </message>
+    <message>
+        <source>메시지 입력</source>
+        <translation>メッセージを入力</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>送信</translation>
+    </message>
+</context>
+<context>
+    <name>SystemNotifier</name>
+    <message>
+        <source>답장</source>
+        <translation>返信</translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>메시지 입력</source>
+        <translation>メッセージを入力</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>인증번호 %1</source>
+        <translation>認証コード %1</translation>
+    </message>
+    <message>
+        <source>클립보드에 복사됐어요 · ⌘V로 붙여넣기</source>
+        <translation>クリップボードにコピーしました · Ctrl+Vで貼り付け</translation>
+    </message>
+    <message>
+        <source>전화 수신</source>
+        <translation>着信</translation>
+    </message>
+    <message>
+        <source>이미지를 클립보드에 복사했어요</source>
+        <translation>画像をクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>⌘V로 붙여넣기</source>
+        <translation>Ctrl+Vで貼り付け</translation>
+    </message>
+    <message>
+        <source>새 사진 도착</source>
+        <translation>新しい写真</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 사진 %1장을 가져왔어요</source>
+        <translation>スマホから写真を%1枚取り込みました</translation>
+    </message>
+    <message>
+        <source>테스트 알림</source>
+        <translation>テスト通知</translation>
+    </message>
+    <message>
+        <source>이 알림이 보이면 휴대폰 알림도 Mac에 표시돼요.</source>
+        <translation>この通知が見えれば、スマホの通知もこのコンピューターに表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>준비 중</source>
+        <translation>準備中</translation>
+    </message>
+</context>
+</TS>

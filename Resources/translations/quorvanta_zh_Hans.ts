@@ -1,0 +1,114 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans" sourcelanguage="ko">
+<context>
+    <name>Main</name>
+    <message>
+        <source>기기 새로고침</source>
+        <translation>刷新设备</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>폰으로 클립보드 보내기</source>
+        <translation>将剪贴板发送到手机</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorWindow</name>
+    <message>
+        <source>화면 미러링</source>
+        <translation>屏幕镜像</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneBatteryIntent</name>
+    <message>
+        <source>휴대폰이 연결되어 있지 않아요.</source>
+        <translation>手机未连接。</translation>
+    </message>
+    <message>
+        <source>휴대폰 배터리는 %1%예요.</source>
+        <translation>手机电量为%1%。</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyWindow</name>
+    <message>
+        <source>답장</source>
+        <translation>回复</translation>
+    </message>
+    <message>
+        <source>메시지 입력</source>
+        <translation>输入消息</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>SystemNotifier</name>
+    <message>
+        <source>답장</source>
+        <translation>回复</translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>메시지 입력</source>
+        <translation>输入消息</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>인증번호 %1</source>
+        <translation>验证码 %1</translation>
+    </message>
+    <message>
+        <source>클립보드에 복사됐어요 · ⌘V로 붙여넣기</source>
+        <translation>已复制到剪贴板 · 按 Ctrl+V 粘贴</translation>
+    </message>
+    <message>
+        <source>전화 수신</source>
+        <translation>来电</translation>
+    </message>
+    <message>
+        <source>이미지를 클립보드에 복사했어요</source>
+        <translation>已将图片复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>⌘V로 붙여넣기</source>
+        <translation>按 Ctrl+V 粘贴</translation>
+    </message>
+    <message>
+        <source>새 사진 도착</source>
+        <translation>新照片</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 사진 %1장을 가져왔어요</source>
+        <translation>已从手机导入 %1 张照片</translation>
+    </message>
+    <message>
+        <source>테스트 알림</source>
+        <translation>测试通知</translation>
+    </message>
+    <message>
+        <source>이 알림이 보이면 휴대폰 알림도 Mac에 표시돼요.</source>
+        <translation>如果能看到此通知，手机通知也会显示在这台电脑上。</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>준비 중</source>
+        <translation>即将推出</translation>
+    </message>
+</context>
+</TS>
