@@ -8,7 +8,8 @@
 namespace {
 constexpr double settleTolerance = 0.001;
 constexpr double longestSettleSeconds = 10.0;
-constexpr int splineSegments = 24;
+// Qt 6.4's Bézier easing has room for 10 segments and writes past them beyond that.
+constexpr int splineSegments = 10;
 constexpr double slopeStep = 1e-5;
 } // namespace
 
