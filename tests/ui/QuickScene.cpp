@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -44,9 +46,24 @@ QQuickItem *QuickScene::load(const QString &qml, const QVariantMap &properties)
     return m_root;
 }
 
-QQuickItem *QuickScene::find(const QString &objectName) const
+namespace {
+// Visual children: items made by loaders and views are not always QObject children.
+QQuickItem *findItem(QQuickItem *item, const QString &objectName)
 {
-    return m_root ? m_root->findChild<QQuickItem *>(objectName) : nullptr;
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+QQuickItem *QuickScene::find(const QString &objectName, QQuickItem *under) const
+{
+    QQuickItem *start = under ? under : m_root;
+    return start ? findItem(start, objectName) : nullptr;
 }
 
 void QuickScene::settle(int milliseconds)
@@ -63,4 +80,31 @@ void QuickScene::settle(int milliseconds)
 QImage QuickScene::grab()
 {
     return m_window->grabWindow();
+}
+
+QVariant QuickScene::evaluate(const QString &expression, QObject *object)
+{
+    QObject *scope = object ? object : m_root;
+    QQmlExpression evaluation(qmlContext(scope), scope, expression);
+    const QVariant result = evaluation.evaluate();
+    if (evaluation.hasError())
+        ADD_FAILURE() << evaluation.error().toString().toStdString();
+    return result;
+}
+
+namespace {
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+} // namespace
+
+void QuickScene::hover(QQuickItem *item)
+{
+    QTest::mouseMove(m_window.get(), centreOf(item));
+}
+
+void QuickScene::click(QQuickItem *item)
+{
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
 }

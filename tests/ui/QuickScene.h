@@ -23,8 +23,13 @@ public:
     QQuickWindow &window() { return *m_window; }
     QQuickItem *root() const { return m_root; }
 
-    // The first item below the root with this objectName.
-    QQuickItem *find(const QString &objectName) const;
+    // The first item below `under` (the root by default) with this objectName.
+    QQuickItem *find(const QString &objectName, QQuickItem *under = nullptr) const;
+    // A QML expression evaluated in the scope of `object` (the root by default).
+    QVariant evaluate(const QString &expression, QObject *object = nullptr);
+    // A mouse move or click at the centre of an item.
+    void hover(QQuickItem *item);
+    void click(QQuickItem *item);
     // Lets animations and pending deletions run for a while.
     static void settle(int milliseconds = 800);
     QImage grab();
