@@ -1,18 +1,99 @@
+#include "app/AppCommands.h"
+#include "app/AppDelegate.h"
+#include "app/CommandLineActions.h"
+#include "app/PhoneBatteryIntent.h"
+#include "app/PushClipboardIntent.h"
+#include "app/RingPhoneIntent.h"
+#include "app/SceneRouter.h"
+#include "app/SendSMSIntent.h"
+#include "app/SingleInstance.h"
+#include "app/TrayIcon.h"
+#include "app/absent/AbsentBridge.h"
+#include "app/absent/AbsentClipboardSync.h"
+#include "app/absent/AbsentPhones.h"
+#include "app/absent/AbsentPhotoImporter.h"
+#include "app/absent/AbsentScheduleStore.h"
+#include "app/absent/AbsentWirelessReconnector.h"
 #include "platform/LogFile.h"
+#include "platform/actions/ActionsService.h"
+#include "platform/language/AppLanguage.h"
+#include "platform/notifier/SystemNotifier.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+
+namespace {
+
+AppDelegate::Parts appParts()
+{
+    AppDelegate::Parts parts;
+    parts.phones = std::make_unique<AbsentPhones>();
+    parts.bridge = std::make_unique<AbsentBridge>();
+    parts.scheduleStore = std::make_unique<AbsentScheduleStore>();
+    parts.makeClipboardSync = [](PhoneBridge &) { return std::make_unique<AbsentClipboardSync>(); };
+    parts.photoImporter = std::make_unique<AbsentPhotoImporter>();
+    parts.reconnector = std::make_unique<AbsentWirelessReconnector>();
+    return parts;
+}
+
+ShortcutActions shortcutActions()
+{
+    return {RingPhoneIntent::perform, SendSMSIntent::perform, PhoneBatteryIntent::perform,
+            PushClipboardIntent::perform};
+}
+
+int runCommandLineAction(QApplication &application, const CommandLineActions::Request &request)
+{
+    CommandLineActions::run(request).then([](int exitCode) { QCoreApplication::exit(exitCode); });
+    return application.exec();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Quorvanta"));
-    QGuiApplication::setOrganizationDomain(QStringLiteral("bremmarod.dev"));
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvanta"));
+    QApplication::setOrganizationDomain(QStringLiteral("bremmarod.dev"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANTA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("dev.bremmarod.quorvanta"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    if (const auto request = CommandLineActions::requested(QApplication::arguments()))
+        return runCommandLineAction(application, *request);
+
+    SingleInstance instance;
+    if (!instance.claim())
+        return instance.activateRunningInstance() ? 0 : 1;
+    AppLanguage::setRelauncher([&instance] {
+        instance.release();
+        AppLanguage::startNewInstanceAndQuit();
+    });
+
     LogFile::install();
+    AppLanguage::applyAtStartup(application);
+
+    SystemNotifier &notifier = SystemNotifier::shared();
+    AppDelegate delegate(appParts(), notifier);
+    ActionsService actions(shortcutActions());
+    actions.registerOn(QDBusConnection::sessionBus());
+    AppCommands commands(*delegate.bridge());
+    SceneRouter scenes;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &scenes,
+                     [&scenes] { scenes.openWindow(QStringLiteral("main")); });
+    TrayIcon tray;
+    QObject::connect(&tray, &TrayIcon::activated, &scenes, [&scenes] { scenes.openWindow(QStringLiteral("main")); });
 
     QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("appCommands"), &commands);
+    engine.rootContext()->setContextProperty(QStringLiteral("scenes"), &scenes);
+    engine.rootContext()->setContextProperty(QStringLiteral("notifier"), &notifier);
+    engine.rootContext()->setContextProperty(QStringLiteral("bridge"), delegate.bridge());
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &application,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));
-    return QGuiApplication::exec();
+
+    delegate.applicationDidFinishLaunching();
+    return QApplication::exec();
 }

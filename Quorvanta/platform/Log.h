@@ -9,4 +9,6 @@ const QLoggingCategory &adb();
 const QLoggingCategory &device();
 const QLoggingCategory &bridge();
 const QLoggingCategory &scrcpy();
+const QLoggingCategory &vmic();
+const QLoggingCategory &aecTap();
 } // namespace Log

@@ -1,0 +1,81 @@
+#include "app/AppDelegate.h"
+
+#include "platform/UserDefaults.h"
+#include "platform/crash/CrashReporting.h"
+#include "platform/notifier/SystemNotifier.h"
+
+namespace {
+
+QPointer<AppDelegate> &sharedDelegate()
+{
+    static QPointer<AppDelegate> delegate;
+    return delegate;
+}
+
+QCoro::Task<> sendReply(QPointer<AppDelegate> delegate, QString key, QString text)
+{
+    if (!delegate)
+        co_return;
+    co_await delegate->bridge()->replyToNotification(key, text);
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(Parts parts, SystemNotifier &notifier, Coordinator::Timing timing, QObject *parent)
+    : QObject(parent)
+    , m_phones(std::move(parts.phones))
+    , m_bridge(std::move(parts.bridge))
+    , m_scheduleStore(std::move(parts.scheduleStore))
+    , m_makeClipboardSync(std::move(parts.makeClipboardSync))
+    , m_photoImporter(std::move(parts.photoImporter))
+    , m_reconnector(std::move(parts.reconnector))
+    , m_notifier(notifier)
+{
+    m_scheduleStore->load();
+    m_coordinator = std::make_unique<Coordinator>(
+        Coordinator::Services{*m_phones, *m_bridge, [this]() -> ClipboardSyncService & { return clipboardSync(); },
+                              *m_photoImporter, *m_reconnector, UserDefaults::standard()},
+        timing);
+}
+
+AppDelegate::~AppDelegate()
+{
+    m_notifier.setOnReply({});
+}
+
+AppDelegate *AppDelegate::shared()
+{
+    return sharedDelegate();
+}
+
+ClipboardSyncService &AppDelegate::clipboardSync()
+{
+    if (!m_clipboardSync)
+        m_clipboardSync = m_makeClipboardSync(*m_bridge);
+    return *m_clipboardSync;
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    sharedDelegate() = this;
+    CrashReporting::start();
+    UserDefaults::standard().registerDefaults({{QStringLiteral("clipboardSync"), true},
+                                               {QStringLiteral("photoAutoImport"), true}});
+    m_notifier.setUp();
+    m_notifier.setOnReply([this](const QString &key, const QString &text) { handleNotificationReply(key, text); });
+    m_bridge->setSystemNotifier(&m_notifier);
+    m_photoImporter->setSystemNotifier(&m_notifier);
+    m_scheduleStore->setBridge(m_bridge.get());
+    m_scheduleStore->start();
+    startCoordinator();
+}
+
+void AppDelegate::startCoordinator()
+{
+    m_coordinator->start();
+}
+
+void AppDelegate::handleNotificationReply(const QString &key, const QString &text)
+{
+    sendReply(QPointer<AppDelegate>(this), key, text);
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// What the main window shows.
+Item {
+    id: content
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class SystemNotifier;
+
+// What the application shell uses of the companion bridge to the phone.
+class PhoneBridge : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool connected READ isConnected NOTIFY connectedChanged)
+
+public:
+    using QObject::QObject;
+
+    virtual bool isConnected() const = 0;
+    // The battery percentage the phone last reported.
+    virtual std::optional<int> battery() const = 0;
+
+    // Keeps the bridge pointed at this phone; returns at once.
+    virtual void ensure(const QString &serial) = 0;
+    // No phone is ready: forget the wanted phone and disconnect.
+    virtual void deviceGone() = 0;
+    virtual void setSystemNotifier(SystemNotifier *notifier) = 0;
+
+    virtual QCoro::Task<> pushMacClipboard() = 0;
+    virtual QCoro::Task<> replyToNotification(QString key, QString text) = 0;
+    virtual QCoro::Task<> ringPhone() = 0;
+    virtual QCoro::Task<bool> sendSms(QString address, QString body) = 0;
+
+signals:
+    void connectedChanged();
+};

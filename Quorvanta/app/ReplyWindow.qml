@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Asks for the reply to a forwarded phone notification when the notification server cannot.
+ApplicationWindow {
+    id: replyWindow
+    objectName: "replyWindow"
+    width: 360
+    height: 140
+    visible: false
+    title: qsTr("답장")
+
+    property string key: ""
+
+    function ask(notificationKey, notificationTitle) {
+        key = notificationKey
+        heading.text = notificationTitle
+        field.text = ""
+        show()
+        raise()
+        requestActivate()
+        field.forceActiveFocus()
+    }
+
+    function send() {
+        notifier.sendReply(key, field.text)
+        close()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        Label {
+            id: heading
+            Layout.fillWidth: true
+            elide: Text.ElideRight
+        }
+        TextField {
+            id: field
+            objectName: "replyField"
+            Layout.fillWidth: true
+            placeholderText: qsTr("메시지 입력")
+            onAccepted: replyWindow.send()
+        }
+        Button {
+            objectName: "sendReplyButton"
+            Layout.alignment: Qt.AlignRight
+            text: qsTr("보내기")
+            onClicked: replyWindow.send()
+        }
+    }
+}

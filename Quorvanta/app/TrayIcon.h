@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+
+// The tray icon that stays while every window is closed; a click shows the main window.
+class TrayIcon : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TrayIcon(QObject *parent = nullptr);
+
+signals:
+    void activated();
+
+private:
+    QMenu m_menu;
+    QSystemTrayIcon m_icon;
+};

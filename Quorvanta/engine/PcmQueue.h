@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+// Bytes waiting for the audio output, first in first out.
+class PcmQueue
+{
+public:
+    void append(QByteArrayView bytes);
+    // The oldest bytes, at most maxSize; they stay queued until dropFront().
+    QByteArrayView front(qsizetype maxSize) const;
+    void dropFront(qsizetype count);
+    qsizetype size() const { return m_bytes.size() - m_readOffset; }
+    void clear();
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_readOffset = 0;
+};

@@ -1,0 +1,170 @@
+#include "engine/SdlGameControllerSource.h"
+
+#include "platform/Log.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int pollIntervalMs = 4;
+
+bool pressed(SDL_GameController *controller, SDL_GameControllerButton button)
+{
+    return SDL_GameControllerGetButton(controller, button) != 0;
+}
+
+float trigger(SDL_GameController *controller, SDL_GameControllerAxis axis)
+{
+    return float(SDL_GameControllerGetAxis(controller, axis)) / 32767.0f;
+}
+
+float stick(SDL_GameController *controller, SDL_GameControllerAxis axis)
+{
+    return std::clamp(float(SDL_GameControllerGetAxis(controller, axis)) / 32767.0f, -1.0f, 1.0f);
+}
+
+} // namespace
+
+SdlGameControllerSource &SdlGameControllerSource::shared()
+{
+    static SdlGameControllerSource source;
+    return source;
+}
+
+SdlGameControllerSource::SdlGameControllerSource()
+{
+    m_pollTimer.setInterval(pollIntervalMs);
+    connect(&m_pollTimer, &QTimer::timeout, this, &SdlGameControllerSource::poll);
+}
+
+SdlGameControllerSource::~SdlGameControllerSource()
+{
+    if (m_watchers > 0) {
+        closeAll();
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+}
+
+void SdlGameControllerSource::startWatching()
+{
+    if (m_watchers++ > 0)
+        return;
+    // Without an SDL window nothing has focus; controllers must still be read.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        qCWarning(Log::app()) << "game controllers unavailable:" << SDL_GetError();
+        m_watchers = 0;
+        return;
+    }
+    // Whatever happened while nobody watched is not input for the new watcher.
+    SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
+    openPresentControllers();
+    m_pollTimer.start();
+}
+
+void SdlGameControllerSource::stopWatching()
+{
+    if (m_watchers == 0 || --m_watchers > 0)
+        return;
+    m_pollTimer.stop();
+    closeAll();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+QList<int> SdlGameControllerSource::controllers() const
+{
+    return m_order;
+}
+
+GameControllerReading SdlGameControllerSource::reading(int controller) const
+{
+    SDL_GameController *gc = m_open.value(controller);
+    if (!gc)
+        return {};
+    GameControllerReading reading;
+    reading.a = pressed(gc, SDL_CONTROLLER_BUTTON_A);
+    reading.b = pressed(gc, SDL_CONTROLLER_BUTTON_B);
+    reading.x = pressed(gc, SDL_CONTROLLER_BUTTON_X);
+    reading.y = pressed(gc, SDL_CONTROLLER_BUTTON_Y);
+    reading.leftShoulder = pressed(gc, SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    reading.rightShoulder = pressed(gc, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    reading.menu = pressed(gc, SDL_CONTROLLER_BUTTON_START);
+    reading.options = pressed(gc, SDL_CONTROLLER_BUTTON_BACK);
+    reading.leftThumbstick = pressed(gc, SDL_CONTROLLER_BUTTON_LEFTSTICK);
+    reading.rightThumbstick = pressed(gc, SDL_CONTROLLER_BUTTON_RIGHTSTICK);
+    reading.dpadUp = pressed(gc, SDL_CONTROLLER_BUTTON_DPAD_UP);
+    reading.dpadDown = pressed(gc, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    reading.dpadLeft = pressed(gc, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    reading.dpadRight = pressed(gc, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    reading.leftTrigger = trigger(gc, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+    reading.rightTrigger = trigger(gc, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    reading.leftX = stick(gc, SDL_CONTROLLER_AXIS_LEFTX);
+    reading.leftY = stick(gc, SDL_CONTROLLER_AXIS_LEFTY);
+    reading.rightX = stick(gc, SDL_CONTROLLER_AXIS_RIGHTX);
+    reading.rightY = stick(gc, SDL_CONTROLLER_AXIS_RIGHTY);
+    return reading;
+}
+
+void SdlGameControllerSource::openPresentControllers()
+{
+    for (int index = 0; index < SDL_NumJoysticks(); ++index)
+        open(index);
+}
+
+bool SdlGameControllerSource::open(int deviceIndex)
+{
+    const int id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (id < 0 || m_open.contains(id) || !SDL_IsGameController(deviceIndex))
+        return false;
+    SDL_GameController *controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller)
+        return false;
+    m_open.insert(id, controller);
+    m_order.append(id);
+    return true;
+}
+
+void SdlGameControllerSource::close(int controller)
+{
+    if (SDL_GameController *gc = m_open.take(controller))
+        SDL_GameControllerClose(gc);
+    m_order.removeOne(controller);
+}
+
+void SdlGameControllerSource::closeAll()
+{
+    for (SDL_GameController *controller : std::as_const(m_open))
+        SDL_GameControllerClose(controller);
+    m_open.clear();
+    m_order.clear();
+}
+
+void SdlGameControllerSource::poll()
+{
+    SDL_Event event;
+    while (m_pollTimer.isActive() && SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (open(event.cdevice.which))
+                emit controllerConnected(SDL_JoystickGetDeviceInstanceID(event.cdevice.which));
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            close(event.cdevice.which);
+            emit controllerDisconnected(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (m_open.contains(event.caxis.which))
+                emit controllerChanged(event.caxis.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (m_open.contains(event.cbutton.which))
+                emit controllerChanged(event.cbutton.which);
+            break;
+        default:
+            break;
+        }
+    }
+}

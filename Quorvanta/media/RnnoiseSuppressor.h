@@ -1,0 +1,26 @@
+#pragma once
+
+#include "media/NoiseSuppressor.h"
+
+#include <memory>
+
+struct RnnoiseModule;
+
+// rnnoise with its built-in model. A module that cannot be created or that traps
+// passes the frame through unchanged and reports no voice.
+class RnnoiseSuppressor final : public NoiseSuppressor
+{
+public:
+    RnnoiseSuppressor();
+    ~RnnoiseSuppressor() override;
+
+    bool isAvailable() const;
+    float processFrame(std::span<float, frameSize> out,
+                       std::span<const float, frameSize> in) override;
+
+private:
+    struct ModuleDeleter {
+        void operator()(RnnoiseModule *module) const;
+    };
+    std::unique_ptr<RnnoiseModule, ModuleDeleter> m_module;
+};

@@ -1,0 +1,98 @@
+#include "platform/notifier/DesktopNotifications.h"
+
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QPointer>
+
+#include <qcoro/qcorodbuspendingcall.h>
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString interface = QStringLiteral("org.freedesktop.Notifications");
+
+QDBusMessage methodCall(const QString &method)
+{
+    return QDBusMessage::createMethodCall(service, path, interface, method);
+}
+
+} // namespace
+
+DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject *parent)
+    : QObject(parent)
+    , m_bus(std::move(bus))
+{
+    m_bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
+    m_bus.connect(service, path, interface, QStringLiteral("NotificationReplied"), this,
+                  SLOT(onNotificationReplied(uint, QString)));
+    m_bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+                  SLOT(onNotificationClosed(uint, uint)));
+}
+
+void DesktopNotifications::show(DesktopNotification notification)
+{
+    m_queue.enqueue(std::move(notification));
+    if (!m_showing)
+        showQueued();
+}
+
+QCoro::Task<> DesktopNotifications::showQueued()
+{
+    QPointer<DesktopNotifications> self(this);
+    m_showing = true;
+    while (!m_queue.isEmpty()) {
+        const DesktopNotification notification = m_queue.dequeue();
+        QDBusMessage call = methodCall(QStringLiteral("Notify"));
+        call << QStringLiteral("Quorvanta") << m_serverIds.value(notification.identifier, 0u)
+             << QStringLiteral("dev.bremmarod.quorvanta") << notification.summary << notification.body
+             << notification.actions << notification.hints << -1;
+        const QDBusReply<uint> reply = co_await m_bus.asyncCall(call);
+        if (!self)
+            co_return;
+        if (reply.isValid())
+            m_serverIds.insert(notification.identifier, reply.value());
+        emit shown(notification.identifier, reply.isValid());
+    }
+    m_showing = false;
+}
+
+QCoro::Task<QStringList> DesktopNotifications::capabilities()
+{
+    const QDBusReply<QStringList> reply = co_await m_bus.asyncCall(methodCall(QStringLiteral("GetCapabilities")));
+    co_return reply.isValid() ? reply.value() : QStringList();
+}
+
+QCoro::Task<bool> DesktopNotifications::serverAnswers()
+{
+    const QDBusMessage reply = co_await m_bus.asyncCall(methodCall(QStringLiteral("GetServerInformation")));
+    co_return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+QString DesktopNotifications::identifierOf(uint id) const
+{
+    return m_serverIds.key(id);
+}
+
+void DesktopNotifications::onActionInvoked(uint id, const QString &action)
+{
+    const QString identifier = identifierOf(id);
+    if (!identifier.isEmpty())
+        emit actionInvoked(identifier, action);
+}
+
+void DesktopNotifications::onNotificationReplied(uint id, const QString &text)
+{
+    const QString identifier = identifierOf(id);
+    if (!identifier.isEmpty())
+        emit replied(identifier, text);
+}
+
+void DesktopNotifications::onNotificationClosed(uint id, uint)
+{
+    const QString identifier = identifierOf(id);
+    if (identifier.isEmpty())
+        return;
+    m_serverIds.remove(identifier);
+    emit closed(identifier);
+}

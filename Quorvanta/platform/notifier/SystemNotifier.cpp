@@ -1,0 +1,251 @@
+#include "platform/notifier/SystemNotifier.h"
+
+#include "platform/UserDefaults.h"
+
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUuid>
+
+namespace {
+
+const QString replyCategory = QStringLiteral("GL_REPLY");
+const QString codeCategory = QStringLiteral("GL_OTP");
+const QString plainCategory = QStringLiteral("GL_PLAIN");
+const QString photosCategory = QStringLiteral("GL_PHOTOS");
+const QString replyAction = QStringLiteral("GL_REPLY_ACTION");
+const QString copyAction = QStringLiteral("GL_OTP_COPY");
+const QString inlineReplyAction = QStringLiteral("inline-reply");
+
+// Phone-supplied keys live in their own namespace so they never replace the app's own ones.
+QString phoneIdentifier(const QString &key)
+{
+    return QStringLiteral("phone:") + key;
+}
+
+QString newUuidText()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+bool makePrivateFolder(const QString &folder)
+{
+    return QDir().mkpath(folder)
+           && QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+SystemNotifier::SystemNotifier(QDBusConnection bus, QObject *parent)
+    : QObject(parent)
+    , m_notifications(std::move(bus))
+    , m_iconDir(defaultIconDir())
+{
+    connect(&m_notifications, &DesktopNotifications::actionInvoked, this, &SystemNotifier::onActionInvoked);
+    connect(&m_notifications, &DesktopNotifications::replied, this, &SystemNotifier::onReplied);
+    connect(&m_notifications, &DesktopNotifications::closed, this,
+            [this](const QString &identifier) { m_shown.remove(identifier); });
+}
+
+SystemNotifier &SystemNotifier::shared()
+{
+    static auto *notifier = new SystemNotifier();
+    return *notifier;
+}
+
+QString SystemNotifier::defaultIconDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+           + QStringLiteral("/quorvanta/notification-icons");
+}
+
+bool SystemNotifier::forwardingEnabled()
+{
+    const auto stored = UserDefaults::standard().object(QStringLiteral("forwardNotifications"));
+    return !stored || !stored->isBool() || stored->toBool();
+}
+
+void SystemNotifier::openNotificationSettings()
+{
+    const QList<QStringList> settingsPanes = {
+        {QStringLiteral("gnome-control-center"), QStringLiteral("notifications")},
+        {QStringLiteral("systemsettings"), QStringLiteral("kcm_notifications")},
+    };
+    for (const QStringList &pane : settingsPanes) {
+        const QString program = QStandardPaths::findExecutable(pane.first());
+        if (!program.isEmpty()) {
+            QProcess::startDetached(program, pane.mid(1));
+            return;
+        }
+    }
+}
+
+void SystemNotifier::setUp()
+{
+    learnCapabilities();
+}
+
+QCoro::Task<> SystemNotifier::learnCapabilities()
+{
+    QPointer<SystemNotifier> self(this);
+    const QStringList capabilities = co_await m_notifications.capabilities();
+    if (!self)
+        co_return;
+    m_capabilities = capabilities;
+    emit ready();
+}
+
+QCoro::Task<bool> SystemNotifier::isAuthorized()
+{
+    co_return co_await m_notifications.serverAnswers();
+}
+
+QStringList SystemNotifier::actionsFor(const QString &category) const
+{
+    if (category == replyCategory) {
+        const QString key = m_capabilities.contains(inlineReplyAction) ? inlineReplyAction : replyAction;
+        return {key, tr("답장")};
+    }
+    if (category == codeCategory)
+        return {copyAction, tr("복사")};
+    if (category == photosCategory)
+        return {QStringLiteral("default"), QString()};
+    return {};
+}
+
+void SystemNotifier::show(const Content &content)
+{
+    QString body = content.subtitle.isEmpty() ? content.body : content.subtitle + QLatin1Char('\n') + content.body;
+    if (m_capabilities.contains(QStringLiteral("body-markup")))
+        body = body.toHtmlEscaped();
+
+    QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("dev.bremmarod.quorvanta")}};
+    if (content.silent)
+        hints.insert(QStringLiteral("suppress-sound"), true);
+    if (!content.imagePath.isEmpty())
+        hints.insert(QStringLiteral("image-path"), QUrl::fromLocalFile(content.imagePath).toString());
+    if (content.category == replyCategory) {
+        hints.insert(QStringLiteral("x-kde-reply-placeholder-text"), tr("메시지 입력"));
+        hints.insert(QStringLiteral("x-kde-reply-submit-button-text"), tr("보내기"));
+    }
+
+    m_shown.insert(content.identifier, content);
+    m_notifications.show({content.identifier, content.title, body, actionsFor(content.category), hints});
+}
+
+QString SystemNotifier::iconFileFor(const BridgeNotification &notification) const
+{
+    if (!notification.icon)
+        return {};
+    const auto decoded = QByteArray::fromBase64Encoding(notification.icon->toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty() || !makePrivateFolder(m_iconDir))
+        return {};
+    const QByteArray digest = QCryptographicHash::hash(notification.package.toUtf8(), QCryptographicHash::Sha256);
+    const QString file = QDir(m_iconDir).filePath(QString::fromLatin1(digest.toHex()) + QStringLiteral(".png"));
+    if (QFile::exists(file))
+        return file;
+    QFile output(file);
+    if (!output.open(QIODevice::WriteOnly) || output.write(*decoded) != decoded.decoded.size()) {
+        output.remove();
+        return {};
+    }
+    return file;
+}
+
+void SystemNotifier::postPhoneNotification(const BridgeNotification &notification)
+{
+    if (!forwardingEnabled())
+        return;
+    const QString appName = notification.displayAppName();
+    Content content;
+    content.identifier = phoneIdentifier(notification.key);
+    content.title = notification.title.isEmpty() ? appName : notification.title;
+    content.subtitle = notification.title.isEmpty() ? QString() : appName;
+    content.body = notification.text;
+    content.category = notification.canReply ? replyCategory : plainCategory;
+    content.userInfo.insert(QStringLiteral("key"), notification.key);
+    content.imagePath = iconFileFor(notification);
+    show(content);
+}
+
+void SystemNotifier::postOneTimeCode(const QString &code, const QString &source)
+{
+    Content content;
+    content.identifier = QStringLiteral("otp-") + code;
+    content.title = tr("인증번호 %1").arg(code);
+    content.subtitle = source;
+    content.body = tr("클립보드에 복사됐어요 · ⌘V로 붙여넣기");
+    content.category = codeCategory;
+    content.userInfo.insert(QStringLiteral("otp"), code);
+    show(content);
+}
+
+void SystemNotifier::postIncomingCall(const QString &text)
+{
+    show({QStringLiteral("incoming-call"), tr("전화 수신"), {}, text, plainCategory, false, {}, {}});
+}
+
+void SystemNotifier::postClipboardImageCopied()
+{
+    show({QStringLiteral("clip-image-") + newUuidText(), tr("이미지를 클립보드에 복사했어요"), {}, tr("⌘V로 붙여넣기"),
+          plainCategory, true, {}, {}});
+}
+
+void SystemNotifier::post(const QString &title, const QString &body, const QString &identifier)
+{
+    show({identifier, title, {}, body, plainCategory, false, {}, {}});
+}
+
+void SystemNotifier::postPhotosImported(int count, const QString &folder)
+{
+    Content content;
+    content.identifier = QStringLiteral("photos-") + QString::number(QDateTime::currentSecsSinceEpoch());
+    content.title = tr("새 사진 도착");
+    content.body = tr("휴대폰에서 사진 %1장을 가져왔어요").arg(QString::number(count));
+    content.category = photosCategory;
+    content.userInfo.insert(QStringLiteral("folder"), folder);
+    show(content);
+}
+
+void SystemNotifier::sendTestNotification()
+{
+    show({QStringLiteral("gl-test-") + newUuidText(), tr("테스트 알림"), {},
+          tr("이 알림이 보이면 휴대폰 알림도 Mac에 표시돼요."), plainCategory, false, {}, {}});
+}
+
+void SystemNotifier::sendReply(const QString &key, const QString &text)
+{
+    if (m_onReply)
+        m_onReply(key, text);
+}
+
+void SystemNotifier::onReplied(const QString &identifier, const QString &text)
+{
+    const auto shown = m_shown.constFind(identifier);
+    if (shown != m_shown.constEnd() && shown->userInfo.contains(QStringLiteral("key")))
+        sendReply(shown->userInfo.value(QStringLiteral("key")), text);
+}
+
+void SystemNotifier::onActionInvoked(const QString &identifier, const QString &action)
+{
+    const auto shown = m_shown.constFind(identifier);
+    if (shown == m_shown.constEnd())
+        return;
+    const QHash<QString, QString> &userInfo = shown->userInfo;
+    if (action == replyAction && userInfo.contains(QStringLiteral("key"))) {
+        emit replyRequested(userInfo.value(QStringLiteral("key")), shown->title);
+    } else if (action == copyAction && userInfo.contains(QStringLiteral("otp"))) {
+        QGuiApplication::clipboard()->setText(userInfo.value(QStringLiteral("otp")));
+    } else if (userInfo.contains(QStringLiteral("folder"))) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(userInfo.value(QStringLiteral("folder"))));
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/notifier/BridgeNotification.h"
+#include "platform/notifier/DesktopNotifications.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+// The application's one gateway to desktop notifications: forwarded phone notifications,
+// one-time codes, calls, clipboard images, alerts, imported photos and the test notification,
+// and the answers to them (replies, copying a code, opening the photo folder).
+class SystemNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ReplyHandler = std::function<void(const QString &key, const QString &text)>;
+
+    explicit SystemNotifier(QDBusConnection bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
+
+    static SystemNotifier &shared();
+    static bool forwardingEnabled();
+    static void openNotificationSettings();
+    // $XDG_CACHE_HOME/quorvanta/notification-icons, private to the user.
+    static QString defaultIconDir();
+
+    // Learns which answers the notification server offers. Called once before any post.
+    void setUp();
+    void setOnReply(ReplyHandler handler) { m_onReply = std::move(handler); }
+
+    void postPhoneNotification(const BridgeNotification &notification);
+    void postOneTimeCode(const QString &code, const QString &source);
+    void postIncomingCall(const QString &text);
+    void postClipboardImageCopied();
+    void post(const QString &title, const QString &body, const QString &identifier);
+    void postPhotosImported(int count, const QString &folder);
+    void sendTestNotification();
+    QCoro::Task<bool> isAuthorized();
+
+    // The text typed in the reply window for a forwarded notification.
+    Q_INVOKABLE void sendReply(const QString &key, const QString &text);
+
+    QString iconDir() const { return m_iconDir; }
+    void setIconDir(const QString &folder) { m_iconDir = folder; }
+
+signals:
+    // The server has no inline reply: the application asks for the text in a window.
+    void replyRequested(const QString &key, const QString &title);
+    // Set-up finished and the server's capabilities are known.
+    void ready();
+
+private:
+    struct Content
+    {
+        QString identifier;
+        QString title;
+        QString subtitle;
+        QString body;
+        QString category;
+        bool silent = false;
+        QHash<QString, QString> userInfo;
+        QString imagePath;
+    };
+
+    QCoro::Task<> learnCapabilities();
+    void show(const Content &content);
+    QStringList actionsFor(const QString &category) const;
+    QString iconFileFor(const BridgeNotification &notification) const;
+    void onActionInvoked(const QString &identifier, const QString &action);
+    void onReplied(const QString &identifier, const QString &text);
+
+    DesktopNotifications m_notifications;
+    QStringList m_capabilities;
+    QString m_iconDir;
+    ReplyHandler m_onReply;
+    QHash<QString, Content> m_shown;
+};

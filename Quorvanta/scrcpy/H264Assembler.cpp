@@ -1,0 +1,42 @@
+#include "scrcpy/H264Assembler.h"
+
+#include "scrcpy/ControlMessages.h"
+#include "scrcpy/ScrcpyProtocol.h"
+
+namespace {
+constexpr quint8 spsType = 7;
+constexpr quint8 ppsType = 8;
+// The decoder configuration record needs the profile, compatibility and level bytes.
+constexpr qsizetype minimumSpsLength = 4;
+} // namespace
+
+void H264Assembler::update(QByteArrayView config)
+{
+    QByteArrayView sps;
+    QByteArrayView pps;
+    for (const QByteArrayView unit : ScrcpyProtocol::splitAnnexB(config)) {
+        const quint8 type = quint8(unit.front()) & 0x1F;
+        if (type == spsType)
+            sps = unit;
+        else if (type == ppsType)
+            pps = unit;
+    }
+    if (sps.size() < minimumSpsLength || pps.isEmpty())
+        return;
+    m_format = H264Format{sps.toByteArray(), pps.toByteArray()};
+}
+
+std::optional<H264Sample> H264Assembler::sampleBuffer(QByteArrayView payload) const
+{
+    if (!m_format)
+        return std::nullopt;
+    QByteArray data;
+    data.reserve(payload.size() + 16);
+    for (const QByteArrayView unit : ScrcpyProtocol::splitAnnexB(payload)) {
+        ControlMessages::appendUInt32BE(data, quint32(unit.size()));
+        data.append(unit);
+    }
+    if (data.isEmpty())
+        return std::nullopt;
+    return H264Sample{std::move(data), *m_format};
+}

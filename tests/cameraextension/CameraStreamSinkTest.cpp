@@ -1,0 +1,129 @@
+#include "FakeEventLoop.h"
+#include "QuorvantaCameraDeviceSource.h"
+#include "QuorvantaCameraStreamSink.h"
+#include "RecordingFrameOutput.h"
+#include "TestSinkProducer.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+class CameraStreamSinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(directory.isValid());
+        std::string error;
+        ASSERT_TRUE(sink.listen(path, error)) << error;
+    }
+
+    QTemporaryDir directory;
+    std::string path = directory.filePath(QStringLiteral("camera.sock")).toStdString();
+    FakeEventLoop loop;
+    RecordingFrameOutput output;
+    QuorvantaCameraDeviceSource device{output, loop, [] { return uint64_t(1); }};
+    QuorvantaCameraStreamSink sink{device, loop};
+};
+
+TEST_F(CameraStreamSinkTest, SocketIsOpenOnlyToItsOwner)
+{
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(CameraStreamSinkTest, SecondProducerIsToldBusyWhileTheFirstKeepsTheSink)
+{
+    auto first = std::make_unique<TestSinkProducer>(TestSinkProducer::connectTo(path));
+    ASSERT_GE(first->fd(), 0);
+    loop.serveReadable();
+    ASSERT_TRUE(first->sendHello());
+    loop.serveReadable();
+    ASSERT_TRUE(first->readWelcome());
+
+    TestSinkProducer second = TestSinkProducer::connectTo(path);
+    ASSERT_GE(second.fd(), 0);
+    loop.serveReadable();
+
+    const auto busy = second.readPacket();
+    ASSERT_TRUE(busy);
+    ASSERT_EQ(busy->size(), 4u);
+    EXPECT_EQ((*busy)[0], 103);
+    EXPECT_TRUE(second.closedByPeer());
+    EXPECT_TRUE(device.sinkActive());
+
+    first.reset();
+    loop.serveReadable();
+    EXPECT_FALSE(device.sinkActive());
+    EXPECT_FALSE(sink.hasProducer());
+}
+
+// Runs a peer as the user "nobody" against a sink in a folder that user can reach.
+class CameraStreamSinkForeignPeerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "needs root to run a peer as another user";
+        ASSERT_TRUE(mkdtemp(folder));
+        ASSERT_EQ(chmod(folder, 0755), 0);
+        path = std::string(folder) + "/camera.sock";
+        std::string error;
+        ASSERT_TRUE(sink.listen(path, error)) << error;
+        // Opened up so that only the credential check stands in the way.
+        ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    }
+    void TearDown() override
+    {
+        ::unlink(path.c_str());
+        ::rmdir(folder);
+    }
+
+    char folder[64] = "/tmp/quorvanta-camera-sink-XXXXXX";
+    std::string path;
+    FakeEventLoop loop;
+    RecordingFrameOutput output;
+    QuorvantaCameraDeviceSource device{output, loop, [] { return uint64_t(1); }};
+    QuorvantaCameraStreamSink sink{device, loop};
+};
+
+TEST_F(CameraStreamSinkForeignPeerTest, PeerOfAnotherUserIsTurnedAway)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+        TestSinkProducer intruder = TestSinkProducer::connectTo(path);
+        if (intruder.fd() < 0)
+            _exit(4);
+        intruder.sendHello();
+        _exit(intruder.closedByPeer() ? 0 : 5);
+    }
+    int status = 0;
+    pid_t ended = 0;
+    for (int round = 0; round < 1000 && ended == 0; ++round) {
+        loop.serveReadable();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ended = waitpid(child, &status, WNOHANG);
+    }
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the peer of another user was never answered";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not become nobody, 4: could not connect, 5: not closed";
+    EXPECT_FALSE(device.sinkActive());
+    EXPECT_FALSE(sink.hasProducer());
+}
+
+} // namespace

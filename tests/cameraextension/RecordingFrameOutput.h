@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CameraFrameOutput.h"
+
+#include <vector>
+
+// Keeps every frame the device sends, with its bytes.
+class RecordingFrameOutput : public CameraFrameOutput {
+public:
+    struct SentFrame {
+        std::vector<uint8_t> bytes;
+        uint64_t hostTimeNs;
+        uint64_t sequence;
+    };
+
+    void sendFrame(std::span<const uint8_t> frame, uint64_t hostTimeNs, uint64_t sequence) override
+    {
+        sent.push_back({{frame.begin(), frame.end()}, hostTimeNs, sequence});
+    }
+
+    std::vector<SentFrame> sent;
+};

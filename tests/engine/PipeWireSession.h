@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+
+// Points this process at the pipewire fixture's daemons; call before any audio object exists.
+void usePipeWireFixture();
+
+// Records the fixture's null sink through its monitor (raw 48 kHz s16le stereo).
+class SinkMonitorRecording
+{
+public:
+    SinkMonitorRecording();
+    ~SinkMonitorRecording();
+
+    bool waitUntilRecording();
+    QByteArray stop();
+
+private:
+    QProcess m_recorder;
+};
+
+// The largest absolute sample value in raw s16le audio.
+int peakAmplitude(const QByteArray &pcm);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Test-side handle on the simulated adb: a temp resource folder whose platform-tools/adb
+// links to tests/phonesim/adb, and the simulator's state folder. While it lives,
+// QUORVANTA_RESOURCES and PHONESIM_STATE point at them.
+class PhoneSimulator
+{
+public:
+    struct Transport
+    {
+        QString serial;
+        QString state = QStringLiteral("device");
+        QString phone;  // folder under phones/; the serial when empty
+        QMap<QString, QString> fields;  // usb, product, model, device, transport_id
+    };
+
+    struct Invocation
+    {
+        QStringList argv;
+        QString port;
+    };
+
+    PhoneSimulator();
+    ~PhoneSimulator();
+    PhoneSimulator(const PhoneSimulator &) = delete;
+    PhoneSimulator &operator=(const PhoneSimulator &) = delete;
+
+    QString resourceDir() const;
+    QString stateDir() const;
+    QString adbPath() const;
+
+    void setTransports(const QList<Transport> &transports);
+    void setProperties(const QString &phone, const QMap<QString, QString> &properties);
+    // Writes a file at an absolute phone path ("/sdcard/DCIM/Camera/a.jpg").
+    void writePhoneFile(const QString &phone, const QString &phonePath, const QByteArray &content = {},
+                        const QDateTime &modified = {});
+    void makePhoneFolder(const QString &phone, const QString &phonePath);
+    QString localPathOf(const QString &phone, const QString &phonePath) const;
+    // A canned answer for every command line that starts with these words.
+    void setFault(const QString &commandWords, int exitCode, const QString &stdoutText, const QString &stderrText);
+    void clearFaults();
+    // Makes "adb -s S forward tcp:0 <remote>" answer with this local port.
+    void setForwardPort(const QString &remote, int localPort);
+
+    QList<Invocation> invocations() const;
+    void clearInvocations();
+    QJsonArray forwards() const;
+    QJsonArray reverses() const;
+    bool serverRunning() const;
+
+private:
+    void writeJson(const QString &name, const QJsonValue &value) const;
+    QJsonValue readJson(const QString &name) const;
+
+    QTemporaryDir m_folder;
+    QByteArray m_previousResources;
+    QByteArray m_previousState;
+    QJsonObject m_faults;
+    QJsonObject m_forwardPorts;
+};
