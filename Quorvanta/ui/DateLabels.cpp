@@ -1,5 +1,8 @@
 #include "ui/DateLabels.h"
 
+#include "platform/UserDefaults.h"
+#include "platform/language/AppLanguage.h"
+
 #include <QCoreApplication>
 #include <QHash>
 
@@ -45,7 +48,8 @@ icu::UnicodeString bestPattern(const icu::Locale &locale, const char *skeleton)
 } // namespace
 
 DateLabels::DateLabels()
-    : DateLabels(QLocale(), QDateTime::currentDateTime())
+    : DateLabels(AppLanguage::locale(UserDefaults::standard().stringValue(QString::fromLatin1(AppLanguage::languageKey))),
+                 QDateTime::currentDateTime())
 {
 }
 

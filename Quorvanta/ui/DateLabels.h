@@ -9,8 +9,8 @@
 class DateLabels
 {
 public:
-    // The app-language locale (the process default, which the language override sets at launch)
-    // and the current time, both read now.
+    // The app-language locale (the stored language choice, mapped as the windows map it) and the
+    // current time, both read now.
     DateLabels();
     DateLabels(const QLocale &locale, const QDateTime &now);
 

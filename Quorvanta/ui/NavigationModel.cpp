@@ -1,5 +1,6 @@
 #include "ui/NavigationModel.h"
 
+#include "platform/crash/CrashReporting.h"
 #include "ui/FeatureGroup.h"
 
 #include <QVariantMap>
@@ -55,7 +56,10 @@ QVariantList NavigationModel::sidebar()
 
 void NavigationModel::navigate(Feature feature)
 {
-    emit navigationRequested(Features::rawValue(feature));
+    const QString rawValue = Features::rawValue(feature);
+    CrashReporting::setCurrentTag(rawValue, QStringLiteral("screen"));
+    CrashReporting::addBreadcrumb(QStringLiteral("info"), QStringLiteral("navigation"),
+                                  QStringLiteral("화면 이동: ") + rawValue);
     if (feature == m_selection)
         return;
     m_selection = feature;
@@ -66,9 +70,4 @@ void NavigationModel::navigate(const QString &rawValue)
 {
     if (const auto feature = Features::fromRawValue(rawValue))
         navigate(*feature);
-}
-
-QString NavigationModel::breadcrumbMessage(const QString &rawValue)
-{
-    return QStringLiteral("화면 이동: ") + rawValue;
 }

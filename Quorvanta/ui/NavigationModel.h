@@ -27,17 +27,13 @@ public:
     // The sidebar blocks for QML: [{id, title (empty when absent), features: [{id, title, icon}]}].
     static QVariantList sidebar();
 
+    // Records the "screen" tag and a breadcrumb with the crash reporter on every call, also for
+    // the section already shown; the selection notifies only when it changes.
     void navigate(Feature feature);
     // From QML rows: a raw value that names no section is ignored.
     Q_INVOKABLE void navigate(const QString &rawValue);
 
-    // The crash-report breadcrumb text for a navigation to the section with this raw value.
-    static QString breadcrumbMessage(const QString &rawValue);
-
 signals:
-    // Emitted on every navigation, also to the section already shown, before the selection
-    // changes: the crash reporter records its "screen" tag and breadcrumb from it.
-    void navigationRequested(const QString &rawValue);
     void selectionChanged();
 
 private:

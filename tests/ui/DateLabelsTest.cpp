@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "platform/UserDefaults.h"
 #include "ui/DateLabels.h"
 
 #include <QTimeZone>
@@ -74,4 +75,18 @@ TEST(DateLabelsTest, TimeFollowsTheLocaleClock)
     EXPECT_EQ(DateLabels(QLocale("en_GB"), now).timeLabel(evening), "21:07");
     EXPECT_EQ(DateLabels(QLocale("en_US"), now).timeLabel(evening), QString::fromUtf8("9:07\u202FPM"));
     EXPECT_EQ(DateLabels(QLocale("ko"), now).timeLabel(evening), "오후 9:07");
+}
+
+TEST(DateLabelsTest, LabelsFollowTheStoredLanguageChoiceAtEachCall)
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    const QDateTime evening = seoul(2026, 12, 12, 21, 7);
+    defaults.set(QStringLiteral("appLanguage"), QStringLiteral("ja"));
+    EXPECT_EQ(DateLabels().timeLabel(evening), "21:07");
+    defaults.set(QStringLiteral("appLanguage"), QStringLiteral("ko"));
+    EXPECT_EQ(DateLabels().timeLabel(evening), "오후 9:07");
+    defaults.set(QStringLiteral("appLanguage"), QStringLiteral("zhHans"));
+    EXPECT_EQ(DateLabels().timeLabel(evening), "21:07");
+    defaults.remove(QStringLiteral("appLanguage"));
+    EXPECT_EQ(DateLabels().timeLabel(evening), DateLabels(QLocale::system(), now).timeLabel(evening));
 }

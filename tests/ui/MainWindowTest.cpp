@@ -1,11 +1,11 @@
 #include "QuickScene.h"
 
+#include "platform/crash/CrashClient.h"
 #include "support/TestEnvironment.h"
 #include "ui/NavigationModel.h"
 
 #include <QDir>
 #include <QPointer>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, SidebarListsTheTwelveSectionsInTheirBlocks)
 TEST_F(MainWindowTest, ChoosingASectionBuildsANewScreenAndReselectingKeepsIt)
 {
     ASSERT_TRUE(load());
-    QSignalSpy recorded(&navigation, &NavigationModel::navigationRequested);
+    const qsizetype breadcrumbsBefore = CrashClient::shared().scope().breadcrumbs().size();
     QPointer<QQuickItem> devicesScreen = currentScreen();
 
     scene.click(row("mirror"));
@@ -75,7 +75,8 @@ TEST_F(MainWindowTest, ChoosingASectionBuildsANewScreenAndReselectingKeepsIt)
     scene.click(row("mirror"));
     QuickScene::settle();
     EXPECT_EQ(currentScreen(), mirrorScreen.data()) << "re-selecting does not rebuild";
-    EXPECT_EQ(recorded.size(), 2) << "both clicks are recorded";
+    EXPECT_EQ(CrashClient::shared().scope().breadcrumbs().size(), breadcrumbsBefore + 2)
+        << "both clicks leave a breadcrumb";
 
     navigation.navigate(Feature::devices);
     navigation.navigate(Feature::mirror);

@@ -1,3 +1,4 @@
+#include "platform/crash/CrashClient.h"
 #include "ui/FeatureGroup.h"
 #include "ui/NavigationModel.h"
 
@@ -87,40 +88,41 @@ TEST(NavigationModelTest, LaunchArgumentsChooseTheFirstSectionByFixedPriority)
     }
 }
 
+namespace {
+QStringList navigationBreadcrumbs()
+{
+    QStringList messages;
+    for (const CrashBreadcrumb &breadcrumb : CrashClient::shared().scope().breadcrumbs()) {
+        if (breadcrumb.category == "navigation" && breadcrumb.level == "info")
+            messages << breadcrumb.message;
+    }
+    return messages;
+}
+} // namespace
+
 TEST(NavigationModelTest, EveryNavigationIsRecordedButOnlyChangesNotify)
 {
     NavigationModel model({});
-    QSignalSpy recorded(&model, &NavigationModel::navigationRequested);
     QSignalSpy changed(&model, &NavigationModel::selectionChanged);
+    const QStringList before = navigationBreadcrumbs();
 
     model.navigate(Feature::gallery);
+    EXPECT_EQ(CrashClient::shared().scope().tags().value("screen"), "gallery");
     model.navigate(Feature::gallery);
     model.navigate(QStringLiteral("settings"));
 
-    ASSERT_EQ(recorded.size(), 3);
-    EXPECT_EQ(recorded[0][0].toString(), "gallery");
-    EXPECT_EQ(recorded[1][0].toString(), "gallery");
-    EXPECT_EQ(recorded[2][0].toString(), "settings");
+    EXPECT_EQ(navigationBreadcrumbs().mid(before.size()),
+              QStringList({"화면 이동: gallery", "화면 이동: gallery", "화면 이동: settings"}));
+    EXPECT_EQ(CrashClient::shared().scope().tags().value("screen"), "settings");
     EXPECT_EQ(changed.size(), 2);
     EXPECT_EQ(model.selectionRawValue(), "settings");
-    EXPECT_EQ(NavigationModel::breadcrumbMessage("gallery"), "화면 이동: gallery");
-}
-
-TEST(NavigationModelTest, SelectionIsStillTheOldOneWhenTheNavigationIsRecorded)
-{
-    NavigationModel model({});
-    QString selectionSeenByRecorder;
-    QObject::connect(&model, &NavigationModel::navigationRequested, &model,
-                     [&] { selectionSeenByRecorder = model.selectionRawValue(); });
-    model.navigate(Feature::files);
-    EXPECT_EQ(selectionSeenByRecorder, "devices");
 }
 
 TEST(NavigationModelTest, UnknownRawValueFromTheScreensIsIgnored)
 {
     NavigationModel model({"--calls"});
-    QSignalSpy recorded(&model, &NavigationModel::navigationRequested);
+    const qsizetype before = navigationBreadcrumbs().size();
     model.navigate(QStringLiteral("Calls"));
-    EXPECT_EQ(recorded.size(), 0);
+    EXPECT_EQ(navigationBreadcrumbs().size(), before);
     EXPECT_EQ(model.selection(), Feature::calls);
 }
