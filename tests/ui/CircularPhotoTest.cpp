@@ -1,25 +1,13 @@
 #include "ui/CircularPhoto.h"
 
-#include <QBuffer>
+#include "TestImages.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-QString pngBase64()
-{
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toBase64());
-}
-} // namespace
 
 TEST(CircularPhotoTest, OnlyStrictBase64OfAnImageIsAPhoto)
 {
-    const QString photo = pngBase64();
+    const QString photo = pngBase64(QSize(8, 6), Qt::green);
     const auto decoded = CircularPhoto::decode(photo);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->size(), QSize(8, 6));

@@ -1,6 +1,6 @@
 #include "QuickScene.h"
+#include "TestImages.h"
 
-#include <QBuffer>
 #include <QColor>
 
 #include <gtest/gtest.h>
@@ -130,13 +130,7 @@ TEST(MonogramTest, SpamPhoneAndNameDiscs)
 
 TEST(ContactAvatarTest, PhotoWhenItDecodesOtherwiseTheMonogram)
 {
-    QImage image(20, 10, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    const QString photo = QString::fromLatin1(png.toBase64());
+    const QString photo = pngBase64(QSize(20, 10), Qt::blue);
 
     QuickScene scene;
     ASSERT_TRUE(loadComponent(scene, QStringLiteral(R"(
