@@ -1,6 +1,7 @@
 #include "ui/CircularPhoto.h"
 
 #include "TestImages.h"
+
 #include <gtest/gtest.h>
 
 TEST(CircularPhotoTest, OnlyStrictBase64OfAnImageIsAPhoto)
