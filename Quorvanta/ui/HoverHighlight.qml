@@ -16,6 +16,7 @@ Item {
 
     HoverHandler { id: hover }
     Rectangle {
+        objectName: "hoverFill"
         anchors.fill: parent
         radius: highlight.radius
         color: Theme.primary

@@ -2,6 +2,7 @@
 #include "TestImages.h"
 
 #include <QColor>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -209,4 +210,42 @@ TEST(DeviceIllustrationTest, GlowShowsTheAccentOnlyWhenAsked)
 
     phone->setProperty("form", "fold");
     EXPECT_NEAR(phone->property("drawingRect").toRectF().width(), 172, 0.01);
+}
+
+TEST(ModifiersTest, HoverHighlightFadesInAndBackOut)
+{
+    QuickScene scene(QSize(300, 300));
+    ASSERT_TRUE(loadComponent(scene, QStringLiteral(R"(
+        HoverHighlight {
+            objectName: "card"; x: 50; y: 50; width: 200; height: 100; scaleWhileHovered: 1.05; radius: 12
+            Rectangle { objectName: "fill"; anchors.fill: parent; color: "transparent" }
+        }
+    )")));
+    QQuickItem *card = scene.find("card");
+    scene.hover(scene.find("fill"));
+    QuickScene::settle(500);
+    EXPECT_TRUE(card->property("hovering").toBool());
+    EXPECT_NEAR(card->scale(), 1.05, 0.001);
+    EXPECT_NEAR(scene.find("hoverFill", card)->opacity(), 0.06, 0.001);
+
+    QTest::mouseMove(&scene.window(), QPoint(5, 5));
+    QuickScene::settle(500);
+    EXPECT_FALSE(card->property("hovering").toBool());
+    EXPECT_NEAR(card->scale(), 1.0, 0.001);
+    EXPECT_NEAR(scene.find("hoverFill", card)->opacity(), 0.0, 0.001);
+}
+
+TEST(ModifiersTest, CardWithoutCornersKeepsItsOutlineAndShadow)
+{
+    QuickScene scene(QSize(300, 300));
+    ASSERT_TRUE(loadComponent(scene, QStringLiteral(
+        "Rectangle { anchors.fill: parent; color: \"white\" }\n"
+        "CardBackground { x: 50; y: 50; width: 200; height: 100; radius: 0 }")));
+    const QImage image = scene.grab();
+    const QColor outline = image.pixelColor(150, 50);
+    const QColor inside = image.pixelColor(150, 100);
+    const QColor shadowBelow = image.pixelColor(150, 152);
+    const QColor farAway = image.pixelColor(150, 250);
+    EXPECT_LT(outline.lightness(), inside.lightness()) << "inner 1-point outline";
+    EXPECT_LT(shadowBelow.lightness(), farAway.lightness()) << "soft shadow under the card";
 }
