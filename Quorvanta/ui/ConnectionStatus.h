@@ -1,5 +1,8 @@
 #pragma once
 
+#include "adb/DeviceManager.h"
+#include "adb/PhysicalDevice.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,7 +10,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The one-line summary of the phone connection shown by the status chip: text, symbol and colour
-// token, derived from the device manager's polling phase and its ready phones.
+// token, derived from the device manager's polling phase and its ready phones, and updated with
+// every change of its phase, transports or profiles.
 class ConnectionStatus : public QObject
 {
     Q_OBJECT
@@ -18,7 +22,7 @@ class ConnectionStatus : public QObject
     Q_PROPERTY(QString colorToken READ colorToken NOTIFY changed)
 
 public:
-    enum class Phase { idle, loading, loaded, failed };
+    using Phase = DeviceManager::Phase;
 
     struct Description {
         QString text;
@@ -29,10 +33,15 @@ public:
 
     // The summary for a phase and the names of the ready phones, in order.
     static Description describe(Phase phase, const QStringList &readyPhoneNames);
+    // The names of the phones with a ready transport, in the manager's order.
+    static QStringList readyPhoneNames(const QList<PhysicalDevice> &phones);
+    // What the chip calls a phone: its display name, else its first transport's model (with
+    // spaces for underscores), else that transport's serial, else the phone's id.
+    static QString phoneName(const PhysicalDevice &phone);
 
     explicit ConnectionStatus(QObject *parent = nullptr);
 
-    QObject *deviceManager() const { return m_deviceManager; }
+    QObject *deviceManager() const { return m_deviceManager.data(); }
     void setDeviceManager(QObject *deviceManager);
     QString text() const { return m_description.text; }
     QString symbol() const { return m_description.symbol; }
@@ -45,6 +54,6 @@ signals:
 private:
     void refresh();
 
-    QPointer<QObject> m_deviceManager;
+    QPointer<DeviceManager> m_deviceManager;
     Description m_description;
 };

@@ -27,6 +27,7 @@ Rectangle {
         spacing: 8
 
         SymbolIcon {
+            objectName: "statusSymbol"
             anchors.verticalCenter: parent.verticalCenter
             symbol: status.symbol
             pointSize: 11
