@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 // Blur is drawn as a stack of ever larger, fainter copies of the shape: soft edges without
@@ -39,7 +42,43 @@ void paintBlurredRoundedRect(QPainter *painter, const QRectF &rect, qreal radius
     }
 }
 
+using Form = DeviceForm::Form;
+
+const std::array<std::pair<Form, const char *>, 8> formNames{{
+    {Form::Ultra, "ultra"},
+    {Form::Plus, "plus"},
+    {Form::Base, "base"},
+    {Form::Fold, "fold"},
+    {Form::Flip, "flip"},
+    {Form::Tablet, "tablet"},
+    {Form::Pixel, "pixel"},
+    {Form::Generic, "generic"},
+}};
+
 } // namespace
+
+QString DeviceIllustration::formName(Form form)
+{
+    for (const auto &[candidate, name] : formNames) {
+        if (candidate == form)
+            return QString::fromLatin1(name);
+    }
+    return QStringLiteral("generic");
+}
+
+QString DeviceIllustration::formName(const QString &name, const QString &model)
+{
+    return formName(DeviceForm::detect(name, model));
+}
+
+Form DeviceIllustration::formFromName(const QString &name)
+{
+    for (const auto &[form, candidate] : formNames) {
+        if (name == QLatin1String(candidate))
+            return form;
+    }
+    return Form::Generic;
+}
 
 DeviceIllustration::DeviceIllustration(QQuickItem *parent)
     : QQuickPaintedItem(parent)
@@ -86,7 +125,7 @@ void DeviceIllustration::setMargin(qreal margin)
 QRectF DeviceIllustration::drawingRect() const
 {
     const QRectF space = boundingRect().adjusted(m_margin, m_margin, -m_margin, -m_margin);
-    const QSizeF size = DeviceIllustrationLayout::compute(m_form, space.size()).size;
+    const QSizeF size = DeviceIllustrationLayout::compute(formFromName(m_form), space.size()).size;
     return QRectF(space.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
@@ -108,7 +147,7 @@ void DeviceIllustration::paint(QPainter *painter)
     const QRectF drawing = drawingRect();
     if (drawing.isEmpty())
         return;
-    const DeviceIllustrationLayout layout = DeviceIllustrationLayout::compute(m_form, drawing.size());
+    const DeviceIllustrationLayout layout = DeviceIllustrationLayout::compute(formFromName(m_form), drawing.size());
     painter->translate(drawing.topLeft());
     if (m_glow)
         paintGlow(painter, layout);
@@ -172,7 +211,7 @@ void DeviceIllustration::paintDetails(QPainter *painter, const DeviceIllustratio
         painter->drawEllipse(*layout.camera);
     }
     if (layout.hinge) {
-        const qreal opacity = m_form == QLatin1String("fold") ? 0.07 : 0.08;
+        const qreal opacity = formFromName(m_form) == Form::Fold ? 0.07 : 0.08;
         painter->fillRect(*layout.hinge, grey(1, opacity));
     }
     constexpr qreal keyRadius = 2;

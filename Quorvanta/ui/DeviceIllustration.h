@@ -5,12 +5,16 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "adb/DeviceForm.h"
+
 class QPainterPath;
 struct DeviceIllustrationLayout;
 
 // A small vector drawing of a phone body standing for a phone without a picture. It fills the
 // space it is given with the largest drawing of its form's ratio, centred; `margin` keeps room
-// around it for the glow and the shadow.
+// around it for the glow and the shadow. `form` names a body shape in lower case ("fold",
+// "flip", "tablet", "ultra", "plus", "base", "pixel", "generic"); formName() gives it for a
+// detected DeviceForm.
 class DeviceIllustration : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -24,6 +28,11 @@ class DeviceIllustration : public QQuickPaintedItem
 
 public:
     explicit DeviceIllustration(QQuickItem *parent = nullptr);
+
+    Q_INVOKABLE static QString formName(const QString &name, const QString &model);
+    static QString formName(DeviceForm::Form form);
+    // Unknown names draw the generic body.
+    static DeviceForm::Form formFromName(const QString &name);
 
     QString form() const { return m_form; }
     void setForm(const QString &form);

@@ -6,20 +6,28 @@ namespace {
 constexpr qreal hingeInsetInBezels = 1.5;
 }
 
-qreal DeviceIllustrationLayout::aspectRatio(const QString &form)
+qreal DeviceIllustrationLayout::aspectRatio(Form form)
 {
-    if (form == QLatin1String("fold"))
+    switch (form) {
+    case Form::Fold:
         return 0.86;
-    if (form == QLatin1String("flip"))
+    case Form::Flip:
         return 0.5;
-    if (form == QLatin1String("tablet"))
+    case Form::Tablet:
         return 0.72;
+    case Form::Ultra:
+    case Form::Plus:
+    case Form::Base:
+    case Form::Pixel:
+    case Form::Generic:
+        break;
+    }
     return 0.47;
 }
 
-DeviceIllustrationLayout DeviceIllustrationLayout::compute(const QString &form, const QSizeF &offered)
+DeviceIllustrationLayout DeviceIllustrationLayout::compute(Form form, const QSizeF &offered)
 {
-    const bool tablet = form == QLatin1String("tablet");
+    const bool tablet = form == Form::Tablet;
     const qreal ratio = aspectRatio(form);
     const qreal height = std::min(offered.height(), offered.width() / ratio);
     const qreal width = height * ratio;
@@ -41,9 +49,9 @@ DeviceIllustrationLayout DeviceIllustrationLayout::compute(const QString &form, 
         layout.camera = QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
     }
     const qreal hingeInset = hingeInsetInBezels * bezel;
-    if (form == QLatin1String("fold"))
+    if (form == Form::Fold)
         layout.hinge = QRectF(width / 2 - 0.5, hingeInset, 1, height - 2 * hingeInset);
-    else if (form == QLatin1String("flip"))
+    else if (form == Form::Flip)
         layout.hinge = QRectF(hingeInset, height / 2 - 0.5, width - 2 * hingeInset, 1);
 
     const QSizeF keySize(std::max(0.02 * side, 2.0), 0.16 * side);

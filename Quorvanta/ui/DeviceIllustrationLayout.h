@@ -1,17 +1,20 @@
 #pragma once
 
+#include "adb/DeviceForm.h"
+
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
 #include <optional>
 
-// Where the layers of the phone drawing go, for a body shape (the DeviceForm case name:
-// "fold", "flip", "tablet", "ultra", "plus", "base", "pixel" or "generic") in the space offered.
+// Where the layers of the phone drawing go, for a body shape in the space offered.
 // Rectangles are relative to the drawing's top-left corner.
 struct DeviceIllustrationLayout {
-    static qreal aspectRatio(const QString &form);
-    static DeviceIllustrationLayout compute(const QString &form, const QSizeF &offered);
+    using Form = DeviceForm::Form;
+
+    static qreal aspectRatio(Form form);
+    static DeviceIllustrationLayout compute(Form form, const QSizeF &offered);
 
     QSizeF size;          // largest size of the form's ratio inside the offered space
     qreal side = 0;       // the smaller of width and height

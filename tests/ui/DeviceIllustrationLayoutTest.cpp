@@ -1,29 +1,32 @@
+#include "ui/DeviceIllustration.h"
 #include "ui/DeviceIllustrationLayout.h"
 
 #include <QList>
 
 #include <gtest/gtest.h>
 
+using Form = DeviceForm::Form;
+
 TEST(DeviceIllustrationLayoutTest, EachFormKeepsItsRatioInASquare)
 {
-    const QList<std::pair<QString, QSizeF>> cases{
-        {"generic", {94, 200}}, {"base", {94, 200}}, {"pixel", {94, 200}}, {"ultra", {94, 200}},
-        {"plus", {94, 200}}, {"fold", {172, 200}}, {"flip", {100, 200}}, {"tablet", {144, 200}},
+    const QList<std::pair<Form, QSizeF>> cases{
+        {Form::Generic, {94, 200}}, {Form::Base, {94, 200}}, {Form::Pixel, {94, 200}}, {Form::Ultra, {94, 200}},
+        {Form::Plus, {94, 200}}, {Form::Fold, {172, 200}}, {Form::Flip, {100, 200}}, {Form::Tablet, {144, 200}},
     };
     for (const auto &[form, size] : cases) {
         const auto layout = DeviceIllustrationLayout::compute(form, {200, 200});
-        EXPECT_NEAR(layout.size.width(), size.width(), 1e-9) << form.toStdString();
-        EXPECT_NEAR(layout.size.height(), size.height(), 1e-9) << form.toStdString();
+        EXPECT_NEAR(layout.size.width(), size.width(), 1e-9) << DeviceIllustration::formName(form).toStdString();
+        EXPECT_NEAR(layout.size.height(), size.height(), 1e-9) << DeviceIllustration::formName(form).toStdString();
     }
     // A wide space: the height decides.
-    EXPECT_EQ(DeviceIllustrationLayout::compute("generic", {1000, 100}).size, QSizeF(47, 100));
+    EXPECT_EQ(DeviceIllustrationLayout::compute(Form::Generic, {1000, 100}).size, QSizeF(47, 100));
     // A tall space: the width decides.
-    EXPECT_EQ(DeviceIllustrationLayout::compute("fold", {86, 1000}).size, QSizeF(86, 100));
+    EXPECT_EQ(DeviceIllustrationLayout::compute(Form::Fold, {86, 1000}).size, QSizeF(86, 100));
 }
 
 TEST(DeviceIllustrationLayoutTest, LayersOfAPhone)
 {
-    const auto layout = DeviceIllustrationLayout::compute("generic", {100, 1000});
+    const auto layout = DeviceIllustrationLayout::compute(Form::Generic, {100, 1000});
     // 100 x 212.77: side 100, R 16, B 4.
     EXPECT_DOUBLE_EQ(layout.side, 100);
     EXPECT_DOUBLE_EQ(layout.cornerRadius, 16);
@@ -44,17 +47,17 @@ TEST(DeviceIllustrationLayoutTest, LayersOfAPhone)
 
 TEST(DeviceIllustrationLayoutTest, TabletHasSmallCornersAndNoCameraFoldAndFlipHaveHinges)
 {
-    const auto tablet = DeviceIllustrationLayout::compute("tablet", {720, 1000});
+    const auto tablet = DeviceIllustrationLayout::compute(Form::Tablet, {720, 1000});
     EXPECT_DOUBLE_EQ(tablet.cornerRadius, 0.07 * 720);
     EXPECT_FALSE(tablet.camera);
     EXPECT_FALSE(tablet.hinge);
 
-    const auto fold = DeviceIllustrationLayout::compute("fold", {86, 100});
+    const auto fold = DeviceIllustrationLayout::compute(Form::Fold, {86, 100});
     ASSERT_TRUE(fold.camera);
     ASSERT_TRUE(fold.hinge);
     EXPECT_EQ(*fold.hinge, QRectF(42.5, 1.5 * fold.bezel, 1, 100 - 3 * fold.bezel));
 
-    const auto flip = DeviceIllustrationLayout::compute("flip", {50, 100});
+    const auto flip = DeviceIllustrationLayout::compute(Form::Flip, {50, 100});
     ASSERT_TRUE(flip.camera);
     ASSERT_TRUE(flip.hinge);
     EXPECT_EQ(*flip.hinge, QRectF(1.5 * flip.bezel, 49.5, 50 - 3 * flip.bezel, 1));
@@ -62,8 +65,18 @@ TEST(DeviceIllustrationLayoutTest, TabletHasSmallCornersAndNoCameraFoldAndFlipHa
 
 TEST(DeviceIllustrationLayoutTest, TinyDrawingsKeepTheirMinimumMeasures)
 {
-    const auto layout = DeviceIllustrationLayout::compute("generic", {10, 30});
+    const auto layout = DeviceIllustrationLayout::compute(Form::Generic, {10, 30});
     EXPECT_DOUBLE_EQ(layout.screenRadius, 2);
     EXPECT_DOUBLE_EQ(layout.borderWidth, 1);
     EXPECT_DOUBLE_EQ(layout.sideKey.width(), 2);
+}
+
+TEST(DeviceIllustrationLayoutTest, FormNamesForQml)
+{
+    for (Form form : {Form::Ultra, Form::Plus, Form::Base, Form::Fold, Form::Flip, Form::Tablet, Form::Pixel,
+                      Form::Generic})
+        EXPECT_EQ(DeviceIllustration::formFromName(DeviceIllustration::formName(form)), form);
+    EXPECT_EQ(DeviceIllustration::formFromName("Fold"), Form::Generic);
+    EXPECT_EQ(DeviceIllustration::formName("Galaxy Z Flip6", "SM-F741N"), "flip");
+    EXPECT_EQ(DeviceIllustration::formName("Galaxy Tab S9", "SM-X710"), "tablet");
 }
