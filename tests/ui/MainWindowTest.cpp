@@ -135,6 +135,18 @@ TEST_F(MainWindowTest, SelectionHighlightGlidesToTheChosenRow)
     EXPECT_DOUBLE_EQ(pill->height(), row("settings")->height());
 }
 
+TEST_F(MainWindowTest, SidebarWidthStaysBetweenItsLimits)
+{
+    ASSERT_TRUE(load());
+    QQuickItem *sidebar = scene.find("sidebar");
+    EXPECT_DOUBLE_EQ(sidebar->width(), 260);
+    for (const auto &[asked, expected] : {std::pair{100, 236}, {500, 320}, {280, 280}}) {
+        scene.evaluate(QStringLiteral("SplitView.preferredWidth = %1").arg(asked), sidebar);
+        QuickScene::settle(50);
+        EXPECT_DOUBLE_EQ(sidebar->width(), expected) << asked;
+    }
+}
+
 TEST_F(MainWindowTest, CallOverlayIsShownExactlyWhileACallIsSet)
 {
     ASSERT_TRUE(load(fakeBridge));
