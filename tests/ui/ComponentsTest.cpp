@@ -1,3 +1,4 @@
+#include "FakeTranslator.h"
 #include "QuickScene.h"
 #include "TestImages.h"
 
@@ -248,4 +249,19 @@ TEST(ModifiersTest, CardWithoutCornersKeepsItsOutlineAndShadow)
     const QColor farAway = image.pixelColor(150, 250);
     EXPECT_LT(outline.lightness(), inside.lightness()) << "inner 1-point outline";
     EXPECT_LT(shadowBelow.lightness(), farAway.lightness()) << "soft shadow under the card";
+}
+
+TEST(StateViewsTest, TextsWithAnEntryInTheStringTableAreShownTranslated)
+{
+    FakeTranslator english({{"Localizable|불러오지 못했어요", "Could not load"}});
+    QuickScene scene;
+    ASSERT_TRUE(loadComponent(scene, QStringLiteral(R"(
+        ErrorStateView { objectName: "error"; title: "불러오지 못했어요"; message: "표에 없는 문장" }
+        LoadingStateView { objectName: "loading"; message: "불러오지 못했어요" }
+    )")));
+    EXPECT_EQ(scene.find("title", scene.find("error"))->property("text").toString(), "Could not load");
+    EXPECT_EQ(scene.find("selectableMessage", scene.find("error"))->property("text").toString(), "표에 없는 문장");
+    EXPECT_EQ(scene.find("message", scene.find("loading"))->property("text").toString(), "Could not load");
+    EXPECT_EQ(scene.evaluate("Accessible.name", scene.find("loading")).toString(), "불러오지 못했어요")
+        << "the loading view's accessibility label is the message unchanged";
 }

@@ -1,3 +1,4 @@
+#include "FakeTranslator.h"
 #include "QtPrinters.h"
 #include "platform/UserDefaults.h"
 #include "ui/DateLabels.h"
@@ -89,4 +90,12 @@ TEST(DateLabelsTest, LabelsFollowTheStoredLanguageChoiceAtEachCall)
     EXPECT_EQ(DateLabels().timeLabel(evening), "21:07");
     defaults.remove(QStringLiteral("appLanguage"));
     EXPECT_EQ(DateLabels().timeLabel(evening), DateLabels(QLocale::system(), now).timeLabel(evening));
+}
+
+TEST(DateLabelsTest, YesterdayAndTodayComeFromTheStringTable)
+{
+    FakeTranslator english({{"Localizable|어제", "Yesterday"}, {"Localizable|오늘", "Today"}});
+    const DateLabels labels(QLocale("en"), now);
+    EXPECT_EQ(labels.listDateLabel(seoul(2026, 12, 11)), "Yesterday");
+    EXPECT_EQ(labels.daySectionLabel(seoul(2026, 12, 12)), "Today");
 }
