@@ -13,17 +13,19 @@ std::optional<QByteArray> make(const QString &filePath, qreal maxPixel)
 {
     QImageReader reader(filePath);
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull())
+    const QSize stored = reader.size();
+    if (!stored.isValid())
         return std::nullopt;
-
-    const qreal longerSide = std::max(image.width(), image.height());
-    QImage thumbnail = image;
+    // Turning the picture upright does not change its longer side, so the scale is known before
+    // decoding; decoders that can (JPEG) then never hold the full-size photo in memory.
+    const qreal longerSide = std::max(stored.width(), stored.height());
     if (longerSide > maxPixel) {
         const qreal scale = maxPixel / longerSide;
-        const QSize scaled(qMax(1, qRound(image.width() * scale)), qMax(1, qRound(image.height() * scale)));
-        thumbnail = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        reader.setScaledSize(QSize(qMax(1, qRound(stored.width() * scale)), qMax(1, qRound(stored.height() * scale))));
     }
+    const QImage thumbnail = reader.read();
+    if (thumbnail.isNull())
+        return std::nullopt;
 
     QByteArray png;
     QBuffer buffer(&png);

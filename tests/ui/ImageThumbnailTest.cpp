@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -56,6 +57,18 @@ TEST_F(ImageThumbnailTest, LargePhotoShrinksToTheMaximumKeepingItsShape)
     const auto result = thumbnail(writeImage("photo.jpg", halves(4000, 3000)), 220);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->size(), QSize(220, 165));
+}
+
+TEST_F(ImageThumbnailTest, PhotoIsDecodedAtThumbnailSize)
+{
+    // The full 4000x3000 picture needs 46 MiB; under an 8 MiB limit only a scaled decode works.
+    const QString photo = writeImage("big.jpg", halves(4000, 3000));
+    const int previousLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(8);
+    const auto result = thumbnail(photo, 400);
+    QImageReader::setAllocationLimit(previousLimit);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->size(), QSize(400, 300));
 }
 
 TEST_F(ImageThumbnailTest, SmallImageKeepsItsSize)
