@@ -13,11 +13,11 @@ ConnectionStatus::Description ConnectionStatus::describe(Phase phase, const QStr
     switch (phase) {
     case Phase::Idle:
     case Phase::Loading:
-        return {QCoreApplication::translate("StatusChip", "휴대폰 찾는 중…"), QStringLiteral("ellipsis.circle.fill"),
-                QStringLiteral("textTertiary")};
+        return {QCoreApplication::translate("StatusChip", "휴대폰 찾는 중…"),
+                QStringLiteral("ellipsis.circle.fill"), QStringLiteral("textTertiary")};
     case Phase::Failed:
-        return {QCoreApplication::translate("StatusChip", "연결 오류"), QStringLiteral("exclamationmark.triangle.fill"),
-                QStringLiteral("danger")};
+        return {QCoreApplication::translate("StatusChip", "연결 오류"),
+                QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("danger")};
     case Phase::Loaded:
         break;
     }

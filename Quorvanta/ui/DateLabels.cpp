@@ -31,7 +31,8 @@ icu::UnicodeString bestPattern(const icu::Locale &locale, const char *skeleton)
     static QHash<QString, QString> patterns;
     const QString key = QString::fromLatin1(locale.getName()) + u'|' + QLatin1String(skeleton);
     if (const auto found = patterns.constFind(key); found != patterns.constEnd())
-        return icu::UnicodeString(reinterpret_cast<const UChar *>(found->utf16()), int32_t(found->size()));
+        return icu::UnicodeString(reinterpret_cast<const UChar *>(found->utf16()),
+                                  static_cast<int32_t>(found->size()));
 
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::DateTimePatternGenerator> generator(
@@ -45,11 +46,17 @@ icu::UnicodeString bestPattern(const icu::Locale &locale, const char *skeleton)
     return pattern;
 }
 
+// The stored language choice, read anew each time, mapped to a locale as the windows map it.
+QLocale appLanguageLocale()
+{
+    const QString stored = UserDefaults::standard().stringValue(QString::fromLatin1(AppLanguage::languageKey));
+    return AppLanguage::locale(stored);
+}
+
 } // namespace
 
 DateLabels::DateLabels()
-    : DateLabels(AppLanguage::locale(UserDefaults::standard().stringValue(QString::fromLatin1(AppLanguage::languageKey))),
-                 QDateTime::currentDateTime())
+    : DateLabels(appLanguageLocale(), QDateTime::currentDateTime())
 {
 }
 
