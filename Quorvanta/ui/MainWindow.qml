@@ -168,6 +168,11 @@ Item {
         onClosed: root.showGuideOnLaunch = false
         contentItem: Loader {
             sourceComponent: root.onboardingGuide
+            // The guide closes its own sheet through `dismiss`.
+            onLoaded: {
+                if ("dismiss" in item)
+                    item.dismiss = () => guideSheet.close()
+            }
         }
     }
 }

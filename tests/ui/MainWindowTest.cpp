@@ -195,11 +195,14 @@ TEST_F(MainWindowTest, PhoneActionMessageComesAndGoesWithTheBridgeText)
 TEST_F(MainWindowTest, GuideSheetOnceClosedStaysClosed)
 {
     ASSERT_TRUE(load(QStringLiteral("showGuideOnLaunch: true\n"
-                                    "onboardingGuide: Component { Rectangle { width: 300; height: 200 } }")));
+                                    "onboardingGuide: Component { Rectangle { objectName: \"guide\"; property var dismiss; "
+                                    "width: 300; height: 200 } }")));
     QObject *sheet = scene.root()->findChild<QObject *>("guideSheet");
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->property("visible").toBool());
-    QMetaObject::invokeMethod(sheet, "close");
+    QObject *guide = scene.root()->findChild<QObject *>("guide");
+    ASSERT_NE(guide, nullptr);
+    scene.evaluate("dismiss()", guide);
     QuickScene::settle();
     EXPECT_FALSE(scene.root()->property("showGuideOnLaunch").toBool());
     EXPECT_FALSE(sheet->property("visible").toBool());
