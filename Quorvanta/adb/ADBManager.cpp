@@ -3,12 +3,6 @@
 #include "adb/BundledTool.h"
 #include "platform/Log.h"
 
-#include <QProcess>
-
-#include <qcoro/qcoroprocess.h>
-#include <qcoro/qcorosignal.h>
-
-#include <memory>
 
 ADBManager::ADBManager(QObject *parent) : QObject(parent) {}
 
@@ -57,29 +51,13 @@ QCoro::Task<tl::expected<ProcessResult, ADBError>> ADBManager::run(QStringList a
     co_return ProcessResult{raw->exitCode, QString::fromUtf8(raw->stdoutBytes), QString::fromUtf8(raw->stderrBytes)};
 }
 
-// QProcess reads both pipes from the event loop as data arrives, so a child that fills
-// one pipe while the other stays open never stalls; the result comes after exit.
-QCoro::Task<tl::expected<ADBManager::RawResult, ADBError>> ADBManager::execute(QString executable,
-                                                                             QStringList arguments)
+QCoro::Task<tl::expected<ChildProcess::Output, ADBError>> ADBManager::execute(QString executable,
+                                                                              QStringList arguments)
 {
-    auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(adbEnvironment());
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setProcessChannelMode(QProcess::SeparateChannels);
-
-    process->start(executable, arguments, QIODevice::ReadOnly);
-    while (process->state() == QProcess::Starting)
-        co_await qCoro(process.get(), &QProcess::stateChanged);
-    if (process->error() == QProcess::FailedToStart)
-        co_return tl::unexpected(ADBError::launchFailed(process->errorString()));
-    if (process->state() != QProcess::NotRunning)
-        co_await qCoro(process.get()).waitForFinished(std::chrono::milliseconds(-1));
-
-    RawResult result;
-    result.stdoutBytes = process->readAllStandardOutput();
-    result.stderrBytes = process->readAllStandardError();
-    result.exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
-    co_return result;
+    auto output = co_await ChildProcess::run(executable, arguments, adbEnvironment());
+    if (!output)
+        co_return tl::unexpected(ADBError::launchFailed(output.error()));
+    co_return std::move(*output);
 }
 
 QCoro::Task<> ADBManager::ensureServer()

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "adb/ADBError.h"
+#include "adb/AdbDevice.h"
+#include "adb/ChildProcess.h"
+#include "adb/DeviceProfile.h"
 #include "adb/ProcessResult.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QProcessEnvironment>
@@ -22,6 +26,26 @@ class ADBManager : public QObject
 public:
     static constexpr auto serverPort = "5039";
 
+    // One entry of a phone folder.
+    struct DirEntry
+    {
+        QString name;
+        bool isDirectory = false;
+        qint64 size = 0;
+        QString modified;  // the listing's date column (YYYY-MM-DD), else empty
+
+        bool operator==(const DirEntry &) const = default;
+    };
+
+    // One picture on the phone.
+    struct PhotoEntry
+    {
+        QString path;
+        double date = 0;  // seconds since 1970 as the phone's stat reports it; 0 when unknown
+
+        bool operator==(const PhotoEntry &) const = default;
+    };
+
     static ADBManager &shared();
 
     // The process environment with ANDROID_ADB_SERVER_PORT set to our server port.
@@ -37,19 +61,36 @@ public:
     QCoro::Task<> ensureServer();
     bool serverStarted() const { return m_serverStarted; }
 
-private:
-    struct RawResult
-    {
-        int exitCode = 0;
-        QByteArray stdoutBytes;
-        QByteArray stderrBytes;
-    };
+    // Named commands; each judges its own exit code and output.
+    QCoro::Task<tl::expected<QString, ADBError>> version();
+    QCoro::Task<tl::expected<void, ADBError>> push(QString serial, QString local, QString remote);
+    QCoro::Task<tl::expected<void, ADBError>> pull(QString serial, QString remote, QString local);
+    // Forwards a free local port to the phone's TCP port; the result is the local port.
+    QCoro::Task<tl::expected<int, ADBError>> forward(QString serial, int remotePort);
+    // The phone screen as PNG bytes.
+    QCoro::Task<tl::expected<QByteArray, ADBError>> screencap(QString serial);
+    QCoro::Task<tl::expected<void, ADBError>> install(QString serial, QString apk);
+    // Any exit code counts: a folder the phone refuses to list comes back empty.
+    QCoro::Task<tl::expected<QList<DirEntry>, ADBError>> listDirectory(QString serial, QString path);
+    // The newest pictures of the four photo folders, newest first, at most limit; never fails.
+    QCoro::Task<QList<PhotoEntry>> listPhotos(QString serial, int limit);
+    QCoro::Task<tl::expected<PropertyMap, ADBError>> getprop(QString serial);
+    QCoro::Task<tl::expected<DeviceProfile, ADBError>> deviceProfile(QString serial);
 
+    // Readers of adb and phone output.
+    static QList<AdbDevice> parseDevices(const QString &text);
+    static QList<DirEntry> parseLongListing(const QString &text);
+    // "stat -c '%Y %n'" lines to a map from path to date.
+    static QHash<QString, double> parsePhotoDates(const QString &text);
+
+private:
     explicit ADBManager(QObject *parent = nullptr);
 
     static QString logLine(const QStringList &arguments, const QList<int> &secretArgumentIndexes);
     static tl::expected<QString, ADBError> executable();
-    static QCoro::Task<tl::expected<RawResult, ADBError>> execute(QString executable, QStringList arguments);
+    // Runs adb and turns a non-zero exit into nonZeroExit with the standard error.
+    QCoro::Task<tl::expected<void, ADBError>> runExpectingSuccess(QStringList arguments);
+    static QCoro::Task<tl::expected<ChildProcess::Output, ADBError>> execute(QString executable, QStringList arguments);
 
     bool m_serverStarted = false;
 };

@@ -1,3 +1,5 @@
+#include "adb/ADBManager.h"
+#include "adb/DeviceManager.h"
 #include "app/AppCommands.h"
 #include "app/AppDelegate.h"
 #include "app/CommandLineActions.h"
@@ -85,7 +87,13 @@ int main(int argc, char *argv[])
     TrayIcon tray;
     QObject::connect(&tray, &TrayIcon::activated, &scenes, [&scenes] { scenes.openWindow(QStringLiteral("main")); });
 
+    // The adb server restart is not awaited: polling starts at once beside it.
+    ADBManager::shared().ensureServer();
+    DeviceManager deviceManager;
+    deviceManager.startPolling();
+
     QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("deviceManager"), &deviceManager);
     engine.rootContext()->setContextProperty(QStringLiteral("appCommands"), &commands);
     engine.rootContext()->setContextProperty(QStringLiteral("scenes"), &scenes);
     engine.rootContext()->setContextProperty(QStringLiteral("notifier"), &notifier);

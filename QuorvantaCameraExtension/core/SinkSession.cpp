@@ -10,6 +10,9 @@
 namespace {
 
 constexpr std::size_t maxFdsPerPacket = 4;
+// A producer that floods the socket must not keep the loop from the camera's own work; what is
+// left is read on the next turn of the loop.
+constexpr int maxPacketsPerTurn = 16;
 // Larger than every message, so an oversized packet is seen as such rather than cut.
 constexpr std::size_t packetCapacity = 64;
 
@@ -46,7 +49,7 @@ SinkSession::~SinkSession()
 
 bool SinkSession::readPending()
 {
-    for (;;) {
+    for (int packet = 0; packet < maxPacketsPerTurn; ++packet) {
         switch (readOne()) {
         case Read::Handled:
             continue;
@@ -56,6 +59,7 @@ bool SinkSession::readPending()
             return false;
         }
     }
+    return true;
 }
 
 SinkSession::Read SinkSession::readOne()

@@ -23,8 +23,8 @@ public:
     SinkSession &operator=(const SinkSession &) = delete;
 
     int fd() const { return m_connection.get(); }
-    // Handles every packet waiting on the connection; false once the connection is over
-    // (closed by the producer or broken by a message outside the protocol).
+    // Handles the packets waiting on the connection, a bounded number per call; false once the
+    // connection is over (closed by the producer or broken by a message outside the protocol).
     bool readPending();
 
 private:

@@ -15,13 +15,22 @@
 QuorvantaCameraProviderSource::QuorvantaCameraProviderSource()
 {
     m_mainLoop = pw_main_loop_new(nullptr);
-    if (m_mainLoop)
-        m_loop = std::make_unique<PipeWireEventLoop>(pw_main_loop_get_loop(m_mainLoop));
+    if (!m_mainLoop)
+        return;
+    pw_loop *loop = pw_main_loop_get_loop(m_mainLoop);
+    m_loop = std::make_unique<PipeWireEventLoop>(loop);
+    // Before any PipeWire thread exists: the signals are blocked in every thread from here on and
+    // reach only the loop, so SIGTERM ends the program through its normal tear-down.
+    pw_loop_add_signal(loop, SIGINT, &QuorvantaCameraProviderSource::onStopSignal, this);
+    pw_loop_add_signal(loop, SIGTERM, &QuorvantaCameraProviderSource::onStopSignal, this);
 }
 
 QuorvantaCameraProviderSource::~QuorvantaCameraProviderSource()
 {
     m_sinkStream.reset();
+    // The stream reports its own disconnection while it is destroyed: not to a device that is gone.
+    if (m_sourceStream)
+        m_sourceStream->setDevice(nullptr);
     m_deviceSource.reset();
     m_sourceStream.reset();
     if (m_core)
@@ -40,9 +49,6 @@ bool QuorvantaCameraProviderSource::start()
 
 int QuorvantaCameraProviderSource::run()
 {
-    pw_loop *loop = pw_main_loop_get_loop(m_mainLoop);
-    pw_loop_add_signal(loop, SIGINT, &QuorvantaCameraProviderSource::onStopSignal, this);
-    pw_loop_add_signal(loop, SIGTERM, &QuorvantaCameraProviderSource::onStopSignal, this);
     pw_main_loop_run(m_mainLoop);
     return m_exitStatus;
 }

@@ -87,13 +87,15 @@ void QuorvantaCameraStreamSource::sendFrame(std::span<const uint8_t> frame, uint
         return; // every buffer is still with the readers: this frame is skipped
     spa_buffer *data = buffer->buffer;
     spa_data &plane = data->datas[0];
-    if (plane.data && plane.maxsize >= frame.size()) {
+    // A buffer too small for the frame goes out empty rather than with a cut picture.
+    const bool fits = plane.data && plane.maxsize >= frame.size();
+    if (fits)
         std::memcpy(plane.data, frame.data(), frame.size());
-        plane.chunk->offset = 0;
-        plane.chunk->size = uint32_t(frame.size());
-        plane.chunk->stride = int32_t(FrameLayout::stride);
-    }
-    if (auto *header = static_cast<spa_meta_header *>(spa_buffer_find_meta_data(data, SPA_META_Header, sizeof(spa_meta_header)))) {
+    plane.chunk->offset = 0;
+    plane.chunk->size = fits ? uint32_t(frame.size()) : 0;
+    plane.chunk->stride = int32_t(FrameLayout::stride);
+    auto *header = static_cast<spa_meta_header *>(spa_buffer_find_meta_data(data, SPA_META_Header, sizeof(spa_meta_header)));
+    if (header) {
         header->flags = 0;
         header->pts = int64_t(hostTimeNs);
         header->dts_offset = 0;
@@ -132,7 +134,8 @@ void QuorvantaCameraStreamSource::offerBuffers()
     params[0] = static_cast<const spa_pod *>(spa_pod_builder_add_object(
         &builder, SPA_TYPE_OBJECT_ParamBuffers, SPA_PARAM_Buffers, SPA_PARAM_BUFFERS_buffers,
         SPA_POD_CHOICE_RANGE_Int(4, 2, 8), SPA_PARAM_BUFFERS_blocks, SPA_POD_Int(1), SPA_PARAM_BUFFERS_size,
-        SPA_POD_Int(int32_t(FrameLayout::frameSize)), SPA_PARAM_BUFFERS_stride, SPA_POD_Int(int32_t(FrameLayout::stride)),
+        SPA_POD_Int(int32_t(FrameLayout::frameSize)), SPA_PARAM_BUFFERS_stride,
+        SPA_POD_Int(int32_t(FrameLayout::stride)),
         SPA_PARAM_BUFFERS_dataType, SPA_POD_CHOICE_FLAGS_Int((1 << SPA_DATA_MemFd) | (1 << SPA_DATA_MemPtr))));
     params[1] = static_cast<const spa_pod *>(spa_pod_builder_add_object(
         &builder, SPA_TYPE_OBJECT_ParamMeta, SPA_PARAM_Meta, SPA_PARAM_META_type, SPA_POD_Id(SPA_META_Header),

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <limits>
 
 namespace {
 
@@ -44,7 +45,9 @@ void DecodePath1280x720(benchmark::State &state)
         state.SkipWithError("ffmpeg could not make the clip");
         return;
     }
-    double ourSeconds = 0;
+    // Best of the runs on both sides, measured alternately, so a busy machine hurts both alike.
+    double ourSeconds = std::numeric_limits<double>::max();
+    double ffmpegSeconds = std::numeric_limits<double>::max();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -55,15 +58,17 @@ void DecodePath1280x720(benchmark::State &state)
             const auto sample = assembler.sampleBuffer(packet);
             benchmark::DoNotOptimize(decoder.decode(*sample));
         }
-        ourSeconds += double(timer.nsecsElapsed()) / 1e9;
+        ourSeconds = std::min(ourSeconds, double(timer.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        if (const double seconds = ffmpegDecodeSeconds(fixture().path); seconds > 0)
+            ffmpegSeconds = std::min(ffmpegSeconds, seconds);
+        state.ResumeTiming();
     }
-    ourSeconds /= double(state.iterations());
-    const double ffmpegSeconds = ffmpegDecodeSeconds(fixture().path);
     state.counters["fps"] = clipFrames / ourSeconds;
-    state.counters["ffmpeg_fps"] = ffmpegSeconds > 0 ? clipFrames / ffmpegSeconds : 0;
-    state.counters["speed_vs_ffmpeg"] = ourSeconds > 0 ? ffmpegSeconds / ourSeconds : 0;
+    state.counters["ffmpeg_fps"] = clipFrames / ffmpegSeconds;
+    state.counters["speed_vs_ffmpeg"] = ffmpegSeconds / ourSeconds;
 }
 
 } // namespace
 
-BENCHMARK(DecodePath1280x720)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(DecodePath1280x720)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -3,6 +3,7 @@
 #include "adb/PhoneShell.h"
 
 #include "PhoneSimulator.h"
+#include "Printers.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,6 +206,51 @@ TEST(PhoneSimulatorTest, KeepsForwardsAndReversesPerPhone)
     const ProcessResult again = runAdb(remove);
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_EQ(again.stderrText, QStringLiteral("adb: error: listener 'localabstract:scrcpy_1' not found\n"));
+}
+
+TEST(PhoneSimulatorTest, ConnectAnswersAsAdbDoes)
+{
+    PhoneSimulator simulator;
+    simulator.setTransports({});
+    simulator.setReachable(QStringLiteral("192.168.1.5:5555"), QStringLiteral("galaxy"));
+
+    const ProcessResult refused = runAdb({QStringLiteral("connect"), QStringLiteral("192.168.1.9:5555")});
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_EQ(refused.stdoutText, QStringLiteral("failed to connect to '192.168.1.9:5555': Connection refused\n"));
+    EXPECT_EQ(runAdb({QStringLiteral("connect"), QStringLiteral("192.168.1.5:5555")}).stdoutText,
+              QStringLiteral("connected to 192.168.1.5:5555\n"));
+    EXPECT_EQ(runAdb({QStringLiteral("connect"), QStringLiteral("192.168.1.5:5555")}).stdoutText,
+              QStringLiteral("already connected to 192.168.1.5:5555\n"));
+    EXPECT_EQ(ADBManager::parseDevices(runAdb({QStringLiteral("devices"), QStringLiteral("-l")}).stdoutText).size(), 1);
+
+    const ProcessResult unknown = runAdb({QStringLiteral("-s"), QStringLiteral("NOPE"), QStringLiteral("shell"),
+                                          QStringLiteral("ls")});
+    EXPECT_EQ(unknown, (ProcessResult{1, QString(), QStringLiteral("error: device 'NOPE' not found\n")}));
+}
+
+TEST(PhoneSimulatorTest, HandsServerLaunchLinesToTheScrcpyServerStandIn)
+{
+    // A copy of the simulator with its own scrcpy_server.py beside it.
+    QTemporaryDir copy;
+    const QString simulatorSource = qEnvironmentVariable("QUORVANTA_SOURCE_DIR") + QStringLiteral("/tests/phonesim");
+    ASSERT_TRUE(QFile::copy(simulatorSource + QStringLiteral("/adb"), copy.filePath(QStringLiteral("adb"))));
+    ASSERT_TRUE(QFile::link(simulatorSource + QStringLiteral("/phonebin"), copy.filePath(QStringLiteral("phonebin"))));
+    QFile server(copy.filePath(QStringLiteral("scrcpy_server.py")));
+    ASSERT_TRUE(server.open(QIODevice::WriteOnly));
+    server.write("import sys\nprint('\\n'.join(sys.argv[1:]))\nsys.exit(7)\n");
+    server.close();
+
+    PhoneSimulator simulator;
+    simulator.setTransports({Transport{QStringLiteral("R58M"), QStringLiteral("device"), QString(), {}}});
+    QFile::remove(simulator.adbPath());
+    ASSERT_TRUE(QFile::link(copy.filePath(QStringLiteral("adb")), simulator.adbPath()));
+
+    const QString launch = QStringLiteral("CLASSPATH=/data/local/tmp/scrcpy-server.jar app_process / "
+                                          "com.genymobile.scrcpy.Server 4.0 scid=1a2b");
+    const ProcessResult result = runAdb({QStringLiteral("-s"), QStringLiteral("R58M"), QStringLiteral("shell"), launch});
+    EXPECT_EQ(result.exitCode, 7);
+    EXPECT_EQ(result.stdoutText,
+              QStringList({QStringLiteral("R58M"), simulator.stateDir(), launch}).join(QLatin1Char('\n')) + '\n');
 }
 
 } // namespace

@@ -128,7 +128,8 @@ TEST_F(CameraDeviceSourceTest, FramesWhoseTimeIsNotAFiniteNonNegativeNumberAreDr
     };
     for (const PresentationTime time : invalidTimes) {
         const SinkFrameResult result = forward(time);
-        EXPECT_EQ(result.status, SinkFrameResult::Status::InvalidPresentationTime) << time.value << "/" << time.timescale;
+        EXPECT_EQ(result.status, SinkFrameResult::Status::InvalidPresentationTime)
+            << time.value << "/" << time.timescale;
     }
     EXPECT_TRUE(output.sent.empty());
 }

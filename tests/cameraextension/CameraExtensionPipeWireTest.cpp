@@ -77,9 +77,11 @@ TEST_F(CameraExtensionPipeWireTest, NodeCarriesTheCameraIdentityAndExactlyOneFor
     EXPECT_EQ(format[QStringLiteral("framerate")][QStringLiteral("denom")].toInt(), 1);
 
     const QString streamId = props[QStringLiteral("quorvanta.stream.id")].toString();
-    camera.stop();
+    EXPECT_EQ(camera.stop(), 0) << "SIGTERM must end the program cleanly";
     ASSERT_TRUE(camera.start());
-    const QJsonObject restarted = (*CameraExtensionProcess::dumpedNode())[QStringLiteral("info")][QStringLiteral("props")].toObject();
+    const auto restartedNode = CameraExtensionProcess::dumpedNode();
+    ASSERT_TRUE(restartedNode);
+    const QJsonObject restarted = (*restartedNode)[QStringLiteral("info")][QStringLiteral("props")].toObject();
     EXPECT_EQ(restarted[QStringLiteral("quorvanta.device.id")], props[QStringLiteral("quorvanta.device.id")]);
     EXPECT_NE(restarted[QStringLiteral("quorvanta.stream.id")].toString(), streamId);
     EXPECT_FALSE(streamId.isEmpty());
@@ -103,6 +105,19 @@ TEST_F(CameraExtensionPipeWireTest, ReaderGetsThePlaceholderThirtyTimesASecondWi
     }
     ASSERT_FALSE(frames.empty());
     EXPECT_LT(std::abs(monotonicNow() - frames.back().pts), int64_t(1'000'000'000)) << "stamped with the host clock";
+}
+
+TEST_F(CameraExtensionPipeWireTest, PlaceholderGoesOnForTheReaderThatStaysWhenAnotherLeaves)
+{
+    TestCameraConsumer staying("quorvanta-camera");
+    ASSERT_TRUE(staying.waitForFrames(3, 10s));
+    {
+        TestCameraConsumer leaving("quorvanta-camera");
+        ASSERT_TRUE(leaving.waitForFrames(3, 10s));
+    }
+    std::this_thread::sleep_for(300ms);
+    staying.clear();
+    EXPECT_TRUE(staying.waitForFrames(10, 2s));
 }
 
 TEST_F(CameraExtensionPipeWireTest, ProducerFramesArriveUnchangedAndThePlaceholderReturnsWhenItLeaves)
@@ -148,6 +163,7 @@ TEST_F(CameraExtensionPipeWireTest, ProducerFramesArriveUnchangedAndThePlacehold
     ASSERT_TRUE(consumer.waitForFrames(5, 5s)) << "the placeholder did not come back";
     for (const auto &frame : consumer.frames())
         EXPECT_TRUE(frame.placeholder);
+    EXPECT_EQ(camera.stop(), 0) << "stopped while a reader is linked";
 }
 
 TEST_F(CameraExtensionPipeWireTest, ForwardingAFrameCostsLessThanTwoMillisecondsOfCpu)

@@ -70,15 +70,18 @@ bool CameraExtensionProcess::start()
         && m_process.state() == QProcess::Running && waitFor([] { return dumpedNode().has_value(); });
 }
 
-void CameraExtensionProcess::stop()
+int CameraExtensionProcess::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
-        return;
+        return -1;
     m_process.terminate();
-    if (!m_process.waitForFinished(5000))
+    const bool exited = m_process.waitForFinished(5000);
+    if (!exited) {
         m_process.kill();
-    m_process.waitForFinished();
+        m_process.waitForFinished();
+    }
     m_output += QString::fromUtf8(m_process.readAll());
+    return exited && m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
 }
 
 QString CameraExtensionProcess::socketPath() const

@@ -20,7 +20,8 @@ public:
 
     // Starts the program and waits until its node is registered and its socket listens.
     bool start();
-    void stop();
+    // Stops it with SIGTERM; its exit status, or -1 when it did not exit by itself.
+    int stop();
     qint64 pid() const { return m_process.processId(); }
     QString socketPath() const;
     QString output() const { return m_output; }

@@ -116,7 +116,8 @@ TEST(SinkSessionProtocolTest, MessagesOutsideTheProtocolEndTheSession)
         {"other frame size", [](TestSinkProducer &p) { p.sendHello(1, 1280, 720); }},
         {"second hello", [&](TestSinkProducer &p) { hello(p); p.sendHello(); }},
         {"buffer id beyond the queue", [&](TestSinkProducer &p) { hello(p); p.addBuffer(6); }},
-        {"buffer not sealed", [&](TestSinkProducer &p) { hello(p); p.addBuffer(0, TestSinkProducer::frameSize, false); }},
+        {"buffer not sealed",
+         [&](TestSinkProducer &p) { hello(p); p.addBuffer(0, TestSinkProducer::frameSize, false); }},
         {"buffer smaller than a frame", [&](TestSinkProducer &p) { hello(p); p.addBuffer(0, 4096); }},
         {"frame in an unknown buffer", [&](TestSinkProducer &p) { hello(p); p.sendFrame(3, 1, 1); }},
     };

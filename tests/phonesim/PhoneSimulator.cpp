@@ -22,6 +22,9 @@ PhoneSimulator::PhoneSimulator()
     root.mkpath(QStringLiteral("resources/platform-tools"));
     root.mkpath(QStringLiteral("state/phones"));
     QFile::link(simulatorSource(), adbPath());
+    // The carried device-name catalogue, so names resolve as in the application.
+    QFile::link(qEnvironmentVariable("QUORVANTA_BUILD_DIR") + QStringLiteral("/share/quorvanta/device-names.json"),
+                resourceDir() + QStringLiteral("/device-names.json"));
     qputenv("QUORVANTA_RESOURCES", resourceDir().toUtf8());
     qputenv("PHONESIM_STATE", stateDir().toUtf8());
 }
@@ -102,6 +105,7 @@ void PhoneSimulator::writePhoneFile(const QString &phone, const QString &phonePa
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("phone simulator: cannot write %s", qPrintable(local));
     file.write(content);
+    file.flush();
     if (modified.isValid())
         file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
@@ -125,6 +129,12 @@ void PhoneSimulator::setForwardPort(const QString &remote, int localPort)
 {
     m_forwardPorts.insert(remote, localPort);
     writeJson(QStringLiteral("forward-ports.json"), m_forwardPorts);
+}
+
+void PhoneSimulator::setReachable(const QString &endpoint, const QString &phone)
+{
+    m_reachable.insert(endpoint, QJsonObject{{QStringLiteral("phone"), phone}});
+    writeJson(QStringLiteral("reachable.json"), m_reachable);
 }
 
 QList<PhoneSimulator::Invocation> PhoneSimulator::invocations() const

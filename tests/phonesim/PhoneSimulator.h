@@ -52,6 +52,9 @@ public:
     // Makes "adb -s S forward tcp:0 <remote>" answer with this local port.
     void setForwardPort(const QString &remote, int localPort);
 
+    // Makes "adb connect <endpoint>" reach this phone and list it as a transport.
+    void setReachable(const QString &endpoint, const QString &phone);
+
     QList<Invocation> invocations() const;
     void clearInvocations();
     QJsonArray forwards() const;
@@ -67,4 +70,5 @@ private:
     QByteArray m_previousState;
     QJsonObject m_faults;
     QJsonObject m_forwardPorts;
+    QJsonObject m_reachable;
 };

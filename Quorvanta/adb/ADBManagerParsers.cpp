@@ -1,0 +1,124 @@
+// Readers of what adb and the phone print.
+#include "adb/ADBManager.h"
+
+#include "adb/TextLines.h"
+
+namespace {
+
+struct Column
+{
+    qsizetype start;
+    QStringView text;
+};
+
+// Columns separated by runs of blanks, each with its offset in the line.
+QList<Column> blankSeparatedColumns(QStringView line)
+{
+    QList<Column> columns;
+    qsizetype position = 0;
+    while (position < line.size()) {
+        while (position < line.size() && line[position] == u' ')
+            ++position;
+        const qsizetype start = position;
+        while (position < line.size() && line[position] != u' ')
+            ++position;
+        if (position > start)
+            columns.append({start, line.sliced(start, position - start)});
+    }
+    return columns;
+}
+
+bool isListingTypeLetter(QChar letter)
+{
+    return QStringView(u"dlbcps-").contains(letter);
+}
+
+AdbDevice parseTransport(QStringView serial, QStringView state, const QList<QStringView> &fields)
+{
+    AdbDevice device;
+    device.serial = serial.toString();
+    device.state = AdbDevice::stateFromRawValue(state).value_or(AdbDevice::ConnectionState::Unknown);
+    for (QStringView field : fields) {
+        const qsizetype colon = field.indexOf(u':');
+        if (colon <= 0 || colon == field.size() - 1)
+            continue;
+        const QStringView key = field.first(colon);
+        const QString value = field.sliced(colon + 1).toString();
+        if (key == u"model")
+            device.model = value;
+        else if (key == u"product")
+            device.product = value;
+        else if (key == u"device")
+            device.device = value;
+        else if (key == u"transport_id")
+            device.transportId = value;
+    }
+    return device;
+}
+
+} // namespace
+
+QList<AdbDevice> ADBManager::parseDevices(const QString &text)
+{
+    QList<AdbDevice> devices;
+    QList<QStringView> tokens;
+    for (QStringView rawLine : TextLines::nonEmptyLines(text)) {
+        const QStringView line = TextLines::trimBlanksAndTabs(rawLine);
+        if (line.isEmpty() || line.startsWith(u"List of devices") || line.startsWith(u"* daemon")
+            || line.startsWith(u"adb:"))
+            continue;
+        tokens.clear();
+        for (QStringView token : line.tokenize(u' ', Qt::SkipEmptyParts))
+            tokens.append(token);
+        if (tokens.size() < 2)
+            continue;
+        devices.append(parseTransport(tokens[0], tokens[1], tokens.mid(2)));
+    }
+    return devices;
+}
+
+QList<ADBManager::DirEntry> ADBManager::parseLongListing(const QString &text)
+{
+    constexpr qsizetype timeColumn = 6;
+    constexpr qsizetype nameColumn = 7;
+    QList<DirEntry> entries;
+    for (QStringView line : TextLines::nonEmptyLines(text)) {
+        if (!isListingTypeLetter(line.front()))
+            continue;
+        const QList<Column> columns = blankSeparatedColumns(line);
+        if (columns.size() <= nameColumn)
+            continue;
+        const QChar type = line.front();
+        // The name is the rest of the line after the one blank that ends the time column,
+        // so blanks inside and in front of it stay exactly as they are.
+        const Column &time = columns[timeColumn];
+        QStringView name = line.sliced(time.start + time.text.size() + 1);
+        if (type == u'l') {
+            const qsizetype arrow = name.indexOf(u" -> ");
+            if (arrow >= 0)
+                name = name.first(arrow);
+        }
+        if (name.isEmpty() || name == u"." || name == u"..")
+            continue;
+        const QStringView date = columns[5].text;
+        entries.append({name.toString(), type == u'd', TextLines::strictInteger(columns[4].text).value_or(0),
+                        date.size() == 10 ? date.toString() : QString()});
+    }
+    return entries;
+}
+
+QHash<QString, double> ADBManager::parsePhotoDates(const QString &text)
+{
+    QHash<QString, double> dates;
+    for (QStringView line : TextLines::nonEmptyLines(text)) {
+        const qsizetype blank = line.indexOf(u' ');
+        if (blank < 0)
+            continue;
+        bool isNumber = false;
+        const double date = line.first(blank).toDouble(&isNumber);
+        // The path is kept exactly: a picture whose name ends in a blank must still match.
+        if (isNumber)
+            dates.insert(line.sliced(blank + 1).toString(), date);
+    }
+    return dates;
+}

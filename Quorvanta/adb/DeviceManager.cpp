@@ -1,0 +1,228 @@
+#include "adb/DeviceManager.h"
+
+#include "platform/Log.h"
+
+#include <QPointer>
+#include <QSet>
+
+#include <qcoro/qcorotimer.h>
+
+#include <algorithm>
+
+namespace {
+
+bool isReady(const AdbDevice &device)
+{
+    return device.state == AdbDevice::ConnectionState::Device;
+}
+
+QString connectionKindName(PhysicalDevice::ConnectionKind kind)
+{
+    switch (kind) {
+    case PhysicalDevice::ConnectionKind::Usb:
+        return QStringLiteral("usb");
+    case PhysicalDevice::ConnectionKind::Wifi:
+        return QStringLiteral("wifi");
+    case PhysicalDevice::ConnectionKind::Mixed:
+        return QStringLiteral("mixed");
+    }
+    return {};
+}
+
+QVariantMap transportMap(const AdbDevice &device)
+{
+    return {
+        {QStringLiteral("serial"), device.serial},
+        {QStringLiteral("state"), AdbDevice::rawValue(device.state)},
+        {QStringLiteral("model"), device.model.value_or(QString())},
+        {QStringLiteral("product"), device.product.value_or(QString())},
+        {QStringLiteral("device"), device.device.value_or(QString())},
+        {QStringLiteral("transportId"), device.transportId.value_or(QString())},
+    };
+}
+
+} // namespace
+
+DeviceManager::DeviceManager(ADBManager &adb, QObject *parent) : QObject(parent), m_adb(adb) {}
+
+QList<AdbDevice> DeviceManager::sortedForDisplay(QList<AdbDevice> devices)
+{
+    std::stable_sort(devices.begin(), devices.end(), [](const AdbDevice &a, const AdbDevice &b) {
+        if (isReady(a) != isReady(b))
+            return isReady(a);
+        return a.serial < b.serial;
+    });
+    return devices;
+}
+
+QList<PhysicalDevice> DeviceManager::physicalDevices() const
+{
+    return PhysicalDevice::group(m_devices, m_profiles);
+}
+
+void DeviceManager::startPolling()
+{
+    if (m_polling)
+        return;
+    m_polling = true;
+    emit pollingChanged();
+    qCInfo(Log::device(), "device polling started");
+    pollLoop();
+}
+
+QCoro::Task<> DeviceManager::pollLoop()
+{
+    QPointer<DeviceManager> self(this);
+    co_await loadAdbVersion();
+    while (self) {
+        co_await self->refresh();
+        if (!self)
+            break;
+        co_await QCoro::sleepFor(self->m_pollInterval);
+    }
+}
+
+QCoro::Task<> DeviceManager::loadAdbVersion()
+{
+    QPointer<DeviceManager> self(this);
+    const auto version = co_await m_adb.version();
+    if (!self)
+        co_return;
+    if (!version)
+        qCCritical(Log::device(), "adb version failed: %s", qUtf8Printable(version.error().description()));
+    setAdbVersion(version ? std::optional<QString>(*version) : std::nullopt);
+}
+
+QCoro::Task<> DeviceManager::refresh()
+{
+    QPointer<DeviceManager> self(this);
+    if (m_phase == Phase::Idle)
+        setPhase(Phase::Loading);
+
+    const QStringList arguments{QStringLiteral("devices"), QStringLiteral("-l")};
+    const auto result = co_await m_adb.run(arguments);
+    if (!self)
+        co_return;
+    if (!result) {
+        failRefresh(result.error());
+        co_return;
+    }
+    if (result->exitCode != 0) {
+        failRefresh(ADBError::nonZeroExit(result->exitCode, result->stderrText));
+        co_return;
+    }
+
+    const QList<AdbDevice> listed = ADBManager::parseDevices(result->stdoutText);
+    setDevices(sortedForDisplay(listed));
+    co_await profileNewTransports(listed);
+    if (!self)
+        co_return;
+    pruneProfiles(listed);
+    setPhase(Phase::Loaded);
+    setLastUpdated(QDateTime::currentDateTime());
+}
+
+// In the order adb printed them, one after another; a failed fetch is retried next poll.
+QCoro::Task<> DeviceManager::profileNewTransports(QList<AdbDevice> listed)
+{
+    QPointer<DeviceManager> self(this);
+    for (const AdbDevice &device : listed) {
+        if (!isReady(device) || m_profiles.contains(device.serial))
+            continue;
+        const auto profile = co_await m_adb.deviceProfile(device.serial);
+        if (!self)
+            co_return;
+        if (profile)
+            storeProfile(device.serial, *profile);
+    }
+}
+
+void DeviceManager::storeProfile(const QString &serial, const DeviceProfile &profile)
+{
+    m_profiles.insert(serial, profile);
+    qCInfo(Log::device(), "profiled %s → %s", qUtf8Printable(serial),
+           qUtf8Printable(profile.marketingName.value_or(profile.model)));
+    emit profilesChanged();
+    emit physicalDevicesChanged();
+}
+
+void DeviceManager::pruneProfiles(const QList<AdbDevice> &listed)
+{
+    QSet<QString> listedSerials;
+    for (const AdbDevice &device : listed)
+        listedSerials.insert(device.serial);
+    const auto removed = m_profiles.removeIf([&](const auto &entry) { return !listedSerials.contains(entry.key()); });
+    if (removed > 0) {
+        emit profilesChanged();
+        emit physicalDevicesChanged();
+    }
+}
+
+void DeviceManager::failRefresh(const ADBError &error)
+{
+    const QString message = error.description();
+    qCCritical(Log::device(), "device refresh failed: %s", qUtf8Printable(message));
+    setPhase(Phase::Failed, message);
+}
+
+void DeviceManager::setDevices(const QList<AdbDevice> &devices)
+{
+    if (devices == m_devices)
+        return;
+    m_devices = devices;
+    emit devicesChanged();
+    emit physicalDevicesChanged();
+}
+
+void DeviceManager::setPhase(Phase phase, const QString &message)
+{
+    if (phase == m_phase && message == m_phaseMessage)
+        return;
+    m_phase = phase;
+    m_phaseMessage = message;
+    emit phaseChanged();
+}
+
+void DeviceManager::setAdbVersion(const std::optional<QString> &version)
+{
+    if (version == m_adbVersion)
+        return;
+    m_adbVersion = version;
+    emit adbVersionChanged();
+}
+
+void DeviceManager::setLastUpdated(const QDateTime &time)
+{
+    if (m_lastUpdated == time)
+        return;
+    m_lastUpdated = time;
+    emit lastUpdatedChanged();
+}
+
+QVariantList DeviceManager::deviceList() const
+{
+    QVariantList list;
+    for (const AdbDevice &device : m_devices)
+        list.append(transportMap(device));
+    return list;
+}
+
+QVariantList DeviceManager::physicalDeviceList() const
+{
+    QVariantList list;
+    for (const PhysicalDevice &phone : physicalDevices()) {
+        const BrandAndName names = phone.brandAndName();
+        list.append(QVariantMap{
+            {QStringLiteral("id"), phone.id},
+            {QStringLiteral("displayName"), PhysicalDevice::displayName(names.brand, names.name)},
+            {QStringLiteral("brand"), names.brand},
+            {QStringLiteral("name"), names.name},
+            {QStringLiteral("model"), phone.profile ? phone.profile->model : phone.primaryTransport().model.value_or(QString())},
+            {QStringLiteral("isReady"), phone.isReady()},
+            {QStringLiteral("state"), AdbDevice::rawValue(phone.state())},
+            {QStringLiteral("connectionKind"), connectionKindName(phone.connectionKind())},
+            {QStringLiteral("primarySerial"), phone.primaryTransport().serial},
+        });
+    }
+    return list;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "adb/ADBManager.h"
+#include "adb/AdbDevice.h"
+#include "adb/DeviceProfile.h"
+#include "adb/PhysicalDevice.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QVariantList>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+
+// The application's model of the phones adb can see: polls "devices -l" (a pass, then a
+// pause), keeps the sorted transports and a profile per ready transport. Lives on the main
+// thread; every setter stores the value but notifies only when it changed.
+class DeviceManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList devices READ deviceList NOTIFY devicesChanged)
+    Q_PROPERTY(QVariantList physicalDevices READ physicalDeviceList NOTIFY physicalDevicesChanged)
+    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(QString phaseMessage READ phaseMessage NOTIFY phaseChanged)
+    Q_PROPERTY(QString adbVersion READ adbVersionText NOTIFY adbVersionChanged)
+    Q_PROPERTY(QDateTime lastUpdated READ lastUpdatedTime NOTIFY lastUpdatedChanged)
+    Q_PROPERTY(bool polling READ isPolling NOTIFY pollingChanged)
+
+public:
+    enum class Phase { Idle, Loading, Loaded, Failed };
+    Q_ENUM(Phase)
+
+    static constexpr std::chrono::milliseconds defaultPollInterval{2000};
+
+    explicit DeviceManager(ADBManager &adb = ADBManager::shared(), QObject *parent = nullptr);
+
+    const QList<AdbDevice> &devices() const { return m_devices; }
+    const QHash<QString, DeviceProfile> &profiles() const { return m_profiles; }
+    QList<PhysicalDevice> physicalDevices() const;
+    Phase phase() const { return m_phase; }
+    // The user message of a failed poll; empty in the other phases.
+    QString phaseMessage() const { return m_phaseMessage; }
+    std::optional<QString> adbVersion() const { return m_adbVersion; }
+    std::optional<QDateTime> lastUpdated() const { return m_lastUpdated; }
+    bool isPolling() const { return m_polling; }
+
+    // Ready transports first, then by serial; a stable sort.
+    static QList<AdbDevice> sortedForDisplay(QList<AdbDevice> devices);
+
+    void setPollInterval(std::chrono::milliseconds interval) { m_pollInterval = interval; }
+
+    // Starts the polling loop once: the adb version, then poll, pause, poll, ...
+    void startPolling();
+    // One poll; may interleave with the loop's own (the last listing wins).
+    QCoro::Task<> refresh();
+    QCoro::Task<> loadAdbVersion();
+
+signals:
+    void devicesChanged();
+    void profilesChanged();
+    void physicalDevicesChanged();
+    void phaseChanged();
+    void adbVersionChanged();
+    void lastUpdatedChanged();
+    void pollingChanged();
+
+private:
+    QCoro::Task<> pollLoop();
+    QCoro::Task<> profileNewTransports(QList<AdbDevice> listed);
+    void failRefresh(const ADBError &error);
+    void pruneProfiles(const QList<AdbDevice> &listed);
+    void storeProfile(const QString &serial, const DeviceProfile &profile);
+
+    void setDevices(const QList<AdbDevice> &devices);
+    void setPhase(Phase phase, const QString &message = {});
+    void setAdbVersion(const std::optional<QString> &version);
+    void setLastUpdated(const QDateTime &time);
+
+    QVariantList deviceList() const;
+    QVariantList physicalDeviceList() const;
+    QString adbVersionText() const { return m_adbVersion.value_or(QString()); }
+    QDateTime lastUpdatedTime() const { return m_lastUpdated.value_or(QDateTime()); }
+
+    ADBManager &m_adb;
+    QList<AdbDevice> m_devices;
+    QHash<QString, DeviceProfile> m_profiles;
+    Phase m_phase = Phase::Idle;
+    QString m_phaseMessage;
+    std::optional<QString> m_adbVersion;
+    std::optional<QDateTime> m_lastUpdated;
+    bool m_polling = false;
+    std::chrono::milliseconds m_pollInterval = defaultPollInterval;
+};

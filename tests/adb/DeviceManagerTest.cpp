@@ -1,0 +1,207 @@
+#include "adb/DeviceManager.h"
+
+#include "PhoneSimulator.h"
+#include "Printers.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using State = AdbDevice::ConnectionState;
+using Transport = PhoneSimulator::Transport;
+using Phase = DeviceManager::Phase;
+
+const QString usbSerial = QStringLiteral("R58M");
+const QString wifiSerial = QStringLiteral("192.168.1.5:5555");
+
+Transport phoneTransport(const QString &serial, const QString &state, const QString &phone)
+{
+    return {serial, state, phone, {{QStringLiteral("model"), QStringLiteral("SM_G991B")}}};
+}
+
+class DeviceManagerTest : public ::testing::Test
+{
+protected:
+    DeviceManagerTest()
+    {
+        simulator.setProperties(QStringLiteral("galaxy"), {{QStringLiteral("ro.serialno"), usbSerial},
+                                                           {QStringLiteral("ro.product.manufacturer"), QStringLiteral("samsung")},
+                                                           {QStringLiteral("ro.product.model"), QStringLiteral("SM-G991B")}});
+    }
+
+    void refresh() { QCoro::waitFor(manager.refresh()); }
+
+    int countOf(const QString &commandWords) const
+    {
+        int count = 0;
+        for (const auto &invocation : simulator.invocations())
+            count += invocation.argv.join(QLatin1Char(' ')).startsWith(commandWords) ? 1 : 0;
+        return count;
+    }
+
+    PhoneSimulator simulator;
+    DeviceManager manager;
+};
+
+TEST_F(DeviceManagerTest, FirstPollPublishesTransportsThenTheirProfiles)
+{
+    simulator.setTransports({phoneTransport(usbSerial, QStringLiteral("device"), QStringLiteral("galaxy")),
+                             phoneTransport(QStringLiteral("X1"), QStringLiteral("unauthorized"), QStringLiteral("other")),
+                             phoneTransport(wifiSerial, QStringLiteral("device"), QStringLiteral("galaxy"))});
+    QSignalSpy devicesSpy(&manager, &DeviceManager::devicesChanged);
+    QSignalSpy profilesSpy(&manager, &DeviceManager::profilesChanged);
+    QSignalSpy phaseSpy(&manager, &DeviceManager::phaseChanged);
+    QList<std::pair<Phase, qsizetype>> seenAtPublish;
+    QObject::connect(&manager, &DeviceManager::devicesChanged,
+                     [&] { seenAtPublish.append({manager.phase(), manager.profiles().size()}); });
+
+    refresh();
+
+    QStringList order;
+    for (const AdbDevice &device : manager.devices())
+        order.append(device.serial);
+    EXPECT_EQ(order, QStringList({wifiSerial, usbSerial, QStringLiteral("X1")}));
+    EXPECT_EQ(devicesSpy.count(), 1);
+    EXPECT_EQ(profilesSpy.count(), 2);
+    EXPECT_EQ(phaseSpy.count(), 2);
+    EXPECT_EQ(seenAtPublish, (QList<std::pair<Phase, qsizetype>>{{Phase::Loading, 0}}));
+    EXPECT_EQ(manager.phase(), Phase::Loaded);
+    EXPECT_EQ(QSet<QString>(manager.profiles().keyBegin(), manager.profiles().keyEnd()),
+              QSet<QString>({usbSerial, wifiSerial}));
+    EXPECT_TRUE(manager.lastUpdated().has_value());
+
+    const QList<PhysicalDevice> phones = manager.physicalDevices();
+    ASSERT_EQ(phones.size(), 2);
+    EXPECT_EQ(phones[0].id, usbSerial);
+    EXPECT_EQ(phones[0].connectionKind(), PhysicalDevice::ConnectionKind::Mixed);
+    EXPECT_EQ(phones[0].primaryTransport().serial, wifiSerial);
+    EXPECT_EQ(phones[1].state(), State::Unauthorized);
+
+    const QVariantMap shown = manager.property("physicalDevices").toList().value(0).toMap();
+    EXPECT_EQ(shown.value(QStringLiteral("displayName")).toString(), QStringLiteral("Samsung Galaxy S21 5G"));
+    EXPECT_EQ(shown.value(QStringLiteral("connectionKind")).toString(), QStringLiteral("mixed"));
+}
+
+TEST_F(DeviceManagerTest, IdenticalListingOnlyMovesLastUpdated)
+{
+    simulator.setTransports({phoneTransport(usbSerial, QStringLiteral("device"), QStringLiteral("galaxy"))});
+    refresh();
+    QSignalSpy devicesSpy(&manager, &DeviceManager::devicesChanged);
+    QSignalSpy profilesSpy(&manager, &DeviceManager::profilesChanged);
+    QSignalSpy phaseSpy(&manager, &DeviceManager::phaseChanged);
+    QSignalSpy updatedSpy(&manager, &DeviceManager::lastUpdatedChanged);
+    QTest::qWait(5);
+
+    refresh();
+
+    EXPECT_EQ(devicesSpy.count(), 0);
+    EXPECT_EQ(profilesSpy.count(), 0);
+    EXPECT_EQ(phaseSpy.count(), 0);
+    EXPECT_EQ(updatedSpy.count(), 1);
+    EXPECT_EQ(countOf(QStringLiteral("-s R58M shell getprop")), 1);
+}
+
+TEST_F(DeviceManagerTest, ProfilesFollowTheTransportsState)
+{
+    const QString serial = QStringLiteral("X1");
+    simulator.setProperties(QStringLiteral("x"), {{QStringLiteral("ro.product.model"), QStringLiteral("Pixel 7")}});
+    const auto listWith = [&](const QString &state) { simulator.setTransports({{serial, state, QStringLiteral("x"), {}}}); };
+
+    listWith(QStringLiteral("unauthorized"));
+    refresh();
+    EXPECT_FALSE(manager.profiles().contains(serial));
+
+    listWith(QStringLiteral("device"));
+    refresh();
+    ASSERT_TRUE(manager.profiles().contains(serial));
+    EXPECT_EQ(manager.profiles().value(serial).hardwareSerial, serial);
+
+    listWith(QStringLiteral("offline"));
+    refresh();
+    EXPECT_TRUE(manager.profiles().contains(serial));
+
+    simulator.setTransports({});
+    refresh();
+    EXPECT_TRUE(manager.profiles().isEmpty());
+    EXPECT_TRUE(manager.devices().isEmpty());
+    EXPECT_EQ(manager.phase(), Phase::Loaded);
+}
+
+TEST_F(DeviceManagerTest, FailedPollsKeepTheLastListing)
+{
+    simulator.setTransports({phoneTransport(usbSerial, QStringLiteral("device"), QStringLiteral("galaxy"))});
+    refresh();
+    const auto lastUpdated = manager.lastUpdated();
+    QSignalSpy phaseSpy(&manager, &DeviceManager::phaseChanged);
+
+    simulator.setFault(QStringLiteral("devices"), 1, QString(), QStringLiteral("adb: server closed\n"));
+    refresh();
+    refresh();
+    EXPECT_EQ(phaseSpy.count(), 1);
+    EXPECT_EQ(manager.phase(), Phase::Failed);
+    EXPECT_EQ(manager.phaseMessage(), QStringLiteral("adb 오류(코드 1): adb: server closed"));
+    EXPECT_EQ(manager.devices().size(), 1);
+    EXPECT_EQ(manager.lastUpdated(), lastUpdated);
+
+    simulator.clearFaults();
+    refresh();
+    EXPECT_EQ(phaseSpy.count(), 2);
+    EXPECT_EQ(manager.phase(), Phase::Loaded);
+}
+
+TEST_F(DeviceManagerTest, MissingToolFailsEveryPoll)
+{
+    QTemporaryDir emptyResources;
+    qputenv("QUORVANTA_RESOURCES", emptyResources.path().toUtf8());
+    refresh();
+    EXPECT_EQ(manager.phase(), Phase::Failed);
+    EXPECT_TRUE(manager.phaseMessage().startsWith(QStringLiteral("adb를 사용할 수 없습니다: ")));
+    QCoro::waitFor(manager.loadAdbVersion());
+    EXPECT_FALSE(manager.adbVersion().has_value());
+}
+
+TEST_F(DeviceManagerTest, PhonesWithBlankSerialsStaySeparate)
+{
+    simulator.setProperties(QStringLiteral("a"), {{QStringLiteral("ro.serialno"), QString()}});
+    simulator.setProperties(QStringLiteral("b"), {{QStringLiteral("ro.serialno"), QStringLiteral(" ")}});
+    simulator.setTransports({{QStringLiteral("A1"), QStringLiteral("device"), QStringLiteral("a"), {}},
+                             {QStringLiteral("B1"), QStringLiteral("device"), QStringLiteral("b"), {}}});
+    refresh();
+    const QList<PhysicalDevice> phones = manager.physicalDevices();
+    ASSERT_EQ(phones.size(), 2);
+    EXPECT_EQ(phones[0].id, QStringLiteral("A1"));
+    EXPECT_EQ(phones[1].id, QStringLiteral("B1"));
+}
+
+TEST_F(DeviceManagerTest, PollingLoopsAfterReadingTheVersionOnce)
+{
+    simulator.setTransports({phoneTransport(usbSerial, QStringLiteral("device"), QStringLiteral("galaxy"))});
+    manager.setPollInterval(std::chrono::milliseconds(20));
+    QSignalSpy pollingSpy(&manager, &DeviceManager::pollingChanged);
+    manager.startPolling();
+    manager.startPolling();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return countOf(QStringLiteral("devices -l")) >= 3; }, 10000));
+    EXPECT_EQ(pollingSpy.count(), 1);
+    EXPECT_EQ(countOf(QStringLiteral("version")), 1);
+    EXPECT_EQ(simulator.invocations().first().argv, QStringList{QStringLiteral("version")});
+    EXPECT_TRUE(manager.adbVersion().value_or(QString()).startsWith(QStringLiteral("Android Debug Bridge")));
+}
+
+TEST(DeviceManagerLifetimeTest, ManagerDestroyedDuringAPollIsLeftAlone)
+{
+    PhoneSimulator simulator;
+    simulator.setTransports({{QStringLiteral("A1"), QStringLiteral("device"), QString(), {}}});
+    auto manager = std::make_unique<DeviceManager>();
+    manager->setPollInterval(std::chrono::milliseconds(10));
+    manager->startPolling();
+    manager.reset();
+    QTest::qWait(300);
+    SUCCEED();
+}
+
+} // namespace

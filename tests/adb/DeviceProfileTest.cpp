@@ -1,0 +1,203 @@
+#include "adb/DeviceCatalog.h"
+#include "adb/DeviceForm.h"
+#include "adb/DeviceNames.h"
+#include "adb/DeviceProfile.h"
+
+#include "Printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GetpropTest, ReadsBracketedLines)
+{
+    const PropertyMap properties = parseGetprop(QStringLiteral(
+        " \t[ro.product.model]: [SM-G991B]\t \n"
+        "[ro.serialno]: []\n"
+        "[ro.carriage]: [x]\r\n"
+        "[no.separator] [x]\n"
+        "[no.end]: [x\n"
+        "[]: [empty key]\n"
+        "[odd]: [a]: [b]]\n"
+        "[dup]: [first]\n"
+        "[dup]: [second]\n"
+        "\n"));
+    const PropertyMap expected{
+        {QStringLiteral("ro.product.model"), QStringLiteral("SM-G991B")},
+        {QStringLiteral("ro.serialno"), QString()},
+        {QStringLiteral("odd"), QStringLiteral("a]: [b]")},
+        {QStringLiteral("dup"), QStringLiteral("second")},
+    };
+    EXPECT_EQ(properties, expected);
+}
+
+TEST(DeviceProfileTest, FillsFieldsFromProperties)
+{
+    const PropertyMap properties{
+        {QStringLiteral("ro.serialno"), QStringLiteral("R58M")},
+        {QStringLiteral("ro.product.marketname"), QString()},
+        {QStringLiteral("ro.vendor.product.marketname"), QStringLiteral("Galaxy S21")},
+        {QStringLiteral("ro.config.marketing_name"), QStringLiteral("later")},
+        {QStringLiteral("ro.product.brand"), QStringLiteral("samsung")},
+        {QStringLiteral("ro.product.model"), QStringLiteral("SM-G991B")},
+        {QStringLiteral("ro.build.version.release"), QStringLiteral("14")},
+        {QStringLiteral("ro.build.version.sdk"), QStringLiteral("+34")},
+    };
+    const DeviceProfile expected{QStringLiteral("R58M"), QStringLiteral("samsung"), QStringLiteral("Galaxy S21"),
+                                 QStringLiteral("SM-G991B"), QStringLiteral("14"), 34, std::nullopt};
+    EXPECT_EQ(DeviceProfile::fromProperties(properties, QStringLiteral("adb-serial")), expected);
+
+    const DeviceProfile bare = DeviceProfile::fromProperties({}, QStringLiteral("adb-serial"));
+    EXPECT_EQ(bare, (DeviceProfile{QStringLiteral("adb-serial"), std::nullopt, std::nullopt, QString(), std::nullopt,
+                                   std::nullopt, std::nullopt}));
+}
+
+TEST(DeviceProfileTest, BlankHardwareSerialsCountAsAbsent)
+{
+    const struct {
+        std::optional<QString> serialno;
+        std::optional<QString> bootSerialno;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("R58M"), QStringLiteral("BOOT"), QStringLiteral("R58M")},
+        {QString(), QStringLiteral("BOOT"), QStringLiteral("BOOT")},
+        {QStringLiteral("  "), std::nullopt, QStringLiteral("adb-serial")},
+        {std::nullopt, QStringLiteral("\t"), QStringLiteral("adb-serial")},
+        {std::nullopt, QStringLiteral("BOOT"), QStringLiteral("BOOT")},
+    };
+    for (const auto &entry : cases) {
+        PropertyMap properties;
+        if (entry.serialno)
+            properties.insert(QStringLiteral("ro.serialno"), *entry.serialno);
+        if (entry.bootSerialno)
+            properties.insert(QStringLiteral("ro.boot.serialno"), *entry.bootSerialno);
+        EXPECT_EQ(DeviceProfile::fromProperties(properties, QStringLiteral("adb-serial")).hardwareSerial, entry.expected);
+    }
+}
+
+TEST(DeviceProfileTest, SdkIsAStrictDecimal)
+{
+    const struct {
+        QString text;
+        std::optional<qint64> expected;
+    } cases[] = {
+        {QStringLiteral("34"), 34},          {QStringLiteral("+34"), 34},   {QStringLiteral("-1"), -1},
+        {QStringLiteral("34 "), std::nullopt}, {QString(), std::nullopt},   {QStringLiteral("+"), std::nullopt},
+        {QStringLiteral("３４"), std::nullopt}, {QStringLiteral("99999999999999999999"), std::nullopt},
+    };
+    for (const auto &entry : cases) {
+        const PropertyMap properties{{QStringLiteral("ro.build.version.sdk"), entry.text}};
+        EXPECT_EQ(DeviceProfile::fromProperties(properties, QStringLiteral("s")).sdk, entry.expected)
+            << qPrintable(entry.text);
+    }
+}
+
+class CatalogFile
+{
+public:
+    explicit CatalogFile(const QByteArray &json)
+    {
+        QFile file(path());
+        file.open(QIODevice::WriteOnly);
+        file.write(json);
+    }
+    QString path() const { return m_folder.filePath(QStringLiteral("device-names.json")); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST(DeviceCatalogTest, AcceptsOnlyAnObjectOfObjectsOfStrings)
+{
+    const CatalogFile good(R"({"SM-G991B": {"b": "Samsung", "n": "Galaxy S21 5G", "x": "ignored"},
+                               "NO-NAME": {"b": "x"}, "EMPTY": {}, "lower-case": {"b": "b", "n": "n"}})");
+    const DeviceCatalog catalog(good.path());
+    EXPECT_EQ(catalog.size(), 2);
+    EXPECT_EQ(catalog.entry(QStringLiteral("SM-G991B")),
+              (DeviceCatalog::Entry{QStringLiteral("Samsung"), QStringLiteral("Galaxy S21 5G")}));
+
+    for (const QByteArray &broken : {QByteArray(R"({"A": {"b": "x", "n": 1}})"), QByteArray(R"({"A": "x"})"),
+                                     QByteArray(R"([1])"), QByteArray("not json"), QByteArray(R"({"A": {"b": "x"}})")}) {
+        const CatalogFile file(broken);
+        EXPECT_EQ(DeviceCatalog(file.path()).size(), 0) << broken.constData();
+    }
+    EXPECT_EQ(DeviceCatalog(QStringLiteral("/nonexistent.json")).size(), 0);
+}
+
+TEST(DeviceCatalogTest, CarriedCatalogueKnowsCommonPhones)
+{
+    const DeviceCatalog &catalog = DeviceCatalog::shared();
+    EXPECT_GT(catalog.size(), 10000);
+    EXPECT_EQ(catalog.entry(QStringLiteral("SM-G991B")),
+              (DeviceCatalog::Entry{QStringLiteral("Samsung"), QStringLiteral("Galaxy S21 5G")}));
+    EXPECT_EQ(resolveBrandAndName(QStringLiteral("Pixel 7"), std::nullopt, std::nullopt),
+              (BrandAndName{QStringLiteral("Google"), QStringLiteral("Pixel 7")}));
+}
+
+TEST(DeviceNamesTest, CanonicalBrand)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("samsung"), QStringLiteral("Samsung")}, {QStringLiteral("SAMSUNG"), QStringLiteral("Samsung")},
+        {QStringLiteral(" samsung\t"), QStringLiteral("Samsung")}, {QStringLiteral("lge"), QStringLiteral("LG")},
+        {QStringLiteral("HMD Global"), QStringLiteral("HMD")},   {QStringLiteral("vivo"), QStringLiteral("vivo")},
+        {QStringLiteral("fairphone"), QStringLiteral("Fairphone")}, {QStringLiteral("bQ"), QStringLiteral("BQ")},
+        {QString(), QString()},
+    };
+    for (const auto &[input, expected] : cases)
+        EXPECT_EQ(canonicalBrand(input), expected) << qPrintable(input);
+}
+
+TEST(DeviceNamesTest, ResolvesBrandAndNameFromProfileThenCatalogue)
+{
+    const CatalogFile file(R"({"SM-A515F": {"b": "Samsung", "n": "Galaxy A51"}, "NONAME": {"b": "Acme", "n": ""},
+                               "lower": {"b": "Low", "n": "Lower"}})");
+    const DeviceCatalog catalog(file.path());
+    const std::optional<QString> none;
+    const struct {
+        QString model;
+        std::optional<QString> manufacturer;
+        std::optional<QString> marketingName;
+        BrandAndName expected;
+    } cases[] = {
+        {QStringLiteral("sm_a515f"), none, none, {QStringLiteral("Samsung"), QStringLiteral("Galaxy A51")}},
+        {QStringLiteral("SM-A515F"), QStringLiteral("samsung"), QStringLiteral("My A51"),
+         {QStringLiteral("Samsung"), QStringLiteral("My A51")}},
+        {QStringLiteral("SM-A515F"), QString(), QString(), {QString(), QStringLiteral("Galaxy A51")}},
+        {QStringLiteral("NONAME"), none, none, {QStringLiteral("Acme"), QStringLiteral("NONAME")}},
+        {QStringLiteral("lower"), none, none, {QString(), QStringLiteral("lower")}},
+        {QStringLiteral("X1"), QStringLiteral("fairphone"), none, {QStringLiteral("Fairphone"), QStringLiteral("X1")}},
+        {QString(), none, none, {QString(), QString()}},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(resolveBrandAndName(entry.model, entry.manufacturer, entry.marketingName, catalog), entry.expected)
+            << qPrintable(entry.model);
+}
+
+TEST(DeviceFormTest, FirstMatchingWordDecides)
+{
+    using DeviceForm::Form;
+    const struct {
+        QString name;
+        QString model;
+        Form expected;
+    } cases[] = {
+        {QStringLiteral("Galaxy Z Fold5"), QStringLiteral("SM-F946B"), Form::Fold},
+        {QStringLiteral("Galaxy Z Flip Ultra"), QString(), Form::Flip},
+        {QStringLiteral("Galaxy Tab S9"), QString(), Form::Tablet},
+        {QStringLiteral("Xiaomi Pad 6"), QString(), Form::Tablet},
+        {QStringLiteral("Galaxy S23 Ultra"), QString(), Form::Ultra},
+        {QStringLiteral("Pixel 8"), QString(), Form::Pixel},
+        {QStringLiteral("OnePlus 12"), QString(), Form::Plus},
+        {QStringLiteral("Galaxy S24+"), QString(), Form::Plus},
+        {QStringLiteral("Galaxy A51"), QString(), Form::Base},
+        {QStringLiteral("Stable phone"), QString(), Form::Tablet},
+        {QStringLiteral("Moto G"), QStringLiteral("XT2345"), Form::Generic},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(DeviceForm::detect(entry.name, entry.model), entry.expected) << qPrintable(entry.name);
+}
+
+} // namespace
