@@ -1,13 +1,9 @@
-#include "engine/VideoDisplayLayer.h"
-
-#include "scrcpy/H264Assembler.h"
+#include "SimulatedPhone.h"
+#include "engine/ScrcpyEngine.h"
 #include "support/TestEnvironment.h"
-
-#include "H264Clip.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVideoFrame>
 
@@ -15,7 +11,8 @@
 
 namespace {
 
-// The ffmpeg test pattern has fixed colour columns; this point lies in the green one.
+// The ffmpeg test pattern the simulated phone streams has fixed colour columns; this point
+// lies in the green one.
 constexpr double greenColumnX = 0.6625;
 constexpr double topRowY = 0.03;
 
@@ -24,7 +21,7 @@ bool isGreen(QColor colour)
     return colour.green() > 200 && colour.red() < 60 && colour.blue() < 60;
 }
 
-TEST(VideoOutputTest, ShowsThePhonePictureInAVideoOutput)
+TEST(VideoOutputTest, ShowsThePhoneScreenInAVideoOutput)
 {
     QQmlApplicationEngine qml;
     qml.load(TestEnvironment::sourceDir() + QStringLiteral("/tests/engine/VideoWindow.qml"));
@@ -32,19 +29,16 @@ TEST(VideoOutputTest, ShowsThePhonePictureInAVideoOutput)
     auto *window = qobject_cast<QQuickWindow *>(qml.rootObjects().first());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-
-    QTemporaryDir directory;
-    const H264Clip clip = H264Clip::make(directory.path(), 640, 360, 30, 10);
-    ASSERT_FALSE(clip.frames.isEmpty());
-    H264Assembler assembler;
-    assembler.update(clip.config);
-
-    VideoDisplayLayer layer;
     auto *sink = window->property("videoSink").value<QVideoSink *>();
     ASSERT_NE(sink, nullptr);
-    layer.setVideoSink(sink);
-    for (const QByteArray &frame : clip.frames)
-        layer.enqueue(*assembler.sampleBuffer(frame));
+
+    SimulatedPhone phone;
+    phone.configureServer({{"width", 640}, {"height", 360}, {"fps", 30}, {"frames", 30}, {"loop", true}});
+    ScrcpyEngine engine;
+    engine.displayLayer()->setVideoSink(sink);
+    engine.start(QString::fromLatin1(SimulatedPhone::serial), 2400, 14000000, 60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine.frameCount() >= 10; }, 20000))
+        << engine.failureMessage().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 5000));
 
     const QPoint point(int(window->width() * greenColumnX), int(window->height() * topRowY));
@@ -56,6 +50,7 @@ TEST(VideoOutputTest, ShowsThePhonePictureInAVideoOutput)
         },
         5000))
         << colour.name().toStdString();
+    engine.stop();
 }
 
 } // namespace
