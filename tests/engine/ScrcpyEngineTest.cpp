@@ -1,8 +1,11 @@
 #include "PipeWireSession.h"
+#include "ScriptedControllers.h"
 #include "SimulatedPhone.h"
+#include "engine/GamepadBridge.h"
 #include "engine/Pasteboard.h"
 #include "engine/ScrcpyEngine.h"
 #include "platform/UserDefaults.h"
+#include "scrcpy/HIDDevice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -209,6 +212,41 @@ TEST_F(ScrcpyEngineTest, CreatesAndDestroysTheVirtualGamepad)
     engine.setGamepadConnected(true);
     engine.stop();
     EXPECT_FALSE(engine.gamepadConnected());
+}
+
+TEST_F(ScrcpyEngineTest, ControllerInputReachesThePhoneAsGamepadReports)
+{
+    ScriptedControllers controllers;
+    GamepadBridge bridge(&controllers);
+    // Wired as the mirror window wires it.
+    bridge.onConnect = [&] { engine.setGamepadConnected(true); };
+    bridge.onDisconnect = [&] { engine.setGamepadConnected(false); };
+    bridge.onState = [&](const HIDGamepad::State &state) {
+        engine.createGamepad();
+        engine.send(HIDDevice::gamepad().inputMessage(HIDGamepad::report(state)));
+    };
+    startMirroring();
+    bridge.start();
+    controllers.connectController(1);
+    EXPECT_TRUE(engine.gamepadConnected());
+
+    // The player presses A from the start, before the phone's control connection exists.
+    GameControllerReading pressed;
+    pressed.a = true;
+    const QString report = QStringLiteral("0d000200087f7f7f7f00000100");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            controllers.change(1, pressed);
+            return lastSessionMessages(phone).contains(report);
+        },
+        waitMs));
+    QStringList messages = lastSessionMessages(phone);
+    EXPECT_EQ(countStartingWith(messages, gamepadCreatePrefix), 1);
+    EXPECT_TRUE(messages.first().startsWith(gamepadCreatePrefix)) << "the gamepad exists before its first report";
+
+    controllers.disconnectController(1);
+    EXPECT_FALSE(engine.gamepadConnected());
+    EXPECT_TRUE(waitForControlMessage(gamepadDestroy));
 }
 
 TEST_F(ScrcpyEngineTest, KeepsTheClipboardsInStepBothWays)
