@@ -119,6 +119,7 @@ protected:
 
 TEST_F(ScrcpyEngineTest, StreamsThePhoneScreenAndStops)
 {
+    engine.stop();
     EXPECT_EQ(engine.state(), ScrcpyEngine::State::idle);
     QSignalSpy stateChanges(&engine, &ScrcpyEngine::stateChanged);
     startMirroring();
