@@ -14,11 +14,14 @@ function(quorvanta_subsystem name)
   set_property(GLOBAL APPEND PROPERTY QUORVANTA_SUBSYSTEMS quorvanta_${name})
 endfunction()
 
-# quorvanta_test(<name> [GUI] SOURCES ... [LIBS ...] [FIXTURES ...] [ENVIRONMENT ...] [LABELS ...] [TIMEOUT s])
+# quorvanta_test(<name> [GUI] SOURCES ... [LIBS ...] [FIXTURES ...] [ENVIRONMENT ...] [LABELS ...] [TIMEOUT s]
+#                [SERIAL <gtest filter>])
 # One GoogleTest executable registered as one CTest test; runs with a private HOME/XDG_* folder.
 # GUI gives the test a QGuiApplication (offscreen) instead of a QCoreApplication.
+# SERIAL names the cases (timing and CPU figures) that must run alone: they become the CTest test
+# <name>.serial, run with nothing else beside it, and are left out of <name>.
 function(quorvanta_test name)
-  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS;FIXTURES;ENVIRONMENT;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT;SERIAL" "SOURCES;LIBS;FIXTURES;ENVIRONMENT;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE quorvanta_test_main_gui)
@@ -27,19 +30,27 @@ function(quorvanta_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   quorvanta_warnings(${name})
-  add_test(NAME ${name}
-           COMMAND ${CMAKE_SOURCE_DIR}/tests/env/with-private-home $<TARGET_FILE:${name}>)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  set_tests_properties(${name} PROPERTIES
+  set(runner ${CMAKE_SOURCE_DIR}/tests/env/with-private-home $<TARGET_FILE:${name}>)
+  if(ARG_SERIAL)
+    add_test(NAME ${name} COMMAND ${runner} --gtest_filter=-${ARG_SERIAL})
+    add_test(NAME ${name}.serial COMMAND ${runner} --gtest_filter=${ARG_SERIAL})
+    set_tests_properties(${name}.serial PROPERTIES RUN_SERIAL TRUE)
+    set(registered ${name} ${name}.serial)
+  else()
+    add_test(NAME ${name} COMMAND ${runner})
+    set(registered ${name})
+  endif()
+  set_tests_properties(${registered} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVANTA_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUORVANTA_BUILD_DIR=${CMAKE_BINARY_DIR};QUORVANTA_TEST_STATE_ROOT=${CMAKE_BINARY_DIR}/test-state;${ARG_ENVIRONMENT}")
   if(ARG_FIXTURES)
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
+    set_tests_properties(${registered} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
   endif()
   if(ARG_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    set_tests_properties(${registered} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
 endfunction()
 

@@ -12,9 +12,9 @@ constexpr int64_t refKept = 144000;
 constexpr int64_t micLimit = 120000;
 constexpr int64_t micKept = 96000;
 constexpr int64_t estimateInterval = 24000;
-constexpr int64_t estimateSpan = 8192;
 constexpr int64_t decimation = 4;
-constexpr int64_t windowLength = estimateSpan / decimation;
+constexpr int64_t estimateSpan = EchoDelaySearch::windowLength * decimation;
+constexpr int64_t windowLength = EchoDelaySearch::windowLength;
 constexpr int64_t searchBack = 57600;
 constexpr float stepSize = 0.2f;
 constexpr float regularisation = 0.000001f;
@@ -64,7 +64,6 @@ QByteArray EchoCanceller::process(const QByteArray &pcm)
 void EchoCanceller::appendReference(std::span<const float> samples)
 {
     m_ref.insert(m_ref.end(), samples.begin(), samples.end());
-    m_refCount += static_cast<int64_t>(samples.size());
     trimReference();
 }
 
@@ -77,7 +76,6 @@ void EchoCanceller::anchorReferenceToMicrophone()
     m_anchored = true;
     m_ref.clear();
     m_refBase = m_micCount;
-    m_refCount = m_micCount;
 }
 
 float EchoCanceller::cancel(int64_t n, float m)
@@ -114,32 +112,13 @@ void EchoCanceller::estimateDelay()
     const int64_t lo = std::max(micAbs - searchBack, m_refBase);
     const int64_t off = lo - m_refBase;
     const int64_t k = std::max<int64_t>(0, (static_cast<int64_t>(m_ref.size()) - off) / decimation);
-    if (k <= windowLength)
-        return;
     m_refWindow.resize(k);
-    m_refEnergyPrefix.resize(k + 1);
-    m_refEnergyPrefix[0] = 0.0;
-    for (int64_t j = 0; j < k; ++j) {
+    for (int64_t j = 0; j < k; ++j)
         m_refWindow[j] = m_ref[off + decimation * j];
-        m_refEnergyPrefix[j + 1] = m_refEnergyPrefix[j] + double(m_refWindow[j]) * m_refWindow[j];
-    }
-    const int64_t lags = k - windowLength;
-    std::vector<float> &corr = m_correlation;
-    corr.assign(lags, 0.0f);
-    float best = 0.0f;
-    for (int64_t j = 0; j < lags; ++j) {
-        const double b = m_refEnergyPrefix[j + windowLength] - m_refEnergyPrefix[j];
-        if (b <= 0.0001)
-            continue;
-        const float c = VectorMath::dot(m_refWindow.data() + j, m_micWindow.data(), windowLength);
-        corr[j] = static_cast<float>(c / std::sqrt(b * micEnergy));
-        best = std::max(best, corr[j]);
-    }
-    if (best <= 0.3f)
+    const std::optional<int64_t> lag = m_search.firstStrongLag(m_micWindow, micEnergy, m_refWindow);
+    if (!lag)
         return;
-    const auto first = std::find_if(corr.begin(), corr.end(),
-                                    [&](float value) { return value >= 0.8f * best; });
-    const int64_t d = micAbs - (lo + decimation * (first - corr.begin()));
+    const int64_t d = micAbs - (lo + decimation * *lag);
     if (d <= 0)
         return;
     if (m_tracker.offer(d))

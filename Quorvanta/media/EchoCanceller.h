@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/EchoDelaySearch.h"
 #include "media/EchoDelayTracker.h"
 
 #include <QByteArray>
@@ -41,7 +42,6 @@ private:
     std::vector<float> m_w;
     std::vector<float> m_ref;
     int64_t m_refBase = 0;
-    int64_t m_refCount = 0;
     std::vector<float> m_mic;
     int64_t m_micBase = 0;
     int64_t m_micCount = 0;
@@ -50,6 +50,5 @@ private:
     bool m_anchored = false;
     std::vector<float> m_micWindow;
     std::vector<float> m_refWindow;
-    std::vector<double> m_refEnergyPrefix;
-    std::vector<float> m_correlation;
+    EchoDelaySearch m_search;
 };

@@ -1,24 +1,15 @@
 #include "media/RealFft.h"
 
+#include "media/FftwPlanner.h"
+
 #include <fftw3.h>
-
-#include <mutex>
-
-namespace {
-// FFTW's planner is not thread-safe; executing a plan is.
-std::mutex &plannerLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-} // namespace
 
 RealFft::RealFft(int size)
     : m_size(size)
     , m_input(fftwf_alloc_real(size))
     , m_output(reinterpret_cast<std::complex<float> *>(fftwf_alloc_complex(size / 2 + 1)))
 {
-    std::lock_guard guard(plannerLock());
+    std::lock_guard guard(fftwPlannerLock());
     m_plan = fftwf_plan_dft_r2c_1d(size, m_input, reinterpret_cast<fftwf_complex *>(m_output),
                                    FFTW_ESTIMATE);
 }
@@ -26,7 +17,7 @@ RealFft::RealFft(int size)
 RealFft::~RealFft()
 {
     {
-        std::lock_guard guard(plannerLock());
+        std::lock_guard guard(fftwPlannerLock());
         fftwf_destroy_plan(static_cast<fftwf_plan>(m_plan));
     }
     fftwf_free(m_input);

@@ -38,5 +38,5 @@ float RnnoiseSuppressor::processFrame(std::span<float, frameSize> out,
         m_module.reset();
     }
     std::copy(in.begin(), in.end(), out.begin());
-    return 0.0f;
+    return 1.0f;
 }

@@ -7,7 +7,7 @@
 struct RnnoiseModule;
 
 // rnnoise with its built-in model. A module that cannot be created or that traps
-// passes the frame through unchanged and reports no voice.
+// passes frames through unchanged, rated as voice so the voice gain does not duck them.
 class RnnoiseSuppressor final : public NoiseSuppressor
 {
 public:

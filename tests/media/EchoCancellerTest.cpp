@@ -1,10 +1,10 @@
 #include "media/EchoCanceller.h"
 #include "media/PcmFormat.h"
+#include "support/WhiteNoise.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <vector>
 
 namespace {
@@ -26,16 +26,6 @@ QByteArray monoAsStereo(const std::vector<int16_t> &mono)
     return stereo(mono, mono);
 }
 
-std::vector<float> noise(size_t count, float amplitude, unsigned seed)
-{
-    std::mt19937 generator(seed);
-    std::uniform_real_distribution<float> distribution(-amplitude, amplitude);
-    std::vector<float> samples(count);
-    for (float &sample : samples)
-        sample = distribution(generator);
-    return samples;
-}
-
 int16_t passthrough(int left, int right)
 {
     return PcmFormat::toSample(static_cast<float>(left + right) * (1.0f / 65536.0f) * 32767.0f);
@@ -55,8 +45,8 @@ double energy(const QByteArray &pcm)
 struct EchoScene {
     int64_t echoDelay = 4800;
     int64_t preRoll = 0;
-    std::vector<float> played = noise(48000 * 8, 0.3f, 11);
-    std::vector<float> microphoneNoise = noise(48000 * 8, 0.001f, 12);
+    std::vector<float> played = whiteNoise(48000 * 8, 0.3f, 11);
+    std::vector<float> microphoneNoise = whiteNoise(48000 * 8, 0.001f, 12);
 
     int16_t microphoneSample(int64_t n) const
     {
@@ -124,7 +114,7 @@ TEST(EchoCanceller, withoutReferenceOrSeedTheOutputIsTheScaledMonoMix)
 TEST(EchoCanceller, seededDelayArmsTheFilterOnceTheWholeWindowIsThere)
 {
     EchoCanceller canceller(480);
-    const std::vector<float> played = noise(4000, 0.3f, 3);
+    const std::vector<float> played = whiteNoise(4000, 0.3f, 3);
     std::vector<int16_t> heard(4000, 0);
     for (int n = 480; n < 4000; ++n)
         heard[n] = static_cast<int16_t>(0.5f * played[n - 480] * 32768.0f);
@@ -146,7 +136,7 @@ TEST(EchoCanceller, silentReferenceLeavesTheMicrophoneUntouched)
     EchoCanceller canceller(480);
     canceller.process(monoAsStereo({0}));
     canceller.appendReference(std::vector<float>(48000, 0.0f));
-    const std::vector<float> voice = noise(20000, 0.4f, 5);
+    const std::vector<float> voice = whiteNoise(20000, 0.4f, 5);
     for (int start = 1; start + block <= 20000; start += block) {
         std::vector<int16_t> mono(block);
         for (int i = 0; i < block; ++i)

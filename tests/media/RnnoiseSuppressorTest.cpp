@@ -1,4 +1,5 @@
 #include "media/RnnoiseSuppressor.h"
+#include "support/WhiteNoise.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -6,22 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <vector>
 
 namespace {
 
 constexpr int frameSize = NoiseSuppressor::frameSize;
-
-std::vector<float> whiteNoise(int samples, float amplitude)
-{
-    std::mt19937 generator(7);
-    std::uniform_real_distribution<float> distribution(-amplitude, amplitude);
-    std::vector<float> noise(samples);
-    for (float &sample : noise)
-        sample = distribution(generator);
-    return noise;
-}
 
 // Spoken English text from espeak-ng, resampled by sox to 48 kHz mono floats.
 std::vector<float> spokenPhrase()
@@ -80,7 +70,7 @@ Outcome denoise(const std::vector<float> &input)
 
 TEST(RnnoiseSuppressor, noiseOnlyInputLosesMostOfItsEnergy)
 {
-    const Outcome outcome = denoise(whiteNoise(48000 * 4, 3000.0f));
+    const Outcome outcome = denoise(whiteNoise(48000 * 4, 3000.0f, 7));
     EXPECT_LT(outcome.outputEnergy, outcome.inputEnergy * 0.1);
 }
 
@@ -91,7 +81,7 @@ TEST(RnnoiseSuppressor, speechIsRatedFarMoreLikelyVoiceThanNoise)
     // One second of silence first so the settling second is not the speech itself.
     speech.insert(speech.begin(), 48000, 0.0f);
     const Outcome spoken = denoise(speech);
-    const Outcome noise = denoise(whiteNoise(static_cast<int>(speech.size()), 3000.0f));
+    const Outcome noise = denoise(whiteNoise(speech.size(), 3000.0f, 7));
     EXPECT_GT(spoken.meanVoiceProbability, noise.meanVoiceProbability + 0.2);
 }
 
@@ -99,7 +89,7 @@ TEST(RnnoiseSuppressor, separateInstancesKeepSeparateState)
 {
     RnnoiseSuppressor first;
     RnnoiseSuppressor second;
-    const std::vector<float> noise = whiteNoise(frameSize * 50, 3000.0f);
+    const std::vector<float> noise = whiteNoise(frameSize * 50, 3000.0f, 7);
     std::array<float, frameSize> firstOut{};
     std::array<float, frameSize> secondOut{};
     for (int frame = 0; frame < 50; ++frame) {

@@ -21,4 +21,17 @@ QString fixtureValue(const QString &fixture, const QString &fileName)
     return QString::fromUtf8(file.readAll()).trimmed();
 }
 
+bool useFixtureEnvironment(const QString &fixture)
+{
+    QFile env(fixtureStateDir(fixture) + QStringLiteral("/env"));
+    if (!env.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : env.readAll().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            qputenv(line.left(equals).constData(), line.mid(equals + 1));
+    }
+    return true;
+}
+
 } // namespace TestEnvironment

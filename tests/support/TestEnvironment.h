@@ -10,4 +10,7 @@ QString buildDir();
 QString fixtureStateDir(const QString &fixture);
 // A file of the fixture's state folder read as trimmed text ("" when missing).
 QString fixtureValue(const QString &fixture, const QString &fileName);
+// Loads the fixture's "env" file (NAME=value lines) into this process's environment;
+// false when the fixture is not running.
+bool useFixtureEnvironment(const QString &fixture);
 } // namespace TestEnvironment

@@ -1,0 +1,134 @@
+#include "media/VirtualMic.h"
+
+#include "media/pipewire/PipeWireRegistry.h"
+#include "platform/Log.h"
+
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <thread>
+
+VirtualMic &VirtualMic::shared()
+{
+    static VirtualMicSink sink;
+    static VirtualMic mic(sink, pipeWireDevice(sink));
+    return mic;
+}
+
+VirtualMic::Device VirtualMic::pipeWireDevice(VirtualMicSink &sink)
+{
+    Device device;
+    device.find = [] { return PipeWireRegistry::nodeExists(QString::fromLatin1(VirtualMicSink::nodeName)); };
+    device.publish = [&sink] { return sink.publish(); };
+    device.isPublished = [&sink] { return sink.isPublished(); };
+    return device;
+}
+
+VirtualMic::VirtualMic(VirtualMicSink &sink, Device device, QObject *parent)
+    : QObject(parent)
+    , m_sink(sink)
+    , m_device(std::move(device))
+{
+    refreshStatus();
+}
+
+void VirtualMic::refreshStatus()
+{
+    QtConcurrent::run(m_device.find).then(this, [this](const tl::expected<bool, QString> &found) {
+        applyProbe(found);
+    });
+}
+
+void VirtualMic::applyProbe(const tl::expected<bool, QString> &found)
+{
+    if (!found) {
+        qCWarning(Log::vmic()) << "PipeWire unreachable:" << found.error();
+        setStatus(Status::needsRestart);
+    } else if (*found) {
+        setStatus(Status::installed);
+    } else {
+        setStatus(m_device.isPublished() ? Status::needsRestart : Status::notInstalled);
+    }
+}
+
+// A refresh may rewrite `status` while an install runs, so the guard is a flag of its own.
+void VirtualMic::install()
+{
+    if (m_installInFlight)
+        return;
+    m_installInFlight = true;
+    setStatus(Status::installing);
+    QtConcurrent::run([device = m_device] { return runInstall(device); }).then(this, [this](const InstallOutcome &outcome) {
+        finishInstall(outcome);
+    });
+}
+
+// Polls whatever the publish gave, as a node may still appear late.
+VirtualMic::InstallOutcome VirtualMic::runInstall(const Device &device)
+{
+    InstallOutcome outcome{device.publish()};
+    outcome.found = waitForDevice(device);
+    return outcome;
+}
+
+bool VirtualMic::waitForDevice(const Device &device)
+{
+    for (int poll = 0; poll < devicePolls; ++poll) {
+        const auto found = device.find();
+        if (found && *found)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(device.pollIntervalMs));
+    }
+    return false;
+}
+
+void VirtualMic::finishInstall(const InstallOutcome &outcome)
+{
+    m_installInFlight = false;
+    if (outcome.published) {
+        setStatus(outcome.found ? Status::installed : Status::needsRestart);
+        return;
+    }
+    const VirtualMicSink::SinkError &error = outcome.published.error();
+    qCWarning(Log::vmic()) << "vmic publish failed:" << error.detail;
+    if (error.kind == VirtualMicSink::SinkError::Case::noComponent)
+        setStatus(Status::needsRestart);
+    else
+        setStatus(Status::failed, tr("가상 마이크를 만들지 못했어요."));
+}
+
+void VirtualMic::startSink()
+{
+    if (m_isStreaming || m_status != Status::installed)
+        return;
+    if (const auto started = m_sink.start(); !started) {
+        qCCritical(Log::vmic()) << "vmic sink start failed:" << started.error().detail;
+        return;
+    }
+    setStreaming(true);
+}
+
+void VirtualMic::stopSink()
+{
+    if (!m_isStreaming)
+        return;
+    m_sink.stop();
+    setStreaming(false);
+}
+
+void VirtualMic::setStatus(Status status, const QString &failureMessage)
+{
+    if (m_status == status && m_failureMessage == failureMessage)
+        return;
+    m_status = status;
+    m_failureMessage = failureMessage;
+    emit statusChanged();
+}
+
+void VirtualMic::setStreaming(bool streaming)
+{
+    if (m_isStreaming == streaming)
+        return;
+    m_isStreaming = streaming;
+    emit isStreamingChanged();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "media/VirtualMicSink.h"
+
+#include <QObject>
+#include <QString>
+
+#include <tl/expected.hpp>
+
+#include <functional>
+
+// The virtual microphone other programs record from, as the webcam page sees it: whether
+// the node exists, installing it, and whether the cleaned phone microphone plays into it.
+// Main thread only; the install and the registry probes run on worker threads.
+class VirtualMic : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY statusChanged)
+    Q_PROPERTY(bool isStreaming READ isStreaming NOTIFY isStreamingChanged)
+
+public:
+    enum class Status { failed, notInstalled, installing, needsRestart, installed };
+    Q_ENUM(Status)
+
+    // What the microphone needs from the system; tests replace it.
+    struct Device {
+        // Whether the node is in the registry; an error when PipeWire is unreachable.
+        std::function<tl::expected<bool, QString>()> find;
+        // Creates the node.
+        std::function<tl::expected<void, VirtualMicSink::SinkError>()> publish;
+        std::function<bool()> isPublished;
+        int pollIntervalMs = 400;
+    };
+
+    static constexpr int devicePolls = 10;
+
+    static VirtualMic &shared();
+    // The real thing: the sink's PipeWire node, looked up in the registry.
+    static Device pipeWireDevice(VirtualMicSink &sink);
+
+    VirtualMic(VirtualMicSink &sink, Device device, QObject *parent = nullptr);
+
+    Status status() const { return m_status; }
+    QString failureMessage() const { return m_failureMessage; }
+    bool isStreaming() const { return m_isStreaming; }
+    VirtualMicSink &sink() { return m_sink; }
+
+    void refreshStatus();
+    void install();
+    void startSink();
+    void stopSink();
+
+signals:
+    void statusChanged();
+    void isStreamingChanged();
+
+private:
+    struct InstallOutcome {
+        tl::expected<void, VirtualMicSink::SinkError> published;
+        bool found = false;
+    };
+
+    static InstallOutcome runInstall(const Device &device);
+    static bool waitForDevice(const Device &device);
+    void finishInstall(const InstallOutcome &outcome);
+    void applyProbe(const tl::expected<bool, QString> &found);
+    void setStatus(Status status, const QString &failureMessage = {});
+    void setStreaming(bool streaming);
+
+    VirtualMicSink &m_sink;
+    Device m_device;
+    Status m_status = Status::notInstalled;
+    QString m_failureMessage;
+    bool m_isStreaming = false;
+    bool m_installInFlight = false;
+};
