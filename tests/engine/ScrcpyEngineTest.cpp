@@ -365,6 +365,8 @@ TEST_F(ScrcpyEngineTest, StoredAudioForwardingOffStartsWithoutSound)
 
 TEST_F(ScrcpyEngineTest, PlaysThePhoneAudioUnlessMuted)
 {
+    // The simulated phone plays this pitch at amplitude 8000.
+    constexpr double phoneTone = 440.0;
     engine.toggleAudioMuted();
     EXPECT_TRUE(engine.audioMuted());
     SinkMonitorRecording muted;
@@ -372,14 +374,15 @@ TEST_F(ScrcpyEngineTest, PlaysThePhoneAudioUnlessMuted)
     startMirroring();
     ASSERT_TRUE(waitForState(ScrcpyEngine::State::streaming));
     QTest::qWait(1000);
-    EXPECT_LT(peakAmplitude(muted.stop()), 200) << "a player made after muting starts muted";
+    EXPECT_LT(toneAmplitude(muted.stop(), phoneTone), 100) << "a player made after muting starts muted";
 
-    SinkMonitorRecording audible;
-    ASSERT_TRUE(audible.waitUntilRecording());
     engine.setMonitor(true);
     EXPECT_FALSE(engine.audioMuted());
-    QTest::qWait(2000);
-    EXPECT_GT(peakAmplitude(audible.stop()), 4000);
+    QTest::qWait(1600);
+    SinkMonitorRecording audible;
+    ASSERT_TRUE(audible.waitUntilRecording());
+    QTest::qWait(1000);
+    EXPECT_GT(toneAmplitude(audible.stop(), phoneTone), 6000) << "faded in to full volume";
 }
 
 } // namespace
