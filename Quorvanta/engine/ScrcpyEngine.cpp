@@ -41,7 +41,7 @@ qsizetype characterCount(const QString &text)
     return count;
 }
 
-// A carriage return and line feed pair counts as one ASCII character like any other.
+// Text the phone can inject directly; line breaks (carriage return, line feed) are ASCII too.
 bool isAscii(const QString &text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
