@@ -8,6 +8,7 @@
 #include "scrcpy/HIDDevice.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -325,7 +326,26 @@ TEST_F(ScrcpyEngineTest, FailsWithTheSessionsReason)
     EXPECT_EQ(engine.state(), ScrcpyEngine::State::failed);
 }
 
-TEST_F(ScrcpyEngineTest, EndsStoppedOrFailedWhenThePhoneCloses)
+TEST_F(ScrcpyEngineTest, StopWhileStartingEndsStopped)
+{
+    startMirroring();
+    engine.stop();
+    EXPECT_EQ(engine.state(), ScrcpyEngine::State::stopped);
+    QTest::qWait(500);
+    EXPECT_EQ(engine.state(), ScrcpyEngine::State::stopped);
+    EXPECT_TRUE(sessions(phone).isEmpty()) << "the stopped start never launched a server";
+}
+
+TEST_F(ScrcpyEngineTest, FailsWhenTheSessionCannotBeCreated)
+{
+    ASSERT_TRUE(QFile::remove(phone.simulator().adbPath()));
+    startMirroring();
+    ASSERT_TRUE(waitForState(ScrcpyEngine::State::failed));
+    EXPECT_TRUE(engine.failureMessage().startsWith(QStringLiteral("번들 리소스를 찾을 수 없습니다")))
+        << engine.failureMessage().toStdString();
+}
+
+TEST_F(ScrcpyEngineTest, FailsWhenThePhoneEndsTheStream)
 {
     phone.configureServer(with(with(loopingClip(), "loop", false), "close_after_frames", true));
     startMirroring();
