@@ -8,8 +8,9 @@
 namespace {
 
 constexpr int sampleRate = 48000;
-// Enough to ride over scheduling hiccups, small next to the 175 ms queue limit.
-constexpr qsizetype sinkBufferBytes = sampleRate / 50 * ScrcpyAudioPlayer::bytesPerFrame;
+// Holds a whole phone packet (1024 frames) and rides over scheduling hiccups, yet stays small
+// next to the 175 ms queue limit.
+constexpr qsizetype sinkBufferBytes = sampleRate / 20 * ScrcpyAudioPlayer::bytesPerFrame;
 constexpr int feedIntervalMs = 5;
 
 QAudioFormat phoneAudioFormat()

@@ -54,7 +54,7 @@ void SdlGameControllerSource::startWatching()
     // Without an SDL window nothing has focus; controllers must still be read.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        qCWarning(Log::app()) << "game controllers unavailable:" << SDL_GetError();
+        qCWarning(Log::scrcpy()) << "game controllers unavailable:" << SDL_GetError();
         m_watchers = 0;
         return;
     }

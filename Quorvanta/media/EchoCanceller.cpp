@@ -1,10 +1,10 @@
 #include "media/EchoCanceller.h"
 
 #include "media/PcmFormat.h"
-#include "media/VectorMath.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr int64_t refLimit = 168000;
@@ -51,6 +51,7 @@ QByteArray EchoCanceller::process(const QByteArray &pcm)
         PcmFormat::setMonoFrame(out, i, PcmFormat::toSample(e * 32767.0f));
     }
     m_micCount += frames;
+    applyPendingUpdate();
     VectorMath::scale(m_w.data(), leak, m_w.size());
     m_samplesSinceEstimate += frames;
     if (m_samplesSinceEstimate >= estimateInterval) {
@@ -88,13 +89,27 @@ float EchoCanceller::cancel(int64_t n, float m)
     if (start < m_refBase || end >= m_refBase + static_cast<int64_t>(m_ref.size()))
         return m;
     const float *x = m_ref.data() + (start - m_refBase);
-    const VectorMath::WindowStats stats = VectorMath::filterWindowStats(m_w.data(), x, taps);
+    const VectorMath::WindowStats stats = measureWindow(x);
     const float limit = 2.0f * stats.peak;
     const float y = std::clamp(stats.prediction, -limit, limit);
     const float e = m - y;
     if (stats.energy > regularisation && std::fabs(m) < limit)
-        VectorMath::addScaled(m_w.data(), x, stepSize * e / (stats.energy + regularisation), taps);
+        m_pending = {x, stepSize * e / (stats.energy + regularisation)};
     return e;
+}
+
+VectorMath::WindowStats EchoCanceller::measureWindow(const float *x)
+{
+    const PendingUpdate update = m_pending.window ? std::exchange(m_pending, {}) : PendingUpdate{x, 0.0f};
+    return VectorMath::adaptAndMeasure(m_w.data(), update.window, update.factor, x, taps);
+}
+
+void EchoCanceller::applyPendingUpdate()
+{
+    if (!m_pending.window)
+        return;
+    const PendingUpdate update = std::exchange(m_pending, {});
+    VectorMath::addScaled(m_w.data(), update.window, update.factor, taps);
 }
 
 void EchoCanceller::estimateDelay()

@@ -2,6 +2,7 @@
 
 #include "media/EchoDelaySearch.h"
 #include "media/EchoDelayTracker.h"
+#include "media/VectorMath.h"
 
 #include <QByteArray>
 
@@ -34,12 +35,22 @@ public:
 private:
     void anchorReferenceToMicrophone();
     float cancel(int64_t n, float m);
+    VectorMath::WindowStats measureWindow(const float *x);
+    void applyPendingUpdate();
     void estimateDelay();
     void restartFilter();
     void trimReference();
     void trimMicrophone();
 
+    // The weight update of the latest sample, applied in the same pass as the next
+    // sample's prediction; the window stays valid until the block ends.
+    struct PendingUpdate {
+        const float *window = nullptr;
+        float factor = 0.0f;
+    };
+
     std::vector<float> m_w;
+    PendingUpdate m_pending;
     std::vector<float> m_ref;
     int64_t m_refBase = 0;
     std::vector<float> m_mic;

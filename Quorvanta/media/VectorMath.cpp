@@ -36,7 +36,8 @@ float dot(const float *a, const float *b, std::size_t count)
 }
 
 QUORVANTA_VECTOR_CLONES
-WindowStats filterWindowStats(const float *weights, const float *window, std::size_t count)
+WindowStats adaptAndMeasure(float *__restrict weights, const float *__restrict previousWindow, float factor,
+                            const float *__restrict window, std::size_t count)
 {
     float prediction[lanes] = {};
     float energy[lanes] = {};
@@ -44,8 +45,10 @@ WindowStats filterWindowStats(const float *weights, const float *window, std::si
     std::size_t i = 0;
     for (; i + lanes <= count; i += lanes)
         for (std::size_t lane = 0; lane < lanes; ++lane) {
+            const float weight = weights[i + lane] + previousWindow[i + lane] * factor;
             const float x = window[i + lane];
-            prediction[lane] += weights[i + lane] * x;
+            weights[i + lane] = weight;
+            prediction[lane] += weight * x;
             energy[lane] += x * x;
             peak[lane] = std::max(peak[lane], std::fabs(x));
         }
@@ -53,6 +56,7 @@ WindowStats filterWindowStats(const float *weights, const float *window, std::si
     for (float value : peak)
         stats.peak = std::max(stats.peak, value);
     for (; i < count; ++i) {
+        weights[i] += previousWindow[i] * factor;
         stats.prediction += weights[i] * window[i];
         stats.energy += window[i] * window[i];
         stats.peak = std::max(stats.peak, std::fabs(window[i]));

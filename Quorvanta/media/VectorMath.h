@@ -14,7 +14,11 @@ struct WindowStats {
     float energy = 0.0f;
     float peak = 0.0f;
 };
-WindowStats filterWindowStats(const float *weights, const float *window, std::size_t count);
+
+// weights[i] += previousWindow[i] * factor, then the window's stats against the updated
+// weights, in one pass over the weights.
+WindowStats adaptAndMeasure(float *weights, const float *previousWindow, float factor, const float *window,
+                            std::size_t count);
 
 // target[i] += source[i] * factor
 void addScaled(float *target, const float *source, float factor, std::size_t count);

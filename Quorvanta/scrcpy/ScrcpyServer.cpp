@@ -253,12 +253,15 @@ void ScrcpyServer::emitClipboard(const QString &text)
         emitEvent(ScrcpyEvent::clipboard(text));
 }
 
-void ScrcpyServer::sendControl(const QByteArray &message)
+bool ScrcpyServer::sendControl(const QByteArray &message)
 {
     if (!m_controlConnection || m_controlConnection->state() != QAbstractSocket::ConnectedState)
-        return;
-    if (m_controlConnection->write(message) != message.size())
+        return false;
+    if (m_controlConnection->write(message) != message.size()) {
         qCCritical(Log::scrcpy(), "control send failed: %s", qUtf8Printable(m_controlConnection->errorString()));
+        return false;
+    }
+    return true;
 }
 
 void ScrcpyServer::fail(const ScrcpyError &error)

@@ -54,7 +54,8 @@ public:
     // Begins the start-up; events and then finished() follow. Called once.
     void start();
     // Writes one complete control message; dropped while there is no control connection.
-    void sendControl(const QByteArray &message);
+    // True when it was written on an open control connection.
+    bool sendControl(const QByteArray &message);
     // Releases everything, also what a start-up still in progress creates later.
     QCoro::Task<> stop();
 

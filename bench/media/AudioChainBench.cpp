@@ -4,6 +4,7 @@
 #include "media/MicAudioChain.h"
 #include "media/MicVoiceFilter.h"
 #include "media/PcmFormat.h"
+#include "media/ScriptedSuppressor.h"
 #include "media/VirtualMicRing.h"
 #include "support/WhiteNoise.h"
 
@@ -52,6 +53,17 @@ void reportRealTimeFactor(benchmark::State &state)
         benchmark::Counter(blockSeconds, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void runVoiceFilter(benchmark::State &state, MicVoiceFilter &filter)
+{
+    const EchoRecording &echo = recording();
+    size_t index = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(filter.process(echo.microphone[index]));
+        index = (index + 1) % echo.microphone.size();
+    }
+    reportRealTimeFactor(state);
+}
+
 } // namespace
 
 // One 10 ms block through a canceller that knows its delay, the periodic delay search
@@ -86,16 +98,20 @@ BENCHMARK(BM_EchoDelaySearch)->Unit(benchmark::kMicrosecond);
 
 static void BM_VoiceFilterBlock(benchmark::State &state)
 {
-    const EchoRecording &echo = recording();
     MicVoiceFilter filter;
-    size_t index = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(filter.process(echo.microphone[index]));
-        index = (index + 1) % echo.microphone.size();
-    }
-    reportRealTimeFactor(state);
+    runVoiceFilter(state, filter);
 }
 BENCHMARK(BM_VoiceFilterBlock);
+
+// The voice filter's own work around the denoiser: high-pass, gains, notches, analysis.
+static void BM_VoiceFilterWithoutRnnoiseBlock(benchmark::State &state)
+{
+    int calls = 0;
+    const float voiceProbability = 0.5f;
+    MicVoiceFilter filter(std::make_unique<ScriptedSuppressor>(calls, voiceProbability));
+    runVoiceFilter(state, filter);
+}
+BENCHMARK(BM_VoiceFilterWithoutRnnoiseBlock);
 
 // The whole microphone chain for one 10 ms stereo block: tap hand-over, echo canceller,
 // gain, voice filter with rnnoise, and the write into the virtual microphone's ring.

@@ -1,4 +1,4 @@
-#include "engine/GameControllerSource.h"
+#include "ScriptedControllers.h"
 #include "engine/GamepadBridge.h"
 #include "engine/SdlGameControllerSource.h"
 
@@ -8,35 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Plays the platform: the test connects controllers and moves their elements.
-class ScriptedControllers : public GameControllerSource
-{
-public:
-    void startWatching() override { ++watchers; }
-    void stopWatching() override { --watchers; }
-    QList<int> controllers() const override { return readings.keys(); }
-    GameControllerReading reading(int controller) const override { return readings.value(controller); }
-
-    void connectController(int id)
-    {
-        readings.insert(id, {});
-        emit controllerConnected(id);
-    }
-    void disconnectController(int id)
-    {
-        readings.remove(id);
-        emit controllerDisconnected(id);
-    }
-    void change(int id, const GameControllerReading &reading)
-    {
-        readings[id] = reading;
-        emit controllerChanged(id);
-    }
-
-    QMap<int, GameControllerReading> readings;
-    int watchers = 0;
-};
 
 struct Recorded {
     QList<HIDGamepad::State> states;

@@ -5,8 +5,9 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 void usePipeWireFixture()
 {
@@ -47,13 +48,35 @@ QByteArray SinkMonitorRecording::stop()
     return m_recorder.readAllStandardOutput();
 }
 
-int peakAmplitude(const QByteArray &pcm)
+namespace {
+
+double windowToneAmplitude(const char *pcm, qsizetype frames, double coefficient)
 {
-    int peak = 0;
-    for (qsizetype offset = 0; offset + 1 < pcm.size(); offset += 2) {
+    double previous = 0;
+    double beforePrevious = 0;
+    for (qsizetype frame = 0; frame < frames; ++frame) {
         qint16 sample;
-        std::memcpy(&sample, pcm.constData() + offset, sizeof sample);
-        peak = std::max(peak, std::abs(int(sample)));
+        std::memcpy(&sample, pcm + frame * 4, sizeof sample);
+        const double current = sample + coefficient * previous - beforePrevious;
+        beforePrevious = previous;
+        previous = current;
     }
-    return peak;
+    const double power = previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
+    return 2.0 * std::sqrt(std::max(power, 0.0)) / double(frames);
+}
+
+} // namespace
+
+double toneAmplitude(const QByteArray &pcm, double frequency)
+{
+    // Goertzel filter over 20 ms windows; the median is deaf to short gaps and phase jumps.
+    constexpr qsizetype windowFrames = 960;
+    const double coefficient = 2.0 * std::cos(2.0 * M_PI * frequency / 48000.0);
+    std::vector<double> amplitudes;
+    for (qsizetype offset = 0; offset + windowFrames * 4 <= pcm.size(); offset += windowFrames * 4)
+        amplitudes.push_back(windowToneAmplitude(pcm.constData() + offset, windowFrames, coefficient));
+    if (amplitudes.empty())
+        return 0;
+    std::nth_element(amplitudes.begin(), amplitudes.begin() + qsizetype(amplitudes.size() / 2), amplitudes.end());
+    return amplitudes[amplitudes.size() / 2];
 }

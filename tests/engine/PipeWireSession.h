@@ -20,5 +20,6 @@ private:
     QProcess m_recorder;
 };
 
-// The largest absolute sample value in raw s16le audio.
-int peakAmplitude(const QByteArray &pcm);
+// The mean amplitude of one pitch in the left channel of raw 48 kHz s16le stereo audio. Tests
+// share the sink, so each listens for its own pitch.
+double toneAmplitude(const QByteArray &pcm, double frequency);

@@ -130,7 +130,7 @@ TEST_F(ScrcpyAudioPlayerTest, PlaysOnTheDefaultOutput)
 
     const QByteArray captured = recording.stop();
     EXPECT_GT(captured.size(), 48000 * 4 / 2);
-    EXPECT_GT(peakAmplitude(captured), 16000 * 0.15 * 0.8);
+    EXPECT_GT(toneAmplitude(captured, 1000.0), 16000 * 0.15);
 }
 
 } // namespace

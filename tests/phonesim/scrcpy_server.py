@@ -24,6 +24,7 @@ as JSON):
     device_messages                 hex strings of device messages sent after connecting
     echo_clipboard                  send a clipboard message back after each set-clipboard
     extra_connections               connections opened after the real ones
+    video_send_log                  record when each video packet left (default false)
 
 A server started with new_display adds its virtual display to <phone folder>/displays.json
 (what "dumpsys display" lists) while it runs.
@@ -33,6 +34,8 @@ Records, in <phone folder>/scrcpy/<scid>/:
     control.hex       one line per control message received, hex
     control.bin       the same messages as the raw bytes received
     exit              the reason the server ended
+    video-sent.txt    with video_send_log: per media packet, the monotonic clock (ns) when
+                      its writing to the socket began
 """
 
 import fcntl
@@ -63,7 +66,7 @@ DEFAULTS = {
     "width": 640, "height": 360, "fps": 30, "frames": 30, "loop": False, "close_after_frames": False,
     "device_name": "SM-S918N", "audio": "raw", "connect": True, "connect_delay": 0,
     "video_codec_id": None, "oversized_packet": False, "device_messages": [], "echo_clipboard": False,
-    "extra_connections": 0,
+    "extra_connections": 0, "video_send_log": False,
 }
 
 
@@ -406,7 +409,10 @@ class Server:
                 delay = start + pts / 1e6 - time.monotonic()
                 if delay > 0 and self.done.wait(delay):
                     return
+                sent_at = time.monotonic_ns()
                 connection.sendall(media_header(pts, len(packet), key_frame=key_frame) + packet)
+                if self.values["video_send_log"]:
+                    self.recorder.write("video-sent.txt", "{}\n".format(sent_at), "a")
                 sent += 1
             if not self.values["loop"]:
                 break

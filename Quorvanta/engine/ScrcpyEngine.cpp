@@ -1,0 +1,415 @@
+#include "engine/ScrcpyEngine.h"
+
+#include "engine/Pasteboard.h"
+#include "engine/ScrcpyAudioPlayer.h"
+#include "platform/Log.h"
+#include "platform/UserDefaults.h"
+#include "scrcpy/ControlMessages.h"
+#include "scrcpy/HIDDevice.h"
+#include "scrcpy/TypedTextGuard.h"
+
+#include <QPointer>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int clipboardPollMs = 600;
+constexpr int newDisplayBitRate = 12000000;
+constexpr int newDisplayMaxFps = 60;
+constexpr quint8 keyDown = 0;
+constexpr quint8 keyUp = 1;
+
+QString canonical(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+bool sameText(const QString &a, const QString &b)
+{
+    return canonical(a) == canonical(b);
+}
+
+// User-perceived characters, as the log reports them.
+qsizetype characterCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+// Text the phone can inject directly; line breaks (carriage return, line feed) are ASCII too.
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
+}
+
+ScrcpyServer::Options screenOptions(const QString &serial)
+{
+    ScrcpyServer::Options options;
+    options.serial = serial;
+    options.source = ScrcpyServer::Source::display;
+    options.cameraFacing = QStringLiteral("front");
+    options.cameraAspect = QStringLiteral("16:9");
+    options.cameraFps = 30;
+    options.audioSource = QStringLiteral("output");
+    return options;
+}
+
+QCoro::Task<> stopAndRelease(ScrcpyServer *server)
+{
+    QPointer<ScrcpyServer> guard(server);
+    co_await server->stop();
+    if (guard)
+        guard->deleteLater();
+}
+
+} // namespace
+
+ScrcpyEngine::ScrcpyEngine(QObject *parent)
+    : QObject(parent)
+{
+    m_clipboardTimer.setInterval(clipboardPollMs);
+    connect(&m_clipboardTimer, &QTimer::timeout, this, &ScrcpyEngine::pushClipboardToDevice);
+}
+
+ScrcpyEngine::~ScrcpyEngine()
+{
+    stop();
+}
+
+void ScrcpyEngine::start(const QString &serial, int maxSize, int bitRate, int maxFps)
+{
+    beginSession();
+    ScrcpyServer::Options options = screenOptions(serial);
+    options.maxSize = maxSize;
+    options.bitRate = bitRate;
+    options.maxFps = maxFps;
+    options.audioEnabled = audioForwardingEnabled();
+    launchSession(options);
+}
+
+void ScrcpyEngine::startOnNewDisplay(const QString &serial, int width, int height, int dpi)
+{
+    beginSession();
+    ScrcpyServer::Options options = screenOptions(serial);
+    options.maxSize = std::max(width, height);
+    options.bitRate = newDisplayBitRate;
+    options.maxFps = newDisplayMaxFps;
+    options.audioEnabled = false;
+    options.newDisplay = QStringLiteral("%1x%2/%3").arg(width).arg(height).arg(dpi);
+    launchSession(options);
+}
+
+void ScrcpyEngine::beginSession()
+{
+    stop();
+    ++m_generation;
+    m_assembler.resetFormat();
+    m_displayLayer.flush();
+    setFrameCount(0);
+    setState(State::starting);
+}
+
+// The session runs from the next turn on, so start() returns at once; a newer start or a stop
+// before then makes it stale.
+void ScrcpyEngine::launchSession(const ScrcpyServer::Options &options)
+{
+    const int generation = m_generation;
+    QTimer::singleShot(0, this, [this, options, generation] { runSession(options, generation); });
+    startClipboardSync();
+}
+
+void ScrcpyEngine::runSession(const ScrcpyServer::Options &options, int generation)
+{
+    if (generation != m_generation)
+        return;
+    auto created = ScrcpyServer::create(options);
+    if (!created) {
+        setState(State::failed, created.error().description());
+        return;
+    }
+    m_server = std::move(*created);
+    connect(m_server.get(), &ScrcpyServer::eventReceived, this, [this, generation](const ScrcpyEvent &event) {
+        if (generation == m_generation)
+            handleEvent(event);
+    });
+    connect(m_server.get(), &ScrcpyServer::finished, this,
+            [this, generation](const QString &errorDescription) { sessionFinished(generation, errorDescription); });
+    m_server->start();
+}
+
+void ScrcpyEngine::sessionFinished(int generation, const QString &errorDescription)
+{
+    if (generation != m_generation)
+        return;
+    if (!errorDescription.isEmpty())
+        setState(State::failed, errorDescription);
+    else if (m_state == State::starting || m_state == State::streaming)
+        setState(State::stopped);
+}
+
+void ScrcpyEngine::handleEvent(const ScrcpyEvent &event)
+{
+    switch (event.kind) {
+    case ScrcpyEvent::Kind::dimensions:
+        setVideoSize(QSize(int(event.width), int(event.height)));
+        break;
+    case ScrcpyEvent::Kind::frame:
+        handleVideoFrame(event.videoFrame);
+        break;
+    case ScrcpyEvent::Kind::clipboard:
+        applyDeviceClipboard(event.text);
+        break;
+    case ScrcpyEvent::Kind::audioCodec:
+        handleAudioCodec(event.codecId);
+        break;
+    case ScrcpyEvent::Kind::audioPacket:
+        if (!event.isConfig && m_audioPlayer)
+            m_audioPlayer->enqueue(event.payload);
+        break;
+    case ScrcpyEvent::Kind::ended:
+        if (!event.text.isEmpty())
+            setState(State::failed, event.text);
+        else if (m_state == State::starting || m_state == State::streaming)
+            setState(State::stopped);
+        break;
+    }
+}
+
+void ScrcpyEngine::handleVideoFrame(const ScrcpyVideoFrame &frame)
+{
+    if (frame.isConfig) {
+        m_assembler.update(frame.payload);
+        return;
+    }
+    std::optional<H264Sample> sample = m_assembler.sampleBuffer(frame.payload);
+    if (!sample)
+        return;
+    m_displayLayer.enqueue(std::move(*sample));
+    setFrameCount(m_frameCount + 1);
+    if (m_state == State::starting)
+        setState(State::streaming);
+}
+
+void ScrcpyEngine::handleAudioCodec(quint32 codecId)
+{
+    if (codecId != rawAudioCodec)
+        return;
+    auto player = std::make_unique<ScrcpyAudioPlayer>();
+    // A player that cannot start drops its packets: the session goes on without sound.
+    if (auto started = player->start(); !started)
+        qCInfo(Log::scrcpy(), "audio output unavailable: %s", qUtf8Printable(started.error()));
+    player->setMuted(m_audioMuted);
+    m_audioPlayer = std::move(player);
+}
+
+void ScrcpyEngine::stop()
+{
+    ++m_generation;
+    m_clipboardTimer.stop();
+    m_keyboard = {};
+    m_gamepad = {};
+    setGamepadConnectedValue(false);
+    if (m_audioPlayer) {
+        m_audioPlayer->stop();
+        m_audioPlayer.reset();
+    }
+    retireServer();
+    if (m_state == State::starting || m_state == State::streaming)
+        setState(State::stopped);
+}
+
+void ScrcpyEngine::retireServer()
+{
+    if (!m_server)
+        return;
+    ScrcpyServer *server = m_server.release();
+    disconnect(server, nullptr, this, nullptr);
+    stopAndRelease(server);
+}
+
+bool ScrcpyEngine::audioForwardingEnabled()
+{
+    const QJsonValue stored = UserDefaults::standard().storedValue(QStringLiteral("audioForwarding"));
+    return !(stored.isBool() && !stored.toBool());
+}
+
+void ScrcpyEngine::send(const QByteArray &message)
+{
+    sendThen(message, {});
+}
+
+// The server is taken now; the message goes out in a later turn, after the messages made
+// before it, so a key's down always precedes its up.
+void ScrcpyEngine::sendThen(const QByteArray &message, std::function<void(bool written)> onWritten)
+{
+    QPointer<ScrcpyServer> server = m_server.get();
+    QMetaObject::invokeMethod(
+        this,
+        [server, message, onWritten = std::move(onWritten)] {
+            const bool written = server && server->sendControl(message);
+            if (onWritten)
+                onWritten(written);
+        },
+        Qt::QueuedConnection);
+}
+
+void ScrcpyEngine::startClipboardSync()
+{
+    m_clipboardTimer.stop();
+    m_pasteboardChangeCount = Pasteboard::general().changeCount();
+    m_clipboardTimer.start();
+}
+
+void ScrcpyEngine::pushClipboardToDevice()
+{
+    Pasteboard &pasteboard = Pasteboard::general();
+    if (pasteboard.changeCount() == m_pasteboardChangeCount)
+        return;
+    m_pasteboardChangeCount = pasteboard.changeCount();
+    const std::optional<QString> text = pasteboard.plainText();
+    if (!text || text->isEmpty() || sameText(*text, m_lastClipboard))
+        return;
+    sendSetClipboard(*text, false);
+    qCInfo(Log::scrcpy(), "clipboard → device (%lld chars)", qint64(characterCount(*text)));
+}
+
+void ScrcpyEngine::applyDeviceClipboard(const QString &text)
+{
+    if (sameText(text, m_lastClipboard))
+        return;
+    const bool typedHere = TypedTextGuard::shared().contains(text);
+    m_lastClipboard = text;
+    if (typedHere)
+        return;
+    Pasteboard &pasteboard = Pasteboard::general();
+    pasteboard.setPlainText(text);
+    m_pasteboardChangeCount = pasteboard.changeCount();
+    qCInfo(Log::scrcpy(), "clipboard ← device (%lld chars)", qint64(characterCount(text)));
+}
+
+void ScrcpyEngine::sendSetClipboard(const QString &text, bool paste)
+{
+    m_lastClipboard = text;
+    ++m_clipboardSeq;
+    send(ControlMessages::setClipboardMessage(m_clipboardSeq, paste, text));
+}
+
+void ScrcpyEngine::sendKeycode(quint32 keycode, quint32 metaState)
+{
+    send(ControlMessages::injectKeycodeMessage(keyDown, keycode, metaState));
+    send(ControlMessages::injectKeycodeMessage(keyUp, keycode, metaState));
+}
+
+void ScrcpyEngine::backOrScreenOn()
+{
+    send(ControlMessages::backOrScreenOnMessage(keyDown));
+    send(ControlMessages::backOrScreenOnMessage(keyUp));
+}
+
+void ScrcpyEngine::sendText(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (isAscii(text)) {
+        send(ControlMessages::injectTextMessage(text));
+        return;
+    }
+    // Text the phone cannot inject is pasted through its clipboard; the guard keeps the
+    // phone's report of that clipboard off the desktop clipboard.
+    TypedTextGuard::shared().record(text);
+    sendSetClipboard(text, true);
+}
+
+void ScrcpyEngine::createKeyboard()
+{
+    createDevice(m_keyboard, HIDDevice::keyboard().createMessage());
+}
+
+void ScrcpyEngine::createGamepad()
+{
+    createDevice(m_gamepad, HIDDevice::gamepad().createMessage());
+}
+
+void ScrcpyEngine::createDevice(VirtualDevice &device, const QByteArray &createMessage)
+{
+    if (device.created || device.createInFlight)
+        return;
+    device.createInFlight = true;
+    const int generation = m_generation;
+    sendThen(createMessage, [this, &device, generation](bool written) {
+        // A stop meanwhile already forgot the device.
+        if (generation != m_generation)
+            return;
+        device.createInFlight = false;
+        device.created = written;
+    });
+}
+
+void ScrcpyEngine::setGamepadConnected(bool connected)
+{
+    setGamepadConnectedValue(connected);
+    if (connected || !m_gamepad.created)
+        return;
+    send(HIDDevice::gamepad().destroyMessage());
+    m_gamepad = {};
+}
+
+void ScrcpyEngine::toggleAudioMuted()
+{
+    setAudioMuted(!m_audioMuted);
+    if (m_audioPlayer)
+        m_audioPlayer->setMuted(m_audioMuted);
+}
+
+void ScrcpyEngine::setMonitor(bool audible)
+{
+    setAudioMuted(!audible);
+    if (m_audioPlayer)
+        m_audioPlayer->setMuted(m_audioMuted);
+}
+
+void ScrcpyEngine::setState(State state, const QString &failureMessage)
+{
+    if (m_state == state && m_failureMessage == failureMessage)
+        return;
+    m_state = state;
+    m_failureMessage = failureMessage;
+    emit stateChanged();
+}
+
+void ScrcpyEngine::setVideoSize(QSize size)
+{
+    if (m_videoSize == size)
+        return;
+    m_videoSize = size;
+    emit videoSizeChanged();
+}
+
+void ScrcpyEngine::setFrameCount(int count)
+{
+    if (m_frameCount == count)
+        return;
+    m_frameCount = count;
+    emit frameCountChanged();
+}
+
+void ScrcpyEngine::setGamepadConnectedValue(bool connected)
+{
+    if (m_gamepadConnected == connected)
+        return;
+    m_gamepadConnected = connected;
+    emit gamepadConnectedChanged();
+}
+
+void ScrcpyEngine::setAudioMuted(bool muted)
+{
+    if (m_audioMuted == muted)
+        return;
+    m_audioMuted = muted;
+    emit audioMutedChanged();
+}

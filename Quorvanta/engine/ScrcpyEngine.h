@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/VideoDisplayLayer.h"
+#include "scrcpy/H264Assembler.h"
+#include "scrcpy/ScrcpyEvent.h"
+#include "scrcpy/ScrcpyServer.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class ScrcpyAudioPlayer;
+
+// What a window drives to show a phone: one server session at a time, its picture on the
+// display layer, its sound on the audio player, the clipboard both ways and the input
+// operations. Every start and stop advances the generation; a session's late steps act only
+// while its generation is current, so a window may restart the engine at any time.
+// Main thread only.
+class ScrcpyEngine : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY stateChanged)
+    Q_PROPERTY(QSize videoSize READ videoSize NOTIFY videoSizeChanged)
+    Q_PROPERTY(int frameCount READ frameCount NOTIFY frameCountChanged)
+    Q_PROPERTY(bool gamepadConnected READ gamepadConnected NOTIFY gamepadConnectedChanged)
+    Q_PROPERTY(bool audioMuted READ audioMuted NOTIFY audioMutedChanged)
+    Q_PROPERTY(VideoDisplayLayer *displayLayer READ displayLayer CONSTANT)
+
+public:
+    enum class State { idle, starting, streaming, stopped, failed };
+    Q_ENUM(State)
+
+    static constexpr quint32 rawAudioCodec = 0x00726177;
+
+    explicit ScrcpyEngine(QObject *parent = nullptr);
+    ~ScrcpyEngine() override;
+
+    State state() const { return m_state; }
+    // The reason of a failed state, else empty.
+    QString failureMessage() const { return m_failureMessage; }
+    // Invalid until a session reported its size; kept across stop and start.
+    QSize videoSize() const { return m_videoSize; }
+    int frameCount() const { return m_frameCount; }
+    bool gamepadConnected() const { return m_gamepadConnected; }
+    bool audioMuted() const { return m_audioMuted; }
+    VideoDisplayLayer *displayLayer() { return &m_displayLayer; }
+    int generation() const { return m_generation; }
+
+    Q_INVOKABLE void start(const QString &serial, int maxSize, int bitRate, int maxFps);
+    Q_INVOKABLE void startOnNewDisplay(const QString &serial, int width, int height, int dpi);
+    Q_INVOKABLE void stop();
+
+    // Hands one complete control message to the current session; dropped without one.
+    void send(const QByteArray &message);
+
+    Q_INVOKABLE void sendKeycode(quint32 keycode, quint32 metaState);
+    Q_INVOKABLE void backOrScreenOn();
+    Q_INVOKABLE void sendText(const QString &text);
+    Q_INVOKABLE void createKeyboard();
+    Q_INVOKABLE void createGamepad();
+    Q_INVOKABLE void setGamepadConnected(bool connected);
+    Q_INVOKABLE void toggleAudioMuted();
+    Q_INVOKABLE void setMonitor(bool audible);
+
+    static bool audioForwardingEnabled();
+
+signals:
+    void stateChanged();
+    void videoSizeChanged();
+    void frameCountChanged();
+    void gamepadConnectedChanged();
+    void audioMutedChanged();
+
+private:
+    // A virtual HID device counts as created once its create message went out on an open
+    // control connection; until then every use sends the create again.
+    struct VirtualDevice {
+        bool created = false;
+        bool createInFlight = false;
+    };
+
+    void beginSession();
+    void launchSession(const ScrcpyServer::Options &options);
+    void runSession(const ScrcpyServer::Options &options, int generation);
+    void sessionFinished(int generation, const QString &errorDescription);
+    void handleEvent(const ScrcpyEvent &event);
+    void handleVideoFrame(const ScrcpyVideoFrame &frame);
+    void handleAudioCodec(quint32 codecId);
+    void startClipboardSync();
+    void pushClipboardToDevice();
+    void applyDeviceClipboard(const QString &text);
+    void sendSetClipboard(const QString &text, bool paste);
+    void sendThen(const QByteArray &message, std::function<void(bool written)> onWritten);
+    void createDevice(VirtualDevice &device, const QByteArray &createMessage);
+    void retireServer();
+
+    void setState(State state, const QString &failureMessage = {});
+    void setVideoSize(QSize size);
+    void setFrameCount(int count);
+    void setGamepadConnectedValue(bool connected);
+    void setAudioMuted(bool muted);
+
+    State m_state = State::idle;
+    QString m_failureMessage;
+    QSize m_videoSize;
+    int m_frameCount = 0;
+    VideoDisplayLayer m_displayLayer;
+    H264Assembler m_assembler;
+    std::unique_ptr<ScrcpyServer> m_server;
+    int m_generation = 0;
+    QString m_lastClipboard;
+    int m_pasteboardChangeCount = 0;
+    quint64 m_clipboardSeq = 0;
+    QTimer m_clipboardTimer;
+    VirtualDevice m_keyboard;
+    VirtualDevice m_gamepad;
+    bool m_gamepadConnected = false;
+    std::unique_ptr<ScrcpyAudioPlayer> m_audioPlayer;
+    bool m_audioMuted = false;
+};

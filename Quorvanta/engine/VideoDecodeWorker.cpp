@@ -1,0 +1,64 @@
+#include "engine/VideoDecodeWorker.h"
+
+extern "C" {
+#include <libavutil/pixfmt.h>
+}
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void copyPlane(uchar *destination, int destinationStride, const uchar *source, int sourceStride,
+               int rowBytes, int rows)
+{
+    for (int row = 0; row < rows; ++row)
+        std::memcpy(destination + row * destinationStride, source + row * sourceStride, size_t(rowBytes));
+}
+
+} // namespace
+
+void VideoDecodeWorker::decode(const H264Sample &sample)
+{
+    // A decoder that failed starts again from clean references, so the next key frame recovers it.
+    if (m_failed) {
+        m_decoder.flush();
+        m_failed = false;
+    }
+    const std::optional<DecodedVideoFrame> picture = m_decoder.decode(sample);
+    if (!picture) {
+        m_failed = true;
+        return;
+    }
+    const QVideoFrame frame = toVideoFrame(*picture);
+    if (frame.isValid())
+        emit pictureReady(frame);
+}
+
+void VideoDecodeWorker::flush()
+{
+    m_decoder.flush();
+    m_failed = false;
+    emit pictureReady(QVideoFrame());
+}
+
+QVideoFrame VideoDecodeWorker::toVideoFrame(const DecodedVideoFrame &picture)
+{
+    const bool fullRange = picture.pixelFormat() == AV_PIX_FMT_YUVJ420P;
+    if (picture.pixelFormat() != AV_PIX_FMT_YUV420P && !fullRange)
+        return {};
+    QVideoFrameFormat format(QSize(picture.width(), picture.height()), QVideoFrameFormat::Format_YUV420P);
+    format.setColorRange(fullRange ? QVideoFrameFormat::ColorRange_Full : QVideoFrameFormat::ColorRange_Video);
+    QVideoFrame frame(format);
+    if (!frame.map(QVideoFrame::WriteOnly))
+        return {};
+    const int chromaWidth = (picture.width() + 1) / 2;
+    const int chromaHeight = (picture.height() + 1) / 2;
+    copyPlane(frame.bits(0), frame.bytesPerLine(0), picture.plane(0), picture.lineSize(0), picture.width(),
+              picture.height());
+    for (int plane = 1; plane <= 2; ++plane)
+        copyPlane(frame.bits(plane), frame.bytesPerLine(plane), picture.plane(plane), picture.lineSize(plane),
+                  chromaWidth, chromaHeight);
+    frame.unmap();
+    return frame;
+}

@@ -1,0 +1,53 @@
+#include "engine/VideoDisplayLayer.h"
+
+#include "engine/VideoDecodeWorker.h"
+
+VideoDisplayLayer::VideoDisplayLayer(QObject *parent)
+    : QObject(parent)
+    , m_ownSink(new QVideoSink(this))
+    , m_sink(m_ownSink)
+    , m_worker(new VideoDecodeWorker)
+{
+    m_worker->moveToThread(&m_decodeThread);
+    connect(&m_decodeThread, &QThread::finished, m_worker, &QObject::deleteLater);
+    // Queued to this thread: a sink that goes away simply stops receiving pictures.
+    connect(m_worker, &VideoDecodeWorker::pictureReady, this, &VideoDisplayLayer::show);
+    m_decodeThread.setObjectName(QStringLiteral("video decode"));
+    m_decodeThread.start();
+}
+
+VideoDisplayLayer::~VideoDisplayLayer()
+{
+    m_decodeThread.quit();
+    m_decodeThread.wait();
+}
+
+void VideoDisplayLayer::enqueue(H264Sample sample)
+{
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, sample = std::move(sample)] { worker->decode(sample); });
+}
+
+void VideoDisplayLayer::flush()
+{
+    QMetaObject::invokeMethod(m_worker, &VideoDecodeWorker::flush);
+}
+
+QVideoSink *VideoDisplayLayer::videoSink() const
+{
+    return m_sink ? m_sink.get() : m_ownSink;
+}
+
+void VideoDisplayLayer::setVideoSink(QVideoSink *sink)
+{
+    if (!sink)
+        sink = m_ownSink;
+    if (m_sink == sink)
+        return;
+    m_sink = sink;
+    emit videoSinkChanged();
+}
+
+void VideoDisplayLayer::show(const QVideoFrame &frame)
+{
+    videoSink()->setVideoFrame(frame);
+}

@@ -1,0 +1,63 @@
+#include "ui/CircularPhoto.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr qreal outlineWidth = 0.5;
+constexpr qreal outlineOpacity = 0.12;
+} // namespace
+
+CircularPhoto::CircularPhoto(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+std::optional<QImage> CircularPhoto::decode(const QString &base64)
+{
+    if (base64.isEmpty())
+        return std::nullopt;
+    const auto decoded = QByteArray::fromBase64Encoding(
+        base64.toLatin1(), // characters outside Latin-1 become '?', which fails the decoding
+        QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    QImage image = QImage::fromData(decoded.decoded);
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+void CircularPhoto::setBase64(const QString &base64)
+{
+    if (m_base64 == base64)
+        return;
+    m_base64 = base64;
+    m_image = decode(base64).value_or(QImage());
+    emit base64Changed();
+    update();
+}
+
+void CircularPhoto::paint(QPainter *painter)
+{
+    if (m_image.isNull())
+        return;
+    const QRectF disc = boundingRect();
+    QPainterPath circle;
+    circle.addEllipse(disc);
+
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->save();
+    painter->setClipPath(circle);
+    const QSizeF filled = QSizeF(m_image.size()).scaled(disc.size(), Qt::KeepAspectRatioByExpanding);
+    const QRectF target(disc.center() - QPointF(filled.width() / 2, filled.height() / 2), filled);
+    painter->drawImage(target, m_image);
+    painter->restore();
+
+    QColor outline(Qt::white);
+    outline.setAlphaF(outlineOpacity);
+    painter->setPen(QPen(outline, outlineWidth));
+    const qreal inset = outlineWidth / 2;
+    painter->drawEllipse(disc.adjusted(inset, inset, -inset, -inset));
+}

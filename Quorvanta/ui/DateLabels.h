@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+// Date and time labels of list rows and day sections. The locale decides the order, wording,
+// separators and the 12- or 24-hour clock; only the fields are chosen here (ICU skeletons).
+class DateLabels
+{
+public:
+    // The app-language locale (the stored language choice, mapped as the windows map it) and the
+    // current time, both read now.
+    DateLabels();
+    DateLabels(const QLocale &locale, const QDateTime &now);
+
+    // Hours and minutes only.
+    QString timeLabel(const QDateTime &date) const;
+    // Today: the time; yesterday: "어제"; within a week (also ahead): the weekday; then month and day.
+    QString listDateLabel(const QDateTime &date) const;
+    // "오늘", "어제", month, day and weekday within the year, else year, month and day.
+    QString daySectionLabel(const QDateTime &date) const;
+
+private:
+    QString format(const QDateTime &date, const char *skeleton) const;
+    bool isInCurrentYear(const QDateTime &date) const;
+    // Whole days from the date's day to today; negative for dates ahead.
+    qint64 daysBeforeToday(const QDateTime &date) const;
+
+    QLocale m_locale;
+    QDateTime m_now;
+};

@@ -1,0 +1,178 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quorvanta.Ui
+
+// The main window's content: the sidebar of sections with the connection status, the screen of the
+// selected section, the call overlay and the phone-action message.
+Item {
+    id: root
+
+    // NavigationModel, DeviceManager and BridgeManager, handed in by the window.
+    property NavigationModel navigation
+    property QtObject deviceManager: null
+    property QtObject bridge: null
+    // Section raw value -> Component of its screen; a section without one shows its placeholder.
+    property var screens: ({})
+    // The ongoing-call panel (created with `call`) and the onboarding guide, once they exist.
+    property Component callOverlay: null
+    property Component onboardingGuide: null
+    property bool showGuideOnLaunch: Qt.application.arguments.indexOf("--demo-guide") !== -1
+
+    readonly property var activeCall: bridge && bridge.activeCall ? bridge.activeCall : null
+    readonly property bool toastPresent: !!bridge && bridge.phoneActionToast !== undefined
+                                         && bridge.phoneActionToast !== null
+    readonly property var messageSpring: Motion.spring(0.38, 0.82)
+
+    function featureEntry(section) {
+        for (const group of navigation.sidebar) {
+            for (const feature of group.features) {
+                if (feature.id === section)
+                    return feature
+            }
+        }
+        return { id: section, title: "", icon: "" }
+    }
+    function screenFor(section) {
+        return screens[section] !== undefined ? screens[section] : placeholderScreen
+    }
+    function screenProperties(section) {
+        return { objectName: "screen-" + section, feature: featureEntry(section) }
+    }
+
+    implicitWidth: 1100
+    implicitHeight: 720
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.appBackground
+    }
+
+    SplitView {
+        id: split
+        anchors.fill: parent
+        orientation: Qt.Horizontal
+        handle: Rectangle {
+            implicitWidth: 1
+            color: Theme.hairline
+        }
+
+        Sidebar {
+            id: sidebar
+            objectName: "sidebar"
+            SplitView.minimumWidth: 236
+            SplitView.preferredWidth: 260
+            SplitView.maximumWidth: 320
+            navigation: root.navigation
+            deviceManager: root.deviceManager
+        }
+
+        Item {
+            id: detail
+            objectName: "detail"
+            SplitView.fillWidth: true
+
+            StackView {
+                id: screenStack
+                objectName: "screenStack"
+                anchors.fill: parent
+                replaceEnter: Transition {
+                    SpringNumberAnimation { property: "opacity"; from: 0; to: 1; spring: Theme.snapSpring }
+                }
+                replaceExit: Transition {
+                    SpringNumberAnimation { property: "opacity"; from: 1; to: 0; spring: Theme.snapSpring }
+                }
+                Component.onCompleted: {
+                    const section = root.navigation.selection
+                    push(root.screenFor(section), root.screenProperties(section), StackView.Immediate)
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: root.navigation
+        // A change of section always builds a new screen; the one left is discarded.
+        function onSelectionChanged() {
+            const section = root.navigation.selection
+            screenStack.replace(null, root.screenFor(section), root.screenProperties(section))
+        }
+    }
+
+    Component {
+        id: placeholderScreen
+        SectionPlaceholder {}
+    }
+
+    Item {
+        id: callLayer
+        objectName: "callLayer"
+
+        // The last call stays while the panel fades out.
+        property var shownCall: null
+
+        anchors.centerIn: parent
+        width: callLoader.width
+        height: callLoader.height
+        opacity: root.activeCall ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { SpringNumberAnimation { spring: Theme.snapSpring } }
+
+        Loader {
+            id: callLoader
+            active: callLayer.visible && root.callOverlay !== null
+            sourceComponent: root.callOverlay
+            onLoaded: item.call = Qt.binding(() => callLayer.shownCall)
+        }
+    }
+    onActiveCallChanged: {
+        if (activeCall)
+            callLayer.shownCall = activeCall
+    }
+
+    PhoneActionToast {
+        id: toast
+        objectName: "phoneActionToast"
+        anchors.horizontalCenter: parent.horizontalCenter
+        // The last text stays while the capsule leaves.
+        property string shownMessage: ""
+        message: shownMessage
+        y: root.toastPresent ? root.height - height - 24 : root.height
+        opacity: root.toastPresent ? 1 : 0
+        visible: opacity > 0
+        Behavior on y { SpringNumberAnimation { spring: root.messageSpring } }
+        Behavior on opacity { SpringNumberAnimation { spring: root.messageSpring } }
+        Connections {
+            target: root
+            function onToastPresentChanged() { toast.updateMessage() }
+        }
+        Connections {
+            target: root.bridge
+            ignoreUnknownSignals: true
+            function onPhoneActionToastChanged() { toast.updateMessage() }
+        }
+        function updateMessage() {
+            if (root.toastPresent)
+                shownMessage = root.bridge.phoneActionToast
+        }
+        Component.onCompleted: updateMessage()
+    }
+
+    Popup {
+        id: guideSheet
+        objectName: "guideSheet"
+        anchors.centerIn: parent
+        modal: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        visible: root.showGuideOnLaunch && root.onboardingGuide !== null
+        onClosed: root.showGuideOnLaunch = false
+        contentItem: Loader {
+            sourceComponent: root.onboardingGuide
+            // The guide closes its own sheet through `dismiss`.
+            onLoaded: {
+                if ("dismiss" in item)
+                    item.dismiss = () => guideSheet.close()
+            }
+        }
+    }
+}

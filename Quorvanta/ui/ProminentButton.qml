@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The large prominent bordered button of the state views: accent fill, white label.
+Button {
+    id: button
+
+    font: Theme.body13Medium
+    leftPadding: 18
+    rightPadding: 18
+    topPadding: 8
+    bottomPadding: 8
+
+    contentItem: Text {
+        text: button.text
+        font: button.font
+        color: Theme.onAccent
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        implicitHeight: 32
+        radius: 7
+        color: button.down ? Theme.brandAccentDeep : Theme.brandAccent
+        opacity: button.enabled ? 1 : 0.5
+    }
+}

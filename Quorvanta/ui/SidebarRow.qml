@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quorvanta.Ui
+
+// One section of the sidebar. The selection highlight is drawn by the sidebar, so that it can
+// glide between rows; a row draws only its own hover fill, and never on the selected row.
+AbstractButton {
+    id: row
+
+    property var feature: ({ id: "", title: "", icon: "" })
+    property bool selected: false
+    readonly property bool hoverFillShown: hovered && !selected
+
+    hoverEnabled: true
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 9
+    bottomPadding: 9
+    Accessible.role: Accessible.Button
+    Accessible.name: feature.title
+    Accessible.selected: selected
+
+    background: Rectangle {
+        objectName: "hoverFill"
+        radius: 8
+        color: Theme.primary
+        opacity: row.hoverFillShown ? 0.05 : 0
+        Behavior on opacity { SpringNumberAnimation { spring: Theme.hoverSpring } }
+    }
+    contentItem: Row {
+        spacing: 12
+
+        Item {
+            width: 22
+            height: label.height
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: row.feature.icon
+                pointSize: 15
+                color: row.selected ? Theme.brandAccent : Theme.textSecondary
+            }
+        }
+        Text {
+            id: label
+            text: Localizable.text(row.feature.title)
+            font: Theme.body13Medium
+            color: row.selected ? Theme.textPrimary : Theme.textSecondary
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+
+// Title over a wrapped, centred message: the text block of every state view.
+Column {
+    id: texts
+
+    property string title
+    property string message
+    property real messageWidth: 380
+    property bool selectableMessage: false
+
+    spacing: 4
+
+    Text {
+        objectName: "title"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: Localizable.text(texts.title)
+        font: Theme.headline15
+        color: Theme.textPrimary
+    }
+    Text {
+        objectName: "message"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: !texts.selectableMessage
+        width: Math.min(implicitWidth, texts.messageWidth)
+        text: Localizable.text(texts.message)
+        font: Theme.body13Medium
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+    TextEdit {
+        objectName: "selectableMessage"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: texts.selectableMessage
+        width: Math.min(implicitWidth, texts.messageWidth)
+        text: Localizable.text(texts.message)
+        font: Theme.body13Medium
+        color: Theme.textSecondary
+        wrapMode: TextEdit.Wrap
+        horizontalAlignment: TextEdit.AlignHCenter
+        readOnly: true
+        selectByMouse: true
+        selectionColor: Qt.rgba(Theme.brandAccent.r, Theme.brandAccent.g, Theme.brandAccent.b, 0.3)
+        selectedTextColor: Theme.textPrimary
+    }
+}

@@ -1,0 +1,236 @@
+#include "ui/TextHelpers.h"
+
+#include <QChar>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextBoundaryFinder>
+
+#include <array>
+#include <string>
+
+namespace {
+
+// Spaces and tabs, but not line breaks.
+bool isHorizontalSpace(QChar character)
+{
+    return character == u'\t' || character.category() == QChar::Separator_Space;
+}
+
+QString trimmedOfSpacesAndTabs(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isHorizontalSpace(text.at(start)))
+        ++start;
+    while (end > start && isHorizontalSpace(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+bool containsLetter(const QString &text)
+{
+    for (char32_t codePoint : text.toUcs4()) {
+        if (QChar::isLetter(codePoint))
+            return true;
+    }
+    return false;
+}
+
+QString numericCharacters(const QString &text)
+{
+    std::u32string digits;
+    for (char32_t codePoint : text.toUcs4()) {
+        if (QChar::isNumber(codePoint))
+            digits.push_back(codePoint);
+    }
+    return QString::fromUcs4(digits.data(), static_cast<qsizetype>(digits.size()));
+}
+
+QStringList graphemes(const QString &text)
+{
+    QStringList characters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        characters.append(text.mid(start, finder.position() - start));
+        start = finder.position();
+    }
+    return characters;
+}
+
+// Characters [from, from + count) of a list of graphemes, joined.
+QString characterRange(const QStringList &characters, qsizetype from, qsizetype count)
+{
+    return characters.mid(from, count).join(QString());
+}
+
+QString withoutLeadingZeros(const QString &text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == u'0')
+        ++start;
+    return text.mid(start);
+}
+
+QString dropLastCharacter(const QString &text)
+{
+    QStringList characters = graphemes(text);
+    characters.removeLast();
+    return characters.join(QString());
+}
+
+} // namespace
+
+namespace TextHelpers {
+
+QString formatNationalNumber(const QString &digits)
+{
+    const QStringList characters = graphemes(digits);
+    const auto group = [&characters](qsizetype from, qsizetype count) {
+        return characterRange(characters, from, count);
+    };
+    if (digits.startsWith(QLatin1String("02"))) {
+        const qsizetype rest = characters.size() - 2;
+        if (rest == 7)
+            return QStringLiteral("02-") + group(2, 3) + u'-' + group(5, 4);
+        if (rest == 8)
+            return QStringLiteral("02-") + group(2, 4) + u'-' + group(6, 4);
+        return digits;
+    }
+    if (characters.size() == 11)
+        return group(0, 3) + u'-' + group(3, 4) + u'-' + group(7, 4);
+    if (characters.size() == 10)
+        return group(0, 3) + u'-' + group(3, 3) + u'-' + group(6, 4);
+    return digits;
+}
+
+QString formatPhoneNumber(const QString &number)
+{
+    const QString trimmed = trimmedOfSpacesAndTabs(number);
+    if (trimmed.isEmpty() || trimmed.startsWith(u'#') || containsLetter(trimmed))
+        return trimmed;
+    const QString digits = numericCharacters(trimmed);
+    if (digits.isEmpty())
+        return trimmed;
+
+    if (trimmed.startsWith(u'+')) {
+        if (!digits.startsWith(QLatin1String("82")))
+            return trimmed;
+        QString national = digits.mid(2);
+        if (!national.startsWith(u'0'))
+            national.prepend(u'0');
+        return QStringLiteral("+82-") + withoutLeadingZeros(formatNationalNumber(national));
+    }
+    if (digits.startsWith(u'0'))
+        return formatNationalNumber(digits);
+
+    static const QStringList representativePrefixes{QStringLiteral("15"), QStringLiteral("16"),
+                                                    QStringLiteral("18")};
+    const QStringList characters = graphemes(digits);
+    if (characters.size() == 8 && representativePrefixes.contains(characterRange(characters, 0, 2)))
+        return characterRange(characters, 0, 4) + u'-' + characterRange(characters, 4, 4);
+    return trimmed;
+}
+
+bool looksLikePhoneNumber(const QString &text)
+{
+    bool sawCharacter = false;
+    for (char32_t codePoint : text.toUcs4()) {
+        if (QChar::isSpace(codePoint) || codePoint == U'-' || codePoint == U'+' || codePoint == U'('
+            || codePoint == U')')
+            continue;
+        if (!QChar::isNumber(codePoint))
+            return false;
+        sawCharacter = true;
+    }
+    return sawCharacter;
+}
+
+bool looksLikeSpam(const QString &text)
+{
+    return text.contains(QStringLiteral("스팸")) || text.contains(QStringLiteral("스미싱"))
+           || text.contains(QStringLiteral("의심"));
+}
+
+qint64 unicodeScalarSum(const QString &text)
+{
+    qint64 sum = 0;
+    for (char32_t codePoint : text.toUcs4())
+        sum += codePoint;
+    return sum;
+}
+
+int monogramPaletteIndex(const QString &name)
+{
+    constexpr int paletteSize = 6;
+    if (name.isEmpty())
+        return paletteSize - 1;
+    return static_cast<int>(unicodeScalarSum(name) % paletteSize);
+}
+
+QString monogramInitials(const QString &name)
+{
+    QString trimmed = trimmedOfSpacesAndTabs(name);
+    if (trimmed.endsWith(QStringLiteral("님")) && graphemes(trimmed).size() > 1)
+        trimmed = dropLastCharacter(trimmed);
+    if (trimmed.endsWith(QStringLiteral("씨")) && graphemes(trimmed).size() >= 2)
+        trimmed = dropLastCharacter(trimmed);
+    if (trimmed.isEmpty())
+        return QStringLiteral("?");
+
+    const QStringList words = trimmed.split(u' ', Qt::SkipEmptyParts);
+    const QChar firstCode = words.isEmpty() ? QChar() : words.first().front();
+    const bool startsWithAsciiLetter = firstCode.unicode() < 128 && firstCode.isLetter();
+    if (words.size() >= 2 && startsWithAsciiLetter)
+        return (graphemes(words.first()).first() + graphemes(words.last()).first()).toUpper();
+    return graphemes(trimmed).first();
+}
+
+std::optional<QString> extractOneTimeCode(const QString &text)
+{
+    static const std::array<const char *, 11> keywords{
+        "인증", "인증번호", "verification", "code", "otp", "보안",
+        "확인번호", "one-time", "onetime", "passcode", "비밀번호"};
+    const QString lowered = text.toLower();
+    bool mentionsCode = false;
+    for (const char *keyword : keywords) {
+        if (lowered.contains(QString::fromUtf8(keyword))) {
+            mentionsCode = true;
+            break;
+        }
+    }
+    if (!mentionsCode)
+        return std::nullopt;
+
+    static const std::array<QRegularExpression, 2> patterns{
+        QRegularExpression(QStringLiteral("\\b\\d{4,8}\\b"), QRegularExpression::UseUnicodePropertiesOption),
+        QRegularExpression(QStringLiteral("\\d{4,8}"), QRegularExpression::UseUnicodePropertiesOption),
+    };
+    for (const QRegularExpression &pattern : patterns) {
+        const QRegularExpressionMatch match = pattern.match(text);
+        if (match.hasMatch())
+            return match.captured();
+    }
+    return std::nullopt;
+}
+
+std::optional<EmergencyAlertBadge> emergencyAlertBadge(const QString &text)
+{
+    const QString upper = text.toUpper();
+    if (!upper.contains(QLatin1String("CMAS")))
+        return std::nullopt;
+    const auto mentions = [&upper](const char *word) { return upper.contains(QLatin1String(word)); };
+    if (mentions("PRESIDENTIAL"))
+        return EmergencyAlertBadge{QStringLiteral("위급재난문자"), QStringLiteral("danger")};
+    if (mentions("EXTREME"))
+        return EmergencyAlertBadge{QStringLiteral("긴급재난문자"), QStringLiteral("danger")};
+    if (mentions("SEVERE"))
+        return EmergencyAlertBadge{QStringLiteral("안전안내문자"), QStringLiteral("warning")};
+    if (mentions("AMBER"))
+        return EmergencyAlertBadge{QStringLiteral("실종경보"), QStringLiteral("warning")};
+    if (mentions("TEST") || mentions("EXERCISE"))
+        return EmergencyAlertBadge{QStringLiteral("훈련재난문자"), QStringLiteral("brandAccent")};
+    return EmergencyAlertBadge{QStringLiteral("재난문자"), QStringLiteral("warning")};
+}
+
+} // namespace TextHelpers

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// The text and date helpers for the screens, as the QML singleton `TextHelpers`.
+class TextHelpersQml : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TextHelpers)
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static QString formatPhoneNumber(const QString &number);
+    Q_INVOKABLE static bool looksLikePhoneNumber(const QString &text);
+    Q_INVOKABLE static bool looksLikeSpam(const QString &text);
+    Q_INVOKABLE static int monogramPaletteIndex(const QString &name);
+    Q_INVOKABLE static QString monogramInitials(const QString &name);
+    // The code, or an empty text.
+    Q_INVOKABLE static QString extractOneTimeCode(const QString &text);
+    // {label, colorToken}, or an empty map when the text is no emergency alert.
+    Q_INVOKABLE static QVariantMap emergencyAlertBadge(const QString &text);
+    Q_INVOKABLE static QString timeLabel(const QDateTime &date);
+    Q_INVOKABLE static QString listDateLabel(const QDateTime &date);
+    Q_INVOKABLE static QString daySectionLabel(const QDateTime &date);
+};

@@ -1,0 +1,101 @@
+#include "FakeTranslator.h"
+#include "QtPrinters.h"
+#include "platform/UserDefaults.h"
+#include "ui/DateLabels.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+// ICU separates the time from AM/PM with a narrow no-break space (U+202F).
+// The test runs with TZ=Asia/Seoul; "now" is Saturday 12 December 2026, 15:04 there.
+namespace {
+
+QDateTime seoul(int year, int month, int day, int hour = 12, int minute = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute));
+}
+
+const QDateTime now = seoul(2026, 12, 12, 15, 4);
+
+struct LocaleCase {
+    const char *locale;
+    const char *earlierToday;
+    const char *sixDaysAgo;
+    const char *sevenDaysAgo;
+    const char *lastYear;
+    const char *daySectionThisYear;
+};
+
+const LocaleCase localeCases[] = {
+    {"ko", "오전 9:05", "일요일", "12월 5일", "2025년 3월 1일", "12월 5일 토요일"},
+    {"en", "9:05\u202FAM", "Sunday", "Dec 5", "Mar 1, 2025", "Saturday, Dec 5"},
+    {"ja", "9:05", "日曜日", "12月5日", "2025年3月1日", "12月5日土曜日"},
+    {"zh-Hans", "09:05", "星期日", "12月5日", "2025年3月1日", "12月5日星期六"},
+};
+
+} // namespace
+
+TEST(DateLabelsTest, ListAndSectionLabelsInEachLanguage)
+{
+    for (const LocaleCase &expected : localeCases) {
+        SCOPED_TRACE(expected.locale);
+        const DateLabels labels(QLocale(QString::fromLatin1(expected.locale)), now);
+        EXPECT_EQ(labels.listDateLabel(seoul(2026, 12, 12, 9, 5)), QString::fromUtf8(expected.earlierToday));
+        EXPECT_EQ(labels.listDateLabel(seoul(2026, 12, 11, 23, 59)), "어제");
+        EXPECT_EQ(labels.listDateLabel(seoul(2026, 12, 6, 0, 0)), QString::fromUtf8(expected.sixDaysAgo));
+        EXPECT_EQ(labels.listDateLabel(seoul(2026, 12, 5, 23, 59)), QString::fromUtf8(expected.sevenDaysAgo));
+        EXPECT_EQ(labels.listDateLabel(seoul(2025, 3, 1)), QString::fromUtf8(expected.lastYear));
+
+        EXPECT_EQ(labels.daySectionLabel(seoul(2026, 12, 12, 0, 0)), "오늘");
+        EXPECT_EQ(labels.daySectionLabel(seoul(2026, 12, 11)), "어제");
+        EXPECT_EQ(labels.daySectionLabel(seoul(2026, 12, 5)), QString::fromUtf8(expected.daySectionThisYear));
+        EXPECT_EQ(labels.daySectionLabel(seoul(2025, 3, 1)), QString::fromUtf8(expected.lastYear));
+    }
+}
+
+TEST(DateLabelsTest, DatesAheadShowTheirWeekday)
+{
+    const DateLabels labels(QLocale("ko"), now);
+    EXPECT_EQ(labels.listDateLabel(seoul(2026, 12, 13)), "일요일");
+    EXPECT_EQ(labels.listDateLabel(seoul(2027, 2, 1)), "월요일");
+}
+
+TEST(DateLabelsTest, DaysFollowTheLocalCalendarNotTheInstant)
+{
+    // 23:30 UTC on the 11th is 08:30 on the 12th in Seoul: today, so only the time.
+    const DateLabels labels(QLocale("en"), now);
+    const QDateTime utc(QDate(2026, 12, 11), QTime(23, 30), QTimeZone::utc());
+    EXPECT_EQ(labels.listDateLabel(utc), QString::fromUtf8("8:30\u202FAM"));
+    EXPECT_EQ(labels.timeLabel(utc), QString::fromUtf8("8:30\u202FAM"));
+}
+
+TEST(DateLabelsTest, TimeFollowsTheLocaleClock)
+{
+    const QDateTime evening = seoul(2026, 12, 12, 21, 7);
+    EXPECT_EQ(DateLabels(QLocale("en_GB"), now).timeLabel(evening), "21:07");
+    EXPECT_EQ(DateLabels(QLocale("en_US"), now).timeLabel(evening), QString::fromUtf8("9:07\u202FPM"));
+    EXPECT_EQ(DateLabels(QLocale("ko"), now).timeLabel(evening), "오후 9:07");
+}
+
+TEST(DateLabelsTest, LabelsFollowTheStoredLanguageChoiceAtEachCall)
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    const QDateTime evening = seoul(2026, 12, 12, 21, 7);
+    defaults.set(QStringLiteral("appLanguage"), QStringLiteral("ja"));
+    EXPECT_EQ(DateLabels().timeLabel(evening), "21:07");
+    defaults.set(QStringLiteral("appLanguage"), QStringLiteral("ko"));
+    EXPECT_EQ(DateLabels().timeLabel(evening), "오후 9:07");
+    defaults.set(QStringLiteral("appLanguage"), QStringLiteral("zhHans"));
+    EXPECT_EQ(DateLabels().timeLabel(evening), "21:07");
+    defaults.remove(QStringLiteral("appLanguage"));
+    EXPECT_EQ(DateLabels().timeLabel(evening), DateLabels(QLocale::system(), now).timeLabel(evening));
+}
+
+TEST(DateLabelsTest, YesterdayAndTodayComeFromTheStringTable)
+{
+    FakeTranslator english({{"Localizable|어제", "Yesterday"}, {"Localizable|오늘", "Today"}});
+    const DateLabels labels(QLocale("en"), now);
+    EXPECT_EQ(labels.listDateLabel(seoul(2026, 12, 11)), "Yesterday");
+    EXPECT_EQ(labels.daySectionLabel(seoul(2026, 12, 12)), "Today");
+}

@@ -1,0 +1,117 @@
+#include "ui/ImageThumbnail.h"
+
+#include <QCoro/QCoroTask>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ImageThumbnailTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    QString writeImage(const QString &name, const QImage &image,
+                       QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone)
+    {
+        QImageWriter writer(path(name));
+        writer.setTransformation(transformation);
+        EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+        return path(name);
+    }
+
+    static std::optional<QImage> thumbnail(const QString &file, qreal maxPixel)
+    {
+        const auto png = QCoro::waitFor(ImageThumbnail::data(file, maxPixel));
+        if (!png)
+            return std::nullopt;
+        EXPECT_TRUE(png->startsWith("\x89PNG"));
+        return QImage::fromData(*png, "PNG");
+    }
+
+    QTemporaryDir folder;
+};
+
+// Left half red, right half blue: shows which way the picture was turned.
+QImage halves(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int y = 0; y < height; ++y) {
+        for (int x = width / 2; x < width; ++x)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    }
+    return image;
+}
+
+} // namespace
+
+TEST_F(ImageThumbnailTest, LargePhotoShrinksToTheMaximumKeepingItsShape)
+{
+    const auto result = thumbnail(writeImage("photo.jpg", halves(4000, 3000)), 220);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->size(), QSize(220, 165));
+}
+
+TEST_F(ImageThumbnailTest, PhotoIsDecodedAtThumbnailSize)
+{
+    // The full 4000x3000 picture needs 46 MiB; under an 8 MiB limit only a scaled decode works.
+    const QString photo = writeImage("big.jpg", halves(4000, 3000));
+    const int previousLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(8);
+    const auto result = thumbnail(photo, 400);
+    QImageReader::setAllocationLimit(previousLimit);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->size(), QSize(400, 300));
+}
+
+TEST_F(ImageThumbnailTest, SmallImageKeepsItsSize)
+{
+    const auto result = thumbnail(writeImage("small.png", halves(120, 80)), 400);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->size(), QSize(120, 80));
+}
+
+TEST_F(ImageThumbnailTest, SidewaysPhotoComesOutUpright)
+{
+    // Stored 400x300 with the "rotate 90 degrees clockwise" tag: shown 300 wide, 400 tall, the
+    // stored left (red) half on top.
+    const auto result = thumbnail(writeImage("sideways.jpg", halves(400, 300), QImageIOHandler::TransformationRotate90), 200);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->size(), QSize(150, 200));
+    EXPECT_GT(qRed(result->pixel(75, 20)), 200);
+    EXPECT_GT(qBlue(result->pixel(75, 180)), 200);
+}
+
+TEST_F(ImageThumbnailTest, AnimatedImageGivesItsFirstFrame)
+{
+    const QString gif = path("animated.gif");
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "color=c=red:s=64x32:r=2:d=0.5",
+                            "-f", "lavfi", "-i", "color=c=blue:s=64x32:r=2:d=0.5", "-filter_complex",
+                            "[0][1]concat=n=2:v=1", gif});
+    ASSERT_TRUE(ffmpeg.waitForFinished(30000));
+    ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+
+    const auto result = thumbnail(gif, 220);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->size(), QSize(64, 32));
+    EXPECT_GT(qRed(result->pixel(32, 16)), 200);
+    EXPECT_LT(qBlue(result->pixel(32, 16)), 60);
+}
+
+TEST_F(ImageThumbnailTest, FilesThatAreNoImagesGiveNothing)
+{
+    QFile text(path("notes.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture\n");
+    text.close();
+    EXPECT_FALSE(thumbnail(path("notes.txt"), 220));
+    EXPECT_FALSE(thumbnail(path("missing.jpg"), 220));
+}

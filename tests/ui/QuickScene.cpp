@@ -1,0 +1,110 @@
+#include "QuickScene.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
+
+QuickScene::QuickScene(const QSize &windowSize)
+    : m_window(std::make_unique<QQuickWindow>())
+{
+    // Modules built into the program keep their qmldir files under qrc:/<URI path>/.
+    m_engine.addImportPath(QStringLiteral("qrc:/"));
+    m_window->resize(windowSize);
+}
+
+QuickScene::~QuickScene()
+{
+    delete m_root;
+}
+
+QQuickItem *QuickScene::load(const QString &qml, const QVariantMap &properties)
+{
+    QQmlComponent component(&m_engine);
+    component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/test/Scene.qml")));
+    if (component.isError()) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    QObject *object = component.createWithInitialProperties(properties);
+    if (!object) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    m_root = qobject_cast<QQuickItem *>(object);
+    m_root->setParentItem(m_window->contentItem());
+    m_root->setSize(m_window->size());
+    m_window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    return m_root;
+}
+
+namespace {
+// Visual children: items made by loaders and views are not always QObject children.
+QQuickItem *findItem(QQuickItem *item, const QString &objectName)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+QQuickItem *QuickScene::find(const QString &objectName, QQuickItem *under) const
+{
+    QQuickItem *start = under ? under : m_root;
+    return start ? findItem(start, objectName) : nullptr;
+}
+
+void QuickScene::settle(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(10);
+    }
+}
+
+QImage QuickScene::grab()
+{
+    return m_window->grabWindow();
+}
+
+QVariant QuickScene::evaluate(const QString &expression, QObject *object)
+{
+    QObject *scope = object ? object : m_root;
+    QQmlExpression evaluation(qmlContext(scope), scope, expression);
+    const QVariant result = evaluation.evaluate();
+    if (evaluation.hasError())
+        ADD_FAILURE() << evaluation.error().toString().toStdString();
+    return result;
+}
+
+namespace {
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+} // namespace
+
+void QuickScene::hover(QQuickItem *item)
+{
+    QTest::mouseMove(m_window.get(), centreOf(item));
+}
+
+void QuickScene::click(QQuickItem *item)
+{
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
+}
