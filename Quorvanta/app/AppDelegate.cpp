@@ -5,6 +5,8 @@
 #include "platform/crash/CrashReporting.h"
 #include "platform/notifier/SystemNotifier.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QPointer<AppDelegate> &sharedDelegate()
@@ -26,6 +28,7 @@ AppDelegate::AppDelegate(Parts parts, SystemNotifier &notifier, Coordinator::Tim
     : QObject(parent)
     , m_phones(parts.makePhoneFinder(m_deviceManager))
     , m_bridge(std::move(parts.bridge))
+    , m_nav(QCoreApplication::arguments())
     , m_scheduleStore(std::move(parts.scheduleStore))
     , m_makeClipboardSync(std::move(parts.makeClipboardSync))
     , m_photoImporter(std::move(parts.photoImporter))

@@ -7,6 +7,7 @@
 #include "app/ReadyPhoneFinder.h"
 #include "app/ScheduleQueue.h"
 #include "app/WirelessReconnector.h"
+#include "ui/NavigationModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,6 +24,7 @@ class AppDelegate : public QObject
     Q_OBJECT
     Q_PROPERTY(DeviceManager *deviceManager READ deviceManager CONSTANT)
     Q_PROPERTY(PhoneBridge *bridge READ bridge CONSTANT)
+    Q_PROPERTY(NavigationModel *nav READ nav CONSTANT)
 
 public:
     // The neighbours the shell drives, made by main() (fakes in tests).
@@ -48,6 +50,7 @@ public:
 
     DeviceManager *deviceManager() { return &m_deviceManager; }
     PhoneBridge *bridge() const { return m_bridge.get(); }
+    NavigationModel *nav() { return &m_nav; }
     ClipboardSyncService &clipboardSync();
     PhotoImportService &photoImporter() const { return *m_photoImporter; }
     Coordinator &coordinator() const { return *m_coordinator; }
@@ -59,6 +62,7 @@ private:
     DeviceManager m_deviceManager;
     std::unique_ptr<ReadyPhoneFinder> m_phones;
     std::unique_ptr<PhoneBridge> m_bridge;
+    NavigationModel m_nav;
     std::unique_ptr<ScheduleQueue> m_scheduleStore;
     std::function<std::unique_ptr<ClipboardSyncService>(PhoneBridge &)> m_makeClipboardSync;
     std::unique_ptr<ClipboardSyncService> m_clipboardSync;

@@ -1,6 +1,9 @@
 import QtQuick
+import Quorvanta.Ui
 
-// What the main window shows.
-Item {
-    id: content
+// What the main window shows: the sidebar of sections and the selected section's screen.
+MainWindow {
+    navigation: appDelegate.nav
+    deviceManager: appDelegate.deviceManager
+    bridge: appDelegate.bridge
 }

@@ -22,6 +22,9 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 
 namespace {
 
@@ -88,11 +91,11 @@ int main(int argc, char *argv[])
     QObject::connect(&tray, &TrayIcon::activated, &scenes, [&scenes] { scenes.openWindow(QStringLiteral("main")); });
 
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("deviceManager"), delegate.deviceManager());
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.rootContext()->setContextProperty(QStringLiteral("appDelegate"), &delegate);
     engine.rootContext()->setContextProperty(QStringLiteral("appCommands"), &commands);
     engine.rootContext()->setContextProperty(QStringLiteral("scenes"), &scenes);
     engine.rootContext()->setContextProperty(QStringLiteral("notifier"), &notifier);
-    engine.rootContext()->setContextProperty(QStringLiteral("bridge"), delegate.bridge());
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &application,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));

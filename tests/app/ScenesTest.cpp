@@ -2,6 +2,7 @@
 
 #include "adb/DeviceManager.h"
 #include "app/AppCommands.h"
+#include "app/AppDelegate.h"
 #include "app/SceneRouter.h"
 #include "platform/notifier/SystemNotifier.h"
 
@@ -13,6 +14,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 
 #include <gtest/gtest.h>
 
@@ -24,10 +28,11 @@ protected:
     void SetUp() override
     {
         QGuiApplication::setQuitOnLastWindowClosed(false);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.rootContext()->setContextProperty(QStringLiteral("appDelegate"), &delegate);
         engine.rootContext()->setContextProperty(QStringLiteral("appCommands"), &commands);
         engine.rootContext()->setContextProperty(QStringLiteral("scenes"), &scenes);
         engine.rootContext()->setContextProperty(QStringLiteral("notifier"), &notifier);
-        engine.rootContext()->setContextProperty(QStringLiteral("bridge"), &bridge);
         engine.load(QUrl::fromLocalFile(TestEnvironment::sourceDir() + QStringLiteral("/Quorvanta/app/Main.qml")));
         ASSERT_EQ(engine.rootObjects().size(), 1);
         mainWindow = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -43,21 +48,48 @@ protected:
         return nullptr;
     }
 
+    // Items made by repeaters and views are found through the visual tree.
+    static QQuickItem *findItem(QQuickItem *item, const QString &name)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
     QObject *action(const QString &name) const { return mainWindow->findChild<QObject *>(name); }
 
+    static AppDelegate::Parts parts(CallLog &log)
+    {
+        AppDelegate::Parts parts;
+        parts.makePhoneFinder = [](const DeviceManager &) { return std::make_unique<FakePhones>(); };
+        parts.bridge = std::make_unique<FakeBridge>(log);
+        parts.scheduleStore = std::make_unique<FakeScheduleStore>(log);
+        parts.makeClipboardSync = [&log](PhoneBridge &) { return std::make_unique<FakeClipboardSync>(log); };
+        parts.photoImporter = std::make_unique<FakePhotoImporter>(log);
+        parts.reconnector = std::make_unique<FakeReconnector>(log);
+        return parts;
+    }
+
     CallLog log;
-    FakeBridge bridge{log};
-    DeviceManager deviceManager;
+    SystemNotifier notifier{QDBusConnection(QStringLiteral("no bus"))};
+    AppDelegate delegate{parts(log), notifier};
+    FakeBridge &bridge = static_cast<FakeBridge &>(*delegate.bridge());
+    DeviceManager &deviceManager = *delegate.deviceManager();
     AppCommands commands{deviceManager, bridge};
     SceneRouter scenes;
-    SystemNotifier notifier{QDBusConnection(QStringLiteral("no bus"))};
     QQmlApplicationEngine engine;
     QQuickWindow *mainWindow = nullptr;
 };
 
-TEST_F(ScenesTest, MainWindowOpensAtStartAndKeepsItsMinimumSize)
+TEST_F(ScenesTest, MainWindowOpensAtStartWithTheSectionsAndKeepsItsMinimumSize)
 {
     EXPECT_TRUE(mainWindow->isVisible());
+    for (const char *name : {"sidebar", "row-devices", "row-settings", "statusChip"})
+        EXPECT_TRUE(findItem(mainWindow->contentItem(), QString::fromLatin1(name))) << name;
     EXPECT_EQ(mainWindow->objectName(), QStringLiteral("main"));
     EXPECT_EQ(mainWindow->minimumSize(), QSize(940, 620));
 }
@@ -69,12 +101,12 @@ TEST_F(ScenesTest, PushClipboardCommandIsEnabledOnlyWhileTheBridgeIsConnected)
     EXPECT_EQ(push->property("shortcut").toString(), QStringLiteral("Ctrl+Shift+V"));
     EXPECT_FALSE(push->property("enabled").toBool());
     QMetaObject::invokeMethod(push, "trigger");
-    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(log.filter(QStringLiteral("bridge.")).isEmpty());
 
     bridge.setConnected(true);
     EXPECT_TRUE(push->property("enabled").toBool());
     QMetaObject::invokeMethod(push, "trigger");
-    EXPECT_EQ(log, CallLog{QStringLiteral("bridge.pushMacClipboard")});
+    EXPECT_EQ(log.filter(QStringLiteral("bridge.")), CallLog{QStringLiteral("bridge.pushMacClipboard")});
 
     bridge.setConnected(false);
     EXPECT_FALSE(push->property("enabled").toBool());
