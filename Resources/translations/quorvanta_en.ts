@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ko">
 <context>
+    <name>ErrorStateView</name>
+    <message>
+        <source>다시 시도</source>
+        <translation>Try Again</translation>
+    </message>
+</context>
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>어제</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>오늘</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>기기</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>화면 미러링</source>
+        <translation>Screen Mirroring</translation>
+    </message>
+    <message>
+        <source>웹캠 · 마이크</source>
+        <translation>Webcam · Mic</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>전화·연락처</source>
+        <translation>Calls·Contacts</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>갤러리</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>미디어</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>앱</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>튜토리얼</source>
+        <translation>Tutorials</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>기기 새로고침</source>
@@ -24,6 +90,17 @@
     </message>
 </context>
 <context>
+    <name>PermissionNeededView</name>
+    <message>
+        <source>휴대폰에서 권한 열기</source>
+        <translation>Open Permission on Phone</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 권한을 허용하면 자동으로 동기화돼요.</source>
+        <translation>Once you allow it on the phone, syncing starts automatically.</translation>
+    </message>
+</context>
+<context>
     <name>PhoneBatteryIntent</name>
     <message>
         <source>휴대폰이 연결되어 있지 않아요.</source>
@@ -31,7 +108,7 @@
     </message>
     <message>
         <source>휴대폰 배터리는 %1%예요.</source>
-        <translation>Your phone's battery is at %1%.</translation>
+        <translation>Your phone&apos;s battery is at %1%.</translation>
     </message>
 </context>
 <context>
@@ -47,6 +124,47 @@
     <message>
         <source>보내기</source>
         <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>SectionPlaceholder</name>
+    <message>
+        <source>준비 중</source>
+        <translation>Coming soon</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Quorvanta</source>
+        <translation>Quorvanta</translation>
+    </message>
+</context>
+<context>
+    <name>StatusChip</name>
+    <message>
+        <source>연결 상태: %1</source>
+        <translation>Connection status: %1</translation>
+    </message>
+    <message>
+        <source>휴대폰 찾는 중…</source>
+        <translation>Looking for phones…</translation>
+    </message>
+    <message>
+        <source>연결 오류</source>
+        <translation>Connection error</translation>
+    </message>
+    <message>
+        <source>연결된 기기 없음</source>
+        <translation>No device connected</translation>
+    </message>
+    <message>
+        <source>%1 연결됨</source>
+        <translation>%1 connected</translation>
+    </message>
+    <message>
+        <source>휴대폰 %1대 연결됨</source>
+        <translation>%1 phones connected</translation>
     </message>
 </context>
 <context>
@@ -109,6 +227,13 @@
     <message>
         <source>준비 중</source>
         <translation>Coming soon</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualMic</name>
+    <message>
+        <source>가상 마이크를 만들지 못했어요.</source>
+        <translation>Couldn&apos;t create the virtual microphone.</translation>
     </message>
 </context>
 </TS>

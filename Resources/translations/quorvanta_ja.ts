@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="ko">
 <context>
+    <name>ErrorStateView</name>
+    <message>
+        <source>다시 시도</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>어제</source>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>오늘</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>기기</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>화면 미러링</source>
+        <translation>画面ミラーリング</translation>
+    </message>
+    <message>
+        <source>웹캠 · 마이크</source>
+        <translation>Webカメラ · マイク</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>전화·연락처</source>
+        <translation>通話·連絡先</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>갤러리</source>
+        <translation>ギャラリー</translation>
+    </message>
+    <message>
+        <source>미디어</source>
+        <translation>メディア</translation>
+    </message>
+    <message>
+        <source>앱</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>튜토리얼</source>
+        <translation>チュートリアル</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>기기 새로고침</source>
@@ -21,6 +87,17 @@
     <message>
         <source>화면 미러링</source>
         <translation>画面ミラーリング</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionNeededView</name>
+    <message>
+        <source>휴대폰에서 권한 열기</source>
+        <translation>スマホで権限を開く</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 권한을 허용하면 자동으로 동기화돼요.</source>
+        <translation>スマホで許可すると、自動で同期が始まります。</translation>
     </message>
 </context>
 <context>
@@ -47,6 +124,47 @@
     <message>
         <source>보내기</source>
         <translation>送信</translation>
+    </message>
+</context>
+<context>
+    <name>SectionPlaceholder</name>
+    <message>
+        <source>준비 중</source>
+        <translation>準備中</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Quorvanta</source>
+        <translation>Quorvanta</translation>
+    </message>
+</context>
+<context>
+    <name>StatusChip</name>
+    <message>
+        <source>연결 상태: %1</source>
+        <translation>接続状態: %1</translation>
+    </message>
+    <message>
+        <source>휴대폰 찾는 중…</source>
+        <translation>スマホを探しています…</translation>
+    </message>
+    <message>
+        <source>연결 오류</source>
+        <translation>接続エラー</translation>
+    </message>
+    <message>
+        <source>연결된 기기 없음</source>
+        <translation>接続中のデバイスなし</translation>
+    </message>
+    <message>
+        <source>%1 연결됨</source>
+        <translation>%1に接続済み</translation>
+    </message>
+    <message>
+        <source>휴대폰 %1대 연결됨</source>
+        <translation>スマホ%1台に接続済み</translation>
     </message>
 </context>
 <context>
@@ -109,6 +227,13 @@
     <message>
         <source>준비 중</source>
         <translation>準備中</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualMic</name>
+    <message>
+        <source>가상 마이크를 만들지 못했어요.</source>
+        <translation>仮想マイクを作成できませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hans" sourcelanguage="ko">
 <context>
+    <name>ErrorStateView</name>
+    <message>
+        <source>다시 시도</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>어제</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>오늘</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>기기</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>화면 미러링</source>
+        <translation>屏幕镜像</translation>
+    </message>
+    <message>
+        <source>웹캠 · 마이크</source>
+        <translation>摄像头 · 麦克风</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>전화·연락처</source>
+        <translation>通话·联系人</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>갤러리</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>미디어</source>
+        <translation>媒体</translation>
+    </message>
+    <message>
+        <source>앱</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>튜토리얼</source>
+        <translation>教程</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>기기 새로고침</source>
@@ -21,6 +87,17 @@
     <message>
         <source>화면 미러링</source>
         <translation>屏幕镜像</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionNeededView</name>
+    <message>
+        <source>휴대폰에서 권한 열기</source>
+        <translation>在手机上打开权限</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 권한을 허용하면 자동으로 동기화돼요.</source>
+        <translation>在手机上允许后，将自动开始同步。</translation>
     </message>
 </context>
 <context>
@@ -47,6 +124,47 @@
     <message>
         <source>보내기</source>
         <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>SectionPlaceholder</name>
+    <message>
+        <source>준비 중</source>
+        <translation>即将推出</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Quorvanta</source>
+        <translation>Quorvanta</translation>
+    </message>
+</context>
+<context>
+    <name>StatusChip</name>
+    <message>
+        <source>연결 상태: %1</source>
+        <translation>连接状态：%1</translation>
+    </message>
+    <message>
+        <source>휴대폰 찾는 중…</source>
+        <translation>正在查找手机…</translation>
+    </message>
+    <message>
+        <source>연결 오류</source>
+        <translation>连接错误</translation>
+    </message>
+    <message>
+        <source>연결된 기기 없음</source>
+        <translation>未连接设备</translation>
+    </message>
+    <message>
+        <source>%1 연결됨</source>
+        <translation>已连接 %1</translation>
+    </message>
+    <message>
+        <source>휴대폰 %1대 연결됨</source>
+        <translation>已连接 %1 部手机</translation>
     </message>
 </context>
 <context>
@@ -109,6 +227,13 @@
     <message>
         <source>준비 중</source>
         <translation>即将推出</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualMic</name>
+    <message>
+        <source>가상 마이크를 만들지 못했어요.</source>
+        <translation>无法创建虚拟麦克风。</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,16 @@ protected:
     }
     void TearDown() override { AppLanguage::setRelauncher({}); }
 
+    static void startUpIn(Language language)
+    {
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        AppLanguage::apply(language);
+        AppLanguage::applyAtStartup(*QCoreApplication::instance());
+    }
+
     static UserDefaults &defaults() { return UserDefaults::standard(); }
     QJsonValue languageList() const { return defaults().storedValue(QString::fromLatin1(AppLanguage::languageListKey)); }
 
@@ -87,15 +97,30 @@ TEST_F(AppLanguageTest, StartUpLoadsTheTranslationOfTheStoredLanguage)
         {Language::ko, QLocale::Korean, QString::fromUtf8(key)},
     };
     for (const Case &entry : cases) {
-        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        AppLanguage::apply(entry.language);
-        AppLanguage::applyAtStartup(*QCoreApplication::instance());
+        startUpIn(entry.language);
         EXPECT_EQ(QLocale().language(), entry.locale);
         EXPECT_EQ(QCoreApplication::translate("PhoneBatteryIntent", key), entry.text);
     }
+}
+
+TEST_F(AppLanguageTest, ShippedTranslationCoversTheUiKitTexts)
+{
+    struct Case
+    {
+        const char *context;
+        const char *key;
+        QString english;
+    };
+    const Case cases[] = {
+        {"Localizable", "설정", QStringLiteral("Settings")},
+        {"Localizable", "어제", QStringLiteral("Yesterday")},
+        {"StatusChip", "연결된 기기 없음", QStringLiteral("No device connected")},
+        {"StatusChip", "%1 연결됨", QStringLiteral("%1 connected")},
+        {"ErrorStateView", "다시 시도", QStringLiteral("Try Again")},
+    };
+    startUpIn(Language::en);
+    for (const Case &entry : cases)
+        EXPECT_EQ(QCoreApplication::translate(entry.context, entry.key), entry.english) << entry.context << " " << entry.key;
 }
 
 } // namespace
