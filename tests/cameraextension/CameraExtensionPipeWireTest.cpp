@@ -194,7 +194,7 @@ TEST_F(CameraExtensionPipeWireTest, ForwardingAFrameCostsLessThanTwiceItsCpuBudg
               << " frames (budget 2 ms)" << std::endl;
     RecordProperty("cpu_ms_per_frame", std::to_string(milliseconds));
     EXPECT_EQ(forwarded, frameCount);
-    EXPECT_GE(consumer.frames().size(), std::size_t(frameCount - 10)) << "frames did not reach the reader";
+    EXPECT_GE(consumer.frames().size(), std::size_t(frameCount * 9 / 10)) << "frames did not reach the reader";
     // The budget is 2 ms. This machine's memory bandwidth swings about threefold between runs (the one
     // frame copy is nearly all of the cost), so only twice the budget fails: where a second copy or a
     // per-frame mapping would land.

@@ -49,6 +49,18 @@ bool CameraExtensionProcess::useFixtureDaemon()
 
 std::optional<QJsonObject> CameraExtensionProcess::dumpedNode()
 {
+    // Other tests' streams come and go on the shared daemon while pw-dump walks the graph,
+    // which can leave one dump without the node or cut short; a few tries ride over that.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (auto node = dumpedNodeOnce())
+            return node;
+        QThread::msleep(100);
+    }
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> CameraExtensionProcess::dumpedNodeOnce()
+{
     QProcess dump;
     dump.start(QStringLiteral("pw-dump"), {});
     if (!dump.waitForFinished(10000))
