@@ -1,12 +1,11 @@
 #include "CameraExtensionProcess.h"
 
+#include "support/PipeWireDump.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QThread>
 
 namespace {
@@ -36,41 +35,17 @@ CameraExtensionProcess::~CameraExtensionProcess()
 
 bool CameraExtensionProcess::useFixtureDaemon()
 {
-    QFile env(TestEnvironment::fixtureStateDir(QStringLiteral("pipewire")) + QStringLiteral("/env"));
-    if (!env.open(QIODevice::ReadOnly))
+    // The test keeps its own XDG_RUNTIME_DIR; only the daemon's address is taken.
+    const QByteArray runtimeDir = TestEnvironment::fixtureEnvironment(QStringLiteral("pipewire")).value("PIPEWIRE_RUNTIME_DIR");
+    if (runtimeDir.isEmpty())
         return false;
-    for (const QByteArray &line : env.readAll().split('\n')) {
-        // The test keeps its own XDG_RUNTIME_DIR; only the daemon's address is taken.
-        if (line.startsWith("PIPEWIRE_RUNTIME_DIR="))
-            qputenv("PIPEWIRE_RUNTIME_DIR", line.mid(int(qstrlen("PIPEWIRE_RUNTIME_DIR="))));
-    }
-    return qEnvironmentVariableIsSet("PIPEWIRE_RUNTIME_DIR");
+    qputenv("PIPEWIRE_RUNTIME_DIR", runtimeDir);
+    return true;
 }
 
 std::optional<QJsonObject> CameraExtensionProcess::dumpedNode()
 {
-    // Other tests' streams come and go on the shared daemon while pw-dump walks the graph,
-    // which can leave one dump without the node or cut short; a few tries ride over that.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (auto node = dumpedNodeOnce())
-            return node;
-        QThread::msleep(100);
-    }
-    return std::nullopt;
-}
-
-std::optional<QJsonObject> CameraExtensionProcess::dumpedNodeOnce()
-{
-    QProcess dump;
-    dump.start(QStringLiteral("pw-dump"), {});
-    if (!dump.waitForFinished(10000))
-        return std::nullopt;
-    for (const QJsonValue &object : QJsonDocument::fromJson(dump.readAllStandardOutput()).array()) {
-        const QJsonObject info = object[QStringLiteral("info")].toObject();
-        if (info[QStringLiteral("props")][QStringLiteral("node.name")].toString() == QStringLiteral("quorvanta-camera"))
-            return object.toObject();
-    }
-    return std::nullopt;
+    return dumpedPipeWireNode(QStringLiteral("quorvanta-camera"));
 }
 
 bool CameraExtensionProcess::start()

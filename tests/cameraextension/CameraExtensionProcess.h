@@ -29,7 +29,6 @@ public:
     std::chrono::nanoseconds cpuTime() const;
 
 private:
-    static std::optional<QJsonObject> dumpedNodeOnce();
     QProcess m_process;
     mutable QString m_output;
 };

@@ -1,4 +1,5 @@
 #include "PipeWireSession.h"
+#include "support/TestEnvironment.h"
 #include "SimulatedPhone.h"
 #include "engine/ScrcpyEngine.h"
 
@@ -72,7 +73,7 @@ struct Window {
 // thread's CPU time per frame for everything it does meanwhile.
 TEST(EngineLatencyTest, ShowsEachFrameSoonAfterThePhoneSentIt)
 {
-    usePipeWireFixture();
+    TestEnvironment::useFixtureEnvironment(QStringLiteral("pipewire"));
     SimulatedPhone phone;
     phone.configureServer({{"width", 1280}, {"height", 720}, {"fps", 60}, {"frames", 60}, {"loop", true},
                            {"video_send_log", true}});

@@ -1,25 +1,11 @@
 #include "PipeWireSession.h"
 
-#include "support/TestEnvironment.h"
-
-#include <QFile>
+#include "support/ToneDetector.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
-
-void usePipeWireFixture()
-{
-    QFile env(TestEnvironment::fixtureStateDir(QStringLiteral("pipewire")) + QStringLiteral("/env"));
-    if (!env.open(QIODevice::ReadOnly))
-        return;
-    for (const QByteArray &line : env.readAll().split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0)
-            qputenv(line.left(equals).constData(), line.mid(equals + 1));
-    }
-}
 
 SinkMonitorRecording::SinkMonitorRecording()
 {
@@ -50,19 +36,16 @@ QByteArray SinkMonitorRecording::stop()
 
 namespace {
 
-double windowToneAmplitude(const char *pcm, qsizetype frames, double coefficient)
+// The left channel of one window of raw s16le stereo, in sample units.
+std::vector<float> leftChannel(const char *pcm, qsizetype frames)
 {
-    double previous = 0;
-    double beforePrevious = 0;
+    std::vector<float> samples(frames);
     for (qsizetype frame = 0; frame < frames; ++frame) {
         qint16 sample;
         std::memcpy(&sample, pcm + frame * 4, sizeof sample);
-        const double current = sample + coefficient * previous - beforePrevious;
-        beforePrevious = previous;
-        previous = current;
+        samples[frame] = sample;
     }
-    const double power = previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
-    return 2.0 * std::sqrt(std::max(power, 0.0)) / double(frames);
+    return samples;
 }
 
 } // namespace
@@ -71,10 +54,9 @@ double toneAmplitude(const QByteArray &pcm, double frequency)
 {
     // Goertzel filter over 20 ms windows; the median is deaf to short gaps and phase jumps.
     constexpr qsizetype windowFrames = 960;
-    const double coefficient = 2.0 * std::cos(2.0 * M_PI * frequency / 48000.0);
     std::vector<double> amplitudes;
     for (qsizetype offset = 0; offset + windowFrames * 4 <= pcm.size(); offset += windowFrames * 4)
-        amplitudes.push_back(windowToneAmplitude(pcm.constData() + offset, windowFrames, coefficient));
+        amplitudes.push_back(2.0 * std::sqrt(tonePower(leftChannel(pcm.constData() + offset, windowFrames), frequency)));
     if (amplitudes.empty())
         return 0;
     std::nth_element(amplitudes.begin(), amplitudes.begin() + qsizetype(amplitudes.size() / 2), amplitudes.end());

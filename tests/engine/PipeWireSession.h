@@ -3,9 +3,6 @@
 #include <QByteArray>
 #include <QProcess>
 
-// Points this process at the pipewire fixture's daemons; call before any audio object exists.
-void usePipeWireFixture();
-
 // Records the fixture's null sink through its monitor (raw 48 kHz s16le stereo).
 class SinkMonitorRecording
 {

@@ -1,4 +1,5 @@
 #include "PipeWireSession.h"
+#include "support/TestEnvironment.h"
 #include "engine/ScrcpyAudioPlayer.h"
 
 #include <QTest>
@@ -29,7 +30,7 @@ QByteArray tone(qint64 frames, qint64 firstFrame)
 class ScrcpyAudioPlayerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { usePipeWireFixture(); }
+    static void SetUpTestSuite() { TestEnvironment::useFixtureEnvironment(QStringLiteral("pipewire")); }
 
     void startPlayer()
     {

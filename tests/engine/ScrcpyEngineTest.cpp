@@ -1,4 +1,5 @@
 #include "PipeWireSession.h"
+#include "support/TestEnvironment.h"
 #include "ScriptedControllers.h"
 #include "SimulatedPhone.h"
 #include "engine/GamepadBridge.h"
@@ -86,7 +87,7 @@ QString setClipboardHex(quint64 sequence, bool paste, const QString &text)
 class ScrcpyEngineTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { usePipeWireFixture(); }
+    static void SetUpTestSuite() { TestEnvironment::useFixtureEnvironment(QStringLiteral("pipewire")); }
 
     void startMirroring() { engine.start(serial, 2400, 14000000, 60); }
 

@@ -2,10 +2,10 @@
 #include "media/SystemAudioTap.h"
 #include "media/VirtualMic.h"
 
+#include "support/PipeWireDump.h"
 #include "support/TestEnvironment.h"
+#include "support/ToneDetector.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
@@ -18,45 +18,17 @@
 #include <cmath>
 #include <mutex>
 #include <numbers>
+#include <span>
 #include <thread>
 
 namespace {
 
-// Power of one frequency in a block of samples (Goertzel), normalised by its length.
-double tonePower(const std::vector<float> &samples, double hz)
-{
-    const double coefficient = 2.0 * std::cos(2.0 * std::numbers::pi * hz / 48000.0);
-    double previous = 0.0;
-    double beforePrevious = 0.0;
-    for (float sample : samples) {
-        const double current = sample + coefficient * previous - beforePrevious;
-        beforePrevious = previous;
-        previous = current;
-    }
-    const double power = previous * previous + beforePrevious * beforePrevious
-                         - coefficient * previous * beforePrevious;
-    return power / (double(samples.size()) * samples.size());
-}
-
-QJsonObject dumpedNodeNamed(const QString &name)
-{
-    QProcess dump;
-    dump.start("pw-dump", {});
-    dump.waitForFinished(10000);
-    for (const QJsonValue &object : QJsonDocument::fromJson(dump.readAllStandardOutput()).array()) {
-        const QJsonObject props = object["info"]["props"].toObject();
-        if (object["type"].toString() == "PipeWire:Interface:Node" && props["node.name"].toString() == name)
-            return props;
-    }
-    return {};
-}
-
-// The node's properties as pw-dump shows them; a busy daemon may need a second look.
+// The node's properties as pw-dump shows them; a new node may need a moment to appear.
 QJsonObject nodeNamed(const QString &name)
 {
-    QJsonObject props;
-    (void)QTest::qWaitFor([&] { return !(props = dumpedNodeNamed(name)).isEmpty(); }, 5000);
-    return props;
+    std::optional<QJsonObject> node;
+    (void)QTest::qWaitFor([&] { return (node = dumpedPipeWireNode(name)).has_value(); }, 5000);
+    return node ? (*node)[QStringLiteral("info")][QStringLiteral("props")].toObject() : QJsonObject();
 }
 
 // How many 20 ms windows carry the tone at `hz` clearly (power above `least`).
@@ -64,8 +36,7 @@ int windowsWithTone(const std::vector<float> &samples, double hz, double least)
 {
     int count = 0;
     for (size_t start = 0; start + 960 <= samples.size(); start += 960) {
-        const std::vector<float> window(samples.begin() + start, samples.begin() + start + 960);
-        count += tonePower(window, hz) > least ? 1 : 0;
+        count += tonePower(std::span(samples).subspan(start, 960), hz) > least ? 1 : 0;
     }
     return count;
 }

@@ -21,17 +21,26 @@ QString fixtureValue(const QString &fixture, const QString &fileName)
     return QString::fromUtf8(file.readAll()).trimmed();
 }
 
-bool useFixtureEnvironment(const QString &fixture)
+QHash<QByteArray, QByteArray> fixtureEnvironment(const QString &fixture)
 {
+    QHash<QByteArray, QByteArray> variables;
     QFile env(fixtureStateDir(fixture) + QStringLiteral("/env"));
     if (!env.open(QIODevice::ReadOnly))
-        return false;
+        return variables;
     for (const QByteArray &line : env.readAll().split('\n')) {
         const qsizetype equals = line.indexOf('=');
         if (equals > 0)
-            qputenv(line.left(equals).constData(), line.mid(equals + 1));
+            variables.insert(line.left(equals), line.mid(equals + 1));
     }
-    return true;
+    return variables;
+}
+
+bool useFixtureEnvironment(const QString &fixture)
+{
+    const QHash<QByteArray, QByteArray> variables = fixtureEnvironment(fixture);
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+        qputenv(it.key().constData(), it.value());
+    return !variables.isEmpty();
 }
 
 } // namespace TestEnvironment
