@@ -1,8 +1,10 @@
 #include "adb/DeviceManager.h"
 
+#include "adb/DeviceCatalog.h"
 #include "platform/Log.h"
 
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QSet>
 
 #include <qcoro/qcorotimer.h>
@@ -43,7 +45,14 @@ QVariantMap transportMap(const AdbDevice &device)
 
 } // namespace
 
-DeviceManager::DeviceManager(ADBManager &adb, QObject *parent) : QObject(parent), m_adb(adb) {}
+DeviceManager::DeviceManager(ADBManager &adb, QObject *parent)
+    : QObject(parent)
+    , m_adb(adb)
+{
+    // The phone-name catalogue is a large JSON file; read it on a worker before the first
+    // phone needs a name, so the main thread never parses it.
+    (void)QtConcurrent::run([] { DeviceCatalog::shared(); });
+}
 
 QList<AdbDevice> DeviceManager::sortedForDisplay(QList<AdbDevice> devices)
 {
