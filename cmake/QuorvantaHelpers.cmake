@@ -20,6 +20,8 @@ endfunction()
 # GUI gives the test a QGuiApplication (offscreen) instead of a QCoreApplication.
 # SERIAL names the cases (timing and CPU figures) that must run alone: they become the CTest test
 # <name>.serial, run with nothing else beside it, and are left out of <name>.
+# LABELS timing marks the cases that assert a timing figure, the only ones scripts/test may retry:
+# with SERIAL it labels <name>.serial alone; without SERIAL the whole test is timing and runs alone.
 function(quorvanta_test name)
   cmake_parse_arguments(ARG "GUI" "TIMEOUT;SERIAL" "SOURCES;LIBS;FIXTURES;ENVIRONMENT;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -49,8 +51,19 @@ function(quorvanta_test name)
   if(ARG_FIXTURES)
     set_tests_properties(${registered} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
   endif()
-  if(ARG_LABELS)
-    set_tests_properties(${registered} PROPERTIES LABELS "${ARG_LABELS}")
+  set(shared_labels ${ARG_LABELS})
+  list(REMOVE_ITEM shared_labels timing)
+  if(shared_labels)
+    set_tests_properties(${registered} PROPERTIES LABELS "${shared_labels}")
+  endif()
+  if("timing" IN_LIST ARG_LABELS)
+    if(ARG_SERIAL)
+      set(timing_test ${name}.serial)
+    else()
+      set(timing_test ${name})
+    endif()
+    set_tests_properties(${timing_test} PROPERTIES RUN_SERIAL TRUE)
+    set_property(TEST ${timing_test} APPEND PROPERTY LABELS timing)
   endif()
 endfunction()
 
