@@ -25,8 +25,7 @@ Coordinator::Clock Coordinator::steadyClock()
 
 bool Coordinator::clipboardSyncEnabled(const UserDefaults &defaults)
 {
-    const auto stored = defaults.object(QStringLiteral("clipboardSync"));
-    return !stored || !stored->isBool() || stored->toBool();
+    return defaults.onUnlessTurnedOff(QStringLiteral("clipboardSync"));
 }
 
 void Coordinator::start()

@@ -234,8 +234,7 @@ void ScrcpyEngine::retireServer()
 
 bool ScrcpyEngine::audioForwardingEnabled()
 {
-    const QJsonValue stored = UserDefaults::standard().storedValue(QStringLiteral("audioForwarding"));
-    return !(stored.isBool() && !stored.toBool());
+    return UserDefaults::standard().onUnlessTurnedOff(QStringLiteral("audioForwarding"));
 }
 
 void ScrcpyEngine::send(const QByteArray &message)

@@ -1,5 +1,8 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/Log.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,11 +76,21 @@ bool UserDefaults::boolValue(const QString &key, bool fallback) const
     return fallback;
 }
 
-qint64 UserDefaults::integerValue(const QString &key, qint64 fallback) const
+bool UserDefaults::onUnlessTurnedOff(const QString &key) const
 {
     const auto value = object(key);
-    if (value && value->isDouble())
-        return static_cast<qint64>(value->toDouble());
+    return !(value && value->isBool() && !value->toBool());
+}
+
+qint64 UserDefaults::integerValue(const QString &key, qint64 fallback) const
+{
+    // 2^63 is exact as a double; the range check also turns NaN away.
+    constexpr double qint64End = 9223372036854775808.0;
+    const auto value = object(key);
+    if (value && value->isDouble()) {
+        const double number = value->toDouble();
+        return number >= -qint64End && number < qint64End ? static_cast<qint64>(number) : fallback;
+    }
     if (value && value->isBool())
         return value->toBool() ? 1 : 0;
     return fallback;
@@ -138,9 +151,28 @@ void UserDefaults::load()
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (document.isObject())
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (document.isObject()) {
         m_stored = document.object();
+        return;
+    }
+    qCWarning(Log::app()) << "Settings file" << m_filePath << "is unreadable:"
+                          << (error.error == QJsonParseError::NoError ? QStringLiteral("not an object") : error.errorString())
+                          << "at offset" << error.offset;
+    keepBrokenFileAside();
+}
+
+// The next save would replace the broken file; what can still be recovered from it stays next to it.
+void UserDefaults::keepBrokenFileAside()
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const QString asideName = m_filePath + QStringLiteral(".broken-") + stamp;
+    if (QFile::rename(m_filePath, asideName))
+        qCWarning(Log::app()) << "Kept it as" << asideName << "and started from the defaults";
+    else
+        qCWarning(Log::app()) << "Could not keep it aside as" << asideName;
 }
 
 void UserDefaults::scheduleSave()

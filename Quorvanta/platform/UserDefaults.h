@@ -10,6 +10,7 @@
 
 // Typed key-value settings kept in one JSON file ($XDG_CONFIG_HOME/quorvanta/defaults.json).
 // Registered defaults answer for keys that were never stored; they are not written to disk.
+// A file that cannot be read as settings is kept aside under a dated name and the store starts empty.
 // Writes are coalesced and saved atomically from the event loop. Main thread only.
 class UserDefaults : public QObject
 {
@@ -32,6 +33,9 @@ public:
     QJsonValue storedValue(const QString &key) const;
 
     bool boolValue(const QString &key, bool fallback = false) const;
+    // A switch that is on by default: off only when its value (stored or registered) is false.
+    bool onUnlessTurnedOff(const QString &key) const;
+    // A number outside qint64's range reads as absent.
     qint64 integerValue(const QString &key, qint64 fallback = 0) const;
     double doubleValue(const QString &key, double fallback = 0.0) const;
     QString stringValue(const QString &key, const QString &fallback = {}) const;
@@ -47,6 +51,7 @@ signals:
 
 private:
     void load();
+    void keepBrokenFileAside();
     void scheduleSave();
 
     QString m_filePath;

@@ -69,8 +69,7 @@ QString SystemNotifier::defaultIconDir()
 
 bool SystemNotifier::forwardingEnabled()
 {
-    const auto stored = UserDefaults::standard().object(QStringLiteral("forwardNotifications"));
-    return !stored || !stored->isBool() || stored->toBool();
+    return UserDefaults::standard().onUnlessTurnedOff(QStringLiteral("forwardNotifications"));
 }
 
 void SystemNotifier::openNotificationSettings()
