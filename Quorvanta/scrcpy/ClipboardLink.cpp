@@ -1,6 +1,6 @@
 #include "scrcpy/ClipboardLink.h"
 
-#include "adb/BundledTool.h"
+#include "adb/ADBManager.h"
 #include "platform/Log.h"
 #include "scrcpy/ScrcpyProtocol.h"
 
@@ -16,7 +16,7 @@ ClipboardLink::ClipboardLink(const QString &serial, const QString &adbPath, Clip
 tl::expected<std::unique_ptr<ClipboardLink>, ScrcpyError> ClipboardLink::create(const QString &serial,
                                                                                 ClipboardHandler onClipboard)
 {
-    const auto adb = BundledTool::url(QStringLiteral("platform-tools/adb"));
+    const auto adb = ADBManager::toolPath();
     if (!adb)
         return tl::make_unexpected(ScrcpyError::external(adb.error().description()));
     return std::unique_ptr<ClipboardLink>(new ClipboardLink(serial, *adb, std::move(onClipboard)));

@@ -1,6 +1,6 @@
 #include "scrcpy/ScrcpyServer.h"
 
-#include "adb/BundledTool.h"
+#include "adb/ADBManager.h"
 #include "platform/Log.h"
 #include "scrcpy/PhoneValueGrammar.h"
 
@@ -28,7 +28,7 @@ ScrcpyServer::ScrcpyServer(const Options &options, const QString &adbPath)
 
 tl::expected<std::unique_ptr<ScrcpyServer>, ScrcpyError> ScrcpyServer::create(const Options &options)
 {
-    const auto adb = BundledTool::url(QStringLiteral("platform-tools/adb"));
+    const auto adb = ADBManager::toolPath();
     if (!adb)
         return tl::make_unexpected(ScrcpyError::external(adb.error().description()));
     return std::unique_ptr<ScrcpyServer>(new ScrcpyServer(options, *adb));
