@@ -194,11 +194,14 @@ TEST(DeviceMessageReader, DeliversClipboardTextsAndSkipsOtherMessages)
     }
 }
 
-TEST(DeviceMessageReader, AnUnknownTypeEndsTheReader)
+// The length of an unknown message is unknown, so nothing after it can be read.
+TEST(DeviceMessageReader, AnUnknownTypeIsAnErrorThatEndsTheReader)
 {
     QStringList texts;
     DeviceMessageReader reader([&](const QString &text) { texts.append(text); });
-    EXPECT_TRUE(reader.feed(hex("03 00 00000002 6869")));
+    const auto fed = reader.feed(hex("03 00 00000002 6869"));
+    ASSERT_FALSE(fed);
+    EXPECT_EQ(fed.error().description(), QStringLiteral("기기가 잘못된 데이터를 보냈습니다: 알 수 없는 기기 메시지 유형 3"));
     EXPECT_TRUE(reader.isFinished());
     EXPECT_TRUE(reader.feed(hex("00 00000002 6869")));
     EXPECT_TRUE(texts.isEmpty());
