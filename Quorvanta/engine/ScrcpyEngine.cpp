@@ -72,6 +72,7 @@ QCoro::Task<> stopAndRelease(ScrcpyServer *server)
 ScrcpyEngine::ScrcpyEngine(QObject *parent)
     : QObject(parent)
 {
+    connect(&m_displayLayer, &VideoDisplayLayer::droppedFrameCountChanged, this, &ScrcpyEngine::droppedFrameCountChanged);
     m_clipboardTimer.setInterval(clipboardPollMs);
     connect(&m_clipboardTimer, &QTimer::timeout, this, &ScrcpyEngine::pushClipboardToDevice);
 }
@@ -110,6 +111,7 @@ void ScrcpyEngine::beginSession()
     ++m_generation;
     m_assembler.resetFormat();
     m_displayLayer.flush();
+    m_displayLayer.resetDroppedFrameCount();
     setFrameCount(0);
     setState(State::starting);
 }
@@ -223,13 +225,15 @@ void ScrcpyEngine::stop()
         setState(State::stopped);
 }
 
+// The server stops in a later turn, after the messages sent before this stop were written
+// (each send is queued the same way), so none of them is lost.
 void ScrcpyEngine::retireServer()
 {
     if (!m_server)
         return;
     ScrcpyServer *server = m_server.release();
     disconnect(server, nullptr, this, nullptr);
-    stopAndRelease(server);
+    QMetaObject::invokeMethod(server, [server] { stopAndRelease(server); }, Qt::QueuedConnection);
 }
 
 bool ScrcpyEngine::audioForwardingEnabled()

@@ -27,6 +27,7 @@ class ScrcpyEngine : public QObject
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY stateChanged)
     Q_PROPERTY(QSize videoSize READ videoSize NOTIFY videoSizeChanged)
     Q_PROPERTY(int frameCount READ frameCount NOTIFY frameCountChanged)
+    Q_PROPERTY(int droppedFrameCount READ droppedFrameCount NOTIFY droppedFrameCountChanged)
     Q_PROPERTY(bool gamepadConnected READ gamepadConnected NOTIFY gamepadConnectedChanged)
     Q_PROPERTY(bool audioMuted READ audioMuted NOTIFY audioMutedChanged)
     Q_PROPERTY(VideoDisplayLayer *displayLayer READ displayLayer CONSTANT)
@@ -46,6 +47,9 @@ public:
     // Invalid until a session reported its size; kept across stop and start.
     QSize videoSize() const { return m_videoSize; }
     int frameCount() const { return m_frameCount; }
+    // Pictures of this session decoded but never shown because a newer one was ready (the
+    // display keeps its delay bounded that way).
+    int droppedFrameCount() const { return m_displayLayer.droppedFrameCount(); }
     bool gamepadConnected() const { return m_gamepadConnected; }
     bool audioMuted() const { return m_audioMuted; }
     VideoDisplayLayer *displayLayer() { return &m_displayLayer; }
@@ -73,6 +77,7 @@ signals:
     void stateChanged();
     void videoSizeChanged();
     void frameCountChanged();
+    void droppedFrameCountChanged();
     void gamepadConnectedChanged();
     void audioMutedChanged();
 

@@ -11,6 +11,9 @@
 
 namespace {
 
+// A server whose control socket closed ends by itself; it gets a moment to read the last
+// messages before it is asked to terminate, and some more before it is killed.
+constexpr int processEndGraceMs = 500;
 constexpr int processExitGraceMs = 3000;
 
 QString socketName(const QString &scidHex) { return QStringLiteral("localabstract:scrcpy_") + scidHex; }
@@ -242,6 +245,8 @@ void ServerLaunch::retireProcess()
         return;
     }
     connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->terminate();
-    QTimer::singleShot(processExitGraceMs, process, [process] { process->kill(); });
+    QTimer::singleShot(processEndGraceMs, process, [process] {
+        process->terminate();
+        QTimer::singleShot(processExitGraceMs, process, [process] { process->kill(); });
+    });
 }
