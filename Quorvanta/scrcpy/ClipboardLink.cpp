@@ -102,7 +102,10 @@ QCoro::Task<tl::expected<void, ScrcpyError>> ClipboardLink::readDeviceName()
             co_return {};
         if (socket->state() != QAbstractSocket::ConnectedState)
             co_return tl::make_unexpected(ScrcpyError::connectionClosed());
-        co_await qCoro(socket.data()).waitForReadyRead(m_connectionTimeout);
+        // A server that connects but never sends its name is given up like one that never connects.
+        if (!co_await qCoro(socket.data()).waitForReadyRead(m_connectionTimeout) && socket
+            && socket->bytesAvailable() == 0 && socket->state() == QAbstractSocket::ConnectedState)
+            co_return tl::make_unexpected(ScrcpyError::timeout(QStringLiteral("클립보드 연결 실패")));
     }
 }
 

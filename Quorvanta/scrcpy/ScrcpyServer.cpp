@@ -148,6 +148,8 @@ void ScrcpyServer::accept(QTcpSocket *socket)
         qCInfo(Log::scrcpy(), "audio socket connected");
         if (m_audioReader)
             attachAudio();
+        else if (m_audioGivenUp)
+            closeSocket(m_audioConnection); // nobody would read it
     } else {
         m_controlConnection = socket;
         qCInfo(Log::scrcpy(), "control socket connected");
@@ -185,8 +187,10 @@ void ScrcpyServer::startAudioReader()
     m_audioTimeout->setSingleShot(true);
     // Without an audio connection in time the audio reader ends quietly; video goes on.
     connect(m_audioTimeout, &QTimer::timeout, this, [this] {
-        if (!m_audioConnection)
+        if (!m_audioConnection) {
             m_audioReader.reset();
+            m_audioGivenUp = true;
+        }
     });
     m_audioTimeout->start(m_connectionTimeout);
 }

@@ -97,6 +97,7 @@ private:
     std::unique_ptr<DeviceMessageReader> m_controlReader;
     QTimer *m_audioTimeout = nullptr;
     int m_connectionsAccepted = 0;
+    bool m_audioGivenUp = false;
     bool m_started = false;
     bool m_stopped = false;
     bool m_finished = false;

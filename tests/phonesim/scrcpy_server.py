@@ -23,6 +23,7 @@ as JSON):
     oversized_packet                send a header announcing 0x4000000 bytes after the config
     audio_codec_id                  send this audio codec id instead of the requested one
     audio_oversized_packet          send an audio header announcing 0x1000000 bytes after the codec
+    withhold_device_name            connect but never send the device name
     device_messages                 hex strings of device messages sent after connecting
     echo_clipboard                  send a clipboard message back after each set-clipboard
     extra_connections               connections opened after the real ones
@@ -69,6 +70,7 @@ DEFAULTS = {
     "device_name": "SM-S918N", "audio": "raw", "connect": True, "connect_delay": 0,
     "video_codec_id": None, "oversized_packet": False, "device_messages": [], "echo_clipboard": False,
     "extra_connections": 0, "video_send_log": False, "audio_codec_id": None, "audio_oversized_packet": False,
+    "withhold_device_name": False,
 }
 
 
@@ -366,7 +368,7 @@ class Server:
         for _ in range(int(self.values["extra_connections"])):
             self.connect()
         first = video or audio or control
-        if first is not None and self.options["send_device_meta"]:
+        if first is not None and self.options["send_device_meta"] and not self.values["withhold_device_name"]:
             first.sendall(self.device_name_field())
         if video is not None:
             threading.Thread(target=self.guard(self.stream_video, "video ended"), args=(video,), daemon=True).start()

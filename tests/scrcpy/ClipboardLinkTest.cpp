@@ -128,6 +128,22 @@ TEST(ClipboardLink, APhoneThatNeverConnectsIsReleasedAfterTheTimeout)
     EXPECT_TRUE(link.texts.isEmpty());
 }
 
+TEST(ClipboardLink, APhoneThatConnectsButNeverSendsItsNameIsGivenUp)
+{
+    SimulatedPhone phone;
+    phone.configureServer({{"withhold_device_name", true}});
+    ErrorLog log;
+    Link link(500ms);
+    link.link->setRetryDelays(10s, 10s);
+    bool startEnded = false;
+    QCoro::connect(link.link->start(), link.link.get(), [&] { startEnded = true; });
+    ASSERT_TRUE(waitUntil([&] { return startEnded; }, 10000));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("clipboard link failed: 시간 초과: 클립보드 연결 실패")))
+        << qPrintable(log.lines().join('\n'));
+    EXPECT_TRUE(waitUntil([&] { return phone.simulator().reverses().isEmpty(); }));
+    QCoro::waitFor(link.link->stop());
+}
+
 TEST(ClipboardLink, StopDuringStartEndsTheStartAndLeavesNoTunnel)
 {
     SimulatedPhone phone;
