@@ -23,8 +23,14 @@ public:
     // Forgets the reference pictures and hands on an empty picture.
     void flush();
 
+    struct Picture {
+        QVideoFrame frame;
+        // Which sample since the last flush it shows, from 0; -1 for the empty picture.
+        qint64 sampleNumber = -1;
+    };
+
     // The newest picture not yet taken (invalid when there is none); any thread.
-    QVideoFrame takePicture();
+    Picture takePicture();
     int droppedPresentations() const { return m_dropped.load(std::memory_order_relaxed); }
     void resetDroppedPresentations() { m_dropped.store(0, std::memory_order_relaxed); }
 
@@ -35,13 +41,14 @@ signals:
     void pictureReady();
 
 private:
-    void present(const QVideoFrame &frame, bool replacingIsADrop);
+    void present(const Picture &picture, bool replacingIsADrop);
 
     H264Decoder m_decoder;
     bool m_failed = false;
     std::atomic<int> m_queuedSamples{0};
     std::atomic<int> m_dropped{0};
     QMutex m_pictureLock;
-    QVideoFrame m_picture;
+    qint64 m_samplesSinceFlush = 0;
+    Picture m_picture;
     bool m_pictureWaiting = false;
 };

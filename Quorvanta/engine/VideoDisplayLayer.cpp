@@ -50,8 +50,10 @@ void VideoDisplayLayer::setVideoSink(QVideoSink *sink)
 
 void VideoDisplayLayer::showNewestPicture()
 {
-    videoSink()->setVideoFrame(m_worker->takePicture());
+    const VideoDecodeWorker::Picture picture = m_worker->takePicture();
+    m_shownSampleNumber = picture.sampleNumber;
     setDroppedFrameCount(m_worker->droppedPresentations());
+    videoSink()->setVideoFrame(picture.frame);
 }
 
 void VideoDisplayLayer::resetDroppedFrameCount()

@@ -31,6 +31,8 @@ public:
     // Pictures decoded but never shown because a newer one was ready.
     int droppedFrameCount() const { return m_droppedFrameCount; }
     void resetDroppedFrameCount();
+    // Which sample since the last flush the current picture shows, from 0; -1 without one.
+    qint64 shownSampleNumber() const { return m_shownSampleNumber; }
 
     QVideoSink *videoSink() const;
     // Null goes back to the layer's own sink.
@@ -49,4 +51,5 @@ private:
     QThread m_decodeThread;
     VideoDecodeWorker *m_worker;
     int m_droppedFrameCount = 0;
+    qint64 m_shownSampleNumber = -1;
 };

@@ -76,7 +76,7 @@ void DecodeThreadPerSecond1280x720(benchmark::State &state)
         return;
     VideoDecodeWorker worker;
     int pictures = 0;
-    QObject::connect(&worker, &VideoDecodeWorker::pictureReady, [&] { pictures += worker.takePicture().isValid(); });
+    QObject::connect(&worker, &VideoDecodeWorker::pictureReady, [&] { pictures += worker.takePicture().frame.isValid(); });
     for (auto _ : state) {
         for (const H264Sample &sample : std::as_const(clip->samples)) {
             worker.sampleQueued();
