@@ -6,6 +6,7 @@
 #include "scrcpy/ScrcpyServer.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QTimer>
@@ -89,6 +90,13 @@ private:
         bool createInFlight = false;
     };
 
+    // A control message on its way to the session that was current when it was made.
+    struct PendingSend {
+        QPointer<ScrcpyServer> server;
+        QByteArray message;
+        std::function<void(bool written)> onWritten;
+    };
+
     void beginSession();
     void launchSession(const ScrcpyServer::Options &options);
     void runSession(const ScrcpyServer::Options &options, int generation);
@@ -101,6 +109,7 @@ private:
     void applyDeviceClipboard(const QString &text);
     void sendSetClipboard(const QString &text, bool paste);
     void sendThen(const QByteArray &message, std::function<void(bool written)> onWritten);
+    void deliverPendingSends();
     void createDevice(VirtualDevice &device, const QByteArray &createMessage);
     void retireServer();
 
@@ -117,6 +126,7 @@ private:
     VideoDisplayLayer m_displayLayer;
     H264Assembler m_assembler;
     std::unique_ptr<ScrcpyServer> m_server;
+    QList<PendingSend> m_pendingSends;
     int m_generation = 0;
     QString m_lastClipboard;
     int m_pasteboardChangeCount = 0;
