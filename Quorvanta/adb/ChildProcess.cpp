@@ -51,8 +51,10 @@ QCoro::Task<tl::expected<Output, Failure>> run(QString program, QStringList argu
 
     process->start(program, arguments, QIODevice::ReadOnly);
     if (process->state() != QProcess::NotRunning && !co_await qCoro(watch, &ChildWatch::settled, deadline)) {
-        process->kill();
-        co_await qCoro(watch, &ChildWatch::settled, exitAfterKill);
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            co_await qCoro(watch, &ChildWatch::settled, exitAfterKill);
+        }
         co_return tl::unexpected(Failure{Failure::Kind::deadlinePassed, {}});
     }
     if (process->error() == QProcess::FailedToStart)
