@@ -13,6 +13,8 @@ ADBError ADBError::nonZeroExit(int code, const QString &stderrText) { return {Ki
 
 ADBError ADBError::operationFailed(const QString &message) { return {Kind::OperationFailed, message}; }
 
+ADBError ADBError::timedOut(const QString &command, int seconds) { return {Kind::TimedOut, command, seconds}; }
+
 QString ADBError::description() const
 {
     switch (m_kind) {
@@ -27,6 +29,8 @@ QString ADBError::description() const
     }
     case Kind::OperationFailed:
         return m_message;
+    case Kind::TimedOut:
+        return QStringLiteral("adb 응답 시간 초과(%1초): ").arg(m_code) + m_message;
     }
     return m_message;
 }

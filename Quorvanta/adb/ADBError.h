@@ -6,16 +6,20 @@
 class ADBError
 {
 public:
-    enum class Kind { ToolUnavailable, LaunchFailed, NonZeroExit, OperationFailed };
+    enum class Kind { ToolUnavailable, LaunchFailed, NonZeroExit, OperationFailed, TimedOut };
 
     static ADBError toolUnavailable(const QString &message);
     static ADBError launchFailed(const QString &message);
     static ADBError nonZeroExit(int code, const QString &stderrText);
     static ADBError operationFailed(const QString &message);
+    // The child was still running at its deadline and was killed; command is the adb
+    // command line as logged.
+    static ADBError timedOut(const QString &command, int seconds);
 
     Kind kind() const { return m_kind; }
     // The payload message (tool, launch and operation failures).
     QString message() const { return m_message; }
+    // The exit code, or the deadline in seconds of a timed-out command.
     int code() const { return m_code; }
     QString stderrText() const { return m_message; }
 

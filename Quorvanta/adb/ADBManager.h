@@ -2,6 +2,7 @@
 
 #include "adb/ADBError.h"
 #include "adb/AdbDevice.h"
+#include "adb/BundledTool.h"
 #include "adb/ChildProcess.h"
 #include "adb/DeviceProfile.h"
 #include "adb/ProcessResult.h"
@@ -15,6 +16,9 @@
 
 #include <qcoro/qcorotask.h>
 #include <tl/expected.hpp>
+
+#include <chrono>
+#include <optional>
 
 // The one runner of the carried adb tool. Every command is a fresh adb client child
 // talking to our private adb server on port 5039; children run while the caller's
@@ -46,20 +50,42 @@ public:
         bool operator==(const PhotoEntry &) const = default;
     };
 
+    // How long a command may run before its child is killed: listings, properties and other
+    // quick questions; the server's own restart and network connects; file transfers and installs.
+    static constexpr std::chrono::milliseconds quickDeadline{10000};
+    static constexpr std::chrono::milliseconds serverDeadline{30000};
+    static constexpr std::chrono::milliseconds transferDeadline{600000};
+
+    // The application's runner is shared(); tests make their own.
+    explicit ADBManager(QObject *parent = nullptr);
+
     static ADBManager &shared();
+
+    // The carried "platform-tools/adb", a link to the system's adb; the system's adb on the
+    // PATH when an installation lacks the link. A resource folder named by QUORVANTA_RESOURCES
+    // is taken as it is.
+    static tl::expected<QString, BundledTool::ResourceError> toolPath();
 
     // The process environment with ANDROID_ADB_SERVER_PORT set to our server port.
     static QProcessEnvironment adbEnvironment();
 
     // Runs adb with the arguments; a non-zero exit is not an error here (callers judge).
-    // Fails only with toolUnavailable or launchFailed. Arguments at secretArgumentIndexes
-    // appear as *** in the log line.
+    // Fails only with toolUnavailable, launchFailed or timedOut. Arguments at
+    // secretArgumentIndexes appear as *** in the log line. Without a deadline the command's
+    // usual one applies (deadlineFor).
     QCoro::Task<tl::expected<ProcessResult, ADBError>> run(QStringList arguments,
-                                                           QList<int> secretArgumentIndexes = {});
+                                                           QList<int> secretArgumentIndexes = {},
+                                                           std::optional<std::chrono::milliseconds> deadline = {});
+    std::chrono::milliseconds deadlineFor(const QStringList &arguments) const;
+    // For tests: a shorter limit for the quick commands.
+    void setQuickDeadline(std::chrono::milliseconds deadline) { m_quickDeadline = deadline; }
 
     // Restarts the private adb server once per process ("kill-server", then "start-server").
     QCoro::Task<> ensureServer();
     bool serverStarted() const { return m_serverStarted; }
+    // Returns once no restart is in flight, so a caller never starts a server of its own
+    // while the restart kills and starts it.
+    QCoro::Task<> serverRestartFinished();
 
     // Named commands; each judges its own exit code and output.
     QCoro::Task<tl::expected<QString, ADBError>> version();
@@ -83,14 +109,19 @@ public:
     // "stat -c '%Y %n'" lines to a map from path to date.
     static QHash<QString, double> parsePhotoDates(const QString &text);
 
-private:
-    explicit ADBManager(QObject *parent = nullptr);
+Q_SIGNALS:
+    void serverRestartDone();
 
+private:
     static QString logLine(const QStringList &arguments, const QList<int> &secretArgumentIndexes);
     static tl::expected<QString, ADBError> executable();
     // Runs adb and turns a non-zero exit into nonZeroExit with the standard error.
     QCoro::Task<tl::expected<void, ADBError>> runExpectingSuccess(QStringList arguments);
-    static QCoro::Task<tl::expected<ChildProcess::Output, ADBError>> execute(QString executable, QStringList arguments);
+    QCoro::Task<tl::expected<ChildProcess::Output, ADBError>> execute(QString executable, QStringList arguments,
+                                                                      QString shownCommand,
+                                                                      std::chrono::milliseconds deadline);
 
     bool m_serverStarted = false;
+    bool m_serverRestarting = false;
+    std::chrono::milliseconds m_quickDeadline = quickDeadline;
 };

@@ -87,7 +87,7 @@ QCoro::Task<tl::expected<QByteArray, ADBError>> ADBManager::screencap(QString se
         co_return tl::unexpected(tool.error());
     const QStringList arguments =
         onPhone(serial, {QStringLiteral("exec-out"), QStringLiteral("screencap"), QStringLiteral("-p")});
-    const auto raw = co_await execute(*tool, arguments);
+    const auto raw = co_await execute(*tool, arguments, arguments.join(QLatin1Char(' ')), deadlineFor(arguments));
     if (!raw)
         co_return tl::unexpected(raw.error());
     if (raw->exitCode != 0 || raw->stdoutBytes.isEmpty())

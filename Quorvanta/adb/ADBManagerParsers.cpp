@@ -3,6 +3,9 @@
 
 #include "adb/TextLines.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 struct Column
@@ -101,8 +104,9 @@ QList<ADBManager::DirEntry> ADBManager::parseLongListing(const QString &text)
         if (name.isEmpty() || name == u"." || name == u"..")
             continue;
         const QStringView date = columns[5].text;
-        entries.append({name.toString(), type == u'd', TextLines::strictInteger(columns[4].text).value_or(0),
-                        date.size() == 10 ? date.toString() : QString()});
+        // A negative size is no size: it would turn into a huge unsigned count further on.
+        const qint64 size = std::max<qint64>(0, TextLines::strictInteger(columns[4].text).value_or(0));
+        entries.append({name.toString(), type == u'd', size, date.size() == 10 ? date.toString() : QString()});
     }
     return entries;
 }
@@ -117,7 +121,8 @@ QHash<QString, double> ADBManager::parsePhotoDates(const QString &text)
         bool isNumber = false;
         const double date = line.first(blank).toDouble(&isNumber);
         // The path is kept exactly: a picture whose name ends in a blank must still match.
-        if (isNumber)
+        // "nan" and "inf" read as numbers but would break the newest-first sort.
+        if (isNumber && std::isfinite(date))
             dates.insert(line.sliced(blank + 1).toString(), date);
     }
     return dates;

@@ -8,8 +8,11 @@
 #include <qcoro/qcorotask.h>
 #include <tl/expected.hpp>
 
+#include <chrono>
+
 // Runs one local child to its end without blocking the caller's thread. Standard input is
-// empty; both output pipes are drained while the child runs.
+// empty; both output pipes are drained while the child runs. A child still running at its
+// deadline is killed.
 namespace ChildProcess {
 
 struct Output
@@ -19,8 +22,16 @@ struct Output
     QByteArray stderrBytes;
 };
 
-// Fails only when the program cannot be started, with the system's reason.
-QCoro::Task<tl::expected<Output, QString>> run(QString program, QStringList arguments,
-                                                QProcessEnvironment environment);
+struct Failure
+{
+    enum class Kind { failedToStart, deadlinePassed };
+    Kind kind;
+    // The system's reason when the child could not start.
+    QString message;
+};
+
+QCoro::Task<tl::expected<Output, Failure>> run(QString program, QStringList arguments,
+                                                QProcessEnvironment environment,
+                                                std::chrono::milliseconds deadline);
 
 } // namespace ChildProcess

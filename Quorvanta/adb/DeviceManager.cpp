@@ -108,6 +108,11 @@ QCoro::Task<> DeviceManager::refresh()
     if (m_phase == Phase::Idle)
         setPhase(Phase::Loading);
 
+    // A listing during the launch's server restart would start a second server that fights
+    // the restarted one for the port.
+    co_await m_adb.serverRestartFinished();
+    if (!self)
+        co_return;
     const QStringList arguments{QStringLiteral("devices"), QStringLiteral("-l")};
     const auto result = co_await m_adb.run(arguments);
     if (!self)
@@ -131,7 +136,8 @@ QCoro::Task<> DeviceManager::refresh()
     setLastUpdated(QDateTime::currentDateTime());
 }
 
-// In the order adb printed them, one after another; a failed fetch is retried next poll.
+// In the order adb printed them, one after another; a failed fetch (a phone that stopped
+// answering is killed at the runner's deadline) is retried next poll.
 QCoro::Task<> DeviceManager::profileNewTransports(QList<AdbDevice> listed)
 {
     QPointer<DeviceManager> self(this);
@@ -143,6 +149,9 @@ QCoro::Task<> DeviceManager::profileNewTransports(QList<AdbDevice> listed)
             co_return;
         if (profile)
             storeProfile(device.serial, *profile);
+        else
+            qCWarning(Log::device(), "profile of %s failed: %s", qUtf8Printable(device.serial),
+                      qUtf8Printable(profile.error().description()));
     }
 }
 

@@ -5,11 +5,25 @@
 
 namespace Shell {
 
+namespace {
+
+// nmcli answers within seconds; one that hangs on a stuck NetworkManager is given up.
+constexpr std::chrono::milliseconds localToolDeadline{30000};
+
+} // namespace
+
 QCoro::Task<tl::expected<Out, QString>> run(QString path, QStringList arguments)
 {
-    const auto output = co_await ChildProcess::run(path, arguments, QProcessEnvironment::systemEnvironment());
-    if (!output)
-        co_return tl::unexpected(output.error());
+    const auto output =
+        co_await ChildProcess::run(path, arguments, QProcessEnvironment::systemEnvironment(), localToolDeadline);
+    if (!output) {
+        const auto &failure = output.error();
+        co_return tl::unexpected(failure.kind == ChildProcess::Failure::Kind::failedToStart
+                                     ? failure.message
+                                     : QStringLiteral("%1 did not finish within %2 s")
+                                           .arg(path)
+                                           .arg(localToolDeadline.count() / 1000));
+    }
     co_return Out{output->exitCode, QString::fromUtf8(output->stdoutBytes), QString::fromUtf8(output->stderrBytes)};
 }
 

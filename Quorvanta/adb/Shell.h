@@ -16,7 +16,8 @@ namespace Shell {
 // exitCode, stdoutText, stderrText of one local child.
 using Out = ProcessResult;
 
-// Runs the executable with the unchanged environment; fails only with the launch error.
+// Runs the executable with the unchanged environment; fails with the launch error, or when
+// the tool was still running after 30 s (it is killed then).
 QCoro::Task<tl::expected<Out, QString>> run(QString path, QStringList arguments);
 
 // The network service (NetworkManager connection) active on the interface, or nothing.

@@ -72,6 +72,7 @@ QCoro::Task<> stopAndRelease(ScrcpyServer *server)
 ScrcpyEngine::ScrcpyEngine(QObject *parent)
     : QObject(parent)
 {
+    connect(&m_displayLayer, &VideoDisplayLayer::droppedFrameCountChanged, this, &ScrcpyEngine::droppedFrameCountChanged);
     m_clipboardTimer.setInterval(clipboardPollMs);
     connect(&m_clipboardTimer, &QTimer::timeout, this, &ScrcpyEngine::pushClipboardToDevice);
 }
@@ -110,6 +111,7 @@ void ScrcpyEngine::beginSession()
     ++m_generation;
     m_assembler.resetFormat();
     m_displayLayer.flush();
+    m_displayLayer.resetDroppedFrameCount();
     setFrameCount(0);
     setState(State::starting);
 }
@@ -209,6 +211,8 @@ void ScrcpyEngine::handleAudioCodec(quint32 codecId)
 
 void ScrcpyEngine::stop()
 {
+    // Messages made before the stop still go to the session they were made for.
+    deliverPendingSends();
     ++m_generation;
     m_clipboardTimer.stop();
     m_keyboard = {};
@@ -242,19 +246,23 @@ void ScrcpyEngine::send(const QByteArray &message)
     sendThen(message, {});
 }
 
-// The server is taken now; the message goes out in a later turn, after the messages made
-// before it, so a key's down always precedes its up.
+// The server is taken now; the message goes out in a later turn (or at the next stop()),
+// after the messages made before it, so a key's down always precedes its up.
 void ScrcpyEngine::sendThen(const QByteArray &message, std::function<void(bool written)> onWritten)
 {
-    QPointer<ScrcpyServer> server = m_server.get();
-    QMetaObject::invokeMethod(
-        this,
-        [server, message, onWritten = std::move(onWritten)] {
-            const bool written = server && server->sendControl(message);
-            if (onWritten)
-                onWritten(written);
-        },
-        Qt::QueuedConnection);
+    m_pendingSends.append({m_server.get(), message, std::move(onWritten)});
+    if (m_pendingSends.size() == 1)
+        QMetaObject::invokeMethod(this, &ScrcpyEngine::deliverPendingSends, Qt::QueuedConnection);
+}
+
+void ScrcpyEngine::deliverPendingSends()
+{
+    const QList<PendingSend> pending = std::exchange(m_pendingSends, {});
+    for (const PendingSend &send : pending) {
+        const bool written = send.server && send.server->sendControl(send.message);
+        if (send.onWritten)
+            send.onWritten(written);
+    }
 }
 
 void ScrcpyEngine::startClipboardSync()

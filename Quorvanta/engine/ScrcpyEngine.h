@@ -6,6 +6,7 @@
 #include "scrcpy/ScrcpyServer.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QTimer>
@@ -27,6 +28,7 @@ class ScrcpyEngine : public QObject
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY stateChanged)
     Q_PROPERTY(QSize videoSize READ videoSize NOTIFY videoSizeChanged)
     Q_PROPERTY(int frameCount READ frameCount NOTIFY frameCountChanged)
+    Q_PROPERTY(int droppedFrameCount READ droppedFrameCount NOTIFY droppedFrameCountChanged)
     Q_PROPERTY(bool gamepadConnected READ gamepadConnected NOTIFY gamepadConnectedChanged)
     Q_PROPERTY(bool audioMuted READ audioMuted NOTIFY audioMutedChanged)
     Q_PROPERTY(VideoDisplayLayer *displayLayer READ displayLayer CONSTANT)
@@ -46,6 +48,9 @@ public:
     // Invalid until a session reported its size; kept across stop and start.
     QSize videoSize() const { return m_videoSize; }
     int frameCount() const { return m_frameCount; }
+    // Pictures of this session decoded but never shown because a newer one was ready (the
+    // display keeps its delay bounded that way).
+    int droppedFrameCount() const { return m_displayLayer.droppedFrameCount(); }
     bool gamepadConnected() const { return m_gamepadConnected; }
     bool audioMuted() const { return m_audioMuted; }
     VideoDisplayLayer *displayLayer() { return &m_displayLayer; }
@@ -73,6 +78,7 @@ signals:
     void stateChanged();
     void videoSizeChanged();
     void frameCountChanged();
+    void droppedFrameCountChanged();
     void gamepadConnectedChanged();
     void audioMutedChanged();
 
@@ -82,6 +88,13 @@ private:
     struct VirtualDevice {
         bool created = false;
         bool createInFlight = false;
+    };
+
+    // A control message on its way to the session that was current when it was made.
+    struct PendingSend {
+        QPointer<ScrcpyServer> server;
+        QByteArray message;
+        std::function<void(bool written)> onWritten;
     };
 
     void beginSession();
@@ -96,6 +109,7 @@ private:
     void applyDeviceClipboard(const QString &text);
     void sendSetClipboard(const QString &text, bool paste);
     void sendThen(const QByteArray &message, std::function<void(bool written)> onWritten);
+    void deliverPendingSends();
     void createDevice(VirtualDevice &device, const QByteArray &createMessage);
     void retireServer();
 
@@ -112,6 +126,7 @@ private:
     VideoDisplayLayer m_displayLayer;
     H264Assembler m_assembler;
     std::unique_ptr<ScrcpyServer> m_server;
+    QList<PendingSend> m_pendingSends;
     int m_generation = 0;
     QString m_lastClipboard;
     int m_pasteboardChangeCount = 0;

@@ -5,6 +5,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 namespace {
@@ -20,6 +21,8 @@ void copyPlane(uchar *destination, int destinationStride, const uchar *source, i
 
 void VideoDecodeWorker::decode(const H264Sample &sample)
 {
+    const bool newerSampleWaiting = m_queuedSamples.fetch_sub(1, std::memory_order_relaxed) > 1;
+    const qint64 sampleNumber = m_samplesSinceFlush++;
     // A decoder that failed starts again from clean references, so the next key frame recovers it.
     if (m_failed) {
         m_decoder.flush();
@@ -30,16 +33,40 @@ void VideoDecodeWorker::decode(const H264Sample &sample)
         m_failed = true;
         return;
     }
+    if (newerSampleWaiting) {
+        m_dropped.fetch_add(1, std::memory_order_relaxed);
+        return;
+    }
     const QVideoFrame frame = toVideoFrame(*picture);
     if (frame.isValid())
-        emit pictureReady(frame);
+        present({frame, sampleNumber}, true);
 }
 
 void VideoDecodeWorker::flush()
 {
     m_decoder.flush();
     m_failed = false;
-    emit pictureReady(QVideoFrame());
+    m_samplesSinceFlush = 0;
+    present({}, false);
+}
+
+void VideoDecodeWorker::present(const Picture &picture, bool replacingIsADrop)
+{
+    QMutexLocker locker(&m_pictureLock);
+    if (m_pictureWaiting && replacingIsADrop && m_picture.frame.isValid())
+        m_dropped.fetch_add(1, std::memory_order_relaxed);
+    m_picture = picture;
+    if (std::exchange(m_pictureWaiting, true))
+        return;
+    locker.unlock();
+    emit pictureReady();
+}
+
+VideoDecodeWorker::Picture VideoDecodeWorker::takePicture()
+{
+    QMutexLocker locker(&m_pictureLock);
+    m_pictureWaiting = false;
+    return std::exchange(m_picture, Picture());
 }
 
 QVideoFrame VideoDecodeWorker::toVideoFrame(const DecodedVideoFrame &picture)

@@ -11,7 +11,7 @@ VideoDisplayLayer::VideoDisplayLayer(QObject *parent)
     m_worker->moveToThread(&m_decodeThread);
     connect(&m_decodeThread, &QThread::finished, m_worker, &QObject::deleteLater);
     // Queued to this thread: a sink that goes away simply stops receiving pictures.
-    connect(m_worker, &VideoDecodeWorker::pictureReady, this, &VideoDisplayLayer::show);
+    connect(m_worker, &VideoDecodeWorker::pictureReady, this, &VideoDisplayLayer::showNewestPicture);
     m_decodeThread.setObjectName(QStringLiteral("video decode"));
     m_decodeThread.start();
 }
@@ -24,6 +24,7 @@ VideoDisplayLayer::~VideoDisplayLayer()
 
 void VideoDisplayLayer::enqueue(H264Sample sample)
 {
+    m_worker->sampleQueued();
     QMetaObject::invokeMethod(m_worker, [worker = m_worker, sample = std::move(sample)] { worker->decode(sample); });
 }
 
@@ -47,7 +48,24 @@ void VideoDisplayLayer::setVideoSink(QVideoSink *sink)
     emit videoSinkChanged();
 }
 
-void VideoDisplayLayer::show(const QVideoFrame &frame)
+void VideoDisplayLayer::showNewestPicture()
 {
-    videoSink()->setVideoFrame(frame);
+    const VideoDecodeWorker::Picture picture = m_worker->takePicture();
+    m_shownSampleNumber = picture.sampleNumber;
+    setDroppedFrameCount(m_worker->droppedPresentations());
+    videoSink()->setVideoFrame(picture.frame);
+}
+
+void VideoDisplayLayer::resetDroppedFrameCount()
+{
+    m_worker->resetDroppedPresentations();
+    setDroppedFrameCount(0);
+}
+
+void VideoDisplayLayer::setDroppedFrameCount(int count)
+{
+    if (m_droppedFrameCount == count)
+        return;
+    m_droppedFrameCount = count;
+    emit droppedFrameCountChanged();
 }

@@ -19,4 +19,9 @@ QString path()
     return QFileInfo(candidate).isDir() ? QDir(candidate).canonicalPath() : QString();
 }
 
+bool isOverridden()
+{
+    return !qEnvironmentVariable("QUORVANTA_RESOURCES").isEmpty();
+}
+
 } // namespace ResourceRoot

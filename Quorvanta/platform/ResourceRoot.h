@@ -7,4 +7,6 @@
 namespace ResourceRoot {
 // Empty when no resource folder can be found.
 QString path();
+// True when QUORVANTA_RESOURCES names the folder (tests point it at a simulated phone).
+bool isOverridden();
 } // namespace ResourceRoot

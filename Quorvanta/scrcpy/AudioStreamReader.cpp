@@ -12,7 +12,10 @@ tl::expected<void, ScrcpyError> AudioStreamReader::feed(QByteArrayView chunk)
     if (isFinished())
         return {};
     m_reader.append(chunk);
-    return runUntilStalled([this] { return step(); });
+    auto result = runUntilStalled([this] { return step(); });
+    if (!result)
+        m_stage = Stage::finished;
+    return result;
 }
 
 tl::expected<bool, ScrcpyError> AudioStreamReader::step()
@@ -28,7 +31,7 @@ tl::expected<bool, ScrcpyError> AudioStreamReader::step()
     return false;
 }
 
-bool AudioStreamReader::readCodec()
+tl::expected<bool, ScrcpyError> AudioStreamReader::readCodec()
 {
     const auto bytes = m_reader.read(codecIdLength);
     if (!bytes)
@@ -38,6 +41,11 @@ bool AudioStreamReader::readCodec()
     if (codecId == 0 || codecId == 1) {
         m_stage = Stage::finished;
         return false;
+    }
+    // Only raw PCM was asked for and can be played.
+    if (codecId != rawAudioCodecId) {
+        m_stage = Stage::finished;
+        return tl::make_unexpected(ScrcpyError::unsupportedCodec(codecId));
     }
     m_stage = Stage::packets;
     m_sink(ScrcpyEvent::audioCodec(codecId));

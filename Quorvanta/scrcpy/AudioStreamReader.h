@@ -5,7 +5,8 @@
 
 #include <functional>
 
-// The audio socket: codec id (0 and 1 mean no audio follows), then media packets.
+// The audio socket: codec id (0 and 1 mean no audio follows; anything but raw is an error),
+// then media packets. An error finishes the reader.
 class AudioStreamReader
 {
 public:
@@ -14,14 +15,14 @@ public:
     explicit AudioStreamReader(Sink sink);
 
     tl::expected<void, ScrcpyError> feed(QByteArrayView chunk);
-    // True once the server said it has no audio; later bytes are ignored.
+    // True once the server said it has no audio or the stream failed; later bytes are ignored.
     bool isFinished() const { return m_stage == Stage::finished; }
 
 private:
     enum class Stage { codec, packets, finished };
 
     tl::expected<bool, ScrcpyError> step();
-    bool readCodec();
+    tl::expected<bool, ScrcpyError> readCodec();
     tl::expected<bool, ScrcpyError> readPacket();
 
     Sink m_sink;

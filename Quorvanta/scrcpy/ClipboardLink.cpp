@@ -1,24 +1,24 @@
 #include "scrcpy/ClipboardLink.h"
 
-#include "adb/BundledTool.h"
+#include "adb/ADBManager.h"
 #include "platform/Log.h"
 #include "scrcpy/ScrcpyProtocol.h"
 
 #include <qcoro/qcoroabstractsocket.h>
 
 ClipboardLink::ClipboardLink(const QString &serial, const QString &adbPath, ClipboardHandler onClipboard)
-    : m_launch(new ServerLaunch(serial, adbPath, this)), m_connectionWait(new ConnectionWait(this)),
-      m_onClipboard(std::move(onClipboard))
+    : m_serial(serial), m_adbPath(adbPath), m_onClipboard(std::move(onClipboard))
 {
-    connect(m_launch, &ServerLaunch::connectionArrived, this, &ClipboardLink::accept);
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, [this] { runSession(); });
 }
 
 tl::expected<std::unique_ptr<ClipboardLink>, ScrcpyError> ClipboardLink::create(const QString &serial,
                                                                                 ClipboardHandler onClipboard)
 {
-    const auto adb = BundledTool::url(QStringLiteral("platform-tools/adb"));
+    const auto adb = ADBManager::toolPath();
     if (!adb)
-        return tl::make_unexpected(ScrcpyError::external(adb.error().description()));
+        return tl::unexpected(ScrcpyError::external(adb.error().description()));
     return std::unique_ptr<ClipboardLink>(new ClipboardLink(serial, *adb, std::move(onClipboard)));
 }
 
@@ -32,49 +32,57 @@ QStringList ClipboardLink::serverOptions(const QString &scidHex)
             QStringLiteral("power_on=false")};
 }
 
+void ClipboardLink::setRetryDelays(std::chrono::milliseconds first, std::chrono::milliseconds longest)
+{
+    m_firstRetryDelay = first;
+    m_longestRetryDelay = longest;
+    m_retryDelay = first;
+}
+
 QCoro::Task<> ClipboardLink::start()
 {
     if (m_started)
         co_return;
     m_started = true;
-    QPointer<ClipboardLink> self(this);
-    const auto connected = co_await connectToServer();
-    if (!self || m_stopped) {
-        if (self)
-            co_await m_launch->shutDown(); // releases what the start made after stop()
+    co_await runSession();
+}
+
+QCoro::Task<> ClipboardLink::runSession()
+{
+    if (m_stopped)
         co_return;
-    }
+    QPointer<ClipboardLink> self(this);
+    m_launch = new ServerLaunch(m_serial, m_adbPath, this);
+    connect(m_launch, &ServerLaunch::connectionArrived, this, &ClipboardLink::accept);
+    const auto connected = co_await connectSession();
+    // A stop meanwhile released the session.
+    if (!self || m_stopped)
+        co_return;
     if (!connected) {
-        qCCritical(Log::scrcpy(), "clipboard link failed: %s", qUtf8Printable(connected.error().description()));
-        co_await stop();
+        co_await failSession(connected.error());
         co_return;
     }
     qCInfo(Log::scrcpy(), "clipboard link connected");
+    m_connectedFor.start();
     connect(m_connection, &QTcpSocket::readyRead, this, &ClipboardLink::readMessages);
+    connect(m_connection, &QTcpSocket::disconnected, this, [this] {
+        readMessages();
+        if (m_connection)
+            failSession(ScrcpyError::connectionClosed());
+    });
     readMessages();
 }
 
-QCoro::Task<tl::expected<void, ScrcpyError>> ClipboardLink::connectToServer()
+QCoro::Task<tl::expected<void, ScrcpyError>> ClipboardLink::connectSession()
 {
     QPointer<ClipboardLink> self(this);
-    m_launch->setSessionId(ServerLaunch::newSessionId());
-    if (const auto pushed = co_await m_launch->pushServer(); !self || m_stopped || !pushed)
-        co_return pushed;
-    const auto port = m_launch->startListener();
-    if (!port)
-        co_return tl::make_unexpected(port.error());
-    if (const auto reversed = co_await m_launch->reverse(*port); !self || m_stopped || !reversed)
-        co_return reversed;
-    const auto launched =
-        co_await m_launch->launch(serverOptions(m_launch->sessionId()), ServerLaunch::ServerOutput::dropped);
-    if (!self || m_stopped || !launched)
-        co_return launched;
-    if (!m_connection) {
-        const auto connection = co_await m_connectionWait->wait(
-            m_connectionTimeout, ScrcpyError::timeout(QStringLiteral("클립보드 연결 실패")));
-        if (!self || m_stopped || !connection)
-            co_return connection ? tl::expected<void, ScrcpyError>{} : tl::make_unexpected(connection.error());
-    }
+    const auto connection = co_await m_launch->start(&ClipboardLink::serverOptions, ServerLaunch::ServerOutput::dropped,
+                                                     m_connectionTimeout,
+                                                     ScrcpyError::timeout(QStringLiteral("클립보드 연결 실패")));
+    if (!self || m_stopped)
+        co_return tl::make_unexpected(ScrcpyError::connectionClosed());
+    if (!connection)
+        co_return tl::make_unexpected(connection.error());
     co_return co_await readDeviceName();
 }
 
@@ -94,7 +102,10 @@ QCoro::Task<tl::expected<void, ScrcpyError>> ClipboardLink::readDeviceName()
             co_return {};
         if (socket->state() != QAbstractSocket::ConnectedState)
             co_return tl::make_unexpected(ScrcpyError::connectionClosed());
-        co_await qCoro(socket.data()).waitForReadyRead(m_connectionTimeout);
+        // A server that connects but never sends its name is given up like one that never connects.
+        if (!co_await qCoro(socket.data()).waitForReadyRead(m_connectionTimeout) && socket
+            && socket->bytesAvailable() == 0 && socket->state() == QAbstractSocket::ConnectedState)
+            co_return tl::make_unexpected(ScrcpyError::timeout(QStringLiteral("클립보드 연결 실패")));
     }
 }
 
@@ -107,16 +118,53 @@ void ClipboardLink::accept(QTcpSocket *socket)
         return;
     }
     m_connection = socket;
-    m_connectionWait->resolve(socket);
 }
 
 void ClipboardLink::readMessages()
 {
     if (!m_connection || !m_reader || m_stopped)
         return;
-    const auto fed = m_reader->feed(m_connection->readAll());
-    if (!fed || m_reader->isFinished())
-        disconnect(m_connection, &QTcpSocket::readyRead, this, &ClipboardLink::readMessages);
+    if (const auto fed = m_reader->feed(m_connection->readAll()); !fed)
+        failSession(fed.error());
+}
+
+// The session is closed at once, so nothing the phone still sends piles up unread.
+QCoro::Task<> ClipboardLink::failSession(ScrcpyError error)
+{
+    if (m_stopped)
+        co_return;
+    qCCritical(Log::scrcpy(), "clipboard link failed: %s", qUtf8Printable(error.description()));
+    QPointer<ClipboardLink> self(this);
+    const bool wasSteady = m_connectedFor.isValid() && m_connectedFor.elapsed() >= steadyConnection.count();
+    co_await closeSession();
+    if (!self || m_stopped)
+        co_return;
+    if (wasSteady)
+        m_retryDelay = m_firstRetryDelay;
+    scheduleRetry();
+}
+
+void ClipboardLink::scheduleRetry()
+{
+    m_retryTimer.start(m_retryDelay);
+    m_retryDelay = std::min(m_retryDelay * 2, m_longestRetryDelay);
+}
+
+QCoro::Task<> ClipboardLink::closeSession()
+{
+    m_connectedFor.invalidate();
+    m_reader.reset();
+    if (QTcpSocket *connection = std::exchange(m_connection, nullptr)) {
+        connection->disconnect(this);
+        connection->abort();
+        connection->deleteLater();
+    }
+    QPointer<ServerLaunch> launch = m_launch;
+    if (!launch)
+        co_return;
+    co_await launch->shutDown();
+    if (launch)
+        launch->deleteLater();
 }
 
 QCoro::Task<> ClipboardLink::stop()
@@ -124,11 +172,6 @@ QCoro::Task<> ClipboardLink::stop()
     if (m_stopped)
         co_return;
     m_stopped = true;
-    m_connectionWait->fail(ScrcpyError::connectionClosed());
-    if (m_connection) {
-        m_connection->disconnect(this);
-        m_connection->abort();
-        m_connection->deleteLater();
-    }
-    co_await m_launch->shutDown();
+    m_retryTimer.stop();
+    co_await closeSession();
 }

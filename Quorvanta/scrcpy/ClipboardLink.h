@@ -1,16 +1,19 @@
 #pragma once
 
-#include "scrcpy/ConnectionWait.h"
 #include "scrcpy/DeviceMessageReader.h"
 #include "scrcpy/ServerLaunch.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 // A control-only server session that reports the phone's clipboard while no mirroring
-// window is open. It never writes control messages. Main thread only; one start per object.
+// window is open. It never writes control messages. A session that fails (its start, its
+// connection or the phone's messages) is logged and replaced by a new one after a pause
+// that doubles with each failure in a row, until stop(). Main thread only; one start per object.
 class ClipboardLink : public QObject
 {
     Q_OBJECT
@@ -19,6 +22,10 @@ public:
     using ClipboardHandler = std::function<void(const QString &)>;
 
     static constexpr std::chrono::milliseconds connectionTimeout{12000};
+    static constexpr std::chrono::milliseconds firstRetryDelay{1000};
+    static constexpr std::chrono::milliseconds longestRetryDelay{60000};
+    // A session that lasted this long was no failure in a row: the next pause is the first again.
+    static constexpr std::chrono::milliseconds steadyConnection{30000};
 
     // Fails with the resource error's text when the carried adb tool is missing.
     static tl::expected<std::unique_ptr<ClipboardLink>, ScrcpyError> create(const QString &serial,
@@ -27,25 +34,37 @@ public:
     // link must not switch the phone's display on each time it starts.
     static QStringList serverOptions(const QString &scidHex);
 
-    // Never fails to the caller: a failure is logged and followed by stop().
+    // Returns once the first session is connected or has failed; never fails to the caller.
     QCoro::Task<> start();
     QCoro::Task<> stop();
 
     void setConnectionTimeout(std::chrono::milliseconds timeout) { m_connectionTimeout = timeout; }
-    QString sessionId() const { return m_launch->sessionId(); }
+    void setRetryDelays(std::chrono::milliseconds first, std::chrono::milliseconds longest);
+    // The current session's id; empty before the first start.
+    QString sessionId() const { return m_launch ? m_launch->sessionId() : QString(); }
 
 private:
     ClipboardLink(const QString &serial, const QString &adbPath, ClipboardHandler onClipboard);
 
-    QCoro::Task<tl::expected<void, ScrcpyError>> connectToServer();
+    QCoro::Task<> runSession();
+    QCoro::Task<tl::expected<void, ScrcpyError>> connectSession();
     QCoro::Task<tl::expected<void, ScrcpyError>> readDeviceName();
     void accept(QTcpSocket *socket);
     void readMessages();
+    QCoro::Task<> failSession(ScrcpyError error);
+    QCoro::Task<> closeSession();
+    void scheduleRetry();
 
-    ServerLaunch *m_launch;
-    ConnectionWait *m_connectionWait;
+    QString m_serial;
+    QString m_adbPath;
     ClipboardHandler m_onClipboard;
+    QPointer<ServerLaunch> m_launch;
     std::chrono::milliseconds m_connectionTimeout = connectionTimeout;
+    std::chrono::milliseconds m_firstRetryDelay = firstRetryDelay;
+    std::chrono::milliseconds m_longestRetryDelay = longestRetryDelay;
+    std::chrono::milliseconds m_retryDelay = firstRetryDelay;
+    QTimer m_retryTimer;
+    QElapsedTimer m_connectedFor;
     QPointer<QTcpSocket> m_connection;
     std::unique_ptr<DeviceMessageReader> m_reader;
     bool m_started = false;

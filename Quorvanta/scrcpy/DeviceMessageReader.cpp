@@ -50,12 +50,13 @@ tl::expected<bool, ScrcpyError> DeviceMessageReader::step()
     return false;
 }
 
-bool DeviceMessageReader::readType()
+tl::expected<bool, ScrcpyError> DeviceMessageReader::readType()
 {
     const auto type = m_reader.read(1);
     if (!type)
         return false;
-    switch (quint8(type->at(0))) {
+    const quint8 value = quint8(type->at(0));
+    switch (value) {
     case deviceClipboard:
         m_stage = Stage::clipboardLength;
         return true;
@@ -66,8 +67,8 @@ bool DeviceMessageReader::readType()
         m_stage = Stage::uhidHeader;
         return true;
     default:
-        m_stage = Stage::finished;
-        return false;
+        // Nothing after it can be read: its length is unknown.
+        return tl::make_unexpected(ScrcpyError::protocolViolation(QStringLiteral("알 수 없는 기기 메시지 유형 %1").arg(value)));
     }
 }
 

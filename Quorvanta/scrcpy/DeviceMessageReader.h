@@ -7,7 +7,8 @@
 #include <tl/expected.hpp>
 
 // Device messages on the control socket: clipboard texts are handed on, clipboard
-// acknowledgements and UHID output are skipped, any other type ends the reader.
+// acknowledgements and UHID output are skipped, any other type is an error. An error
+// finishes the reader.
 class DeviceMessageReader
 {
 public:
@@ -26,7 +27,7 @@ private:
     enum class Stage { prefix, type, clipboardLength, clipboardText, ack, uhidHeader, uhidData, finished };
 
     tl::expected<bool, ScrcpyError> step();
-    bool readType();
+    tl::expected<bool, ScrcpyError> readType();
     tl::expected<bool, ScrcpyError> readClipboardLength();
     bool readClipboardText();
     bool readUhidHeader();

@@ -1,5 +1,6 @@
 #include "scrcpy/H264Assembler.h"
 
+#include "platform/Log.h"
 #include "scrcpy/ControlMessages.h"
 #include "scrcpy/ScrcpyProtocol.h"
 
@@ -8,6 +9,8 @@ constexpr quint8 spsType = 7;
 constexpr quint8 ppsType = 8;
 // The decoder configuration record needs the profile, compatibility and level bytes.
 constexpr qsizetype minimumSpsLength = 4;
+// The record gives each parameter set's length in 16 bits.
+constexpr qsizetype maximumParameterSetLength = 0xFFFF;
 } // namespace
 
 void H264Assembler::update(QByteArrayView config)
@@ -23,6 +26,13 @@ void H264Assembler::update(QByteArrayView config)
     }
     if (sps.size() < minimumSpsLength || pps.isEmpty())
         return;
+    // Such a stream cannot be described to the decoder, and the old parameter sets do not fit it.
+    if (sps.size() > maximumParameterSetLength || pps.size() > maximumParameterSetLength) {
+        qCWarning(Log::scrcpy(), "malformed h264 configuration: SPS %lld bytes, PPS %lld bytes", qint64(sps.size()),
+                  qint64(pps.size()));
+        m_format.reset();
+        return;
+    }
     m_format = H264Format{sps.toByteArray(), pps.toByteArray()};
 }
 

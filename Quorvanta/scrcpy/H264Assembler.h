@@ -16,6 +16,7 @@ class H264Assembler
 {
 public:
     // Takes the last SPS and PPS of a configuration packet; without both, keeps the current format.
+    // A parameter set too long for the configuration record leaves no format until the next one.
     void update(QByteArrayView config);
     // None before the first usable configuration or when the packet holds no NAL unit.
     std::optional<H264Sample> sampleBuffer(QByteArrayView payload) const;

@@ -1,10 +1,12 @@
 #include "scrcpy/ScrcpyServer.h"
 
-#include "adb/BundledTool.h"
+#include "adb/ADBManager.h"
 #include "platform/Log.h"
 #include "scrcpy/PhoneValueGrammar.h"
 
 namespace {
+
+constexpr std::chrono::milliseconds controlFlushGrace{2000};
 
 QString flag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
@@ -20,15 +22,14 @@ tl::expected<QString, ScrcpyError> checked(const QString &key, const QString &va
 } // namespace
 
 ScrcpyServer::ScrcpyServer(const Options &options, const QString &adbPath)
-    : m_options(options), m_launch(new ServerLaunch(options.serial, adbPath, this)),
-      m_videoWait(new ConnectionWait(this))
+    : m_options(options), m_launch(new ServerLaunch(options.serial, adbPath, this))
 {
     connect(m_launch, &ServerLaunch::connectionArrived, this, &ScrcpyServer::accept);
 }
 
 tl::expected<std::unique_ptr<ScrcpyServer>, ScrcpyError> ScrcpyServer::create(const Options &options)
 {
-    const auto adb = BundledTool::url(QStringLiteral("platform-tools/adb"));
+    const auto adb = ADBManager::toolPath();
     if (!adb)
         return tl::make_unexpected(ScrcpyError::external(adb.error().description()));
     return std::unique_ptr<ScrcpyServer>(new ScrcpyServer(options, *adb));
@@ -109,77 +110,54 @@ QCoro::Task<> ScrcpyServer::run()
         fail(ScrcpyError::connectionClosed());
 }
 
-// Push, listener, tunnel, launch and the wait for the video connection. Returns early
-// with success when stop() came meanwhile; then it has released what it made after stop().
+// The shared start sequence up to the video connection. Returns early with success when
+// stop() came meanwhile; the launch has then released what it made after stop().
 QCoro::Task<tl::expected<void, ScrcpyError>> ScrcpyServer::startServer()
 {
     QPointer<ScrcpyServer> self(this);
-    const auto stoppedMeanwhile = [&]() -> QCoro::Task<bool> {
-        if (!self)
-            co_return true;
-        if (!m_stopped)
-            co_return false;
-        co_await m_launch->shutDown();
-        co_return true;
+    // Values outside their grammar are refused before anything is pushed or launched; the
+    // session id does not change the outcome.
+    if (const auto checked = serverOptions(m_options, QStringLiteral("00000001")); !checked)
+        co_return tl::make_unexpected(checked.error());
+    const auto optionsFor = [options = m_options](const QString &scidHex) {
+        return serverOptions(options, scidHex).value_or(QStringList());
     };
-    m_launch->setSessionId(ServerLaunch::newSessionId());
-    const auto arguments = serverOptions(m_options, m_launch->sessionId());
-    if (!arguments)
-        co_return tl::make_unexpected(arguments.error());
-
-    const auto pushed = co_await m_launch->pushServer();
-    if (co_await stoppedMeanwhile())
+    const auto connection = co_await m_launch->start(
+        optionsFor, ServerLaunch::ServerOutput::logged, m_connectionTimeout,
+        ScrcpyError::timeout(QStringLiteral("기기가 연결되지 않았습니다 (무선 디버깅/네트워크 확인)")));
+    if (!self || m_stopped)
         co_return {};
-    if (!pushed)
-        co_return pushed;
-
-    const auto port = m_launch->startListener();
-    if (!port)
-        co_return tl::make_unexpected(port.error());
-
-    const auto reversed = co_await m_launch->reverse(*port);
-    if (co_await stoppedMeanwhile())
-        co_return {};
-    if (!reversed)
-        co_return reversed;
-
-    const auto launched = co_await m_launch->launch(*arguments, ServerLaunch::ServerOutput::logged);
-    if (co_await stoppedMeanwhile())
-        co_return {};
-    if (!launched)
-        co_return launched;
-
-    if (!m_connection) {
-        const auto connection = co_await m_videoWait->wait(
-            m_connectionTimeout, ScrcpyError::timeout(QStringLiteral("기기가 연결되지 않았습니다 (무선 디버깅/네트워크 확인)")));
-        if (co_await stoppedMeanwhile())
-            co_return {};
-        if (!connection)
-            co_return tl::make_unexpected(connection.error());
-    }
+    if (!connection)
+        co_return tl::make_unexpected(connection.error());
     co_return {};
 }
 
 void ScrcpyServer::accept(QTcpSocket *socket)
 {
     socket->setParent(this);
-    if (m_stopped) {
+    // The server connects video, audio (when asked for), control, in that order.
+    const int index = m_connectionsAccepted++;
+    const int controlIndex = m_options.audioEnabled ? 2 : 1;
+    if (m_stopped || index > controlIndex) {
         socket->abort();
         socket->deleteLater();
-    } else if (!m_connection) {
+    } else if (index == 0) {
         m_connection = socket;
-        m_videoWait->resolve(socket);
-    } else if (m_options.audioEnabled && !m_audioConnection) {
+    } else if (index < controlIndex) {
         m_audioConnection = socket;
         qCInfo(Log::scrcpy(), "audio socket connected");
         if (m_audioReader)
             attachAudio();
-    } else if (m_controlConnection) {
-        socket->abort();
-        socket->deleteLater();
+        else if (m_audioGivenUp)
+            closeSocket(m_audioConnection); // nobody would read it
     } else {
         m_controlConnection = socket;
         qCInfo(Log::scrcpy(), "control socket connected");
+        // Writes complete later, on the event loop: their failures arrive here.
+        connect(socket, &QAbstractSocket::errorOccurred, this, [socket](QAbstractSocket::SocketError error) {
+            if (error != QAbstractSocket::RemoteHostClosedError)
+                qCCritical(Log::scrcpy(), "control send failed: %s", qUtf8Printable(socket->errorString()));
+        });
         m_controlReader = std::make_unique<DeviceMessageReader>([this](const QString &text) { emitClipboard(text); });
         connect(socket, &QTcpSocket::readyRead, this, &ScrcpyServer::readControl);
         readControl();
@@ -209,8 +187,10 @@ void ScrcpyServer::startAudioReader()
     m_audioTimeout->setSingleShot(true);
     // Without an audio connection in time the audio reader ends quietly; video goes on.
     connect(m_audioTimeout, &QTimer::timeout, this, [this] {
-        if (!m_audioConnection)
+        if (!m_audioConnection) {
             m_audioReader.reset();
+            m_audioGivenUp = true;
+        }
     });
     m_audioTimeout->start(m_connectionTimeout);
 }
@@ -223,22 +203,32 @@ void ScrcpyServer::attachAudio()
     readAudio();
 }
 
+// A failed audio stream ends only the audio: video goes on.
 void ScrcpyServer::readAudio()
 {
     if (!m_audioConnection || !m_audioReader || m_stopped)
         return;
     const auto fed = m_audioReader->feed(m_audioConnection->readAll());
-    if (!fed || m_audioReader->isFinished())
+    if (!fed) {
+        qCCritical(Log::scrcpy(), "audio stream error: %s", qUtf8Printable(fed.error().description()));
+        closeSocket(m_audioConnection);
+        m_audioReader.reset();
+    } else if (m_audioReader->isFinished()) {
         disconnect(m_audioConnection, &QTcpSocket::readyRead, this, &ScrcpyServer::readAudio);
+    }
 }
 
+// A failed control stream leaves the session without device messages; its socket is closed
+// so nothing the phone still sends piles up unread.
 void ScrcpyServer::readControl()
 {
     if (!m_controlConnection || m_stopped)
         return;
     const auto fed = m_controlReader->feed(m_controlConnection->readAll());
-    if (!fed || m_controlReader->isFinished())
-        disconnect(m_controlConnection, &QTcpSocket::readyRead, this, &ScrcpyServer::readControl);
+    if (!fed) {
+        qCCritical(Log::scrcpy(), "control stream error: %s", qUtf8Printable(fed.error().description()));
+        closeSocket(m_controlConnection);
+    }
 }
 
 void ScrcpyServer::emitEvent(ScrcpyEvent event)
@@ -292,7 +282,6 @@ QCoro::Task<> ScrcpyServer::stop()
     if (m_stopped)
         co_return;
     m_stopped = true;
-    m_videoWait->fail(ScrcpyError::connectionClosed());
     if (m_audioTimeout)
         m_audioTimeout->stop();
     closeSockets();
@@ -302,11 +291,39 @@ QCoro::Task<> ScrcpyServer::stop()
 
 void ScrcpyServer::closeSockets()
 {
-    for (QTcpSocket *socket : {m_connection.data(), m_audioConnection.data(), m_controlConnection.data()}) {
-        if (!socket)
-            continue;
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
+    closeSocket(m_connection);
+    closeSocket(m_audioConnection);
+    flushAndClose(m_controlConnection);
+}
+
+// Messages written just before a stop still reach the phone: the socket closes once they
+// are out (or after a grace period), independent of this session's lifetime.
+void ScrcpyServer::flushAndClose(QPointer<QTcpSocket> &socket)
+{
+    QTcpSocket *closing = std::exchange(socket, nullptr);
+    if (!closing)
+        return;
+    closing->disconnect(this);
+    if (closing->state() != QAbstractSocket::ConnectedState || closing->bytesToWrite() == 0) {
+        closing->abort();
+        closing->deleteLater();
+        return;
     }
+    closing->setParent(nullptr);
+    connect(closing, &QAbstractSocket::disconnected, closing, &QObject::deleteLater);
+    QTimer::singleShot(controlFlushGrace, closing, [closing] {
+        closing->abort();
+        closing->deleteLater();
+    });
+    closing->disconnectFromHost();
+}
+
+void ScrcpyServer::closeSocket(QPointer<QTcpSocket> &socket)
+{
+    QTcpSocket *closing = std::exchange(socket, nullptr);
+    if (!closing)
+        return;
+    closing->disconnect(this);
+    closing->abort();
+    closing->deleteLater();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "scrcpy/AudioStreamReader.h"
-#include "scrcpy/ConnectionWait.h"
 #include "scrcpy/DeviceMessageReader.h"
 #include "scrcpy/ScrcpyEvent.h"
 #include "scrcpy/ServerLaunch.h"
@@ -84,10 +83,11 @@ private:
     void fail(const ScrcpyError &error);
     void finishStream(const QString &errorDescription);
     void closeSockets();
+    void closeSocket(QPointer<QTcpSocket> &socket);
+    void flushAndClose(QPointer<QTcpSocket> &socket);
 
     Options m_options;
     ServerLaunch *m_launch;
-    ConnectionWait *m_videoWait;
     std::chrono::milliseconds m_connectionTimeout = connectionTimeout;
     QPointer<QTcpSocket> m_connection;
     QPointer<QTcpSocket> m_audioConnection;
@@ -96,6 +96,8 @@ private:
     std::unique_ptr<AudioStreamReader> m_audioReader;
     std::unique_ptr<DeviceMessageReader> m_controlReader;
     QTimer *m_audioTimeout = nullptr;
+    int m_connectionsAccepted = 0;
+    bool m_audioGivenUp = false;
     bool m_started = false;
     bool m_stopped = false;
     bool m_finished = false;

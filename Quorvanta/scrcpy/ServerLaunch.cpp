@@ -11,6 +11,9 @@
 
 namespace {
 
+// A server whose control socket closed ends by itself; it gets a moment to read the last
+// messages before it is asked to terminate, and some more before it is killed.
+constexpr int processEndGraceMs = 500;
 constexpr int processExitGraceMs = 3000;
 
 QString socketName(const QString &scidHex) { return QStringLiteral("localabstract:scrcpy_") + scidHex; }
@@ -41,8 +44,54 @@ ScrcpyError failedStep(const char *step, const QString &stderrText)
 } // namespace
 
 ServerLaunch::ServerLaunch(const QString &serial, const QString &adbPath, QObject *parent)
-    : QObject(parent), m_serial(serial), m_adbPath(adbPath)
+    : QObject(parent), m_serial(serial), m_adbPath(adbPath), m_firstConnection(new ConnectionWait(this))
 {
+}
+
+QCoro::Task<tl::expected<QPointer<QTcpSocket>, ScrcpyError>>
+ServerLaunch::start(std::function<QStringList(const QString &scidHex)> serverOptions, ServerOutput output,
+                    std::chrono::milliseconds connectionTimeout, ScrcpyError timeoutError)
+{
+    using Result = tl::expected<QPointer<QTcpSocket>, ScrcpyError>;
+    QPointer<ServerLaunch> self(this);
+    // After every wait: gone, or shut down meanwhile (then release what was made since).
+    const auto shutDownMeanwhile = [&]() -> QCoro::Task<bool> {
+        if (!self)
+            co_return true;
+        if (!m_shutDown)
+            co_return false;
+        co_await release();
+        co_return true;
+    };
+    const auto closed = [] { return Result(tl::make_unexpected(ScrcpyError::connectionClosed())); };
+    m_scidHex = newSessionId();
+
+    const auto pushed = co_await pushServer();
+    if (co_await shutDownMeanwhile())
+        co_return closed();
+    if (!pushed)
+        co_return tl::make_unexpected(pushed.error());
+
+    const auto port = startListener();
+    if (!port)
+        co_return tl::make_unexpected(port.error());
+
+    const auto reversed = co_await reverse(*port);
+    if (co_await shutDownMeanwhile())
+        co_return closed();
+    if (!reversed)
+        co_return tl::make_unexpected(reversed.error());
+
+    const auto launched = co_await launch(serverOptions(m_scidHex), output);
+    if (co_await shutDownMeanwhile())
+        co_return closed();
+    if (!launched)
+        co_return tl::make_unexpected(launched.error());
+
+    const auto connection = co_await m_firstConnection->wait(connectionTimeout, timeoutError);
+    if (co_await shutDownMeanwhile())
+        co_return closed();
+    co_return connection;
 }
 
 ServerLaunch::~ServerLaunch()
@@ -97,6 +146,8 @@ void ServerLaunch::acceptPending()
             continue;
         }
         releaseLock();
+        if (!std::exchange(m_connected, true))
+            m_firstConnection->resolve(socket);
         Q_EMIT connectionArrived(socket);
     }
 }
@@ -154,6 +205,13 @@ QCoro::Task<tl::expected<void, ScrcpyError>> ServerLaunch::launch(QStringList se
 
 QCoro::Task<> ServerLaunch::shutDown()
 {
+    m_shutDown = true;
+    m_firstConnection->fail(ScrcpyError::connectionClosed());
+    co_await release();
+}
+
+QCoro::Task<> ServerLaunch::release()
+{
     releaseLock();
     retireProcess();
     if (m_listener) {
@@ -187,6 +245,8 @@ void ServerLaunch::retireProcess()
         return;
     }
     connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->terminate();
-    QTimer::singleShot(processExitGraceMs, process, [process] { process->kill(); });
+    QTimer::singleShot(processEndGraceMs, process, [process] {
+        process->terminate();
+        QTimer::singleShot(processExitGraceMs, process, [process] { process->kill(); });
+    });
 }

@@ -45,7 +45,8 @@ tl::expected<bool, ScrcpyError> VideoStreamReader::readCodec()
     if (!bytes)
         return false;
     const auto videoCodec = codec(*bytes);
-    if (!videoCodec)
+    // The server was asked for H.264, the only stream the decoder reads.
+    if (videoCodec != Codec::h264)
         return tl::make_unexpected(ScrcpyError::unsupportedCodec(readUInt32BE(*bytes, 0)));
     qCInfo(Log::scrcpy(), "video codec: %s", qUtf8Printable(codecName(*videoCodec)));
     m_stage = Stage::packets;

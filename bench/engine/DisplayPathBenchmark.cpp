@@ -76,10 +76,12 @@ void DecodeThreadPerSecond1280x720(benchmark::State &state)
         return;
     VideoDecodeWorker worker;
     int pictures = 0;
-    QObject::connect(&worker, &VideoDecodeWorker::pictureReady, [&](const QVideoFrame &) { ++pictures; });
+    QObject::connect(&worker, &VideoDecodeWorker::pictureReady, [&] { pictures += worker.takePicture().frame.isValid(); });
     for (auto _ : state) {
-        for (const H264Sample &sample : std::as_const(clip->samples))
+        for (const H264Sample &sample : std::as_const(clip->samples)) {
+            worker.sampleQueued();
             worker.decode(sample);
+        }
     }
     state.SetItemsProcessed(pictures);
 }

@@ -51,6 +51,7 @@ TEST(LongListingTest, ReadsEntriesAndKeepsNamesExactly)
         "lrwxrwxrwx 1 root root 21 2024-01-05 10:01 to folder -> /a -> b\n"
         "-rw-rw---- 1 root sdcard_rw abc 24-01-05 10:01 odd\n"
         "-rw-rw---- 1 root sdcard_rw 99999999999999999999 2024-01-05 10:01 huge\n"
+        "-rw-rw---- 1 root sdcard_rw -5 2024-01-05 10:01 negative\n"
         "crw-rw-rw- 1 root root 10, 58 2024-01-05 10:01 fuse\n"
         "drwx------ 2 u g 4096 2024-01-05 10:00 .\n"
         "drwx------ 2 u g 4096 2024-01-05 10:00 ..\n"
@@ -65,16 +66,19 @@ TEST(LongListingTest, ReadsEntriesAndKeepsNamesExactly)
         {QStringLiteral("to folder"), false, 21, QStringLiteral("2024-01-05")},
         {QStringLiteral("odd"), false, 0, QString()},
         {QStringLiteral("huge"), false, 0, QStringLiteral("2024-01-05")},
+        {QStringLiteral("negative"), false, 0, QStringLiteral("2024-01-05")},
         {QStringLiteral("10:01 fuse"), false, 0, QString()},
     };
     EXPECT_EQ(ADBManager::parseLongListing(listing), expected);
 }
 
+// Dates that are no finite number (NaN breaks the newest-first sort) count as missing.
 TEST(LongListingTest, PhotoDatesKeepPathsExactly)
 {
     const auto dates = ADBManager::parsePhotoDates(
         QStringLiteral("1700000000 /sdcard/a b.jpg\n1700000001 /sdcard/ lead.jpg\nnot-a-number /x.jpg\nlonely\n"
-                       "1700000002 /sdcard/a b.jpg\n"));
+                       "1700000002 /sdcard/a b.jpg\nnan /sdcard/n.jpg\ninf /sdcard/i.jpg\n-inf /sdcard/m.jpg\n"
+                       "1e999 /sdcard/e.jpg\n"));
     EXPECT_EQ(dates.size(), 2);
     EXPECT_EQ(dates.value(QStringLiteral("/sdcard/a b.jpg")), 1700000002.0);
     EXPECT_EQ(dates.value(QStringLiteral("/sdcard/ lead.jpg")), 1700000001.0);

@@ -6,6 +6,8 @@
 #include "Printers.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -106,9 +108,56 @@ TEST(ADBRunnerTest, ErrorDescriptionsCarryTheirKoreanMessages)
         {ADBError::nonZeroExit(255, QStringLiteral("error: closed\n")), QStringLiteral("adb 오류(코드 255): error: closed")},
         {ADBError::nonZeroExit(-2, QString()), QStringLiteral("adb 오류(코드 -2): 알 수 없는 오류")},
         {ADBError::operationFailed(QStringLiteral("화면 캡처 실패")), QStringLiteral("화면 캡처 실패")},
+        {ADBError::timedOut(QStringLiteral("-s R58M shell getprop"), 10),
+         QStringLiteral("adb 응답 시간 초과(10초): -s R58M shell getprop")},
     };
     for (const auto &entry : cases)
         EXPECT_EQ(entry.error.description(), entry.description);
+}
+
+TEST(ADBRunnerTest, KillsAChildStillRunningAtItsDeadline)
+{
+    QTemporaryDir scratch;
+    const QString pidFile = scratch.filePath(QStringLiteral("pid"));
+    ScriptedTool tool("echo $$ > \"$1\"\nexec sleep 30\n");
+    ADBManager adb;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto result =
+        QCoro::waitFor(adb.run({pidFile, QStringLiteral("secret")}, {1}, std::chrono::milliseconds(300)));
+    EXPECT_LT(elapsed.elapsed(), 5000);
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().kind(), ADBError::Kind::TimedOut);
+    EXPECT_EQ(result.error().description(), QStringLiteral("adb 응답 시간 초과(1초): ") + pidFile + QStringLiteral(" ***"));
+
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    const QString process = QStringLiteral("/proc/") + QString::fromLatin1(pid.readAll().trimmed());
+    EXPECT_FALSE(QFileInfo::exists(process)) << "the child was left running";
+}
+
+TEST(ADBRunnerTest, DeadlinesFitTheCommandsJob)
+{
+    ADBManager adb;
+    const struct {
+        QStringList arguments;
+        std::chrono::milliseconds deadline;
+    } cases[] = {
+        {{QStringLiteral("devices"), QStringLiteral("-l")}, ADBManager::quickDeadline},
+        {{QStringLiteral("-s"), QStringLiteral("R58M"), QStringLiteral("shell"), QStringLiteral("getprop")},
+         ADBManager::quickDeadline},
+        {{QStringLiteral("-s"), QStringLiteral("push"), QStringLiteral("shell"), QStringLiteral("ls")},
+         ADBManager::quickDeadline},
+        {{QStringLiteral("-s"), QStringLiteral("R58M"), QStringLiteral("push"), QStringLiteral("a"), QStringLiteral("b")},
+         ADBManager::transferDeadline},
+        {{QStringLiteral("-s"), QStringLiteral("R58M"), QStringLiteral("install"), QStringLiteral("-r"),
+          QStringLiteral("a.apk")},
+         ADBManager::transferDeadline},
+        {{QStringLiteral("start-server")}, ADBManager::serverDeadline},
+        {{QStringLiteral("connect"), QStringLiteral("192.168.1.5:5555")}, ADBManager::serverDeadline},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(adb.deadlineFor(entry.arguments).count(), entry.deadline.count()) << qPrintable(entry.arguments.join(' '));
 }
 
 TEST(ADBRunnerTest, BundledToolFindsFilesAndFoldersOnEveryCall)

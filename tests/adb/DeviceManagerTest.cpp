@@ -192,6 +192,58 @@ TEST_F(DeviceManagerTest, PollingLoopsAfterReadingTheVersionOnce)
     EXPECT_TRUE(manager.adbVersion().value_or(QString()).startsWith(QStringLiteral("Android Debug Bridge")));
 }
 
+// One phone that stops answering getprop is given up at the runner's deadline; the other
+// phone is profiled in the same poll and polling goes on.
+TEST(DeviceManagerDeadlineTest, APhoneThatStopsAnsweringHoldsNoPollForEver)
+{
+    PhoneSimulator simulator;
+    simulator.setTransports({{QStringLiteral("A1"), QStringLiteral("device"), QString(), {}},
+                             {QStringLiteral("B1"), QStringLiteral("device"), QString(), {}}});
+    simulator.setDelay(QStringLiteral("-s A1 shell getprop"), 60);
+    ADBManager adb;
+    adb.setQuickDeadline(std::chrono::milliseconds(400));
+    DeviceManager manager(adb);
+    manager.setPollInterval(std::chrono::milliseconds(20));
+    manager.startPolling();
+
+    const auto polls = [&] {
+        int count = 0;
+        for (const auto &invocation : simulator.invocations())
+            count += invocation.argv == QStringList{QStringLiteral("devices"), QStringLiteral("-l")} ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return polls() >= 3; }, 10000));
+    EXPECT_EQ(manager.phase(), Phase::Loaded);
+    EXPECT_TRUE(manager.profiles().contains(QStringLiteral("B1")));
+    EXPECT_FALSE(manager.profiles().contains(QStringLiteral("A1")));
+    EXPECT_EQ(manager.devices().size(), 2);
+}
+
+// The launch restarts the server without waiting; the first listing waits for the restart,
+// so it never starts a server of its own meanwhile.
+TEST(DeviceManagerLaunchTest, FirstPollWaitsForTheServerRestart)
+{
+    PhoneSimulator simulator;
+    simulator.setTransports({});
+    simulator.setDelay(QStringLiteral("start-server"), 0.5);
+    ADBManager adb;
+    DeviceManager manager(adb);
+    adb.ensureServer();
+    manager.startPolling();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.phase() == Phase::Loaded; }, 10000));
+
+    double startServerAt = 0;
+    double firstListingAt = 0;
+    for (const auto &invocation : simulator.invocations()) {
+        if (invocation.argv == QStringList{QStringLiteral("start-server")})
+            startServerAt = invocation.time;
+        if (invocation.argv.value(0) == QStringLiteral("devices") && firstListingAt == 0)
+            firstListingAt = invocation.time;
+    }
+    ASSERT_GT(startServerAt, 0);
+    EXPECT_GE(firstListingAt, startServerAt + 0.5) << "the first listing ran during the restart";
+}
+
 TEST(DeviceManagerLifetimeTest, ManagerDestroyedDuringAPollIsLeftAlone)
 {
     PhoneSimulator simulator;

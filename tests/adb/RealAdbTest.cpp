@@ -1,6 +1,10 @@
 #include "adb/ADBManager.h"
+#include "adb/DeviceManager.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTcpSocket>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,39 @@ TEST(RealAdbTest, StartsListsAndStopsThePrivateServer)
     const auto killed = QCoro::waitFor(adb.run({QStringLiteral("kill-server")}));
     ASSERT_TRUE(killed.has_value());
     EXPECT_EQ(killed->exitCode, 0);
+}
+
+// Package updates of the system's adb reach the application: it carries a link, not a copy.
+TEST(RealAdbTest, CarriedAdbIsALinkToTheSystemsAdb)
+{
+    const auto carried = ADBManager::toolPath();
+    ASSERT_TRUE(carried.has_value());
+    EXPECT_TRUE(QFileInfo(*carried).isSymLink());
+    const QString system = QStandardPaths::findExecutable(QStringLiteral("adb"));
+    ASSERT_FALSE(system.isEmpty());
+    EXPECT_EQ(QFileInfo(*carried).canonicalFilePath(), QFileInfo(system).canonicalFilePath());
+}
+
+// As at every launch: the server restart is not awaited and polling starts at once. No poll
+// may fail meanwhile (a listing that starts its own server loses the port to the restart).
+TEST(RealAdbTest, LaunchRestartsTheServerWithoutAFailedPoll)
+{
+    for (int launch = 1; launch <= 10; ++launch) {
+        ADBManager adb;
+        DeviceManager manager(adb);
+        QStringList failures;
+        QObject::connect(&manager, &DeviceManager::phaseChanged, [&] {
+            if (manager.phase() == DeviceManager::Phase::Failed)
+                failures.append(manager.phaseMessage());
+        });
+        adb.ensureServer();
+        manager.startPolling();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager.phase() == DeviceManager::Phase::Loaded; }, 40000))
+            << "launch " << launch << ": " << qPrintable(failures.join('\n'));
+        EXPECT_TRUE(failures.isEmpty()) << "launch " << launch << ": " << qPrintable(failures.join('\n'));
+        QTest::qWait(50);
+    }
+    QCoro::waitFor(ADBManager::shared().run({QStringLiteral("kill-server")}));
 }
 
 } // namespace

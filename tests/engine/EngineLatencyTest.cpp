@@ -82,12 +82,15 @@ TEST(EngineLatencyTest, ShowsEachFrameSoonAfterThePhoneSentIt)
     QEventLoop loop;
     constexpr int totalFrames = warmUpFrames + windows * windowFrames;
     QList<qint64> shownAt;
+    // The packet each shown picture came from: when decoding falls behind, older pictures are skipped.
+    QList<qint64> shownSample;
     QList<qint64> cpuAtWindowEdges;
     QObject::connect(engine.displayLayer()->videoSink(), &QVideoSink::videoFrameChanged,
                      [&](const QVideoFrame &frame) {
                          if (!frame.isValid())
                              return;
                          shownAt.append(monotonicNs());
+                         shownSample.append(engine.displayLayer()->shownSampleNumber());
                          if (shownAt.size() >= warmUpFrames && (shownAt.size() - warmUpFrames) % windowFrames == 0)
                              cpuAtWindowEdges.append(threadCpuNs());
                          if (shownAt.size() == totalFrames)
@@ -102,14 +105,14 @@ TEST(EngineLatencyTest, ShowsEachFrameSoonAfterThePhoneSentIt)
     QTest::qWait(200);
 
     const QList<qint64> sentAt = packetSendTimes(phone);
-    ASSERT_GE(sentAt.size(), totalFrames);
+    ASSERT_GT(sentAt.size(), shownSample.last());
     QList<Window> results;
     for (int window = 0; window < windows; ++window) {
         QList<qint64> latencies;
         const int first = warmUpFrames + window * windowFrames;
         for (int frame = first; frame < first + windowFrames; ++frame)
-            latencies.append(shownAt.at(frame) - sentAt.at(frame));
-        ASSERT_GE(*std::min_element(latencies.cbegin(), latencies.cend()), 0) << "every packet became one picture";
+            latencies.append(shownAt.at(frame) - sentAt.at(shownSample.at(frame)));
+        ASSERT_GE(*std::min_element(latencies.cbegin(), latencies.cend()), 0) << "each picture came from a packet sent before it";
         const double cpuMs = double(cpuAtWindowEdges.at(window + 1) - cpuAtWindowEdges.at(window)) / 1e6;
         results.append({percentileMs(latencies, 0.50), percentileMs(latencies, 0.99), percentileMs(latencies, 1.0),
                         cpuMs / windowFrames});
@@ -117,6 +120,7 @@ TEST(EngineLatencyTest, ShowsEachFrameSoonAfterThePhoneSentIt)
                   << results.last().p50 << " ms, p99 " << results.last().p99 << " ms, max " << results.last().max
                   << " ms; main-thread CPU per frame " << results.last().mainThreadMsPerFrame << " ms" << std::endl;
     }
+    std::cout << engine.droppedFrameCount() << " pictures skipped for newer ones" << std::endl;
     for (const Window &result : results)
         EXPECT_LT(result.p50, 5.0);
     // Main-thread time swings with this machine's memory bandwidth like any figure taken here, so

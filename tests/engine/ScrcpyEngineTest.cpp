@@ -176,6 +176,18 @@ TEST_F(ScrcpyEngineTest, SendsKeysAndTextToThePhone)
                                      cafe}));
 }
 
+// Keys pressed in the same turn as a stop still reach the phone: the session stops only after
+// the messages made before it were written, and its control socket closes once they are out.
+TEST_F(ScrcpyEngineTest, MessagesSentJustBeforeStopReachThePhone)
+{
+    startMirroring();
+    ASSERT_TRUE(waitForKeyboardOnPhone());
+    engine.sendKeycode(3, 0);
+    engine.stop();
+    EXPECT_TRUE(waitForControlMessage(homeDown));
+    EXPECT_TRUE(waitForControlMessage(homeUp));
+}
+
 TEST_F(ScrcpyEngineTest, CreatesTheKeyboardAgainInEachSession)
 {
     startMirroring();

@@ -119,6 +119,12 @@ void PhoneSimulator::setFault(const QString &commandWords, int exitCode, const Q
     writeJson(QStringLiteral("faults.json"), m_faults);
 }
 
+void PhoneSimulator::setDelay(const QString &commandWords, double seconds)
+{
+    m_faults.insert(commandWords, QJsonObject{{QStringLiteral("delay"), seconds}});
+    writeJson(QStringLiteral("faults.json"), m_faults);
+}
+
 void PhoneSimulator::clearFaults()
 {
     m_faults = {};
@@ -151,6 +157,7 @@ QList<PhoneSimulator::Invocation> PhoneSimulator::invocations() const
         for (const QJsonValue &word : entry.value(QStringLiteral("argv")).toArray())
             invocation.argv.append(word.toString());
         invocation.port = entry.value(QStringLiteral("port")).toString();
+        invocation.time = entry.value(QStringLiteral("time")).toDouble();
         result.append(invocation);
     }
     return result;

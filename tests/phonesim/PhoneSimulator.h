@@ -28,6 +28,7 @@ public:
     {
         QStringList argv;
         QString port;
+        double time = 0;  // seconds since 1970, when the command began
     };
 
     PhoneSimulator();
@@ -48,6 +49,9 @@ public:
     QString localPathOf(const QString &phone, const QString &phonePath) const;
     // A canned answer for every command line that starts with these words.
     void setFault(const QString &commandWords, int exitCode, const QString &stdoutText, const QString &stderrText);
+    // Every command line that starts with these words waits this long, then runs as usual (a
+    // phone that stops answering is a long delay).
+    void setDelay(const QString &commandWords, double seconds);
     void clearFaults();
     // Makes "adb -s S forward tcp:0 <remote>" answer with this local port.
     void setForwardPort(const QString &remote, int localPort);

@@ -21,6 +21,9 @@ as JSON):
     connect_delay                   seconds to wait before connecting
     video_codec_id                  replaces the codec id on the video socket
     oversized_packet                send a header announcing 0x4000000 bytes after the config
+    audio_codec_id                  send this audio codec id instead of the requested one
+    audio_oversized_packet          send an audio header announcing 0x1000000 bytes after the codec
+    withhold_device_name            connect but never send the device name
     device_messages                 hex strings of device messages sent after connecting
     echo_clipboard                  send a clipboard message back after each set-clipboard
     extra_connections               connections opened after the real ones
@@ -66,7 +69,8 @@ DEFAULTS = {
     "width": 640, "height": 360, "fps": 30, "frames": 30, "loop": False, "close_after_frames": False,
     "device_name": "SM-S918N", "audio": "raw", "connect": True, "connect_delay": 0,
     "video_codec_id": None, "oversized_packet": False, "device_messages": [], "echo_clipboard": False,
-    "extra_connections": 0, "video_send_log": False,
+    "extra_connections": 0, "video_send_log": False, "audio_codec_id": None, "audio_oversized_packet": False,
+    "withhold_device_name": False,
 }
 
 
@@ -364,7 +368,7 @@ class Server:
         for _ in range(int(self.values["extra_connections"])):
             self.connect()
         first = video or audio or control
-        if first is not None and self.options["send_device_meta"]:
+        if first is not None and self.options["send_device_meta"] and not self.values["withhold_device_name"]:
             first.sendall(self.device_name_field())
         if video is not None:
             threading.Thread(target=self.guard(self.stream_video, "video ended"), args=(video,), daemon=True).start()
@@ -429,7 +433,12 @@ class Server:
         if mode in ("unavailable", "error"):
             connection.sendall(struct.pack(">I", 0 if mode == "unavailable" else 1))
             return
-        connection.sendall(struct.pack(">I", AUDIO_CODECS[self.options["audio_codec"]]))
+        codec = self.values["audio_codec_id"]
+        if codec is None:
+            codec = AUDIO_CODECS[self.options["audio_codec"]]
+        connection.sendall(struct.pack(">I", codec))
+        if self.values["audio_oversized_packet"]:
+            connection.sendall(media_header(0, 0x1000000))
         frames_per_packet = 1024
         start = time.monotonic()
         index = 0

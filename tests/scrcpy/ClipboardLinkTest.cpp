@@ -1,3 +1,4 @@
+#include "ErrorLog.h"
 #include "SimulatedPhone.h"
 
 #include "scrcpy/ClipboardLink.h"
@@ -58,16 +59,62 @@ TEST(ClipboardLink, DeliversPhoneClipboardTextsAndSkipsOtherMessages)
     EXPECT_TRUE(phone.simulator().reverses().isEmpty());
 }
 
-TEST(ClipboardLink, AnUnknownMessageTypeEndsTheReader)
+// A message the link cannot read ends its session: logged, the socket closed (so nothing
+// the phone still sends piles up), and a new session takes over after a pause.
+TEST(ClipboardLink, ABrokenSessionIsLoggedClosedAndReplaced)
+{
+    const struct {
+        QStringList messages;
+        QString logLine;
+    } cases[] = {
+        {{"00000000017a", "03", "00000000026869"},
+         "clipboard link failed: 기기가 잘못된 데이터를 보냈습니다: 알 수 없는 기기 메시지 유형 3"},
+        {{"00000000017a", "00ffffffff", "00000000026869"},
+         "clipboard link failed: 기기가 잘못된 데이터를 보냈습니다: 클립보드 메시지 길이 4294967295 바이트"},
+    };
+    for (const auto &test : cases) {
+        SimulatedPhone phone;
+        phone.configureServer(deviceMessages(test.messages));
+        ErrorLog log;
+        Link link;
+        link.link->setRetryDelays(100ms, 400ms);
+        link.link->start();
+        const QString firstSession = link.link->sessionId();
+        ASSERT_TRUE(waitUntil([&] { return link.texts.size() >= 2; })) << qPrintable(link.texts.join(','));
+        EXPECT_EQ(link.texts.mid(0, 2), QStringList({"z", "z"})) << "the message after the broken one is never read";
+        EXPECT_TRUE(log.lines().contains(test.logLine)) << qPrintable(log.lines().join('\n'));
+        EXPECT_TRUE(waitUntil([&] { return phone.serverExit(firstSession) == QStringLiteral("control socket closed"); }))
+            << qPrintable(phone.serverExit(firstSession));
+        EXPECT_NE(link.link->sessionId(), firstSession);
+        QCoro::waitFor(link.link->stop());
+        EXPECT_TRUE(waitUntil([&] { return phone.simulator().reverses().isEmpty(); }));
+    }
+}
+
+// While the phone stays unreachable, each new attempt waits twice as long as the last.
+TEST(ClipboardLink, RetriesWithAGrowingPause)
 {
     SimulatedPhone phone;
-    phone.configureServer(deviceMessages({"00000000017a", "03", "00000000026869"}));
-    Link link;
+    phone.configureServer({{"connect", false}});
+    Link link(200ms);
+    link.link->setRetryDelays(300ms, 10s);
     link.link->start();
-    ASSERT_TRUE(waitUntil([&] { return !link.texts.isEmpty(); }));
-    QTest::qWait(300);
-    EXPECT_EQ(link.texts, QStringList{"z"});
+    const auto launches = [&] {
+        QList<double> times;
+        for (const auto &invocation : phone.simulator().invocations()) {
+            if (invocation.argv.join(' ').contains(QStringLiteral("app_process")))
+                times.append(invocation.time);
+        }
+        return times;
+    };
+    ASSERT_TRUE(waitUntil([&] { return launches().size() >= 4; }, 20000));
     QCoro::waitFor(link.link->stop());
+    const QList<double> times = launches();
+    const double firstGap = times[1] - times[0];
+    const double thirdGap = times[3] - times[2];
+    // Pauses of 0.3, 0.6 and 1.2 s after equal failed starts.
+    EXPECT_GT(thirdGap - firstGap, 0.6) << firstGap << " s, then " << thirdGap << " s";
+    EXPECT_TRUE(waitUntil([&] { return phone.simulator().reverses().isEmpty(); }));
 }
 
 TEST(ClipboardLink, APhoneThatNeverConnectsIsReleasedAfterTheTimeout)
@@ -79,6 +126,22 @@ TEST(ClipboardLink, APhoneThatNeverConnectsIsReleasedAfterTheTimeout)
     EXPECT_TRUE(phone.simulator().reverses().isEmpty());
     EXPECT_EQ(phone.commandLinesContaining(QStringLiteral("--remove")).size(), 1);
     EXPECT_TRUE(link.texts.isEmpty());
+}
+
+TEST(ClipboardLink, APhoneThatConnectsButNeverSendsItsNameIsGivenUp)
+{
+    SimulatedPhone phone;
+    phone.configureServer({{"withhold_device_name", true}});
+    ErrorLog log;
+    Link link(500ms);
+    link.link->setRetryDelays(10s, 10s);
+    bool startEnded = false;
+    QCoro::connect(link.link->start(), link.link.get(), [&] { startEnded = true; });
+    ASSERT_TRUE(waitUntil([&] { return startEnded; }, 10000));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("clipboard link failed: 시간 초과: 클립보드 연결 실패")))
+        << qPrintable(log.lines().join('\n'));
+    EXPECT_TRUE(waitUntil([&] { return phone.simulator().reverses().isEmpty(); }));
+    QCoro::waitFor(link.link->stop());
 }
 
 TEST(ClipboardLink, StopDuringStartEndsTheStartAndLeavesNoTunnel)

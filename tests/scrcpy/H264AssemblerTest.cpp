@@ -39,6 +39,28 @@ TEST(H264Assembler, NeedsAConfigurationWithBothParameterSets)
     EXPECT_FALSE(assembler.sampleBuffer(hex("00000001 6588840021")).has_value());
 }
 
+// The configuration record holds each parameter set's length in 16 bits: a longer one would be
+// cut there and the decoder would show nothing, so it is refused and no sample is made.
+TEST(H264Assembler, RefusesParameterSetsTooLongForTheConfigurationRecord)
+{
+    const QByteArray startCode = hex("00000001");
+    const QByteArray longSps = hex("6742C01F") + QByteArray(65536 - 4, '\x11');
+    const QByteArray longPps = hex("68") + QByteArray(65536 - 1, '\x22');
+    const QByteArray fittingSps = hex("6742C01F") + QByteArray(65535 - 4, '\x11');
+    for (const QByteArray &oversized : {startCode + longSps + startCode + hex("68CE3C80"),
+                                        startCode + hex("6742C01F") + startCode + longPps}) {
+        H264Assembler assembler;
+        assembler.update(hex(config));
+        assembler.update(oversized);
+        EXPECT_FALSE(assembler.formatDescription().has_value());
+        EXPECT_FALSE(assembler.sampleBuffer(hex("00000001 6588840021")).has_value());
+    }
+    H264Assembler assembler;
+    assembler.update(startCode + fittingSps + startCode + hex("68CE3C80"));
+    ASSERT_TRUE(assembler.formatDescription().has_value());
+    EXPECT_EQ(assembler.formatDescription()->decoderConfigurationRecord().mid(6, 2), hex("FFFF"));
+}
+
 TEST(H264Assembler, WritesLengthPrefixedUnits)
 {
     H264Assembler assembler;

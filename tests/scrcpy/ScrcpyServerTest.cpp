@@ -1,3 +1,4 @@
+#include "ErrorLog.h"
 #include "SimulatedPhone.h"
 
 #include "scrcpy/ControlMessages.h"
@@ -7,6 +8,7 @@
 #include "scrcpy/ServerLaunch.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QTest>
 #include <QRegularExpression>
@@ -189,6 +191,7 @@ TEST(ScrcpyServer, EndsWithTheReasonOfAFailedStart)
         {settings({}), "-s R58M reverse", "  adb: error: cannot bind listener\n",
          "scrcpy 서버 실행 실패: reverse 실패:   adb: error: cannot bind listener\n"},
         {settings({{"video_codec_id", 0}}), {}, {}, "지원하지 않는 코덱입니다 (0x00000000)."},
+        {settings({{"video_codec_id", 0x68323635}}), {}, {}, "지원하지 않는 코덱입니다 (0x68323635)."},
         {settings({{"oversized_packet", true}}), {}, {}, "기기가 잘못된 데이터를 보냈습니다: 영상 패킷 크기 67108864 바이트"},
         {settings({{"close_after_frames", true}, {"frames", 3}}), {}, {}, "기기와의 연결이 종료되었습니다."},
     };
@@ -206,6 +209,43 @@ TEST(ScrcpyServer, EndsWithTheReasonOfAFailedStart)
         EXPECT_EQ(session.events.last().text, test.reason);
         // The failure path stops the session: the tunnel goes away.
         EXPECT_TRUE(waitUntil([&] { return phone.simulator().reverses().isEmpty(); })) << test.reason.toStdString();
+    }
+}
+
+// A reader that cannot go on logs why and closes its socket at once, so what the phone still
+// sends is not buffered without end; the phone's server sees the socket close.
+TEST(ScrcpyServer, AFailedAudioOrControlReaderClosesItsSocket)
+{
+    const struct {
+        QJsonObject settings;
+        QString logLine;
+        QString serverExit;
+        Kind neverReported;
+    } cases[] = {
+        {settings({{"device_messages", QJsonArray{"00ffffffff"}}}),
+         "control stream error: 기기가 잘못된 데이터를 보냈습니다: 클립보드 메시지 길이 4294967295 바이트",
+         "control socket closed", Kind::clipboard},
+        {settings({{"device_messages", QJsonArray{"03", "00000000026869"}}}),
+         "control stream error: 기기가 잘못된 데이터를 보냈습니다: 알 수 없는 기기 메시지 유형 3", "control socket closed",
+         Kind::clipboard},
+        {settings({{"audio_oversized_packet", true}, {"loop", true}}),
+         "audio stream error: 기기가 잘못된 데이터를 보냈습니다: 오디오 패킷 크기 16777216 바이트", "audio ended",
+         Kind::audioPacket},
+        {settings({{"audio_codec_id", 0x6F707573}, {"loop", true}}),
+         "audio stream error: 지원하지 않는 코덱입니다 (0x6f707573).", "audio ended", Kind::audioCodec},
+    };
+    for (const auto &test : cases) {
+        SimulatedPhone phone;
+        phone.configureServer(test.settings);
+        ErrorLog log;
+        Session session(displayOptions(true));
+        session.server->start();
+        ASSERT_TRUE(waitUntil([&] { return log.lines().contains(test.logLine); }))
+            << qPrintable(log.lines().join('\n'));
+        EXPECT_TRUE(waitUntil([&] { return phone.serverExit(session.server->sessionId()).startsWith(test.serverExit); }))
+            << qPrintable(phone.serverExit(session.server->sessionId()));
+        EXPECT_EQ(session.count(test.neverReported), 0) << session.summary();
+        session.stop();
     }
 }
 

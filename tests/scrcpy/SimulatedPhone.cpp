@@ -35,6 +35,12 @@ QStringList SimulatedPhone::controlMessages(const QString &scidHex) const
     return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+QString SimulatedPhone::serverExit(const QString &scidHex) const
+{
+    QFile file(sessionFolder(scidHex) + QStringLiteral("/exit"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
 QJsonObject SimulatedPhone::serverOptions(const QString &scidHex) const
 {
     QFile file(sessionFolder(scidHex) + QStringLiteral("/options.json"));

@@ -20,6 +20,8 @@ public:
     // Hex lines of the control messages the server with this session id received.
     QStringList controlMessages(const QString &scidHex) const;
     QJsonObject serverOptions(const QString &scidHex) const;
+    // Why the server with this session id ended; empty while it runs.
+    QString serverExit(const QString &scidHex) const;
     // Every recorded adb command line, as one string each.
     QStringList commandLines() const;
     QStringList commandLinesContaining(const QString &word) const;

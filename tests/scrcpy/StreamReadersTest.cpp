@@ -82,18 +82,29 @@ TEST(VideoStreamReader, YieldsTheSameEventsWhateverTheChunkSizes)
     }
 }
 
-TEST(VideoStreamReader, AcceptsEveryKnownCodecAndRejectsOthers)
+// The decoder reads H.264 only, which is what the server was asked for; a stream in another
+// codec never reaches it.
+TEST(VideoStreamReader, AcceptsOnlyH264)
 {
-    for (const char *codecId : {"68323635", "00617631"}) {
+    const struct {
+        const char *codecId;
+        const char *description;
+    } rejected[] = {
+        {"68323635", "지원하지 않는 코덱입니다 (0x68323635)."},
+        {"00617631", "지원하지 않는 코덱입니다 (0x00617631)."},
+        {"00000000", "지원하지 않는 코덱입니다 (0x00000000)."},
+    };
+    for (const auto &entry : rejected) {
         Collected collected;
-        VideoStreamReader reader(collected.sink());
-        EXPECT_TRUE(reader.feed(nameField("x") + hex(codecId)));
+        bool codecReported = false;
+        VideoStreamReader reader(collected.sink(), [&](ScrcpyProtocol::Codec) { codecReported = true; });
+        const auto fed = reader.feed(nameField("x") + hex(entry.codecId) + mediaPacket(0x40, hex("00000001 6742")));
+        ASSERT_FALSE(fed);
+        EXPECT_EQ(fed.error().kind(), ScrcpyError::Kind::unsupportedCodec);
+        EXPECT_EQ(fed.error().description(), QString::fromUtf8(entry.description));
+        EXPECT_TRUE(collected.events.isEmpty());
+        EXPECT_FALSE(codecReported);
     }
-    Collected collected;
-    VideoStreamReader reader(collected.sink());
-    const auto fed = reader.feed(nameField("x") + hex("00000000"));
-    ASSERT_FALSE(fed);
-    EXPECT_EQ(fed.error().description(), "지원하지 않는 코덱입니다 (0x00000000).");
 }
 
 TEST(VideoStreamReader, EndsWithAnErrorOnAnOversizedPacket)
@@ -139,11 +150,20 @@ TEST(AudioStreamReader, CodecIdsZeroAndOneEndTheReaderQuietly)
         EXPECT_TRUE(reader.isFinished());
         EXPECT_TRUE(events.isEmpty());
     }
+}
+
+// Only raw PCM can be played: opus (or any other id) is an error, and none of its packets
+// is handed on as PCM.
+TEST(AudioStreamReader, AnyCodecButRawIsAnError)
+{
     QList<ScrcpyEvent> events;
     AudioStreamReader reader([&](ScrcpyEvent event) { events.append(std::move(event)); });
-    EXPECT_TRUE(reader.feed(hex("6F707573")));
-    ASSERT_EQ(events.size(), 1);
-    EXPECT_EQ(events[0].codecId, 0x6F707573u);
+    const auto fed = reader.feed(hex("6F707573") + mediaPacket(0, hex("0102")));
+    ASSERT_FALSE(fed);
+    EXPECT_EQ(fed.error().description(), QStringLiteral("지원하지 않는 코덱입니다 (0x6f707573)."));
+    EXPECT_TRUE(reader.isFinished());
+    EXPECT_TRUE(reader.feed(mediaPacket(0, hex("0304"))));
+    EXPECT_TRUE(events.isEmpty());
 }
 
 TEST(AudioStreamReader, EndsWithAnErrorOnAnOversizedPacket)
@@ -174,11 +194,14 @@ TEST(DeviceMessageReader, DeliversClipboardTextsAndSkipsOtherMessages)
     }
 }
 
-TEST(DeviceMessageReader, AnUnknownTypeEndsTheReader)
+// The length of an unknown message is unknown, so nothing after it can be read.
+TEST(DeviceMessageReader, AnUnknownTypeIsAnErrorThatEndsTheReader)
 {
     QStringList texts;
     DeviceMessageReader reader([&](const QString &text) { texts.append(text); });
-    EXPECT_TRUE(reader.feed(hex("03 00 00000002 6869")));
+    const auto fed = reader.feed(hex("03 00 00000002 6869"));
+    ASSERT_FALSE(fed);
+    EXPECT_EQ(fed.error().description(), QStringLiteral("기기가 잘못된 데이터를 보냈습니다: 알 수 없는 기기 메시지 유형 3"));
     EXPECT_TRUE(reader.isFinished());
     EXPECT_TRUE(reader.feed(hex("00 00000002 6869")));
     EXPECT_TRUE(texts.isEmpty());
