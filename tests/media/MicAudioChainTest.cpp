@@ -4,10 +4,13 @@
 #include "media/PcmFormat.h"
 
 #include "ScriptedSuppressor.h"
+#include "support/DenormalProbe.h"
 #include "support/WhiteNoise.h"
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -95,14 +98,21 @@ TEST(MicAudioChain, voiceFilterIsMadeOnceOnFirstUse)
 }
 
 // The tap's samples, handed over through the feed, start seconds before the phone's
-// microphone; the canceller still finds the echo.
+// microphone, and the worker falls far behind (it is held after its first packet while
+// everything else arrives): each packet still meets the reference of its own time.
 TEST(MicAudioChain, tapFeedReachesTheCancellerThroughTheWorker)
 {
     Recorder recorder;
     IdentityFilters filters;
+    std::promise<void> allPosted;
+    MicAudioChain::Outputs outputs = recorder.outputs();
+    outputs.virtualMic = [&, held = allPosted.get_future().share()](const QByteArray &pcm) {
+        recorder.virtualMic.push_back(pcm);
+        held.wait();
+    };
     auto feed = std::make_shared<EchoReferenceFeed>();
-    auto chain = std::make_unique<MicAudioChain>(std::make_unique<EchoCanceller>(-1), feed,
-                                                 recorder.outputs(), filters.factory());
+    auto chain = std::make_unique<MicAudioChain>(std::make_unique<EchoCanceller>(-1), feed, outputs,
+                                                 filters.factory());
     MicAudioWorker worker(std::move(chain));
     worker.setSettings({.isMicSource = true, .voiceFilterOn = true});
 
@@ -117,10 +127,8 @@ TEST(MicAudioChain, tapFeedReachesTheCancellerThroughTheWorker)
         for (int i = 0; i < 480; ++i)
             stereo[2 * i] = stereo[2 * i + 1] = static_cast<int16_t>(0.5f * played[start + i - echoDelay] * 32768.0f);
         worker.post(samples(stereo));
-        // The tap and the phone deliver in real time; let the worker keep up.
-        if (block % 20 == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    allPosted.set_value();
     const int64_t delay = worker.stop();
     EXPECT_EQ(recorder.virtualMic.size(), 400u);
     EXPECT_GT(delay, 0);
@@ -140,4 +148,18 @@ TEST(MicAudioWorker, processesPostsInOrderWithTheSettingsOfTheirTime)
     ASSERT_EQ(recorder.virtualMic.size(), 2u);
     EXPECT_EQ(recorder.virtualMic[0], samples({2, 4}));
     EXPECT_EQ(recorder.virtualMic[1], samples({3, 6}));
+}
+
+// Denormals would double rnnoise's cost; the worker's thread flushes them, the caller's
+// thread keeps its own mode.
+TEST(MicAudioWorker, runsTheChainWithDenormalsFlushed)
+{
+    std::optional<bool> flushedOnWorker;
+    MicAudioChain::Outputs outputs{{}, [&](const QByteArray &) { flushedOnWorker = flushesDenormals(); }};
+    MicAudioWorker worker(std::make_unique<MicAudioChain>(nullptr, nullptr, outputs));
+    worker.setSettings({.isMicSource = true, .voiceFilterOn = false});
+    worker.post(samples({1, 2}));
+    worker.stop();
+    EXPECT_EQ(flushedOnWorker, true);
+    EXPECT_FALSE(flushesDenormals());
 }

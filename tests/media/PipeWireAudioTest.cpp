@@ -2,6 +2,7 @@
 #include "media/SystemAudioTap.h"
 #include "media/VirtualMic.h"
 
+#include "support/DenormalProbe.h"
 #include "support/PipeWireDump.h"
 #include "support/TestEnvironment.h"
 #include "support/ToneDetector.h"
@@ -136,8 +137,10 @@ TEST_F(PipeWireAudio, toneplayedIntoTheDefaultSinkArrivesAtTheTap)
 {
     std::mutex lock;
     std::vector<float> captured;
+    std::atomic<bool> denormalsSeen = false;
     SystemAudioTap tap;
     tap.onSamples = [&](std::span<const float> samples) {
+        denormalsSeen = denormalsSeen || !flushesDenormals();
         std::lock_guard guard(lock);
         captured.insert(captured.end(), samples.begin(), samples.end());
     };
@@ -166,4 +169,5 @@ TEST_F(PipeWireAudio, toneplayedIntoTheDefaultSinkArrivesAtTheTap)
     std::lock_guard guard(lock);
     ASSERT_GT(captured.size(), 48000u);
     EXPECT_GE(windowsWithTone(captured, 1234.0, 0.04), 75);
+    EXPECT_FALSE(denormalsSeen) << "the tap's thread converts floats with denormals flushed";
 }
