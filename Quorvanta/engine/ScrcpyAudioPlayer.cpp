@@ -1,5 +1,7 @@
 #include "engine/ScrcpyAudioPlayer.h"
 
+#include "engine/GStreamerDeviceProviders.h"
+
 #include <QAudioSink>
 #include <QMediaDevices>
 
@@ -45,6 +47,7 @@ ScrcpyAudioPlayer::ScrcpyAudioPlayer(QObject *parent)
     : QObject(parent)
     , m_outFormat(phoneAudioFormat())
 {
+    GStreamerDeviceProviders::keepStreamsOutOfDeviceLists();
     m_feedTimer.setInterval(feedIntervalMs);
     connect(&m_feedTimer, &QTimer::timeout, this, &ScrcpyAudioPlayer::feedOutput);
     m_rampTimer.setInterval(fadeInStepMs);
