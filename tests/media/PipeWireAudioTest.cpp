@@ -1,6 +1,7 @@
 #include "media/PcmFormat.h"
 #include "media/SystemAudioTap.h"
 #include "media/VirtualMic.h"
+#include "platform/UserDefaults.h"
 
 #include "support/DenormalProbe.h"
 #include "support/PipeWireDump.h"
@@ -48,6 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(TestEnvironment::useFixtureEnvironment("pipewire")) << "pipewire fixture not running";
+        UserDefaults::standard().remove(QString::fromLatin1(VirtualMic::enabledKey));
     }
 };
 
@@ -67,9 +69,13 @@ TEST_F(PipeWireAudio, virtualMicrophoneNodeAppearsWithItsProperties)
     EXPECT_EQ(props["media.class"].toString(), "Audio/Source");
     EXPECT_EQ(props["node.description"].toString(), "Quorvanta 마이크");
 
-    mic.refreshStatus();
-    QTest::qWait(300);
-    EXPECT_EQ(mic.status(), VirtualMic::Status::installed);
+    // Another instance that only probes finds the node in the registry.
+    VirtualMicSink otherSink;
+    VirtualMic::Device probeOnly = VirtualMic::pipeWireDevice(otherSink);
+    probeOnly.isRemembered = [] { return false; };
+    VirtualMic observer(otherSink, probeOnly);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return observer.status() == VirtualMic::Status::installed; }, 5000))
+        << int(observer.status());
 }
 
 // A 1 kHz tone on the left channel only, written as the worker would, 10 ms at a time
