@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -97,23 +99,29 @@ TEST(MicAudioChain, voiceFilterIsMadeOnceOnFirstUse)
     EXPECT_EQ(recorder.virtualMic.size(), 3u);
 }
 
-// The tap's samples, handed over through the feed, start seconds before the phone's
-// microphone, and the worker falls far behind (it is held after its first packet while
-// everything else arrives): each packet still meets the reference of its own time.
+// The tap's samples, handed over through the feed, start a second before the phone's
+// microphone, and the worker is a second behind when the microphone starts (held until 100
+// packets have arrived, then kept at most that far behind, within the feed's capacity): each
+// packet still meets the reference of its own time.
 TEST(MicAudioChain, tapFeedReachesTheCancellerThroughTheWorker)
 {
+    constexpr int maxLagBlocks = 100;
     Recorder recorder;
     IdentityFilters filters;
-    std::promise<void> allPosted;
+    std::promise<void> lagReached;
+    std::atomic<int> processed = 0;
     MicAudioChain::Outputs outputs = recorder.outputs();
-    outputs.virtualMic = [&, held = allPosted.get_future().share()](const QByteArray &pcm) {
+    // A packet outside microphone mode goes first; its monitor output holds the worker.
+    outputs.monitor = [held = lagReached.get_future().share()](const QByteArray &) { held.wait(); };
+    outputs.virtualMic = [&](const QByteArray &pcm) {
         recorder.virtualMic.push_back(pcm);
-        held.wait();
+        ++processed;
     };
     auto feed = std::make_shared<EchoReferenceFeed>();
     auto chain = std::make_unique<MicAudioChain>(std::make_unique<EchoCanceller>(-1), feed, outputs,
                                                  filters.factory());
     MicAudioWorker worker(std::move(chain));
+    worker.post(samples(std::vector<int16_t>(960)));
     worker.setSettings({.isMicSource = true, .voiceFilterOn = true});
 
     const std::vector<float> played = whiteNoise(48000 * 6, 0.3f, 9);
@@ -121,6 +129,10 @@ TEST(MicAudioChain, tapFeedReachesTheCancellerThroughTheWorker)
     const int echoDelay = 2400;
     feed->push(std::span(played).first(preRoll));
     for (int block = 0; block < 400; ++block) {
+        if (block == maxLagBlocks)
+            lagReached.set_value();
+        while (block - processed > maxLagBlocks)
+            std::this_thread::yield();
         const int start = preRoll + block * 480;
         feed->push(std::span(played).subspan(start, 480));
         std::vector<int16_t> stereo(960);
@@ -128,7 +140,6 @@ TEST(MicAudioChain, tapFeedReachesTheCancellerThroughTheWorker)
             stereo[2 * i] = stereo[2 * i + 1] = static_cast<int16_t>(0.5f * played[start + i - echoDelay] * 32768.0f);
         worker.post(samples(stereo));
     }
-    allPosted.set_value();
     const int64_t delay = worker.stop();
     EXPECT_EQ(recorder.virtualMic.size(), 400u);
     EXPECT_GT(delay, 0);
