@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "adb/ADBManager.h"
+#include "media/VirtualMic.h"
 #include "platform/UserDefaults.h"
 #include "platform/crash/CrashReporting.h"
 #include "platform/notifier/SystemNotifier.h"
@@ -74,6 +75,8 @@ void AppDelegate::applicationDidFinishLaunching()
     restartAdbServer();
     m_deviceManager.startPolling();
     startCoordinator();
+    // Made now so a microphone the user turned on is there for other apps from the start.
+    VirtualMic::shared();
 }
 
 // Not awaited: the device poll and the coordinator may run adb while the server restarts.

@@ -19,7 +19,7 @@ QByteArrayView PcmQueue::front(qsizetype maxSize) const
 
 void PcmQueue::dropFront(qsizetype count)
 {
-    m_readOffset += std::min(count, size());
+    m_readOffset += std::clamp<qsizetype>(count, 0, size());
 }
 
 void PcmQueue::clear()

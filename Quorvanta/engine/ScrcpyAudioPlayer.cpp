@@ -1,5 +1,7 @@
 #include "engine/ScrcpyAudioPlayer.h"
 
+#include "engine/GStreamerDeviceProviders.h"
+
 #include <QAudioSink>
 #include <QMediaDevices>
 
@@ -45,6 +47,7 @@ ScrcpyAudioPlayer::ScrcpyAudioPlayer(QObject *parent)
     : QObject(parent)
     , m_outFormat(phoneAudioFormat())
 {
+    GStreamerDeviceProviders::keepStreamsOutOfDeviceLists();
     m_feedTimer.setInterval(feedIntervalMs);
     connect(&m_feedTimer, &QTimer::timeout, this, &ScrcpyAudioPlayer::feedOutput);
     m_rampTimer.setInterval(fadeInStepMs);
@@ -120,8 +123,12 @@ void ScrcpyAudioPlayer::enqueue(QByteArrayView pcm)
 void ScrcpyAudioPlayer::feedOutput()
 {
     const qsizetype room = m_sink->bytesFree() / bytesPerFrame * bytesPerFrame;
-    if (room > 0 && m_queue.size() > 0)
-        m_queue.dropFront(m_output->write(m_queue.front(room).data(), std::min(room, m_queue.size())));
+    if (room > 0 && m_queue.size() > 0) {
+        const QByteArrayView chunk = m_queue.front(room);
+        // -1 is a failed write: nothing was taken, so the bytes stay queued for the next try.
+        if (const qint64 written = m_output->write(chunk.data(), chunk.size()); written > 0)
+            m_queue.dropFront(written);
+    }
     if (m_queue.size() == 0)
         m_feedTimer.stop();
     else if (!m_feedTimer.isActive())

@@ -1,10 +1,22 @@
 #include "engine/VideoDisplayLayer.h"
 
+#include "engine/GStreamerDeviceProviders.h"
 #include "engine/VideoDecodeWorker.h"
+
+namespace {
+
+// The first use of Qt Multimedia in the engine: its device monitor starts here.
+QVideoSink *newVideoSink(QObject *parent)
+{
+    GStreamerDeviceProviders::keepStreamsOutOfDeviceLists();
+    return new QVideoSink(parent);
+}
+
+} // namespace
 
 VideoDisplayLayer::VideoDisplayLayer(QObject *parent)
     : QObject(parent)
-    , m_ownSink(new QVideoSink(this))
+    , m_ownSink(newVideoSink(this))
     , m_sink(m_ownSink)
     , m_worker(new VideoDecodeWorker)
 {

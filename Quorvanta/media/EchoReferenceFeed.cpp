@@ -19,10 +19,17 @@ void EchoReferenceFeed::push(std::span<const float> samples)
     m_written.store(written + count, std::memory_order_release);
 }
 
-void EchoReferenceFeed::drainInto(EchoCanceller &canceller)
+int64_t EchoReferenceFeed::writePosition() const
+{
+    return m_written.load(std::memory_order_acquire);
+}
+
+void EchoReferenceFeed::drainInto(EchoCanceller &canceller, int64_t end)
 {
     const int64_t read = m_read.load(std::memory_order_relaxed);
-    const int64_t written = m_written.load(std::memory_order_acquire);
+    const int64_t written = std::min(end, m_written.load(std::memory_order_acquire));
+    if (written <= read)
+        return;
     int64_t position = read;
     while (position < written) {
         const int64_t offset = position % capacity;

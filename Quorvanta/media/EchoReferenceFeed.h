@@ -9,7 +9,9 @@ class EchoCanceller;
 
 // Hands the system-audio tap's samples to the audio worker without a lock: the tap's
 // thread pushes, the worker drains into the canceller before each microphone packet.
-// What does not fit is dropped (the worker drains every few milliseconds).
+// Each packet is stamped with writePosition() when it arrives and the worker drains only
+// up to that stamp, so a worker that falls behind does not shift the reference ahead of
+// the microphone. What does not fit is dropped (about 2.7 s of lag).
 class EchoReferenceFeed
 {
 public:
@@ -18,7 +20,10 @@ public:
     EchoReferenceFeed();
 
     void push(std::span<const float> samples);
-    void drainInto(EchoCanceller &canceller);
+    // How many samples were pushed so far; any thread.
+    int64_t writePosition() const;
+    // Appends the samples before `end` (a writePosition()) that were not drained yet.
+    void drainInto(EchoCanceller &canceller, int64_t end);
 
 private:
     std::unique_ptr<float[]> m_samples;

@@ -12,12 +12,12 @@ MicAudioChain::MicAudioChain(std::unique_ptr<EchoCanceller> aec, std::shared_ptr
 {
 }
 
-void MicAudioChain::process(QByteArray pcm, const Settings &settings)
+void MicAudioChain::process(QByteArray pcm, const Settings &settings, int64_t referenceEnd)
 {
     const bool mic = settings.isMicSource;
     if (mic && settings.voiceFilterOn && m_aec) {
         if (m_tapFeed)
-            m_tapFeed->drainInto(*m_aec);
+            m_tapFeed->drainInto(*m_aec, referenceEnd);
         pcm = m_aec->process(pcm);
     }
     if (mic && settings.micGain != 1.0f)

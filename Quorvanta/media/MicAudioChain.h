@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 class EchoReferenceFeed;
@@ -38,7 +39,13 @@ public:
     MicAudioChain(std::unique_ptr<EchoCanceller> aec, std::shared_ptr<EchoReferenceFeed> tapFeed,
                   Outputs outputs, FilterFactory makeFilter = {});
 
-    void process(QByteArray pcm, const Settings &settings);
+    // `referenceEnd` is the tap feed's write position when the packet arrived: the
+    // reference is drained up to there and no further. Callers that push and process on
+    // one thread may leave it out.
+    void process(QByteArray pcm, const Settings &settings,
+                 int64_t referenceEnd = std::numeric_limits<int64_t>::max());
+    // The tap hand-over given at construction, null without one. For stamping packets.
+    const std::shared_ptr<EchoReferenceFeed> &tapFeed() const { return m_tapFeed; }
     // The tap stopped or failed: the monitor output becomes the reference from now on.
     void dropTapFeed();
 

@@ -1,7 +1,11 @@
 #include "media/MicAudioWorker.h"
 
+#include "media/DenormalMode.h"
+#include "media/EchoReferenceFeed.h"
+
 MicAudioWorker::MicAudioWorker(std::unique_ptr<MicAudioChain> chain)
     : m_chain(std::move(chain))
+    , m_tapFeed(m_chain->tapFeed())
     , m_thread([this] { run(); })
 {
 }
@@ -26,7 +30,10 @@ MicAudioChain::Settings MicAudioWorker::settings() const
 void MicAudioWorker::post(QByteArray pcm)
 {
     const MicAudioChain::Settings snapshot = settings();
-    enqueue([pcm = std::move(pcm), snapshot](MicAudioChain &chain) { chain.process(pcm, snapshot); });
+    const int64_t referenceEnd = m_tapFeed ? m_tapFeed->writePosition() : 0;
+    enqueue([pcm = std::move(pcm), snapshot, referenceEnd](MicAudioChain &chain) {
+        chain.process(pcm, snapshot, referenceEnd);
+    });
 }
 
 void MicAudioWorker::dropTapFeed()
@@ -59,6 +66,7 @@ void MicAudioWorker::enqueue(std::function<void(MicAudioChain &)> task)
 
 void MicAudioWorker::run()
 {
+    DenormalMode::setFlushToZero(true);
     std::unique_lock guard(m_lock);
     while (true) {
         m_wake.wait(guard, [this] { return m_stopping || !m_tasks.empty(); });

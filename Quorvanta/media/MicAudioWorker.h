@@ -13,7 +13,8 @@
 
 // Runs a MicAudioChain on its own thread so no DSP runs on the caller's (main) thread.
 // Packets are processed in the order posted, each with the settings current when it
-// was posted. The chain is also destroyed there, so rnnoise sees one thread only.
+// was posted and the echo reference that had arrived by then. The chain is also
+// destroyed there, so rnnoise sees one thread only.
 class MicAudioWorker
 {
 public:
@@ -37,6 +38,8 @@ private:
     void run();
 
     std::unique_ptr<MicAudioChain> m_chain;
+    // Read on the posting thread to stamp packets; the chain's own copy may be dropped.
+    const std::shared_ptr<EchoReferenceFeed> m_tapFeed;
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
     std::deque<std::function<void(MicAudioChain &)>> m_tasks;

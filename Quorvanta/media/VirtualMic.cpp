@@ -2,6 +2,7 @@
 
 #include "media/pipewire/PipeWireRegistry.h"
 #include "platform/Log.h"
+#include "platform/UserDefaults.h"
 
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
@@ -21,6 +22,8 @@ VirtualMic::Device VirtualMic::pipeWireDevice(VirtualMicSink &sink)
     device.find = [] { return PipeWireRegistry::nodeExists(QString::fromLatin1(VirtualMicSink::nodeName)); };
     device.publish = [&sink] { return sink.publish(); };
     device.isPublished = [&sink] { return sink.isPublished(); };
+    device.isRemembered = [] { return UserDefaults::standard().boolValue(QString::fromLatin1(enabledKey)); };
+    device.remember = [] { UserDefaults::standard().set(QString::fromLatin1(enabledKey), true); };
     return device;
 }
 
@@ -29,7 +32,10 @@ VirtualMic::VirtualMic(VirtualMicSink &sink, Device device, QObject *parent)
     , m_sink(sink)
     , m_device(std::move(device))
 {
-    refreshStatus();
+    if (m_device.isRemembered())
+        install();
+    else
+        refreshStatus();
 }
 
 void VirtualMic::refreshStatus()
@@ -86,6 +92,7 @@ void VirtualMic::finishInstall(const InstallOutcome &outcome)
 {
     m_installInFlight = false;
     if (outcome.published) {
+        m_device.remember();
         setStatus(outcome.found ? Status::installed : Status::needsRestart);
         return;
     }

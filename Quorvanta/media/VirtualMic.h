@@ -30,15 +30,23 @@ public:
         // Creates the node.
         std::function<tl::expected<void, VirtualMicSink::SinkError>()> publish;
         std::function<bool()> isPublished;
+        // Whether the user turned the microphone on in an earlier run, and storing that.
+        std::function<bool()> isRemembered = [] { return false; };
+        std::function<void()> remember = [] {};
         int pollIntervalMs = 400;
     };
+
+    // The stored setting: the user turned the virtual microphone on.
+    static constexpr const char *enabledKey = "virtualMicEnabled";
 
     static constexpr int devicePolls = 10;
 
     static VirtualMic &shared();
-    // The real thing: the sink's PipeWire node, looked up in the registry.
+    // The real thing: the sink's PipeWire node, looked up in the registry, and the setting.
     static Device pipeWireDevice(VirtualMicSink &sink);
 
+    // Probes the registry; once the user has turned the microphone on, publishes the node
+    // again instead, showing `installing` until it is found.
     VirtualMic(VirtualMicSink &sink, Device device, QObject *parent = nullptr);
 
     Status status() const { return m_status; }

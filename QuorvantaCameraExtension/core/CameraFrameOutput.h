@@ -7,6 +7,7 @@
 class CameraFrameOutput {
 public:
     virtual ~CameraFrameOutput() = default;
-    // frame holds FrameLayout::frameSize bytes; it is copied before the call returns.
-    virtual void sendFrame(std::span<const uint8_t> frame, uint64_t hostTimeNs, uint64_t sequence) = 0;
+    // frame holds FrameLayout::frameSize bytes; it is copied before the call returns. False when
+    // the frame was skipped because every buffer is still with the readers.
+    virtual bool sendFrame(std::span<const uint8_t> frame, uint64_t hostTimeNs, uint64_t sequence) = 0;
 };

@@ -17,4 +17,6 @@ public:
     virtual std::unique_ptr<Watch> watchReadable(int fd, std::function<void()> onReadable) = 0;
     // Ticks at once, then every interval.
     virtual std::unique_ptr<Watch> repeatEvery(std::chrono::nanoseconds interval, std::function<void()> onTick) = 0;
+    // Calls onTimeout once, after delay.
+    virtual std::unique_ptr<Watch> runAfter(std::chrono::nanoseconds delay, std::function<void()> onTimeout) = 0;
 };

@@ -48,7 +48,8 @@ SinkFrameResult QuorvantaCameraDeviceSource::sinkBufferArrived(const SinkFrame &
     const std::optional<uint64_t> hostTime = hostTimeNanoseconds(frame.presentationTime);
     if (!hostTime)
         return {SinkFrameResult::Status::InvalidPresentationTime, 0};
-    m_output.sendFrame(frame.data, *hostTime, frame.sequence);
+    if (!m_output.sendFrame(frame.data, *hostTime, frame.sequence))
+        return {SinkFrameResult::Status::NoFreeBuffer, 0};
     return {SinkFrameResult::Status::Forwarded, m_hostClock()};
 }
 

@@ -17,8 +17,7 @@ QuorvantaCameraStreamSink::QuorvantaCameraStreamSink(QuorvantaCameraDeviceSource
 
 QuorvantaCameraStreamSink::~QuorvantaCameraStreamSink()
 {
-    m_sessionWatch.reset();
-    m_session.reset();
+    endSession();
     if (m_listener.valid())
         ::unlink(m_path.c_str());
 }
@@ -90,12 +89,26 @@ void QuorvantaCameraStreamSink::admit(UniqueFd connection)
     }
     m_session = std::make_unique<SinkSession>(std::move(connection), SinkClient{peer.pid, peer.uid}, m_device);
     m_sessionWatch = m_loop.watchReadable(m_session->fd(), [this] { readSession(); });
+    m_helloDeadline = m_loop.runAfter(helloTimeout, [this, pid = peer.pid] {
+        ExtensionLog::error("sink producer pid " + std::to_string(pid) + " dropped: no hello within "
+                            + std::to_string(helloTimeout.count()) + " s");
+        endSession();
+    });
 }
 
 void QuorvantaCameraStreamSink::readSession()
 {
-    if (m_session->readPending())
+    if (!m_session->readPending()) {
+        endSession();
         return;
+    }
+    if (m_session->started())
+        m_helloDeadline.reset();
+}
+
+void QuorvantaCameraStreamSink::endSession()
+{
+    m_helloDeadline.reset();
     m_sessionWatch.reset();
     m_session.reset();
 }

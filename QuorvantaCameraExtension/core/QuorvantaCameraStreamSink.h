@@ -4,6 +4,7 @@
 #include "SinkSession.h"
 #include "UniqueFd.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@ class QuorvantaCameraDeviceSource;
 // a busy answer, so no one else can put pictures into the camera.
 class QuorvantaCameraStreamSink {
 public:
+    // A connection that has not said hello by then is closed, so it cannot hold the one
+    // producer's place.
+    static constexpr std::chrono::seconds helloTimeout{5};
+
     QuorvantaCameraStreamSink(QuorvantaCameraDeviceSource &device, EventLoop &loop);
     ~QuorvantaCameraStreamSink();
 
@@ -29,6 +34,7 @@ private:
     void acceptPending();
     void admit(UniqueFd connection);
     void readSession();
+    void endSession();
 
     QuorvantaCameraDeviceSource &m_device;
     EventLoop &m_loop;
@@ -37,4 +43,5 @@ private:
     std::unique_ptr<EventLoop::Watch> m_listenerWatch;
     std::unique_ptr<SinkSession> m_session;
     std::unique_ptr<EventLoop::Watch> m_sessionWatch;
+    std::unique_ptr<EventLoop::Watch> m_helloDeadline;
 };

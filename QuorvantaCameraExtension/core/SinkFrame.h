@@ -14,7 +14,7 @@ struct SinkFrame {
 
 // What became of a sink frame, reported back to its producer.
 struct SinkFrameResult {
-    enum class Status : uint32_t { Forwarded = 0, NoReaders = 1, InvalidPresentationTime = 2 };
+    enum class Status : uint32_t { Forwarded = 0, NoReaders = 1, InvalidPresentationTime = 2, NoFreeBuffer = 3 };
     Status status = Status::NoReaders;
     // Host time at which the frame went out (only when forwarded).
     uint64_t scheduledHostTimeNs = 0;

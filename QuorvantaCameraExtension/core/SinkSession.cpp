@@ -5,6 +5,8 @@
 #include "QuorvantaCameraDeviceSource.h"
 
 #include <cerrno>
+#include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace {
@@ -76,8 +78,18 @@ SinkSession::Read SinkSession::readOne()
     const ssize_t size = recvmsg(m_connection.get(), &header, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
     if (size < 0 && (errno == EAGAIN || errno == EINTR))
         return Read::Drained;
-    if (size <= 0)
+    if (size < 0) {
+        reject(std::string("receive failed: ") + std::strerror(errno));
         return Read::Ended;
+    }
+    // A packet may be empty, and then reads as 0 like the end of the connection.
+    if (size == 0) {
+        if (!peerHungUp())
+            reject("empty packet");
+        else if (!m_started)
+            ExtensionLog::info("sink producer pid " + std::to_string(m_client.pid) + " left before hello");
+        return Read::Ended;
+    }
     std::vector<UniqueFd> fds = takeFds(header);
     if (header.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) {
         reject("oversized message");
@@ -152,7 +164,19 @@ bool SinkSession::reject(const std::string &reason)
     return false;
 }
 
+bool SinkSession::peerHungUp() const
+{
+    pollfd state{m_connection.get(), POLLRDHUP, 0};
+    return ::poll(&state, 1, 0) > 0 && (state.revents & (POLLHUP | POLLRDHUP)) != 0;
+}
+
+// Answers are small and few; a full socket means the producer stopped reading them.
 bool SinkSession::send(const void *message, std::size_t size)
 {
-    return ::send(m_connection.get(), message, size, MSG_NOSIGNAL | MSG_DONTWAIT) == ssize_t(size);
+    const ssize_t sent = ::send(m_connection.get(), message, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent == ssize_t(size))
+        return true;
+    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        return reject("stopped reading its answers");
+    return reject(sent < 0 ? std::string("send failed: ") + std::strerror(errno) : std::string("answer cut short"));
 }

@@ -23,6 +23,7 @@ public:
     SinkSession &operator=(const SinkSession &) = delete;
 
     int fd() const { return m_connection.get(); }
+    bool started() const { return m_started; }
     // Handles the packets waiting on the connection, a bounded number per call; false once the
     // connection is over (closed by the producer or broken by a message outside the protocol).
     bool readPending();
@@ -35,6 +36,7 @@ private:
     bool handleAddBuffer(const SinkProtocol::AddBuffer &addBuffer, std::vector<UniqueFd> &fds);
     bool handleFrame(const SinkProtocol::Frame &frame);
     bool reject(const std::string &reason);
+    bool peerHungUp() const;
     bool send(const void *message, std::size_t size);
 
     UniqueFd m_connection;

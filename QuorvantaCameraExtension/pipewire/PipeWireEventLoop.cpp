@@ -2,6 +2,8 @@
 
 #include <pipewire/loop.h>
 
+#include <algorithm>
+
 namespace {
 
 class SourceWatch : public EventLoop::Watch {
@@ -36,11 +38,27 @@ std::unique_ptr<EventLoop::Watch> PipeWireEventLoop::watchReadable(int fd, std::
 std::unique_ptr<EventLoop::Watch> PipeWireEventLoop::repeatEvery(std::chrono::nanoseconds interval,
                                                                  std::function<void()> onTick)
 {
-    auto watch = std::make_unique<SourceWatch>(m_loop, std::move(onTick));
-    watch->m_source = pw_loop_add_timer(m_loop, &SourceWatch::onTimer, watch.get());
     // A zero value would disarm the timer: the first tick comes after one nanosecond.
-    timespec first{0, 1};
-    timespec period{time_t(interval.count() / 1'000'000'000), long(interval.count() % 1'000'000'000)};
-    pw_loop_update_timer(m_loop, watch->m_source, &first, &period, false);
+    return addTimer(std::chrono::nanoseconds(1), interval, std::move(onTick));
+}
+
+std::unique_ptr<EventLoop::Watch> PipeWireEventLoop::runAfter(std::chrono::nanoseconds delay,
+                                                              std::function<void()> onTimeout)
+{
+    return addTimer(std::max(delay, std::chrono::nanoseconds(1)), std::chrono::nanoseconds(0), std::move(onTimeout));
+}
+
+std::unique_ptr<EventLoop::Watch> PipeWireEventLoop::addTimer(std::chrono::nanoseconds first,
+                                                              std::chrono::nanoseconds period,
+                                                              std::function<void()> callback)
+{
+    auto watch = std::make_unique<SourceWatch>(m_loop, std::move(callback));
+    watch->m_source = pw_loop_add_timer(m_loop, &SourceWatch::onTimer, watch.get());
+    const auto toTimespec = [](std::chrono::nanoseconds value) {
+        return timespec{time_t(value.count() / 1'000'000'000), long(value.count() % 1'000'000'000)};
+    };
+    timespec firstTime = toTimespec(first);
+    timespec periodTime = toTimespec(period);
+    pw_loop_update_timer(m_loop, watch->m_source, &firstTime, &periodTime, false);
     return watch;
 }

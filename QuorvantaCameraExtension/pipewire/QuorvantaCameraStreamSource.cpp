@@ -80,11 +80,11 @@ int QuorvantaCameraStreamSource::connect()
                              pw_stream_flags(PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_MAP_BUFFERS), params, 1);
 }
 
-void QuorvantaCameraStreamSource::sendFrame(std::span<const uint8_t> frame, uint64_t hostTimeNs, uint64_t sequence)
+bool QuorvantaCameraStreamSource::sendFrame(std::span<const uint8_t> frame, uint64_t hostTimeNs, uint64_t sequence)
 {
     pw_buffer *buffer = pw_stream_dequeue_buffer(m_stream);
     if (!buffer)
-        return; // every buffer is still with the readers: this frame is skipped
+        return false; // every buffer is still with the readers: this frame is skipped
     spa_buffer *data = buffer->buffer;
     spa_data &plane = data->datas[0];
     // A buffer too small for the frame goes out empty rather than with a cut picture.
@@ -103,6 +103,7 @@ void QuorvantaCameraStreamSource::sendFrame(std::span<const uint8_t> frame, uint
     }
     pw_stream_queue_buffer(m_stream, buffer);
     pw_stream_trigger_process(m_stream);
+    return true;
 }
 
 void QuorvantaCameraStreamSource::onStateChanged(void *data, pw_stream_state, pw_stream_state state, const char *error)

@@ -27,7 +27,7 @@ public:
     // Publishes the node; a negative errno on failure.
     int connect();
 
-    void sendFrame(std::span<const uint8_t> frame, uint64_t hostTimeNs, uint64_t sequence) override;
+    bool sendFrame(std::span<const uint8_t> frame, uint64_t hostTimeNs, uint64_t sequence) override;
 
 private:
     static void onStateChanged(void *data, pw_stream_state old, pw_stream_state state, const char *error);

@@ -17,10 +17,11 @@ namespace {
 // Stands in for the PipeWire buffer the source stream copies each frame into.
 class CopyingFrameOutput : public CameraFrameOutput {
 public:
-    void sendFrame(std::span<const uint8_t> frame, uint64_t, uint64_t) override
+    bool sendFrame(std::span<const uint8_t> frame, uint64_t, uint64_t) override
     {
         std::memcpy(m_destination.data(), frame.data(), frame.size());
         benchmark::ClobberMemory();
+        return true;
     }
 
 private:
@@ -31,6 +32,7 @@ class NoTimers : public EventLoop {
 public:
     std::unique_ptr<Watch> watchReadable(int, std::function<void()>) override { return nullptr; }
     std::unique_ptr<Watch> repeatEvery(std::chrono::nanoseconds, std::function<void()>) override { return nullptr; }
+    std::unique_ptr<Watch> runAfter(std::chrono::nanoseconds, std::function<void()>) override { return nullptr; }
 };
 
 // One frame from the producer's shared buffer through the sink socket into the source's buffer,

@@ -1,5 +1,6 @@
 #include "media/EchoCanceller.h"
 #include "media/EchoDelaySearch.h"
+#include "media/DenormalMode.h"
 #include "media/EchoReferenceFeed.h"
 #include "media/MicAudioChain.h"
 #include "media/MicVoiceFilter.h"
@@ -115,8 +116,10 @@ BENCHMARK(BM_VoiceFilterWithoutRnnoiseBlock);
 
 // The whole microphone chain for one 10 ms stereo block: tap hand-over, echo canceller,
 // gain, voice filter with rnnoise, and the write into the virtual microphone's ring.
+// flushToZero:1 is how the audio worker runs it; :0 shows what denormals cost.
 static void BM_MicChainBlock(benchmark::State &state)
 {
+    DenormalMode::setFlushToZero(state.range(0) != 0);
     const EchoRecording &echo = recording();
     auto feed = std::make_shared<EchoReferenceFeed>();
     VirtualMicRing ring;
@@ -132,8 +135,9 @@ static void BM_MicChainBlock(benchmark::State &state)
         index = (index + 1) % echo.microphone.size();
     }
     reportRealTimeFactor(state);
+    DenormalMode::setFlushToZero(false);
 }
-BENCHMARK(BM_MicChainBlock);
+BENCHMARK(BM_MicChainBlock)->ArgName("flushToZero")->Arg(0)->Arg(1);
 
 static void BM_VirtualMicRingBlock(benchmark::State &state)
 {

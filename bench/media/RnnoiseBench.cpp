@@ -1,3 +1,4 @@
+#include "media/DenormalMode.h"
 #include "media/RnnoiseSuppressor.h"
 
 #include <benchmark/benchmark.h>
@@ -5,8 +6,10 @@
 #include <array>
 #include <random>
 
+// flushToZero:1 as on the audio worker, :0 with denormals computed in full.
 static void BM_RnnoiseFrame(benchmark::State &state)
 {
+    DenormalMode::setFlushToZero(state.range(0) != 0);
     RnnoiseSuppressor suppressor;
     std::mt19937 generator(3);
     std::uniform_real_distribution<float> noise(-3000.0f, 3000.0f);
@@ -16,5 +19,6 @@ static void BM_RnnoiseFrame(benchmark::State &state)
         sample = noise(generator);
     for (auto _ : state)
         benchmark::DoNotOptimize(suppressor.processFrame(out, in));
+    DenormalMode::setFlushToZero(false);
 }
-BENCHMARK(BM_RnnoiseFrame);
+BENCHMARK(BM_RnnoiseFrame)->ArgName("flushToZero")->Arg(0)->Arg(1);

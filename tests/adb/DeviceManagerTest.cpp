@@ -253,7 +253,8 @@ TEST(DeviceManagerLifetimeTest, ManagerDestroyedDuringAPollIsLeftAlone)
     manager->startPolling();
     manager.reset();
     QTest::qWait(300);
-    SUCCEED();
+    // At most the listing that was running; no property reads for A1 and no later polls.
+    EXPECT_LE(simulator.invocations().size(), 1) << simulator.invocations().size() << " adb runs";
 }
 
 } // namespace

@@ -85,13 +85,14 @@ TEST_F(AppDelegateTest, RegisteredDefaultsAnswerUntilTheUserStoresAValue)
 TEST_F(AppDelegateTest, NotificationRepliesGoToThePhoneWhileTheDelegateLives)
 {
     delegate->applicationDidFinishLaunching();
+    // The reply reaches the bridge before sendReply returns, so the check after the delegate
+    // is gone needs no wait either.
     notifier.sendReply(QStringLiteral("chat-1"), QStringLiteral("곧 갈게"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("bridge.reply chat-1 곧 갈게")); }, 2000));
+    EXPECT_TRUE(log.contains(QStringLiteral("bridge.reply chat-1 곧 갈게")));
 
     delegate.reset();
     log.clear();
     notifier.sendReply(QStringLiteral("chat-1"), QStringLiteral("늦은 답장"));
-    QTest::qWait(20);
     EXPECT_TRUE(log.isEmpty());
 }
 

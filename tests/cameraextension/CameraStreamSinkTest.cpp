@@ -67,6 +67,35 @@ TEST_F(CameraStreamSinkTest, SecondProducerIsToldBusyWhileTheFirstKeepsTheSink)
     EXPECT_FALSE(sink.hasProducer());
 }
 
+// A connection that never says hello would keep every later producer out: it is dropped when
+// the hello deadline passes, and the next producer is welcomed.
+TEST_F(CameraStreamSinkTest, ConnectionWithoutHelloIsDroppedAtTheDeadline)
+{
+    TestSinkProducer silent = TestSinkProducer::connectTo(path);
+    ASSERT_GE(silent.fd(), 0);
+    loop.serveReadable();
+    ASSERT_TRUE(sink.hasProducer());
+    EXPECT_EQ(loop.lastTimeoutDelay(), QuorvantaCameraStreamSink::helloTimeout);
+
+    testing::internal::CaptureStderr();
+    loop.tickTimers();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("dropped: no hello within 5 s"), std::string::npos) << log;
+    EXPECT_FALSE(sink.hasProducer());
+    EXPECT_TRUE(silent.closedByPeer());
+
+    TestSinkProducer next = TestSinkProducer::connectTo(path);
+    loop.serveReadable();
+    ASSERT_TRUE(next.sendHello());
+    loop.serveReadable();
+    EXPECT_TRUE(next.readWelcome());
+
+    // Said in time: the deadline no longer applies.
+    loop.tickTimers();
+    EXPECT_TRUE(sink.hasProducer());
+    EXPECT_TRUE(device.sinkActive());
+}
+
 // Runs a peer as the user "nobody" against a sink in a folder that user can reach.
 class CameraStreamSinkForeignPeerTest : public ::testing::Test {
 protected:

@@ -28,9 +28,16 @@ std::unique_ptr<EventLoop::Watch> FakeEventLoop::repeatEvery(std::chrono::nanose
     return add(true, std::move(onTick));
 }
 
-std::unique_ptr<EventLoop::Watch> FakeEventLoop::add(bool timer, std::function<void()> callback)
+std::unique_ptr<EventLoop::Watch> FakeEventLoop::runAfter(std::chrono::nanoseconds delay,
+                                                          std::function<void()> onTimeout)
 {
-    auto entry = std::make_shared<Entry>(Entry{timer, true, std::move(callback)});
+    m_lastDelay = delay;
+    return add(true, std::move(onTimeout), true);
+}
+
+std::unique_ptr<EventLoop::Watch> FakeEventLoop::add(bool timer, std::function<void()> callback, bool once)
+{
+    auto entry = std::make_shared<Entry>(Entry{timer, true, once, std::move(callback)});
     m_entries.push_back(entry);
     return std::make_unique<EntryWatch>([entry] { entry->live = false; });
 }
@@ -49,8 +56,11 @@ void FakeEventLoop::callLive(bool timers)
 {
     const std::vector<std::shared_ptr<Entry>> snapshot(m_entries.begin(), m_entries.end());
     for (const auto &entry : snapshot) {
-        if (entry->live && entry->timer == timers)
-            entry->callback();
+        if (!entry->live || entry->timer != timers)
+            continue;
+        if (entry->once)
+            entry->live = false;
+        entry->callback();
     }
 }
 

@@ -13,10 +13,15 @@ public:
         uint64_t sequence;
     };
 
-    void sendFrame(std::span<const uint8_t> frame, uint64_t hostTimeNs, uint64_t sequence) override
+    bool sendFrame(std::span<const uint8_t> frame, uint64_t hostTimeNs, uint64_t sequence) override
     {
+        if (!buffersFree)
+            return false;
         sent.push_back({{frame.begin(), frame.end()}, hostTimeNs, sequence});
+        return true;
     }
 
     std::vector<SentFrame> sent;
+    // False: every buffer is with the readers and frames are skipped.
+    bool buffersFree = true;
 };

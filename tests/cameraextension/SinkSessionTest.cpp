@@ -89,6 +89,65 @@ TEST_F(SinkSessionTest, FrameWithInvalidTimeIsReleasedAsDroppedAndTheSessionGoes
     EXPECT_TRUE(device.sinkActive());
 }
 
+// The camera node had no free buffer: the frame did not go out and must not be reported
+// as forwarded; the next frame with a free buffer does go out.
+TEST_F(SinkSessionTest, FrameSkippedForWantOfACameraBufferIsReportedAsSkipped)
+{
+    startSink();
+    ASSERT_TRUE(producer->addBuffer(0));
+
+    output.buffersFree = false;
+    ASSERT_TRUE(producer->sendFrame(0, 1, 1'000));
+    ASSERT_TRUE(session->readPending());
+    const auto skipped = producer->readFrameDone();
+    ASSERT_TRUE(skipped);
+    EXPECT_EQ(skipped->status, 3u);
+    EXPECT_EQ(skipped->hostTimeNs, 0u);
+
+    output.buffersFree = true;
+    ASSERT_TRUE(producer->sendFrame(0, 2, 2'000));
+    ASSERT_TRUE(session->readPending());
+    EXPECT_EQ(producer->readFrameDone()->status, 0u);
+    EXPECT_EQ(output.sent.size(), 1u);
+}
+
+// The producer that is dropped for these learns nothing from the socket: the log must say why.
+TEST_F(SinkSessionTest, DroppedProducerIsLoggedWithTheReason)
+{
+    struct Case {
+        const char *reason;
+        std::function<bool(SinkSession &, TestSinkProducer &)> run;
+    };
+    const Case cases[] = {
+        {"empty packet",
+         [](SinkSession &session, TestSinkProducer &producer) {
+             producer.sendRaw({});
+             return session.readPending();
+         }},
+        // Frames keep coming but their answers are never read, until no answer fits.
+        {"stopped reading its answers",
+         [](SinkSession &session, TestSinkProducer &producer) {
+             for (uint64_t sequence = 1; sequence < 10'000; ++sequence) {
+                 if (!producer.sendFrame(0, sequence, 1'000) || !session.readPending())
+                     return false;
+             }
+             return true;
+         }},
+    };
+    for (const Case &testCase : cases) {
+        SetUp();
+        startSink();
+        ASSERT_TRUE(producer->addBuffer(0));
+        output.buffersFree = false; // no frame copies kept while the answers pile up
+        testing::internal::CaptureStderr();
+        const bool goesOn = testCase.run(*session, *producer);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(goesOn) << testCase.reason;
+        EXPECT_NE(log.find("pid 4321 dropped: " + std::string(testCase.reason)), std::string::npos)
+            << testCase.reason << ": " << log;
+    }
+}
+
 TEST_F(SinkSessionTest, EndOfConnectionStopsTheSinkAndBringsThePlaceholderBack)
 {
     startSink();

@@ -102,7 +102,6 @@ TEST(EngineLatencyTest, ShowsEachFrameSoonAfterThePhoneSentIt)
     ASSERT_GE(shownAt.size(), totalFrames) << shownAt.size() << " frames shown; "
                                            << engine.failureMessage().toStdString();
     engine.stop();
-    QTest::qWait(200);
 
     const QList<qint64> sentAt = packetSendTimes(phone);
     ASSERT_GT(sentAt.size(), shownSample.last());

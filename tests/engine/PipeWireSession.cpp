@@ -2,6 +2,8 @@
 
 #include "support/ToneDetector.h"
 
+#include <QTest>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -20,18 +22,48 @@ SinkMonitorRecording::~SinkMonitorRecording()
     stop();
 }
 
+namespace {
+
+qsizetype bytesFor(double seconds)
+{
+    return qsizetype(seconds * 48000) * 4;
+}
+
+} // namespace
+
 bool SinkMonitorRecording::waitUntilRecording()
 {
-    return m_recorder.waitForStarted(5000);
+    return m_recorder.waitForStarted(5000) && QTest::qWaitFor([&] { return recordedBytes() > 0; }, 5000);
+}
+
+bool SinkMonitorRecording::recordFor(double seconds)
+{
+    const qsizetype target = recordedBytes() + bytesFor(seconds);
+    // Audio runs in real time; the deadline only bounds a recorder that stopped.
+    const int deadlineMs = 5000 + int(seconds * 4000);
+    return QTest::qWaitFor([&] { return recordedBytes() >= target; }, deadlineMs);
+}
+
+QByteArray SinkMonitorRecording::lastSeconds(double seconds)
+{
+    recordedBytes();
+    return m_recorded.right(bytesFor(seconds));
 }
 
 QByteArray SinkMonitorRecording::stop()
 {
-    if (m_recorder.state() == QProcess::NotRunning)
-        return m_recorder.readAllStandardOutput();
-    m_recorder.terminate();
-    m_recorder.waitForFinished(5000);
-    return m_recorder.readAllStandardOutput();
+    if (m_recorder.state() != QProcess::NotRunning) {
+        m_recorder.terminate();
+        m_recorder.waitForFinished(5000);
+    }
+    recordedBytes();
+    return m_recorded;
+}
+
+qsizetype SinkMonitorRecording::recordedBytes()
+{
+    m_recorded += m_recorder.readAllStandardOutput();
+    return m_recorded.size();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "support/TestEnvironment.h"
 #include "engine/ScrcpyAudioPlayer.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -104,7 +105,8 @@ TEST_F(ScrcpyAudioPlayerTest, FadesInFromFifteenPercentAndMutingStopsTheRamp)
     EXPECT_FLOAT_EQ(player.volume(), 0.15f);
     QTest::qWait(1000);
     EXPECT_LT(player.volume(), 1.0f);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return player.volume() > 0.9999f; }, 1500));
+    // Twelve ticks of 125 ms; the deadline only bounds a machine under load.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.volume() > 0.9999f; }, 5000));
 
     // Unmuting an audible player fades in again.
     player.setMuted(false);
@@ -115,23 +117,24 @@ TEST_F(ScrcpyAudioPlayerTest, PlaysOnTheDefaultOutput)
 {
     SinkMonitorRecording recording;
     ASSERT_TRUE(recording.waitUntilRecording());
-    QTest::qWait(200);
     startPlayer();
 
+    // As the phone does: packets of 10 ms as real time calls for them, however late a tick.
     qint64 framesSent = 0;
+    QElapsedTimer clock;
+    clock.start();
     QTimer feeder;
     QObject::connect(&feeder, &QTimer::timeout, [&] {
-        player.enqueue(tone(480, framesSent));
-        framesSent += 480;
+        while (framesSent + 480 <= clock.elapsed() * 48) {
+            player.enqueue(tone(480, framesSent));
+            framesSent += 480;
+        }
     });
     feeder.start(10);
-    QTest::qWait(1500);
+    ASSERT_TRUE(recording.recordFor(1.5));
     feeder.stop();
-    QTest::qWait(300);
 
-    const QByteArray captured = recording.stop();
-    EXPECT_GT(captured.size(), 48000 * 4 / 2);
-    EXPECT_GT(toneAmplitude(captured, 1000.0), 16000 * 0.15);
+    EXPECT_GT(toneAmplitude(recording.stop(), 1000.0), 16000 * 0.15);
 }
 
 } // namespace

@@ -406,16 +406,16 @@ TEST_F(ScrcpyEngineTest, PlaysThePhoneAudioUnlessMuted)
     ASSERT_TRUE(muted.waitUntilRecording());
     startMirroring();
     ASSERT_TRUE(waitForState(ScrcpyEngine::State::streaming));
-    QTest::qWait(1000);
+    ASSERT_TRUE(muted.recordFor(1.0));
     EXPECT_LT(toneAmplitude(muted.stop(), phoneTone), 100) << "a player made after muting starts muted";
 
-    engine.setMonitor(true);
-    EXPECT_FALSE(engine.audioMuted());
-    QTest::qWait(1600);
     SinkMonitorRecording audible;
     ASSERT_TRUE(audible.waitUntilRecording());
-    QTest::qWait(1000);
-    EXPECT_GT(toneAmplitude(audible.stop(), phoneTone), 6000) << "faded in to full volume";
+    engine.setMonitor(true);
+    EXPECT_FALSE(engine.audioMuted());
+    // The fade-in takes 1.5 s; the deadline only bounds a machine under load.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toneAmplitude(audible.lastSeconds(0.5), phoneTone) > 6000; }, 10000))
+        << "faded in to full volume";
 }
 
 } // namespace

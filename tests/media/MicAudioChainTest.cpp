@@ -4,10 +4,15 @@
 #include "media/PcmFormat.h"
 
 #include "ScriptedSuppressor.h"
+#include "support/DenormalProbe.h"
 #include "support/WhiteNoise.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -94,16 +99,29 @@ TEST(MicAudioChain, voiceFilterIsMadeOnceOnFirstUse)
     EXPECT_EQ(recorder.virtualMic.size(), 3u);
 }
 
-// The tap's samples, handed over through the feed, start seconds before the phone's
-// microphone; the canceller still finds the echo.
+// The tap's samples, handed over through the feed, start a second before the phone's
+// microphone, and the worker is a second behind when the microphone starts (held until 100
+// packets have arrived, then kept at most that far behind, within the feed's capacity): each
+// packet still meets the reference of its own time.
 TEST(MicAudioChain, tapFeedReachesTheCancellerThroughTheWorker)
 {
+    constexpr int maxLagBlocks = 100;
     Recorder recorder;
     IdentityFilters filters;
+    std::promise<void> lagReached;
+    std::atomic<int> processed = 0;
+    MicAudioChain::Outputs outputs = recorder.outputs();
+    // A packet outside microphone mode goes first; its monitor output holds the worker.
+    outputs.monitor = [held = lagReached.get_future().share()](const QByteArray &) { held.wait(); };
+    outputs.virtualMic = [&](const QByteArray &pcm) {
+        recorder.virtualMic.push_back(pcm);
+        ++processed;
+    };
     auto feed = std::make_shared<EchoReferenceFeed>();
-    auto chain = std::make_unique<MicAudioChain>(std::make_unique<EchoCanceller>(-1), feed,
-                                                 recorder.outputs(), filters.factory());
+    auto chain = std::make_unique<MicAudioChain>(std::make_unique<EchoCanceller>(-1), feed, outputs,
+                                                 filters.factory());
     MicAudioWorker worker(std::move(chain));
+    worker.post(samples(std::vector<int16_t>(960)));
     worker.setSettings({.isMicSource = true, .voiceFilterOn = true});
 
     const std::vector<float> played = whiteNoise(48000 * 6, 0.3f, 9);
@@ -111,15 +129,16 @@ TEST(MicAudioChain, tapFeedReachesTheCancellerThroughTheWorker)
     const int echoDelay = 2400;
     feed->push(std::span(played).first(preRoll));
     for (int block = 0; block < 400; ++block) {
+        if (block == maxLagBlocks)
+            lagReached.set_value();
+        while (block - processed > maxLagBlocks)
+            std::this_thread::yield();
         const int start = preRoll + block * 480;
         feed->push(std::span(played).subspan(start, 480));
         std::vector<int16_t> stereo(960);
         for (int i = 0; i < 480; ++i)
             stereo[2 * i] = stereo[2 * i + 1] = static_cast<int16_t>(0.5f * played[start + i - echoDelay] * 32768.0f);
         worker.post(samples(stereo));
-        // The tap and the phone deliver in real time; let the worker keep up.
-        if (block % 20 == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     const int64_t delay = worker.stop();
     EXPECT_EQ(recorder.virtualMic.size(), 400u);
@@ -140,4 +159,18 @@ TEST(MicAudioWorker, processesPostsInOrderWithTheSettingsOfTheirTime)
     ASSERT_EQ(recorder.virtualMic.size(), 2u);
     EXPECT_EQ(recorder.virtualMic[0], samples({2, 4}));
     EXPECT_EQ(recorder.virtualMic[1], samples({3, 6}));
+}
+
+// Denormals would double rnnoise's cost; the worker's thread flushes them, the caller's
+// thread keeps its own mode.
+TEST(MicAudioWorker, runsTheChainWithDenormalsFlushed)
+{
+    std::optional<bool> flushedOnWorker;
+    MicAudioChain::Outputs outputs{{}, [&](const QByteArray &) { flushedOnWorker = flushesDenormals(); }};
+    MicAudioWorker worker(std::make_unique<MicAudioChain>(nullptr, nullptr, outputs));
+    worker.setSettings({.isMicSource = true, .voiceFilterOn = false});
+    worker.post(samples({1, 2}));
+    worker.stop();
+    EXPECT_EQ(flushedOnWorker, true);
+    EXPECT_FALSE(flushesDenormals());
 }

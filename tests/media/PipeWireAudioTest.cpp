@@ -1,7 +1,9 @@
 #include "media/PcmFormat.h"
 #include "media/SystemAudioTap.h"
 #include "media/VirtualMic.h"
+#include "platform/UserDefaults.h"
 
+#include "support/DenormalProbe.h"
 #include "support/PipeWireDump.h"
 #include "support/TestEnvironment.h"
 #include "support/ToneDetector.h"
@@ -47,6 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(TestEnvironment::useFixtureEnvironment("pipewire")) << "pipewire fixture not running";
+        UserDefaults::standard().remove(QString::fromLatin1(VirtualMic::enabledKey));
     }
 };
 
@@ -66,9 +69,13 @@ TEST_F(PipeWireAudio, virtualMicrophoneNodeAppearsWithItsProperties)
     EXPECT_EQ(props["media.class"].toString(), "Audio/Source");
     EXPECT_EQ(props["node.description"].toString(), "Quorvanta 마이크");
 
-    mic.refreshStatus();
-    QTest::qWait(300);
-    EXPECT_EQ(mic.status(), VirtualMic::Status::installed);
+    // Another instance that only probes finds the node in the registry.
+    VirtualMicSink otherSink;
+    VirtualMic::Device probeOnly = VirtualMic::pipeWireDevice(otherSink);
+    probeOnly.isRemembered = [] { return false; };
+    VirtualMic observer(otherSink, probeOnly);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return observer.status() == VirtualMic::Status::installed; }, 5000))
+        << int(observer.status());
 }
 
 // A 1 kHz tone on the left channel only, written as the worker would, 10 ms at a time
@@ -136,8 +143,10 @@ TEST_F(PipeWireAudio, toneplayedIntoTheDefaultSinkArrivesAtTheTap)
 {
     std::mutex lock;
     std::vector<float> captured;
+    std::atomic<bool> denormalsSeen = false;
     SystemAudioTap tap;
     tap.onSamples = [&](std::span<const float> samples) {
+        denormalsSeen = denormalsSeen || !flushesDenormals();
         std::lock_guard guard(lock);
         captured.insert(captured.end(), samples.begin(), samples.end());
     };
@@ -166,4 +175,5 @@ TEST_F(PipeWireAudio, toneplayedIntoTheDefaultSinkArrivesAtTheTap)
     std::lock_guard guard(lock);
     ASSERT_GT(captured.size(), 48000u);
     EXPECT_GE(windowsWithTone(captured, 1234.0, 0.04), 75);
+    EXPECT_FALSE(denormalsSeen) << "the tap's thread converts floats with denormals flushed";
 }

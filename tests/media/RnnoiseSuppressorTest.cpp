@@ -1,3 +1,4 @@
+#include "media/DenormalMode.h"
 #include "media/RnnoiseSuppressor.h"
 #include "support/WhiteNoise.h"
 
@@ -12,6 +13,15 @@
 namespace {
 
 constexpr int frameSize = NoiseSuppressor::frameSize;
+
+// The denoiser runs on the audio worker, which flushes denormals; its quality is judged so.
+class DenormalsFlushed : public testing::Environment
+{
+public:
+    void SetUp() override { DenormalMode::setFlushToZero(true); }
+    void TearDown() override { DenormalMode::setFlushToZero(false); }
+};
+const testing::Environment *const denormalsFlushed = testing::AddGlobalTestEnvironment(new DenormalsFlushed);
 
 // Spoken English text from espeak-ng, resampled by sox to 48 kHz mono floats.
 std::vector<float> spokenPhrase()

@@ -173,3 +173,53 @@ TEST(VirtualMic, sinkStartsOnlyWhenInstalledAndPublished)
     mic.startSink();
     EXPECT_FALSE(mic.isStreaming()) << "the node was never published by this sink";
 }
+
+// Once turned on, the microphone comes back at the next start: published again, shown as
+// being installed (never as not installed) until the node is found.
+TEST(VirtualMic, microphoneTurnedOnIsPublishedAgainAtTheNextStart)
+{
+    bool remembered = false;
+    const auto rememberedIn = [&](ScriptedDevice &scripted) {
+        VirtualMic::Device device = scripted.device();
+        device.isRemembered = [&] { return remembered; };
+        device.remember = [&] { remembered = true; };
+        return device;
+    };
+    {
+        ScriptedDevice firstRun;
+        firstRun.findAnswers = {false, true};
+        VirtualMicSink sink;
+        VirtualMic mic(sink, rememberedIn(firstRun));
+        settle(firstRun, 1);
+        EXPECT_EQ(mic.status(), VirtualMic::Status::notInstalled);
+        mic.install();
+        ASSERT_TRUE(waitForStatus(mic, VirtualMic::Status::installed));
+    }
+    ASSERT_TRUE(remembered);
+
+    ScriptedDevice nextRun;
+    nextRun.findAnswers = {false, false, true};
+    VirtualMicSink sink;
+    VirtualMic mic(sink, rememberedIn(nextRun));
+    QList<VirtualMic::Status> seen{mic.status()};
+    QObject::connect(&mic, &VirtualMic::statusChanged, [&] { seen.append(mic.status()); });
+    ASSERT_TRUE(waitForStatus(mic, VirtualMic::Status::installed));
+    EXPECT_EQ(nextRun.publishCalls, 1);
+    EXPECT_EQ(seen, QList({VirtualMic::Status::installing, VirtualMic::Status::installed}));
+}
+
+// A publish that failed does not turn the microphone on for the next start.
+TEST(VirtualMic, failedInstallIsNotRemembered)
+{
+    bool remembered = false;
+    ScriptedDevice scripted;
+    scripted.publishError = VirtualMicSink::SinkError{VirtualMicSink::SinkError::Case::openFailed, -22, {}};
+    VirtualMic::Device device = scripted.device();
+    device.remember = [&] { remembered = true; };
+    VirtualMicSink sink;
+    VirtualMic mic(sink, device);
+    settle(scripted, 1);
+    mic.install();
+    ASSERT_TRUE(waitForStatus(mic, VirtualMic::Status::failed));
+    EXPECT_FALSE(remembered);
+}

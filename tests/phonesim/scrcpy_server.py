@@ -37,8 +37,8 @@ Records, in <phone folder>/scrcpy/<scid>/:
     control.hex       one line per control message received, hex
     control.bin       the same messages as the raw bytes received
     exit              the reason the server ended
-    video-sent.txt    with video_send_log: per media packet, the monotonic clock (ns) when
-                      its writing to the socket began
+    video-sent.txt    with video_send_log: per media packet, the monotonic clock (ns) just
+                      before it is written to the socket (the line is there before the packet)
 """
 
 import fcntl
@@ -414,9 +414,10 @@ class Server:
                 if delay > 0 and self.done.wait(delay):
                     return
                 sent_at = time.monotonic_ns()
-                connection.sendall(media_header(pts, len(packet), key_frame=key_frame) + packet)
+                # Logged before sending: whoever has the packet can count on its line.
                 if self.values["video_send_log"]:
                     self.recorder.write("video-sent.txt", "{}\n".format(sent_at), "a")
+                connection.sendall(media_header(pts, len(packet), key_frame=key_frame) + packet)
                 sent += 1
             if not self.values["loop"]:
                 break

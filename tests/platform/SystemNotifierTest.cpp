@@ -52,7 +52,9 @@ protected:
         notifier->setIconDir(folder.filePath(QStringLiteral("icons")));
         QSignalSpy ready(notifier.get(), &SystemNotifier::ready);
         notifier->setUp();
-        ASSERT_TRUE(ready.wait(5000));
+        // The answer may be in before setUp() awaits it, and then ready comes within setUp():
+        // wait() would only see a later emission.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ready.isEmpty(); }, 5000));
     }
 
     NotificationServer::NotifyCall postAndWait(const std::function<void()> &post, int expectedCalls = 1)

@@ -1,3 +1,5 @@
+#include "support/GLibCriticalCheck.h"
+
 #include <gtest/gtest.h>
 
 #ifdef QUORVANTA_TEST_GUI
@@ -10,6 +12,7 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char **argv)
 {
+    GLibCriticalCheck::install();
     TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

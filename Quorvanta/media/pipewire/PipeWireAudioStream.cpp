@@ -1,5 +1,7 @@
 #include "media/pipewire/PipeWireAudioStream.h"
 
+#include "media/DenormalMode.h"
+
 #include <pipewire/pipewire.h>
 #include <spa/param/audio/format-utils.h>
 
@@ -37,6 +39,8 @@ struct PipeWireAudioStream::Events {
         pw_buffer *buffer = pw_stream_dequeue_buffer(self->m_stream);
         if (!buffer)
             return;
+        // The loop's thread is PipeWire's; the process functions convert and mix floats.
+        DenormalMode::setFlushToZero(true);
         self->m_process(buffer, self->m_format);
         pw_stream_queue_buffer(self->m_stream, buffer);
     }
