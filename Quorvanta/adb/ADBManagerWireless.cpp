@@ -2,15 +2,11 @@
 #include "adb/ADBManager.h"
 
 #include "adb/TextLines.h"
+#include "platform/WithinLimit.h"
 
 #include <QCoreApplication>
-#include <QPointer>
-#include <QTimer>
-
-#include <qcoro/qcorosignal.h>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -88,27 +84,14 @@ tl::expected<QString, ADBError> ADBManager::pairOutcome(const ProcessResult &res
     return tl::unexpected(ADBError::operationFailed(QCoreApplication::translate("ADBManager", "페어링에 실패했습니다.")));
 }
 
-// The wait for the child ends at the limit; the child itself is left to adb's own time-outs
-// until the runner can end it. The timer wakes the wait either way: at the limit, or at once
-// when the child is done.
+// The child itself is left to adb's own time-outs until the runner can end it.
 QCoro::Task<tl::expected<ProcessResult, ADBError>> ADBManager::runWithin(QStringList arguments,
                                                                          QList<int> secretArgumentIndexes,
                                                                          std::chrono::milliseconds limit)
 {
-    using Outcome = tl::expected<ProcessResult, ADBError>;
-    auto outcome = std::make_shared<std::optional<Outcome>>();
-    const std::unique_ptr<QTimer> wake = std::make_unique<QTimer>();
-    wake->setSingleShot(true);
-    wake->start(limit);
-    QPointer<QTimer> waking = wake.get();
-    run(arguments, secretArgumentIndexes).then([outcome, waking](Outcome finished) {
-        *outcome = std::move(finished);
-        if (waking)
-            waking->start(0);
-    });
-    co_await qCoro(wake.get(), &QTimer::timeout);
-    if (*outcome)
-        co_return std::move(**outcome);
+    auto outcome = co_await withinLimit(run(arguments, secretArgumentIndexes), limit);
+    if (outcome)
+        co_return std::move(*outcome);
     co_return tl::unexpected(
         ADBError::operationFailed(QCoreApplication::translate("ADBManager", "adb가 제한 시간 안에 끝나지 않았습니다.")));
 }
