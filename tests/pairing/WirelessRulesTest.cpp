@@ -1,5 +1,6 @@
 #include "adb/ADBManager.h"
 #include "pairing/AdbPairingSupport.h"
+#include "pairing/HostPortText.h"
 #include "pairing/LastWirelessEndpoint.h"
 #include "pairing/MdnsService.h"
 #include "pairing/NetworkInterfaces.h"
@@ -195,6 +196,31 @@ TEST(AdbPairingSupportTest, ReadsTheToolVersion)
     EXPECT_EQ(AdbPairingSupport::toolMajorVersion(QStringLiteral("Android Debug Bridge version 1.0.41\nVersion 35.0.2-12147458\n")),
               35);
     EXPECT_EQ(AdbPairingSupport::toolMajorVersion(QStringLiteral("Android Debug Bridge version 1.0.41\n")), std::nullopt);
+}
+
+TEST(HostPortTextTest, SplitsAtTheLastColonWithAStrictPort)
+{
+    const struct
+    {
+        const char *text;
+        std::optional<qint64> defaultPort;
+        std::optional<HostPort> parsed;
+    } cases[] = {
+        {"192.168.0.5:42135", std::nullopt, HostPort{QStringLiteral("192.168.0.5"), 42135}},
+        {" \t192.168.0.5:42135\t ", std::nullopt, HostPort{QStringLiteral("192.168.0.5"), 42135}},
+        {"192.168.0.5", std::nullopt, std::nullopt},
+        {"192.168.0.5", 5555, HostPort{QStringLiteral("192.168.0.5"), 5555}},
+        {"fe80::1:5555", std::nullopt, HostPort{QStringLiteral("fe80::1"), 5555}},
+        {"h:+7", std::nullopt, HostPort{QStringLiteral("h"), 7}},
+        {":42135", 5555, std::nullopt},
+        {"192.168.0.5:", 5555, std::nullopt},
+        {"192.168.0.5:42a", 5555, std::nullopt},
+        {"192.168.0.5: 42", 5555, std::nullopt},
+        {"   ", 5555, std::nullopt},
+    };
+    for (const auto &testCase : cases)
+        EXPECT_EQ(parseHostPort(QString::fromLatin1(testCase.text), testCase.defaultPort), testCase.parsed)
+            << testCase.text;
 }
 
 NetworkInterfaces::Iface iface(const char *name, const char *address, int prefix)
