@@ -171,6 +171,13 @@ TEST_F(PairingManagerTest, CodeFlowPairsThenConnectsOrAsksForADirectConnect)
     EXPECT_EQ(manager->stepText(), PairingManager::codeInfoText());
     EXPECT_EQ(adbCalls(QStringLiteral("mdns")).size(), 6);
 
+    // Whatever adb prints, the code does not reach the step text.
+    simulator.setFault(QStringLiteral("pair"), 1, QStringLiteral("Failed: code 482913 was not accepted\n"), {});
+    manager->pair(QStringLiteral("192.168.0.5"), 37123, QStringLiteral("482913"));
+    ASSERT_TRUE(reaches(*manager, Step::Failed));
+    EXPECT_EQ(manager->stepText(), QStringLiteral("페어링 실패: Failed: code *** was not accepted"));
+    simulator.clearFaults();
+
     simulator.setMdnsServices({{QStringLiteral("adb-R58M-x4Gh"), connectType, QStringLiteral("192.168.0.5:41000")}});
     manager->pair(QStringLiteral("192.168.0.5"), 37123, QStringLiteral("482913"));
     ASSERT_TRUE(reaches(*manager, Step::Connected));

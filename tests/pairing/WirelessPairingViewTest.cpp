@@ -2,6 +2,7 @@
 #include "pairing/AdbPairingSupport.h"
 #include "pairing/MdnsDiscovery.h"
 #include "pairing/WirelessPairingController.h"
+#include "platform/UserDefaults.h"
 
 #include "../adb/Printers.h"
 #include "PairingTestSupport.h"
@@ -144,8 +145,21 @@ TEST_F(WirelessPairingViewTest, OpensOnACrispQrCodeAndSwitchesToTheCodeForm)
     EXPECT_EQ(MdnsDiscovery::shared().refCount(), 0);
 }
 
+// A detected phone is remembered only once it has connected.
 TEST_F(WirelessPairingViewTest, DetectedPhoneConnectsAndTheSheetCloses)
 {
+    const QString endpointKey = QStringLiteral("lastWirelessEndpoint");
+    simulator.setMdnsServices({{QStringLiteral("adb-GONE"), QStringLiteral("_adb-tls-connect._tcp"),
+                                QStringLiteral("192.168.0.77:41000")}});
+    open();
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("detectedDevices")); }));
+    press(QStringLiteral("codeMethod"));
+    press(QStringLiteral("detectedConnect"));
+    ASSERT_TRUE(waitFor([&] { return controller->pairing()->step() == PairingManager::Step::Failed; }));
+    EXPECT_FALSE(UserDefaults::standard().hasStoredValue(endpointKey));
+    delete view;
+    view = nullptr;
+
     simulator.setReachable(QStringLiteral("192.168.0.5:41000"), QStringLiteral("galaxy"));
     simulator.setMdnsServices({{QStringLiteral("adb-R58M-x"), QStringLiteral("_adb-tls-connect._tcp"),
                                 QStringLiteral("192.168.0.5:41000")},
@@ -163,6 +177,7 @@ TEST_F(WirelessPairingViewTest, DetectedPhoneConnectsAndTheSheetCloses)
     ASSERT_TRUE(waitFor([&] { return controller->pairing()->step() == PairingManager::Step::Connected; }));
     EXPECT_EQ(statusText(), QStringLiteral("연결됨: 192.168.0.5:41000. 기기 목록에 표시됩니다."));
     ASSERT_TRUE(dismissed.wait(3000));
+    EXPECT_EQ(UserDefaults::standard().stringValue(endpointKey), QStringLiteral("192.168.0.5:41000"));
 }
 
 TEST_F(WirelessPairingViewTest, FailureOffersARetryThatStartsOver)
