@@ -27,7 +27,7 @@ void MdnsDiscovery::start()
     connect(m_search.get(), &AvahiServiceSearch::resolved, this,
             [this, run](const MdnsService &service) { add(run, service); });
     connect(m_search.get(), &AvahiServiceSearch::failed, this, [](const QString &message) {
-        qCWarning(Log::adb()).noquote() << "mdns browse failed:" << message;
+        qCCritical(Log::adb()).noquote() << "mdns browse failed:" << message;
     });
     m_search->start();
 }

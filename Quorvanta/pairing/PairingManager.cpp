@@ -107,7 +107,7 @@ void PairingManager::connect(const QString &host, qint64 port)
 {
     cancelFlow();
     setStep(Step::Connecting);
-    connectFlow(m_flow, host, port);
+    connectTo(m_flow, host, port, false);
 }
 
 void PairingManager::cancelFlow()
@@ -204,11 +204,6 @@ QCoro::Task<> PairingManager::codeFlow(int flow, QString host, qint64 port, QStr
             co_return;
     }
     setStep(Step::Info, codeInfoText());
-}
-
-QCoro::Task<> PairingManager::connectFlow(int flow, QString host, qint64 port)
-{
-    co_await connectTo(flow, host, port, false);
 }
 
 // Sets the pairing step, runs "adb pair" and on success moves on to connecting; a failure

@@ -92,7 +92,6 @@ signals:
 private:
     QCoro::Task<> qrFlow(int flow, QString serviceName, QString password);
     QCoro::Task<> codeFlow(int flow, QString host, qint64 port, QString code);
-    QCoro::Task<> connectFlow(int flow, QString host, qint64 port);
     QCoro::Task<std::optional<MdnsService>> waitForPairingService(int flow, QString serviceName);
     QCoro::Task<bool> pairWith(int flow, QString host, qint64 port, QString secret);
     QCoro::Task<> connectTo(int flow, QString host, qint64 port, bool logConnection);

@@ -1,5 +1,6 @@
 #include "adb/ADBManager.h"
 #include "pairing/AdbPairingSupport.h"
+#include "pairing/AvahiServiceSearch.h"
 #include "pairing/HostPortText.h"
 #include "pairing/LastWirelessEndpoint.h"
 #include "pairing/MdnsService.h"
@@ -127,6 +128,12 @@ TEST(MdnsServicesParseTest, IdLeavesTheTypeOutAndFirstEntryWins)
     EXPECT_EQ(fromAdb.id(), QStringLiteral("p|h.lan:5"));
     EXPECT_NE(fromAdb, fromBrowser);
     EXPECT_EQ(uniqueById({fromAdb, fromBrowser, otherPort}), (QList<MdnsService>{fromAdb, otherPort}));
+}
+
+TEST(MdnsServicesParseTest, BrowserHostTextDropsTheZone)
+{
+    EXPECT_EQ(AvahiServiceSearch::hostText(QStringLiteral("fe80::1%wlp2s0")), QStringLiteral("fe80::1"));
+    EXPECT_EQ(AvahiServiceSearch::hostText(QStringLiteral("192.168.0.5")), QStringLiteral("192.168.0.5"));
 }
 
 TEST(LastWirelessEndpointTest, KeepsDottedEndpointsAndReadsStrictPorts)
