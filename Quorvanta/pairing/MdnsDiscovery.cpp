@@ -12,9 +12,15 @@ MdnsDiscovery &MdnsDiscovery::shared()
 MdnsDiscovery::MdnsDiscovery(std::chrono::milliseconds resolveLimit, QObject *parent)
     : QObject(parent), m_resolveLimit(resolveLimit)
 {
+    m_thread.setObjectName(QStringLiteral("mdns"));
 }
 
-MdnsDiscovery::~MdnsDiscovery() = default;
+MdnsDiscovery::~MdnsDiscovery()
+{
+    endSearch();
+    m_thread.quit();
+    m_thread.wait();
+}
 
 void MdnsDiscovery::start()
 {
@@ -22,14 +28,17 @@ void MdnsDiscovery::start()
     if (m_refCount != 1)
         return;
     const int run = ++m_run;
-    m_search = std::make_unique<AvahiServiceSearch>(
+    if (!m_thread.isRunning())
+        m_thread.start();
+    auto *search = new AvahiServiceSearch(
         QStringList{QStringLiteral("_adb-tls-pairing._tcp"), QStringLiteral("_adb-tls-connect._tcp")}, m_resolveLimit);
-    connect(m_search.get(), &AvahiServiceSearch::resolved, this,
-            [this, run](const MdnsService &service) { add(run, service); });
-    connect(m_search.get(), &AvahiServiceSearch::failed, this, [](const QString &message) {
+    search->moveToThread(&m_thread);
+    connect(search, &AvahiServiceSearch::resolved, this, [this, run](const MdnsService &service) { add(run, service); });
+    connect(search, &AvahiServiceSearch::failed, this, [](const QString &message) {
         qCCritical(Log::adb()).noquote() << "mdns browse failed:" << message;
     });
-    m_search->start();
+    QMetaObject::invokeMethod(search, &AvahiServiceSearch::start, Qt::QueuedConnection);
+    m_search = search;
 }
 
 void MdnsDiscovery::stop()
@@ -38,11 +47,21 @@ void MdnsDiscovery::stop()
     if (m_refCount != 0)
         return;
     ++m_run;
-    m_search.reset();
+    endSearch();
     if (!m_services.isEmpty()) {
         m_services.clear();
         emit servicesChanged();
     }
+}
+
+// The search is deleted on its own thread, where its Avahi objects live.
+void MdnsDiscovery::endSearch()
+{
+    if (!m_search)
+        return;
+    disconnect(m_search, nullptr, this, nullptr);
+    m_search->deleteLater();
+    m_search = nullptr;
 }
 
 void MdnsDiscovery::add(int run, const MdnsService &service)
