@@ -91,6 +91,7 @@ TEST_F(WirelessPairingViewTest, OpensOnACrispQrCodeAndSwitchesToTheCodeForm)
     EXPECT_EQ(MdnsDiscovery::shared().refCount(), 1);
     EXPECT_TRUE(shown(QStringLiteral("qrPanel")));
     EXPECT_FALSE(shown(QStringLiteral("codeForm")));
+    EXPECT_FALSE(shown(QStringLiteral("detectedDevices")));  // no phone accepts connections
     EXPECT_EQ(statusText(), QStringLiteral("QR 스캔을 기다리는 중… 폰에서 QR 코드를 스캔하세요."));
     ASSERT_TRUE(item(QStringLiteral("qrCode"))->property("hasImage").toBool());
 
