@@ -15,6 +15,8 @@
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
+
+#include <chrono>
 #include <tl/expected.hpp>
 
 #include <chrono>
@@ -103,6 +105,24 @@ public:
     QCoro::Task<tl::expected<PropertyMap, ADBError>> getprop(QString serial);
     QCoro::Task<tl::expected<DeviceProfile, ADBError>> deviceProfile(QString serial);
 
+    // ---- Wireless debugging (ADBManagerWireless.cpp) ----------------------------------------
+    // "connect" below is adb's; QObject's signal connect stays usable inside the class.
+    using QObject::connect;
+
+    // "adb connect host:port": the first line adb printed, or a Korean failure message.
+    QCoro::Task<tl::expected<QString, ADBError>> connect(QString host, qint64 port,
+                                                         std::chrono::milliseconds limit = std::chrono::seconds(20));
+    // "adb pair host:port code" (needs adb 30 or newer); the code never reaches the log.
+    QCoro::Task<tl::expected<QString, ADBError>> pair(QString host, qint64 port, QString code,
+                                                      std::chrono::milliseconds limit = std::chrono::seconds(30));
+    // "adb mdns services" as printed (needs adb 30 or newer; older tools exit with an error).
+    QCoro::Task<tl::expected<ProcessResult, ADBError>> mdnsServices(
+        std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // How adb's printed output of the two commands reads.
+    static tl::expected<QString, ADBError> connectOutcome(const ProcessResult &result);
+    static tl::expected<QString, ADBError> pairOutcome(const ProcessResult &result);
+    // ------------------------------------------------------------------------------------------
+
     // Readers of adb and phone output.
     static QList<AdbDevice> parseDevices(const QString &text);
     static QList<DirEntry> parseLongListing(const QString &text);
@@ -120,6 +140,9 @@ private:
     QCoro::Task<tl::expected<ChildProcess::Output, ADBError>> execute(QString executable, QStringList arguments,
                                                                       QString shownCommand,
                                                                       std::chrono::milliseconds deadline);
+
+    QCoro::Task<tl::expected<ProcessResult, ADBError>> runWithin(QStringList arguments, QList<int> secretArgumentIndexes,
+                                                                 std::chrono::milliseconds limit);
 
     bool m_serverStarted = false;
     bool m_serverRestarting = false;

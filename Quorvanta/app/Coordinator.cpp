@@ -2,10 +2,10 @@
 
 #include "app/PhoneBridge.h"
 #include "platform/UserDefaults.h"
+#include "platform/WithinLimit.h"
 
 #include <QPointer>
 
-#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
 
 Coordinator::Coordinator(Services services, Timing timing, Clock clock, QObject *parent)
@@ -117,9 +117,5 @@ QCoro::Task<> Coordinator::reconnectWirelessIfNeeded()
 // reconnector does (which is told the same limit so that it kills its child).
 QCoro::Task<> Coordinator::connectWithinLimit(WirelessEndpoint endpoint)
 {
-    QPointer<QObject> attempt = new QObject(this);
-    m_services.reconnector.connect(endpoint, m_timing.reconnectLimit).then([attempt] { delete attempt.data(); });
-    if (attempt)
-        co_await qCoro(attempt.data(), &QObject::destroyed, m_timing.reconnectLimit);
-    delete attempt.data();
+    co_await withinLimit(m_services.reconnector.connect(endpoint, m_timing.reconnectLimit), m_timing.reconnectLimit);
 }

@@ -1,3 +1,5 @@
+#include "adb/ADBManager.h"
+#include "app/AdbWirelessReconnector.h"
 #include "app/AppCommands.h"
 #include "app/AppDelegate.h"
 #include "app/CommandLineActions.h"
@@ -13,8 +15,8 @@
 #include "app/absent/AbsentClipboardSync.h"
 #include "app/absent/AbsentPhotoImporter.h"
 #include "app/absent/AbsentScheduleStore.h"
-#include "app/absent/AbsentWirelessReconnector.h"
 #include "platform/LogFile.h"
+#include "platform/UserDefaults.h"
 #include "platform/actions/ActionsService.h"
 #include "platform/language/AppLanguage.h"
 #include "platform/notifier/SystemNotifier.h"
@@ -38,7 +40,7 @@ AppDelegate::Parts appParts()
     parts.scheduleStore = std::make_unique<AbsentScheduleStore>();
     parts.makeClipboardSync = [](PhoneBridge &) { return std::make_unique<AbsentClipboardSync>(); };
     parts.photoImporter = std::make_unique<AbsentPhotoImporter>();
-    parts.reconnector = std::make_unique<AbsentWirelessReconnector>();
+    parts.reconnector = std::make_unique<AdbWirelessReconnector>(ADBManager::shared(), UserDefaults::standard());
     return parts;
 }
 

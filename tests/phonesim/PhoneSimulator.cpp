@@ -137,10 +137,40 @@ void PhoneSimulator::setForwardPort(const QString &remote, int localPort)
     writeJson(QStringLiteral("forward-ports.json"), m_forwardPorts);
 }
 
-void PhoneSimulator::setReachable(const QString &endpoint, const QString &phone)
+void PhoneSimulator::setReachable(const QString &endpoint, const QString &phone, const QString &guid)
 {
-    m_reachable.insert(endpoint, QJsonObject{{QStringLiteral("phone"), phone}});
+    QJsonObject entry{{QStringLiteral("phone"), phone}};
+    if (!guid.isEmpty())
+        entry.insert(QStringLiteral("guid"), guid);
+    m_reachable.insert(endpoint, entry);
     writeJson(QStringLiteral("reachable.json"), m_reachable);
+}
+
+void PhoneSimulator::setToolVersion(const QString &version)
+{
+    QFile file(stateDir() + QStringLiteral("/tool-version"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("phone simulator: cannot write %s", qPrintable(file.fileName()));
+    file.write(version.toUtf8());
+}
+
+void PhoneSimulator::setPairingPhone(const QString &endpoint, const QString &code, const QString &guid,
+                                     double delaySeconds)
+{
+    m_pairingPhones.insert(endpoint, QJsonObject{{QStringLiteral("code"), code},
+                                                 {QStringLiteral("guid"), guid},
+                                                 {QStringLiteral("delay"), delaySeconds}});
+    writeJson(QStringLiteral("pairing.json"), m_pairingPhones);
+}
+
+void PhoneSimulator::setMdnsServices(const QList<MdnsEntry> &services)
+{
+    QJsonArray entries;
+    for (const MdnsEntry &service : services)
+        entries.append(QJsonObject{{QStringLiteral("name"), service.name},
+                                   {QStringLiteral("type"), service.type},
+                                   {QStringLiteral("address"), service.address}});
+    writeJson(QStringLiteral("mdns.json"), entries);
 }
 
 QList<PhoneSimulator::Invocation> PhoneSimulator::invocations() const

@@ -56,8 +56,23 @@ public:
     // Makes "adb -s S forward tcp:0 <remote>" answer with this local port.
     void setForwardPort(const QString &remote, int localPort);
 
-    // Makes "adb connect <endpoint>" reach this phone and list it as a transport.
-    void setReachable(const QString &endpoint, const QString &phone);
+    // Makes "adb connect <endpoint>" reach this phone and list it as a transport; with a guid
+    // the phone refuses until "adb pair" paired that guid.
+    void setReachable(const QString &endpoint, const QString &phone, const QString &guid = {});
+
+    // Wireless debugging (platform-tools 30 and newer). The version "adb version" prints,
+    // e.g. "35.0.2-12147458"; "pair" and "mdns" fail as unknown commands below 30.
+    void setToolVersion(const QString &version);
+    // A phone waiting for "adb pair <endpoint> <code>"; it answers after delaySeconds.
+    void setPairingPhone(const QString &endpoint, const QString &code, const QString &guid, double delaySeconds = 0);
+    struct MdnsEntry
+    {
+        QString name;
+        QString type;  // "_adb-tls-pairing._tcp" or "_adb-tls-connect._tcp"
+        QString address;  // host:port
+    };
+    // What "adb mdns services" lists.
+    void setMdnsServices(const QList<MdnsEntry> &services);
 
     QList<Invocation> invocations() const;
     void clearInvocations();
@@ -75,4 +90,5 @@ private:
     QJsonObject m_faults;
     QJsonObject m_forwardPorts;
     QJsonObject m_reachable;
+    QJsonObject m_pairingPhones;
 };

@@ -1,0 +1,192 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quorvanta.Ui
+import Quorvanta.Pairing
+
+// The sheet in which a phone is connected over Wi-Fi: QR pairing, code pairing or a direct
+// connect, the phones found on the network, and the several-networks warning. The presenter
+// builds it anew each time and closes it on dismiss().
+Rectangle {
+    id: view
+
+    signal dismiss()
+
+    readonly property WirelessPairingController controller: controller
+    readonly property PairingManager pairing: controller.pairing
+
+    implicitWidth: 580
+    implicitHeight: 640
+    color: Theme.appBackground
+
+    WirelessPairingController {
+        id: controller
+        onDismissRequested: view.dismiss()
+    }
+
+    Component.onCompleted: controller.appear()
+    Component.onDestruction: controller.disappear()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Header
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 16
+            ColumnLayout {
+                spacing: 2
+                Text {
+                    text: qsTr("무선 연결")
+                    font: Theme.headline15
+                    color: Theme.textPrimary
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Text {
+                    text: qsTr("USB 없이 Wi-Fi로 Android 기기를 연결합니다 (Android 11+)")
+                    font: Theme.footnote11
+                    color: Theme.textSecondary
+                }
+            }
+            Item { Layout.fillWidth: true }
+            AbstractButton {
+                id: closeButton
+                objectName: "closeButton"
+                implicitWidth: 24
+                implicitHeight: 24
+                contentItem: SymbolIcon {
+                    symbol: "xmark.circle.fill"
+                    pointSize: 20
+                    color: Theme.textTertiary
+                }
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("연결 창을 닫아요")
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("닫기")
+                Accessible.onPressAction: view.dismiss()
+                onClicked: view.dismiss()
+            }
+        }
+
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.hairline }
+
+        ScrollView {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+
+            ColumnLayout {
+                width: scroll.availableWidth - 48
+                x: 24
+                y: 24
+                spacing: 24
+
+                NetworkWarningCard {
+                    objectName: "networkWarning"
+                    Layout.fillWidth: true
+                    visible: controller.nicCollision
+                    controller: controller
+                }
+
+                // Method row
+                RowLayout {
+                    Layout.fillWidth: true
+                    Row {
+                        id: methodPicker
+                        objectName: "methodPicker"
+                        spacing: 0
+                        Accessible.role: Accessible.PageTabList
+                        Accessible.name: qsTr("연결 방식")
+                        Repeater {
+                            model: [
+                                { method: WirelessPairingController.Qr, title: qsTr("QR 코드") },
+                                { method: WirelessPairingController.Code, title: qsTr("페어링 코드") }
+                            ]
+                            delegate: Button {
+                                id: segment
+                                required property var modelData
+                                objectName: modelData.method === WirelessPairingController.Qr ? "qrMethod" : "codeMethod"
+                                readonly property bool chosen: controller.method === modelData.method
+                                text: modelData.title
+                                font: Theme.body13Medium
+                                checkable: true
+                                checked: chosen
+                                Accessible.role: Accessible.PageTab
+                                Accessible.name: text
+                                Accessible.checkable: true
+                                Accessible.checked: chosen
+                                Accessible.onPressAction: controller.method = modelData.method
+                                onClicked: controller.method = modelData.method
+                                background: Rectangle {
+                                    implicitWidth: 96
+                                    implicitHeight: 28
+                                    radius: 6
+                                    color: segment.chosen ? Theme.surface : Theme.subtleFill
+                                    border.color: Theme.hairline
+                                }
+                                contentItem: Text {
+                                    text: segment.text
+                                    font: segment.font
+                                    color: Theme.textPrimary
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                            }
+                        }
+                    }
+                    Item { Layout.fillWidth: true }
+                }
+
+                QrPanel {
+                    objectName: "qrPanel"
+                    Layout.fillWidth: true
+                    visible: controller.method === WirelessPairingController.Qr
+                    pairing: view.pairing
+                }
+
+                CodeForm {
+                    objectName: "codeForm"
+                    Layout.fillWidth: true
+                    visible: controller.method === WirelessPairingController.Code
+                    controller: controller
+                }
+
+                DetectedDevicesSection {
+                    objectName: "detectedDevices"
+                    Layout.fillWidth: true
+                    visible: controller.discovered.count > 0
+                    controller: controller
+                }
+
+                Item { implicitHeight: 1 }
+            }
+        }
+
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.hairline }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: statusLine.implicitHeight + 32
+            color: Theme.thinPanel
+            PairingStatusLine {
+                id: statusLine
+                objectName: "statusLine"
+                anchors.fill: parent
+                anchors.margins: 16
+                controller: controller
+            }
+        }
+    }
+
+    EthernetConfirmDialog {
+        objectName: "ethernetConfirm"
+        anchors.centerIn: parent
+        controller: controller
+    }
+}
