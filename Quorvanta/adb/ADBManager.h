@@ -141,9 +141,6 @@ private:
                                                                       QString shownCommand,
                                                                       std::chrono::milliseconds deadline);
 
-    QCoro::Task<tl::expected<ProcessResult, ADBError>> runWithin(QStringList arguments, QList<int> secretArgumentIndexes,
-                                                                 std::chrono::milliseconds limit);
-
     bool m_serverStarted = false;
     bool m_serverRestarting = false;
     std::chrono::milliseconds m_quickDeadline = quickDeadline;

@@ -2,7 +2,6 @@
 #include "adb/ADBManager.h"
 
 #include "adb/TextLines.h"
-#include "platform/WithinLimit.h"
 
 #include <QCoreApplication>
 
@@ -28,7 +27,7 @@ QCoro::Task<tl::expected<QString, ADBError>> ADBManager::connect(QString host, q
                                                                  std::chrono::milliseconds limit)
 {
     const QStringList arguments{QStringLiteral("connect"), endpointText(host, port)};
-    const auto result = co_await runWithin(arguments, QList<int>(), limit);
+    const auto result = co_await run(arguments, QList<int>(), limit);
     if (!result)
         co_return tl::unexpected(result.error());
     co_return connectOutcome(*result);
@@ -39,7 +38,7 @@ QCoro::Task<tl::expected<QString, ADBError>> ADBManager::pair(QString host, qint
 {
     const QStringList arguments{QStringLiteral("pair"), endpointText(host, port), code};
     const QList<int> codeIndex{2};
-    const auto result = co_await runWithin(arguments, codeIndex, limit);
+    const auto result = co_await run(arguments, codeIndex, limit);
     if (!result)
         co_return tl::unexpected(result.error());
     co_return pairOutcome(*result);
@@ -48,7 +47,7 @@ QCoro::Task<tl::expected<QString, ADBError>> ADBManager::pair(QString host, qint
 QCoro::Task<tl::expected<ProcessResult, ADBError>> ADBManager::mdnsServices(std::chrono::milliseconds limit)
 {
     const QStringList arguments{QStringLiteral("mdns"), QStringLiteral("services")};
-    co_return co_await runWithin(arguments, QList<int>(), limit);
+    co_return co_await run(arguments, QList<int>(), limit);
 }
 
 // adb prints "connected to ..." or "already connected to ..." on success and exits 0 even for
@@ -82,16 +81,4 @@ tl::expected<QString, ADBError> ADBManager::pairOutcome(const ProcessResult &res
     if (line)
         return tl::unexpected(ADBError::operationFailed(QCoreApplication::translate("ADBManager", "페어링 실패: ") + *line));
     return tl::unexpected(ADBError::operationFailed(QCoreApplication::translate("ADBManager", "페어링에 실패했습니다.")));
-}
-
-// The child itself is left to adb's own time-outs until the runner can end it.
-QCoro::Task<tl::expected<ProcessResult, ADBError>> ADBManager::runWithin(QStringList arguments,
-                                                                         QList<int> secretArgumentIndexes,
-                                                                         std::chrono::milliseconds limit)
-{
-    auto outcome = co_await withinLimit(run(arguments, secretArgumentIndexes), limit);
-    if (outcome)
-        co_return std::move(*outcome);
-    co_return tl::unexpected(
-        ADBError::operationFailed(QCoreApplication::translate("ADBManager", "adb가 제한 시간 안에 끝나지 않았습니다.")));
 }
