@@ -8,6 +8,7 @@
 #include "platform/crash/CrashReporting.h"
 
 #include <QJSEngine>
+#include <qcoro/qcoroqml.h>
 #include <QUrlQuery>
 
 namespace {
@@ -70,6 +71,7 @@ void BridgeManager::setQmlInstance(BridgeManager *bridge)
 
 BridgeManager *BridgeManager::create(QQmlEngine *, QJSEngine *)
 {
+    QCoro::Qml::registerTypes();
     BridgeManager *bridge = qmlInstance();
     if (bridge)
         QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);

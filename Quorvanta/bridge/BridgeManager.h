@@ -21,6 +21,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <qcoro/qcoroqmltask.h>
 #include <qcoro/qcorotask.h>
 #include <tl/expected.hpp>
 
@@ -94,7 +95,9 @@ public:
     void setApplicationActivator(std::function<void()> activate) { m_activateApplication = std::move(activate); }
 
     // Companion app and connection code.
-    Q_INVOKABLE QCoro::Task<bool> installCompanion(QString serial);
+    QCoro::Task<bool> installCompanion(QString serial);
+    // installCompanion for QML: call .then() on the result.
+    Q_INVOKABLE QCoro::QmlTask install(const QString &serial) { return installCompanion(serial); }
     QCoro::Task<bool> prepareToken(QString serial);
     QString token() const { return m_token; }
     void setToken(const QString &token);

@@ -160,11 +160,14 @@ async def reply(phone, websocket, frame):
     if delay:
         await asyncio.sleep(delay)
     if kind in faults.get("badjson", []):
-        await websocket.send('{"type": "' + kind + '", "id": ')
+        await websocket.send('{"type": "' + kind + '", "id": "' + str(frame.get("id")) + '", ')
         return
     payload = frame.get("payload") if isinstance(frame.get("payload"), dict) else {}
     body = answer(phone, kind, payload)
-    await websocket.send(json.dumps({"type": kind, "id": frame.get("id"), "payload": body}, ensure_ascii=False))
+    try:
+        await websocket.send(json.dumps({"type": kind, "id": frame.get("id"), "payload": body}, ensure_ascii=False))
+    except websockets.ConnectionClosed:
+        pass
 
 
 async def serve_socket(phone, websocket, path=None):
