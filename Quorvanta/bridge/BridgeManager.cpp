@@ -4,6 +4,7 @@
 #include "bridge/BridgeFrame.h"
 #include "bridge/BridgeSocket.h"
 #include "bridge/ConnectionCode.h"
+#include "bridge/ContinuousTimer.h"
 #include "platform/Log.h"
 #include "platform/crash/CrashReporting.h"
 
@@ -258,8 +259,8 @@ QCoro::Task<tl::expected<QJsonObject, BridgeError>> BridgeManager::request(QStri
     if (!m_socket->sendText(QString::fromUtf8(BridgeFrame::encodeRequest(type, id, payload))))
         m_pending.resolve(id, tl::make_unexpected(BridgeError::socket(tr("요청을 보내지 못했어요."))));
     else
-        QTimer::singleShot(m_timing.requestTimeout, this,
-                           [this, id] { m_pending.resolve(id, tl::make_unexpected(BridgeError::timeout())); });
+        ContinuousTimer::singleShot(m_timing.requestTimeout, this,
+                                    [this, id] { m_pending.resolve(id, tl::make_unexpected(BridgeError::timeout())); });
     co_return co_await reply;
 }
 

@@ -126,12 +126,12 @@ void BridgeSocket::finishIfDrained()
 QString BridgeSocket::failureDescription() const
 {
     QString description;
-    if (m_error && !m_socket.errorString().isEmpty())
-        description = m_socket.errorString();
-    else if (!m_socket.closeReason().isEmpty())
-        description = m_socket.closeReason();
+    if (!m_opened)
+        description = QCoreApplication::translate("BridgeSocket", "컴패니언 앱에 연결하지 못했어요 (%1)").arg(m_socket.errorString());
+    else if (m_error)
+        description = QCoreApplication::translate("BridgeSocket", "연결 오류 (%1)").arg(m_socket.errorString());
     else
-        description = QCoreApplication::translate("BridgeSocket", "연결이 닫혔어요 (코드 %1)").arg(int(m_socket.closeCode()));
+        description = QCoreApplication::translate("BridgeSocket", "휴대폰이 연결을 닫았어요 (코드 %1)").arg(int(m_socket.closeCode()));
     if (!m_secret.isEmpty())
         description.replace(m_secret, QStringLiteral("***"));
     return description;

@@ -192,7 +192,7 @@ TEST_F(BridgeConnectionTest, MalformedFramesAreSkippedAndAnOversizeMessageEndsTh
 
     companion.order({{"do", "oversize"}, {"size", double(BridgeSocket::maximumMessageSize - envelope + 1)}});
     ASSERT_TRUE(waitForState(State::Failed, 30000));
-    EXPECT_TRUE(bridge().failureMessage().startsWith(QStringLiteral("연결이 끊겼습니다: "))) << bridge().failureMessage().toStdString();
+    EXPECT_TRUE(waitedFailureMessage().startsWith(QStringLiteral("연결이 끊겼습니다: "))) << waitedFailureMessage().toStdString();
     EXPECT_EQ(bridge().connectFailures(), 0);
     // The watchdog brings it back.
     ASSERT_TRUE(waitForState(State::Connected));
@@ -206,6 +206,8 @@ TEST_F(BridgeConnectionTest, AWrongCodeFailsFourTimesThenTheBridgeWaitsForANewCo
     companion.start();
     bridge().setToken(QStringLiteral("WRONG-CODE-0000"));
     bridge().ensure(serial);
+    ASSERT_TRUE(waitForState(State::Failed));
+    EXPECT_TRUE(waitedFailureMessage().startsWith(QStringLiteral("컴패니언 앱에 연결하지 못했어요 ("))) << waitedFailureMessage().toStdString();
     ASSERT_TRUE(waitUntil([&] { return bridge().gaveUpAwaitingRepair(); }));
     EXPECT_EQ(bridge().state(), State::Failed);
     EXPECT_EQ(bridge().failureMessage(),
@@ -239,9 +241,9 @@ TEST_F(BridgeConnectionTest, AFailedHandshakeLeavesNoSocketSoRequestsFailAtOnce)
     QJsonObject state = phoneState();
     state.insert("faults", QJsonObject{{"silent", QJsonArray{"ping"}}});
     companion.setState(state);
-    bridge().ensure(serial);
+    bridge().connect(serial);
     ASSERT_TRUE(waitForState(State::Failed));
-    EXPECT_EQ(bridge().failureMessage(), QStringLiteral("응답 시간이 초과되었습니다."));
+    EXPECT_EQ(waitedFailureMessage(), QStringLiteral("응답 시간이 초과되었습니다."));
     EXPECT_FALSE(bridge().hasSocket());
     QElapsedTimer clock;
     clock.start();
@@ -257,7 +259,7 @@ TEST_F(BridgeConnectionTest, ReconnectsAfterTheSocketDropsWithoutCountingAFailur
     companion.clearLogs();
     companion.closeSockets(4000);
     ASSERT_TRUE(waitForState(State::Failed));
-    EXPECT_TRUE(bridge().failureMessage().startsWith(QStringLiteral("연결이 끊겼습니다: ")));
+    EXPECT_EQ(waitedFailureMessage(), QStringLiteral("연결이 끊겼습니다: 휴대폰이 연결을 닫았어요 (코드 4000)"));
     ASSERT_TRUE(waitForState(State::Connected));
     EXPECT_EQ(bridge().connectFailures(), 0);
     EXPECT_EQ(companion.receivedTypes().first(), QStringLiteral("ping"));

@@ -32,6 +32,8 @@ public:
             store = tokenStore.get();
             m_bridge = std::make_unique<BridgeManager>(
                 BridgeManager::Services{ADBManager::shared(), std::move(tokenStore), defaults}, fastTiming());
+            QObject::connect(m_bridge.get(), &BridgeManager::stateChanged, m_bridge.get(),
+                             [this] { m_states.append({m_bridge->state(), m_bridge->failureMessage()}); });
         }
         return *m_bridge;
     }
@@ -42,10 +44,27 @@ public:
         return QTest::qWaitFor(predicate, milliseconds);
     }
 
+    // Waits for the next time the bridge enters the state after the last state waited for (a
+    // state may pass quickly: the event loop can run through several before a check).
     bool waitForState(BridgeManager::State state, int milliseconds = 15000)
     {
-        return waitUntil([&] { return bridge().state() == state; }, milliseconds);
+        bridge();
+        const auto found = [&] {
+            for (qsizetype index = m_statesWaitedFor; index < m_states.size(); ++index) {
+                if (m_states[index].first == state)
+                    return index;
+            }
+            return qsizetype(-1);
+        };
+        if (!waitUntil([&] { return found() >= 0; }, milliseconds))
+            return false;
+        m_lastFailureMessage = m_states[found()].second;
+        m_statesWaitedFor = found() + 1;
+        return true;
     }
+
+    // The failure message of the state last waited for.
+    QString waitedFailureMessage() const { return m_lastFailureMessage; }
 
     PhoneSimulator simulator;
     QTemporaryDir folder;
@@ -53,5 +72,8 @@ public:
     MemoryTokenStore *store = nullptr;
 
 private:
+    QList<QPair<BridgeManager::State, QString>> m_states;
+    qsizetype m_statesWaitedFor = 0;
+    QString m_lastFailureMessage;
     std::unique_ptr<BridgeManager> m_bridge;
 };
