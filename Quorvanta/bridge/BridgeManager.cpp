@@ -166,7 +166,7 @@ void BridgeManager::didConnect(int localPort)
     m_connectFailures = 0;
     m_forceTokenReread = false;
     CrashReporting::setCurrentTag(QStringLiteral("connected"), QStringLiteral("connection"));
-    CrashReporting::addBreadcrumb(QStringLiteral("info"), QStringLiteral("bridge"), tr("브릿지 연결됨"));
+    CrashReporting::addBreadcrumb(QStringLiteral("info"), QStringLiteral("bridge"), QStringLiteral("브릿지 연결됨"));
     qCInfo(Log::bridge(), "bridge connected on port %d", localPort);
 }
 
@@ -181,7 +181,7 @@ void BridgeManager::connectFailed(const QString &serial, const BridgeError &erro
               qUtf8Printable(error.description()));
     CrashReporting::setCurrentTag(QStringLiteral("failed"), QStringLiteral("connection"));
     CrashReporting::addBreadcrumb(QStringLiteral("warning"), QStringLiteral("bridge"),
-                                  tr("브릿지 연결 실패: ") + error.description());
+                                  QStringLiteral("브릿지 연결 실패: ") + error.description());
     if (m_connectFailures < giveUpAfterFailures) {
         setState(State::Failed, error.description());
         return;
