@@ -382,6 +382,75 @@ TEST_F(BridgeConnectionTest, PushEventsUpdateTheStateAndAOneTimeCodeIsOurOwnPriv
     EXPECT_EQ(bridge().lastSelfClipboardChange(), Pasteboard::general().changeCount());
 }
 
+TEST_F(BridgeConnectionTest, EveryCommandTravelsAsOneFrameAndTheCompanionAnswersWithItsReplyKeys)
+{
+    readyPhone(companion);
+    QJsonObject state = phoneState();
+    state.insert("contacts", QJsonArray{QJsonObject{{"id", "c1"}, {"name", "엄마"}, {"number", "01012345678"}}});
+    state.insert("messages", QJsonObject{{"1", QJsonArray{QJsonObject{{"id", "m1"}, {"body", "안녕"}}}}});
+    state.insert("parts", QJsonObject{{"p1", "iVBORw0KGgo="}});
+    state.insert("media", QJsonObject{{"hasSession", true}, {"title", "노래"}});
+    state.insert("apps", QJsonArray{QJsonObject{{"package", "com.kakao.talk"}, {"label", "카카오톡"}}});
+    companion.setState(state);
+    connectNow();
+    companion.clearLogs();
+
+    const QJsonObject contact{{"name", "김"}, {"org", ""}, {"note", ""}, {"phones", QJsonArray()}, {"emails", QJsonArray()}};
+    const struct { const char *type; QJsonObject payload; QStringList replyKeys; } commands[] = {
+        {"permissions.status", {}, {"sms", "contacts", "callLog", "phone", "notifications", "dndAccess", "defaultSms"}},
+        {"notif.list", {}, {"notifications"}},
+        {"notif.reply", {{"key", "n1"}, {"text", "응"}}, {}},
+        {"notif.dismiss", {{"key", "n1"}}, {}},
+        {"notif.dismissAll", {}, {}},
+        {"notif.dnd.get", {}, {"access", "filter"}},
+        {"notif.dnd.set", {{"filter", "alarms"}}, {"access", "filter"}},
+        {"sms.conversations", {}, {"conversations"}},
+        {"sms.messages", {{"threadId", "1"}}, {"messages"}},
+        {"sms.send", {{"address", "010"}, {"body", "x"}}, {"ok"}},
+        {"sms.sendGroup", {{"addresses", QJsonArray{"010", "011"}}, {"body", "x"}}, {"ok"}},
+        {"mms.send", {{"addresses", QJsonArray{"010"}}, {"body", "x"}, {"image", "iVBORw0KGgo="}}, {"ok"}},
+        {"mms.part", {{"partId", "p1"}}, {"image"}},
+        {"call.recent", {}, {"calls"}},
+        {"call.dial", {{"number", "010"}}, {}},
+        {"call.dtmf", {{"digit", "5"}}, {}},
+        {"call.audioRoute", {{"route", "speaker"}}, {}},
+        {"call.mute", {{"muted", true}}, {}},
+        {"call.answer", {}, {}},
+        {"call.reject", {}, {}},
+        {"call.hangup", {}, {}},
+        {"device.status", {}, {"battery", "charging"}},
+        {"device.ring", {}, {}},
+        {"device.ring.stop", {}, {}},
+        {"device.hotspot", {}, {"ok"}},
+        {"media.status", {}, {"hasSession", "title"}},
+        {"media.command", {{"action", "playpause"}}, {}},
+        {"contacts.search", {{"query", "엄"}}, {"contacts"}},
+        {"contacts.all", {}, {"contacts"}},
+        {"contacts.detail", {{"id", "c1"}}, {"id", "name", "phones", "emails"}},
+        {"contacts.add", contact, {"ok"}},
+        {"contacts.update", [&] { QJsonObject update = contact; update.insert("id", "c1"); return update; }(), {"ok"}},
+        {"contacts.delete", {{"id", "c1"}}, {"ok"}},
+        {"clipboard.set", {{"kind", "text"}, {"text", "복사"}}, {}},
+        {"apps.list", {}, {"apps"}},
+    };
+    QStringList sent;
+    for (const auto &command : commands) {
+        const auto reply = QCoro::waitFor(bridge().request(QString::fromLatin1(command.type), command.payload));
+        ASSERT_TRUE(reply) << command.type << ": " << reply.error().description().toStdString();
+        for (const QString &key : command.replyKeys)
+            EXPECT_TRUE(reply->contains(key)) << command.type << " lacks " << key.toStdString();
+        sent.append(QString::fromLatin1(command.type));
+    }
+    const QList<QJsonObject> frames = companion.receivedFrames();
+    ASSERT_EQ(frames.size(), sent.size());
+    for (qsizetype index = 0; index < frames.size(); ++index) {
+        EXPECT_EQ(frames[index].keys(), (QStringList{"id", "payload", "type"}));
+        EXPECT_EQ(frames[index].value("type").toString(), sent[index]);
+        EXPECT_EQ(frames[index].value("payload").toObject(), commands[index].payload);
+    }
+    EXPECT_EQ(bridge().state(), State::Connected);
+}
+
 TEST_F(BridgeConnectionTest, ACodeLeftInTheSettingsFileMovesIntoTheKeyring)
 {
     defaults.set(QStringLiteral("bridgeToken"), QStringLiteral("old-code-1234-5678"));

@@ -146,8 +146,6 @@ def answer(phone, kind, payload):
         return ok()
     if kind == "apps.list":
         return {"apps": state.get("apps", [])}
-    if kind == "photos.list":
-        return {"photos": state.get("photos", [])}
     return {"ok": False, "reason": "unknown"}
 
 
