@@ -148,7 +148,7 @@ TEST_F(BridgeConnectionTest, RepliesAreMatchedByIdAndARequestWithoutReplyTimesOu
     readyPhone(companion);
     connectNow();
     QJsonObject state = phoneState();
-    state.insert("faults", QJsonObject{{"slow", QJsonObject{{"sms.conversations", 0.4}}},
+    state.insert("faults", QJsonObject{{"slow", QJsonObject{{"sms.conversations", 0.4}, {"notif.dnd.changed", 1.4}}},
                                        {"silent", QJsonArray{"device.ring"}},
                                        {"badjson", QJsonArray{"media.status"}}});
     companion.setState(state);
@@ -171,6 +171,41 @@ TEST_F(BridgeConnectionTest, RepliesAreMatchedByIdAndARequestWithoutReplyTimesOu
     EXPECT_EQ(send(bridge(), QStringLiteral("media.status")).error(), BridgeError::timeout());
     EXPECT_FALSE(bridge().hasPendingRequests());
     EXPECT_EQ(bridge().state(), State::Connected);
+
+    // A reply after its time limit is handed on as an event of its type.
+    ASSERT_EQ(bridge().phoneDnd().filter, QStringLiteral("priority"));
+    EXPECT_EQ(send(bridge(), QStringLiteral("notif.dnd.changed")).error(), BridgeError::timeout());
+    ASSERT_TRUE(waitUntil([&] { return bridge().phoneDnd().filter == QStringLiteral("unknown"); }));
+}
+
+TEST_F(BridgeConnectionTest, StateTellsTheScreensOnlyAboutChanges)
+{
+    readyPhone(companion);
+    connectNow();
+    QSignalSpy notifications(&bridge(), &BridgeManager::notificationsChanged);
+    QSignalSpy calls(&bridge(), &BridgeManager::recentCallsChanged);
+    QSignalSpy battery(&bridge(), &BridgeManager::batteryChanged);
+    QCoro::waitFor(bridge().refreshNotifications());
+    QCoro::waitFor(bridge().refreshDeviceStatus());
+    EXPECT_EQ(notifications.count(), 0);
+    EXPECT_EQ(battery.count(), 0);
+    // Every decoded call row is a new row.
+    QCoro::waitFor(bridge().refreshRecentCalls());
+    EXPECT_EQ(calls.count(), 1);
+
+    // A level out of range is no level; a reply without one clears it.
+    QJsonObject state = phoneState();
+    state.insert("battery", 1e300);
+    companion.setState(state);
+    QCoro::waitFor(bridge().refreshDeviceStatus());
+    EXPECT_EQ(bridge().battery(), std::nullopt);
+    EXPECT_EQ(bridge().charging(), true);
+    EXPECT_EQ(battery.count(), 1);
+    state.remove("charging");
+    state.insert("battery", -5);
+    companion.setState(state);
+    QCoro::waitFor(bridge().refreshDeviceStatus());
+    EXPECT_EQ(bridge().charging(), std::nullopt);
 }
 
 TEST_F(BridgeConnectionTest, MalformedFramesAreSkippedAndAnOversizeMessageEndsTheConnection)
@@ -180,8 +215,11 @@ TEST_F(BridgeConnectionTest, MalformedFramesAreSkippedAndAnOversizeMessageEndsTh
     for (const char *junk : {"not json", "[1,2]", "{\"id\":\"X\",\"payload\":{}}", "{\"type\":7}"})
         companion.order({{"do", "raw"}, {"text", junk}});
     companion.order({{"do", "binary"}, {"size", 64}});
+    // An id that is no string never makes a reply: the frame is an event.
+    companion.order({{"do", "raw"}, {"text", R"({"type":"notif.posted","id":5,"payload":{"key":"k0","package":"a.b","title":"t"}})"}});
     companion.push("notif.posted", {{"key", "k1"}, {"package", "a.b"}, {"title", "뒤따른 알림"}});
     ASSERT_TRUE(waitUntil([&] { return !bridge().notifications().isEmpty() && bridge().notifications()[0].key == "k1"; }));
+    EXPECT_EQ(bridge().notifications()[1].key, QStringLiteral("k0"));
 
     // 32 MiB exactly is accepted (and parsed off the main thread); one byte more ends the socket.
     const qint64 envelope = QByteArray(R"({"type":"big","payload":{"blob":""}})").size();
