@@ -196,6 +196,7 @@ private:
 
     // Companion app and code.
     void loadToken();
+    void adoptToken(const QString &token);
     QCoro::Task<std::optional<QString>> readPairingToken(QString serial);
     QCoro::Task<std::optional<QString>> readTokenViaRunAs(QString serial);
 

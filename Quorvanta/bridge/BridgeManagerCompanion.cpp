@@ -46,7 +46,7 @@ void BridgeManager::loadToken()
             co_return;
         self->m_tokenLoading = false;
         if (stored && self->m_token.isEmpty())
-            self->setToken(*stored);
+            self->adoptToken(*stored);
         emit self->tokenLoadFinished();
     }(QPointer<BridgeManager>(this));
 }
@@ -55,8 +55,14 @@ void BridgeManager::setToken(const QString &token)
 {
     if (token == m_token)
         return;
-    m_token = token;
     m_tokenStore->save(token);
+    adoptToken(token);
+}
+
+// A changed code is a new chance: the failure bookkeeping starts over.
+void BridgeManager::adoptToken(const QString &token)
+{
+    m_token = token;
     emit tokenChanged();
     m_connectFailures = 0;
     m_forceTokenReread = false;

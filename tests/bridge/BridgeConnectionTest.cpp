@@ -503,3 +503,19 @@ TEST_F(BridgeConnectionTest, ACodeLeftInTheSettingsFileMovesIntoTheKeyring)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BridgeConnectionTest, ACodeFromTheKeyringIsUsedWithoutAskingThePhone)
+{
+    keyringCode = QStringLiteral("abcd-2345-efgh");
+    readyPhone(companion);
+    simulator.clearInvocations();
+    connectNow();
+    EXPECT_EQ(bridge().token(), QStringLiteral("abcd-2345-efgh"));
+    EXPECT_TRUE(store->saved.isEmpty());
+    for (const auto &invocation : simulator.invocations())
+        EXPECT_FALSE(invocation.argv.contains(QStringLiteral("run-as"))) << invocation.argv.join(' ').toStdString();
+}
+
+} // namespace

@@ -28,7 +28,7 @@ public:
     BridgeManager &bridge()
     {
         if (!m_bridge) {
-            auto tokenStore = std::make_unique<MemoryTokenStore>();
+            auto tokenStore = std::make_unique<MemoryTokenStore>(keyringCode);
             store = tokenStore.get();
             m_bridge = std::make_unique<BridgeManager>(
                 BridgeManager::Services{ADBManager::shared(), std::move(tokenStore), defaults}, fastTiming());
@@ -70,6 +70,8 @@ public:
     QTemporaryDir folder;
     UserDefaults defaults;
     MemoryTokenStore *store = nullptr;
+    // What the keyring holds when the bridge is made.
+    std::optional<QString> keyringCode;
 
 private:
     QList<QPair<BridgeManager::State, QString>> m_states;
