@@ -1,11 +1,13 @@
 #include "BridgeTestBench.h"
 
 #include "adb/DeviceManager.h"
+#include "bridge/ConnectedPhone.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,34 @@ TEST_F(BridgeGateTest, InstallAndOpenDisablesItselfUntilTheInstallEndsThenConnec
     EXPECT_EQ(install->property("text").toString(), QStringLiteral("설치하고 여는 중…"));
     ASSERT_TRUE(waitUntil([&] { return shown() == QStringLiteral("content"); }));
     EXPECT_FALSE(gate->property("installing").toBool());
+}
+
+TEST_F(BridgeGateTest, TheGateServesTheFirstReadyPhoneThroughItsPreferredTransport)
+{
+    simulator.setProperties(QStringLiteral("pixel"), {{QStringLiteral("ro.serialno"), QStringLiteral("P8HW")}});
+    simulator.setProperties(phone, {{QStringLiteral("ro.serialno"), QStringLiteral("R58HW")}});
+    simulator.setTransports({{QStringLiteral("P8"), QStringLiteral("unauthorized"), QStringLiteral("pixel"), {}},
+                             {serial, QStringLiteral("device"), phone, {}},
+                             {QStringLiteral("192.168.1.7:5555"), QStringLiteral("device"), phone, {}}});
+    poll();
+    ConnectedPhone connected;
+    QSignalSpy changes(&connected, &ConnectedPhone::phoneIdChanged);
+    connected.setDeviceManager(&devices);
+    EXPECT_EQ(connected.phoneId(), QStringLiteral("R58HW"));
+    EXPECT_EQ(connected.serial(), QStringLiteral("192.168.1.7:5555"));
+    EXPECT_EQ(changes.count(), 1);
+
+    // The Wi-Fi transport goes: same phone, another serial, no new phone.
+    simulator.setTransports({{QStringLiteral("P8"), QStringLiteral("unauthorized"), QStringLiteral("pixel"), {}},
+                             {serial, QStringLiteral("device"), phone, {}}});
+    poll();
+    EXPECT_EQ(connected.serial(), serial);
+    EXPECT_EQ(changes.count(), 1);
+
+    simulator.setTransports({{QStringLiteral("P8"), QStringLiteral("offline"), QStringLiteral("pixel"), {}}});
+    poll();
+    EXPECT_FALSE(connected.isPresent());
+    EXPECT_EQ(changes.count(), 2);
 }
 
 } // namespace
