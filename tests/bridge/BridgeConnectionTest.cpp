@@ -280,6 +280,10 @@ TEST_F(BridgeConnectionTest, AFailedHandshakeLeavesNoSocketSoRequestsFailAtOnce)
     state.insert("faults", QJsonObject{{"silent", QJsonArray{"ping"}}});
     companion.setState(state);
     bridge().connect(serial);
+    // The socket ends while the handshake waits: no "connection lost" (it never was connected);
+    // the handshake runs into its time limit.
+    ASSERT_TRUE(waitUntil([&] { return !companion.connectionLog().isEmpty(); }));
+    companion.closeSockets(4003);
     ASSERT_TRUE(waitForState(State::Failed));
     EXPECT_EQ(waitedFailureMessage(), QStringLiteral("응답 시간이 초과되었습니다."));
     EXPECT_FALSE(bridge().hasSocket());
