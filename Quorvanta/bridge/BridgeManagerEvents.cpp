@@ -66,7 +66,7 @@ void BridgeManager::onSmsReceived(const QJsonObject &payload)
         Pasteboard::general().setSensitiveText(*code);
         m_lastSelfClipboardChange = Pasteboard::general().changeCount();
         if (m_systemNotifier)
-            m_systemNotifier->postOneTimeCode(*code, smsSenderText(payload));
+            m_systemNotifier->postOneTimeCode(*code, SmsMessage::senderText(payload));
     }
     refreshConversations();
 }

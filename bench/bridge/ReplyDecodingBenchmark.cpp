@@ -6,7 +6,8 @@
 #include "bridge/BridgeSocket.h"
 #include "bridge/NotificationRecord.h"
 #include "bridge/PayloadReader.h"
-#include "bridge/SmsRecords.h"
+#include "bridge/SmsConversation.h"
+#include "bridge/SmsMessage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,10 +1,18 @@
 #include "bridge/BridgeFrame.h"
-#include "bridge/CallRecords.h"
-#include "bridge/ContactRecords.h"
+#include "bridge/BridgePermissions.h"
+#include "bridge/CallAudioInfo.h"
+#include "bridge/CallEvent.h"
+#include "bridge/CallLogEntry.h"
+#include "bridge/Contact.h"
+#include "bridge/ContactDetail.h"
+#include "bridge/InstalledApp.h"
 #include "bridge/NotificationRecord.h"
+#include "bridge/NowPlaying.h"
 #include "bridge/PayloadReader.h"
-#include "bridge/PhoneRecords.h"
-#include "bridge/SmsRecords.h"
+#include "bridge/PhoneContact.h"
+#include "bridge/PhoneDnd.h"
+#include "bridge/SmsConversation.h"
+#include "bridge/SmsMessage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -137,10 +145,10 @@ TEST(SmsRecordsTest, ConversationsAndMessagesReadLeniently)
 
 TEST(SmsRecordsTest, SenderTextFallsBackToTheAddressWhenTheNameIsEmpty)
 {
-    EXPECT_EQ(smsSenderText(json(R"({"name":"엄마","address":"010"})")), QStringLiteral("엄마"));
-    EXPECT_EQ(smsSenderText(json(R"({"name":"","address":"01012345678"})")), QStringLiteral("01012345678"));
-    EXPECT_EQ(smsSenderText(json(R"({"name":5,"address":"010"})")), QStringLiteral("010"));
-    EXPECT_EQ(smsSenderText(json(R"({})")), QString());
+    EXPECT_EQ(SmsMessage::senderText(json(R"({"name":"엄마","address":"010"})")), QStringLiteral("엄마"));
+    EXPECT_EQ(SmsMessage::senderText(json(R"({"name":"","address":"01012345678"})")), QStringLiteral("01012345678"));
+    EXPECT_EQ(SmsMessage::senderText(json(R"({"name":5,"address":"010"})")), QStringLiteral("010"));
+    EXPECT_EQ(SmsMessage::senderText(json(R"({})")), QString());
 }
 
 TEST(CallRecordsTest, DecodesCallsWithDefaultsAndFreshIdentities)

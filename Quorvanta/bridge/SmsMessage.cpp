@@ -1,4 +1,4 @@
-#include "bridge/SmsRecords.h"
+#include "bridge/SmsMessage.h"
 
 #include "bridge/BridgeFrame.h"
 #include "bridge/PayloadReader.h"
@@ -6,22 +6,6 @@
 #include <QDateTime>
 
 using namespace PayloadReader;
-
-std::optional<SmsConversation> SmsConversation::decode(const QJsonObject &json)
-{
-    const auto threadId = string(json, QStringLiteral("threadId"));
-    if (!threadId)
-        return std::nullopt;
-    SmsConversation conversation;
-    conversation.threadId = *threadId;
-    conversation.address = string(json, QStringLiteral("address")).value_or(QString());
-    conversation.name = string(json, QStringLiteral("name"));
-    conversation.snippet = string(json, QStringLiteral("snippet")).value_or(QString());
-    conversation.date = number(json, QStringLiteral("date")).value_or(0);
-    // A negative count is no count.
-    conversation.unread = std::max<qint64>(0, integer(json, QStringLiteral("unread")).value_or(0));
-    return conversation;
-}
 
 std::optional<SmsMessage> SmsMessage::decode(const QJsonObject &json)
 {
@@ -54,8 +38,8 @@ SmsMessage SmsMessage::localOutgoing(const QString &body)
     return message;
 }
 
-QString smsSenderText(const QJsonObject &payload)
+QString SmsMessage::senderText(const QJsonObject &received)
 {
-    const QString name = string(payload, QStringLiteral("name")).value_or(QString());
-    return name.isEmpty() ? string(payload, QStringLiteral("address")).value_or(QString()) : name;
+    const QString name = string(received, QStringLiteral("name")).value_or(QString());
+    return name.isEmpty() ? string(received, QStringLiteral("address")).value_or(QString()) : name;
 }
