@@ -221,6 +221,14 @@ TEST_F(BridgeConnectionTest, MalformedFramesAreSkippedAndAnOversizeMessageEndsTh
     ASSERT_TRUE(waitUntil([&] { return !bridge().notifications().isEmpty() && bridge().notifications()[0].key == "k1"; }));
     EXPECT_EQ(bridge().notifications()[1].key, QStringLiteral("k0"));
 
+    // A big message is parsed on a worker; a small one right behind it still comes second.
+    companion.push("notif.posted", {{"key", "big"}, {"package", "a.b"}, {"title", "사진"},
+                                    {"icon", QString(3'000'000, QLatin1Char('A'))}});
+    companion.push("notif.posted", {{"key", "small"}, {"package", "a.b"}, {"title", "글"}});
+    ASSERT_TRUE(waitUntil([&] { return bridge().notifications().size() >= 4; }));
+    EXPECT_EQ(bridge().notifications()[0].key, QStringLiteral("small"));
+    EXPECT_EQ(bridge().notifications()[1].key, QStringLiteral("big"));
+
     // 32 MiB exactly is accepted (and parsed off the main thread); one byte more ends the socket.
     const qint64 envelope = QByteArray(R"({"type":"big","payload":{"blob":""}})").size();
     companion.order({{"do", "oversize"}, {"size", double(BridgeSocket::maximumMessageSize - envelope)}});

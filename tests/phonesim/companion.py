@@ -262,7 +262,7 @@ async def main(state_dir, phone_name):
     phone = Phone(state_dir, phone_name)
     server = await websockets.serve(lambda ws, path=None: serve_socket(phone, ws, path), "127.0.0.1", 0,
                                     process_request=token_check(phone), max_size=None, compression=None)
-    controller = await asyncio.start_server(lambda r, w: control(phone, r, w), "127.0.0.1", 0)
+    controller = await asyncio.start_server(lambda r, w: control(phone, r, w), "127.0.0.1", 0, limit=64 << 20)
     ports = {"bridge": server.sockets[0].getsockname()[1], "control": controller.sockets[0].getsockname()[1]}
     temporary = os.path.join(phone.own, "ports.json.tmp")
     with open(temporary, "w", encoding="utf-8") as handle:
