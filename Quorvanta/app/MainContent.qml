@@ -5,5 +5,5 @@ import Quorvanta.Ui
 MainWindow {
     navigation: appDelegate.nav
     deviceManager: appDelegate.deviceManager
-    bridge: appDelegate.bridge
+    bridge: appDelegate.bridge.model
 }

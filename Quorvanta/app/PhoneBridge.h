@@ -14,11 +14,14 @@ class PhoneBridge : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool connected READ isConnected NOTIFY connectedChanged)
+    // The object whose properties the screens read (call, toast, lists).
+    Q_PROPERTY(QObject *model READ model CONSTANT)
 
 public:
     using QObject::QObject;
 
     virtual bool isConnected() const = 0;
+    virtual QObject *model() { return this; }
     // The battery percentage the phone last reported.
     virtual std::optional<int> battery() const = 0;
 

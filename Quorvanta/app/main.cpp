@@ -3,6 +3,7 @@
 #include "app/AppCommands.h"
 #include "app/AppDelegate.h"
 #include "app/CommandLineActions.h"
+#include "app/CompanionBridge.h"
 #include "app/DeviceManagerPhoneFinder.h"
 #include "app/PhoneBatteryIntent.h"
 #include "app/PushClipboardIntent.h"
@@ -11,10 +12,10 @@
 #include "app/SendSMSIntent.h"
 #include "app/SingleInstance.h"
 #include "app/TrayIcon.h"
-#include "app/absent/AbsentBridge.h"
 #include "app/absent/AbsentClipboardSync.h"
 #include "app/absent/AbsentPhotoImporter.h"
 #include "app/absent/AbsentScheduleStore.h"
+#include "bridge/KeychainTokenStore.h"
 #include "platform/LogFile.h"
 #include "platform/UserDefaults.h"
 #include "platform/actions/ActionsService.h"
@@ -27,16 +28,17 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_BridgePlugin)
 
 namespace {
 
-AppDelegate::Parts appParts()
+AppDelegate::Parts appParts(std::unique_ptr<PhoneBridge> bridge)
 {
     AppDelegate::Parts parts;
     parts.makePhoneFinder = [](const DeviceManager &devices) {
         return std::make_unique<DeviceManagerPhoneFinder>(devices);
     };
-    parts.bridge = std::make_unique<AbsentBridge>();
+    parts.bridge = std::move(bridge);
     parts.scheduleStore = std::make_unique<AbsentScheduleStore>();
     parts.makeClipboardSync = [](PhoneBridge &) { return std::make_unique<AbsentClipboardSync>(); };
     parts.photoImporter = std::make_unique<AbsentPhotoImporter>();
@@ -82,7 +84,10 @@ int main(int argc, char *argv[])
     AppLanguage::applyAtStartup(application);
 
     SystemNotifier &notifier = SystemNotifier::shared();
-    AppDelegate delegate(appParts(), notifier);
+    auto companion = std::make_unique<CompanionBridge>(std::make_unique<BridgeManager>(
+        BridgeManager::Services{ADBManager::shared(), std::make_unique<KeychainTokenStore>(), UserDefaults::standard()}));
+    BridgeManager &bridge = companion->manager();
+    AppDelegate delegate(appParts(std::move(companion)), notifier);
     ActionsService actions(shortcutActions());
     actions.registerOn(QDBusConnection::sessionBus());
     AppCommands commands(*delegate.deviceManager(), *delegate.bridge());
@@ -91,6 +96,9 @@ int main(int argc, char *argv[])
                      [&scenes] { scenes.openWindow(QStringLiteral("main")); });
     TrayIcon tray;
     QObject::connect(&tray, &TrayIcon::activated, &scenes, [&scenes] { scenes.openWindow(QStringLiteral("main")); });
+
+    BridgeManager::setQmlInstance(&bridge);
+    bridge.setApplicationActivator([&scenes] { scenes.openWindow(QStringLiteral("main")); });
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));

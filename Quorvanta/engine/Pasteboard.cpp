@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 Pasteboard &Pasteboard::general()
@@ -26,8 +27,30 @@ std::optional<QString> Pasteboard::plainText() const
 
 void Pasteboard::setPlainText(const QString &text)
 {
+    auto *data = new QMimeData;
+    data->setText(text);
+    replace(data);
+}
+
+void Pasteboard::setSensitiveText(const QString &text)
+{
+    auto *data = new QMimeData;
+    data->setText(text);
+    data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+    replace(data);
+}
+
+void Pasteboard::setImage(const QImage &image)
+{
+    auto *data = new QMimeData;
+    data->setImageData(image);
+    replace(data);
+}
+
+void Pasteboard::replace(QMimeData *data)
+{
     const int before = m_changeCount;
-    m_clipboard->setText(text);
+    m_clipboard->setMimeData(data);
     // Some platforms report our own change later or not at all; it is a change all the same.
     if (m_changeCount == before)
         ++m_changeCount;

@@ -6,6 +6,8 @@
 #include <optional>
 
 class QClipboard;
+class QImage;
+class QMimeData;
 
 // The desktop clipboard with a change count: the count goes up on every change of the
 // clipboard, ours or another program's. Main thread only.
@@ -21,9 +23,13 @@ public:
     std::optional<QString> plainText() const;
     // Replaces whatever the clipboard holds.
     void setPlainText(const QString &text);
+    // Text that clipboard histories must not keep (a one-time code): marked as a secret.
+    void setSensitiveText(const QString &text);
+    void setImage(const QImage &image);
 
 private:
     explicit Pasteboard(QClipboard *clipboard);
+    void replace(QMimeData *data);
 
     QClipboard *m_clipboard;
     int m_changeCount = 0;

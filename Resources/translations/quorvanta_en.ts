@@ -236,4 +236,88 @@
         <translation>Couldn&apos;t create the virtual microphone.</translation>
     </message>
 </context>
+<context>
+    <name>BridgeGate</name>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>No device connected yet</translation>
+    </message>
+    <message>
+        <source>이 기능을 쓰려면 휴대폰 연결이 필요해요. ‘기기’ 탭에서 무선으로 연결해 주세요.</source>
+        <translation>This feature needs a connected phone. Connect one wirelessly in the ‘Devices’ tab.</translation>
+    </message>
+    <message>
+        <source>컴패니언 앱과 연결하고 있어요…</source>
+        <translation>Connecting to the companion app…</translation>
+    </message>
+    <message>
+        <source>컴패니언 앱과 연결하기</source>
+        <translation>Connect to the companion app</translation>
+    </message>
+    <message>
+        <source>휴대폰의 Quorvanta 컴패니언 앱에 표시된 연결 코드를 입력해 주세요.</source>
+        <translation>Enter the connection code shown in the Quorvanta companion app on your phone.</translation>
+    </message>
+    <message>
+        <source>설치하고 여는 중…</source>
+        <translation>Installing and opening…</translation>
+    </message>
+    <message>
+        <source>휴대폰에 컴패니언 앱 설치하고 열기</source>
+        <translation>Install and open the companion app on the phone</translation>
+    </message>
+    <message>
+        <source>연결 코드 입력</source>
+        <translation>Enter connection code</translation>
+    </message>
+    <message>
+        <source>연결 코드</source>
+        <translation>Connection code</translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation>Connect</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeManager</name>
+    <message>
+        <source>연결 코드가 만료된 것 같아요. 휴대폰의 컴패니언 앱에 표시된 연결 코드를 다시 입력해 주세요.</source>
+        <translation>The connection code seems to have expired. Enter the code shown in the companion app on your phone again.</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다: </source>
+        <translation>Disconnected: </translation>
+    </message>
+    <message>
+        <source>요청을 보내지 못했어요.</source>
+        <translation>The request could not be sent.</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeError</name>
+    <message>
+        <source>브리지에 연결되어 있지 않습니다.</source>
+        <translation>Not connected to the bridge.</translation>
+    </message>
+    <message>
+        <source>응답 시간이 초과되었습니다.</source>
+        <translation>The response timed out.</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeSocket</name>
+    <message>
+        <source>컴패니언 앱에 연결하지 못했어요 (%1)</source>
+        <translation>Could not connect to the companion app (%1)</translation>
+    </message>
+    <message>
+        <source>연결 오류 (%1)</source>
+        <translation>Connection error (%1)</translation>
+    </message>
+    <message>
+        <source>휴대폰이 연결을 닫았어요 (코드 %1)</source>
+        <translation>The phone closed the connection (code %1)</translation>
+    </message>
+</context>
 </TS>

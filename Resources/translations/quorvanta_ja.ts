@@ -236,4 +236,88 @@
         <translation>仮想マイクを作成できませんでした。</translation>
     </message>
 </context>
+<context>
+    <name>BridgeGate</name>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>まだ接続されたデバイスがありません</translation>
+    </message>
+    <message>
+        <source>이 기능을 쓰려면 휴대폰 연결이 필요해요. ‘기기’ 탭에서 무선으로 연결해 주세요.</source>
+        <translation>この機能を使うにはスマホの接続が必要です。「デバイス」タブからワイヤレスで接続してください。</translation>
+    </message>
+    <message>
+        <source>컴패니언 앱과 연결하고 있어요…</source>
+        <translation>コンパニオンアプリに接続しています…</translation>
+    </message>
+    <message>
+        <source>컴패니언 앱과 연결하기</source>
+        <translation>コンパニオンアプリに接続</translation>
+    </message>
+    <message>
+        <source>휴대폰의 Quorvanta 컴패니언 앱에 표시된 연결 코드를 입력해 주세요.</source>
+        <translation>スマホのQuorvantaコンパニオンアプリに表示された接続コードを入力してください。</translation>
+    </message>
+    <message>
+        <source>설치하고 여는 중…</source>
+        <translation>インストールして開いています…</translation>
+    </message>
+    <message>
+        <source>휴대폰에 컴패니언 앱 설치하고 열기</source>
+        <translation>スマホにコンパニオンアプリをインストールして開く</translation>
+    </message>
+    <message>
+        <source>연결 코드 입력</source>
+        <translation>接続コードを入力</translation>
+    </message>
+    <message>
+        <source>연결 코드</source>
+        <translation>接続コード</translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation>接続</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeManager</name>
+    <message>
+        <source>연결 코드가 만료된 것 같아요. 휴대폰의 컴패니언 앱에 표시된 연결 코드를 다시 입력해 주세요.</source>
+        <translation>接続コードの有効期限が切れたようです。スマホのコンパニオンアプリに表示された接続コードをもう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다: </source>
+        <translation>接続が切れました: </translation>
+    </message>
+    <message>
+        <source>요청을 보내지 못했어요.</source>
+        <translation>リクエストを送信できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeError</name>
+    <message>
+        <source>브리지에 연결되어 있지 않습니다.</source>
+        <translation>ブリッジに接続されていません。</translation>
+    </message>
+    <message>
+        <source>응답 시간이 초과되었습니다.</source>
+        <translation>応答がタイムアウトしました。</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeSocket</name>
+    <message>
+        <source>컴패니언 앱에 연결하지 못했어요 (%1)</source>
+        <translation>コンパニオンアプリに接続できませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>연결 오류 (%1)</source>
+        <translation>接続エラー (%1)</translation>
+    </message>
+    <message>
+        <source>휴대폰이 연결을 닫았어요 (코드 %1)</source>
+        <translation>スマホが接続を閉じました (コード %1)</translation>
+    </message>
+</context>
 </TS>

@@ -236,4 +236,88 @@
         <translation>无法创建虚拟麦克风。</translation>
     </message>
 </context>
+<context>
+    <name>BridgeGate</name>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>还没有连接的设备</translation>
+    </message>
+    <message>
+        <source>이 기능을 쓰려면 휴대폰 연결이 필요해요. ‘기기’ 탭에서 무선으로 연결해 주세요.</source>
+        <translation>使用此功能需要连接手机。请在“设备”标签页中进行无线连接。</translation>
+    </message>
+    <message>
+        <source>컴패니언 앱과 연결하고 있어요…</source>
+        <translation>正在连接配套应用…</translation>
+    </message>
+    <message>
+        <source>컴패니언 앱과 연결하기</source>
+        <translation>连接配套应用</translation>
+    </message>
+    <message>
+        <source>휴대폰의 Quorvanta 컴패니언 앱에 표시된 연결 코드를 입력해 주세요.</source>
+        <translation>请输入手机上 Quorvanta 配套应用显示的连接码。</translation>
+    </message>
+    <message>
+        <source>설치하고 여는 중…</source>
+        <translation>正在安装并打开…</translation>
+    </message>
+    <message>
+        <source>휴대폰에 컴패니언 앱 설치하고 열기</source>
+        <translation>在手机上安装并打开配套应用</translation>
+    </message>
+    <message>
+        <source>연결 코드 입력</source>
+        <translation>输入连接码</translation>
+    </message>
+    <message>
+        <source>연결 코드</source>
+        <translation>连接码</translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation>连接</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeManager</name>
+    <message>
+        <source>연결 코드가 만료된 것 같아요. 휴대폰의 컴패니언 앱에 표시된 연결 코드를 다시 입력해 주세요.</source>
+        <translation>连接码似乎已过期。请重新输入手机配套应用中显示的连接码。</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다: </source>
+        <translation>连接已断开：</translation>
+    </message>
+    <message>
+        <source>요청을 보내지 못했어요.</source>
+        <translation>无法发送请求。</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeError</name>
+    <message>
+        <source>브리지에 연결되어 있지 않습니다.</source>
+        <translation>未连接到桥接。</translation>
+    </message>
+    <message>
+        <source>응답 시간이 초과되었습니다.</source>
+        <translation>响应超时。</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeSocket</name>
+    <message>
+        <source>컴패니언 앱에 연결하지 못했어요 (%1)</source>
+        <translation>无法连接配套应用（%1）</translation>
+    </message>
+    <message>
+        <source>연결 오류 (%1)</source>
+        <translation>连接错误（%1）</translation>
+    </message>
+    <message>
+        <source>휴대폰이 연결을 닫았어요 (코드 %1)</source>
+        <translation>手机关闭了连接（代码 %1）</translation>
+    </message>
+</context>
 </TS>

@@ -87,7 +87,8 @@ TEST_F(SystemNotifierTest, EmptyTitleShowsAppNameAloneAndPlainNotificationsHaveN
     notification.package = QStringLiteral("com.example.weather");
     notification.canReply = false;
     const auto call = postAndWait([&] { notifier->postPhoneNotification(notification); });
-    EXPECT_EQ(call.summary, QStringLiteral("Weather"));
+    // A dotted label is itself a package name: its last part is the name shown.
+    EXPECT_EQ(call.summary, QStringLiteral("App"));
     EXPECT_EQ(call.body, QStringLiteral("저녁 먹었어?"));
     EXPECT_TRUE(call.actions.isEmpty());
 }

@@ -1,0 +1,37 @@
+#include "app/CompanionBridge.h"
+
+CompanionBridge::CompanionBridge(std::unique_ptr<BridgeManager> manager, QObject *parent)
+    : PhoneBridge(parent)
+    , m_manager(std::move(manager))
+{
+    connect(m_manager.get(), &BridgeManager::stateChanged, this, [this] {
+        if (std::exchange(m_connected, m_manager->isConnected()) != m_connected)
+            emit connectedChanged();
+    });
+}
+
+std::optional<int> CompanionBridge::battery() const
+{
+    const auto level = m_manager->battery();
+    return level ? std::optional<int>(int(*level)) : std::nullopt;
+}
+
+QCoro::Task<> CompanionBridge::pushMacClipboard()
+{
+    co_await m_manager->pushMacClipboard();
+}
+
+QCoro::Task<> CompanionBridge::replyToNotification(QString key, QString text)
+{
+    co_await m_manager->replyToNotification(std::move(key), std::move(text));
+}
+
+QCoro::Task<> CompanionBridge::ringPhone()
+{
+    co_await m_manager->ringPhone();
+}
+
+QCoro::Task<bool> CompanionBridge::sendSms(QString address, QString body)
+{
+    co_return co_await m_manager->sendSms(std::move(address), std::move(body));
+}

@@ -1,0 +1,285 @@
+#pragma once
+
+#include "bridge/BridgeError.h"
+#include "bridge/BridgePermissions.h"
+#include "bridge/BridgeSocket.h"
+#include "bridge/BridgeTiming.h"
+#include "bridge/BridgeTokenStore.h"
+#include "bridge/CallAudioInfo.h"
+#include "bridge/CallEvent.h"
+#include "bridge/CallLogEntry.h"
+#include "bridge/InstalledApp.h"
+#include "bridge/NowPlaying.h"
+#include "bridge/PendingRequests.h"
+#include "bridge/PhoneDnd.h"
+#include "bridge/RecordListModel.h"
+#include "bridge/SmsConversation.h"
+#include "bridge/SmsMessage.h"
+#include "platform/notifier/BridgeNotification.h"
+#include "platform/notifier/SystemNotifier.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <qcoro/qcoroqmltask.h>
+#include <qcoro/qcorotask.h>
+#include <tl/expected.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ADBManager;
+
+class QJSEngine;
+class QQmlEngine;
+
+class UserDefaults;
+struct BridgeFrame;
+
+// The link to the companion app on the phone and everything the desktop knows about the
+// phone through it. One per process, made by the application delegate; main thread only.
+class BridgeManager : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Bridge)
+    QML_SINGLETON
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY stateChanged)
+    Q_PROPERTY(QString token READ token WRITE setToken NOTIFY tokenChanged)
+    Q_PROPERTY(bool tokenUsable READ tokenUsable NOTIFY tokenChanged)
+    Q_PROPERTY(RecordListModel *notifications READ notificationModel CONSTANT)
+    Q_PROPERTY(RecordListModel *conversations READ conversationModel CONSTANT)
+    Q_PROPERTY(RecordListModel *messages READ messageModel CONSTANT)
+    Q_PROPERTY(RecordListModel *recentCalls READ recentCallModel CONSTANT)
+    Q_PROPERTY(RecordListModel *phoneContacts READ phoneContactModel CONSTANT)
+    Q_PROPERTY(RecordListModel *installedApps READ installedAppModel CONSTANT)
+    Q_PROPERTY(QVariant activeCall READ activeCallValue NOTIFY activeCallChanged)
+    Q_PROPERTY(QVariant nowPlaying READ nowPlayingValue NOTIFY nowPlayingChanged)
+    Q_PROPERTY(QVariant battery READ batteryValue NOTIFY batteryChanged)
+    Q_PROPERTY(QVariant charging READ chargingValue NOTIFY chargingChanged)
+    Q_PROPERTY(QVariantMap permissions READ permissionsValue NOTIFY permissionsChanged)
+    Q_PROPERTY(QVariantMap phoneDnd READ phoneDndValue NOTIFY phoneDndChanged)
+    Q_PROPERTY(QVariant phoneActionToast READ phoneActionToastValue NOTIFY phoneActionToastChanged)
+    Q_PROPERTY(QString currentSerial READ currentSerialText NOTIFY currentSerialChanged)
+    Q_PROPERTY(bool isRinging READ isRinging NOTIFY isRingingChanged)
+
+public:
+    enum class State { Idle, Connecting, Connected, Failed };
+    Q_ENUM(State)
+
+    struct Services
+    {
+        ADBManager &adb;
+        std::unique_ptr<BridgeTokenStore> tokenStore;
+        UserDefaults &defaults;
+    };
+
+    static constexpr int companionPort = 38099;
+    static constexpr int giveUpAfterFailures = 4;
+
+    explicit BridgeManager(Services services, BridgeTiming timing = {}, QObject *parent = nullptr);
+    ~BridgeManager() override;
+
+    // The instance QML sees; the delegate sets it before the engine loads.
+    static void setQmlInstance(BridgeManager *bridge);
+    static BridgeManager *create(QQmlEngine *, QJSEngine *);
+
+    // Connection lifecycle.
+    void ensure(const QString &serial);
+    void deviceGone();
+    Q_INVOKABLE void connect(const QString &serial);
+    void disconnect();
+    void setSystemNotifier(SystemNotifier *notifier) { m_systemNotifier = notifier; }
+    // Brings the application to the front (an incoming call).
+    void setApplicationActivator(std::function<void()> activate) { m_activateApplication = std::move(activate); }
+
+    // Companion app and connection code.
+    QCoro::Task<bool> installCompanion(QString serial);
+    // installCompanion for QML: call .then() on the result.
+    Q_INVOKABLE QCoro::QmlTask install(const QString &serial) { return installCompanion(serial); }
+    QCoro::Task<bool> prepareToken(QString serial);
+    QString token() const { return m_token; }
+    void setToken(const QString &token);
+    QString normalizedToken() const;
+    bool tokenUsable() const;
+
+    // Wire protocol: one request, its reply's payload or why there is none.
+    QCoro::Task<tl::expected<QJsonObject, BridgeError>> request(QString type, QJsonObject payload = {});
+    // A frame that is no reply.
+    void handleEvent(const QString &type, const QJsonObject &payload);
+
+    // Commands that keep the state current.
+    QCoro::Task<> refreshAll();
+    QCoro::Task<> refreshPermissions();
+    QCoro::Task<> refreshNotifications();
+    QCoro::Task<> refreshConversations();
+    QCoro::Task<> refreshRecentCalls();
+    QCoro::Task<> refreshDeviceStatus();
+    QCoro::Task<> refreshPhoneDnd();
+    // Commands the application shell sends.
+    QCoro::Task<> ringPhone();
+    QCoro::Task<bool> sendSms(QString address, QString body);
+    QCoro::Task<> replyToNotification(QString key, QString text);
+    QCoro::Task<bool> sendClipboardText(QString text);
+    QCoro::Task<bool> pushMacClipboard();
+
+    // Observable state.
+    State state() const { return m_state; }
+    QString failureMessage() const { return m_failureMessage; }
+    bool isConnected() const { return m_state == State::Connected; }
+    const QList<BridgeNotification> &notifications() const { return m_notifications; }
+    const QList<SmsConversation> &conversations() const { return m_conversations; }
+    const QList<CallLogEntry> &recentCalls() const { return m_recentCalls; }
+    const QList<InstalledApp> &installedApps() const { return m_installedApps; }
+    const QHash<QString, QString> &pendingAppIcons() const { return m_pendingAppIcons; }
+    std::optional<CallEvent> activeCall() const { return m_activeCall; }
+    std::optional<CallAudioInfo> callAudioState() const { return m_callAudioState; }
+    std::optional<NowPlaying> nowPlaying() const { return m_nowPlaying; }
+    std::optional<qint64> battery() const { return m_battery; }
+    std::optional<bool> charging() const { return m_charging; }
+    BridgePermissions permissions() const { return m_permissions; }
+    PhoneDnd phoneDnd() const { return m_phoneDnd; }
+    std::optional<QString> currentSerial() const { return m_currentSerial; }
+    std::optional<QString> desiredSerial() const { return m_desiredSerial; }
+    bool isRinging() const { return m_isRinging; }
+    qint64 connectFailures() const { return m_connectFailures; }
+    bool gaveUpAwaitingRepair() const { return m_gaveUpAwaitingRepair; }
+    bool watchdogRunning() const { return m_watchdog.isActive(); }
+    bool hasSocket() const { return m_socket != nullptr; }
+    bool hasPendingRequests() const { return !m_pending.isEmpty(); }
+    qint64 lastSelfClipboardChange() const { return m_lastSelfClipboardChange; }
+
+    RecordListModel *notificationModel() { return &m_notificationModel; }
+    RecordListModel *conversationModel() { return &m_conversationModel; }
+    RecordListModel *messageModel() { return &m_messageModel; }
+    RecordListModel *recentCallModel() { return &m_recentCallModel; }
+    RecordListModel *phoneContactModel() { return &m_phoneContactModel; }
+    RecordListModel *installedAppModel() { return &m_installedAppModel; }
+
+signals:
+    void stateChanged();
+    void tokenChanged();
+    void notificationsChanged();
+    void conversationsChanged();
+    void recentCallsChanged();
+    void installedAppsChanged();
+    void activeCallChanged();
+    void callAudioStateChanged();
+    void nowPlayingChanged();
+    void batteryChanged();
+    void chargingChanged();
+    void permissionsChanged();
+    void phoneDndChanged();
+    void phoneActionToastChanged();
+    void currentSerialChanged();
+    void isRingingChanged();
+    void tokenLoadFinished();
+    // The connected path finished its refresh (tests wait for it).
+    void refreshFinished();
+
+private:
+    // Lifecycle.
+    QCoro::Task<> runConnect(QString serial);
+    QCoro::Task<> openSocket(QString serial);
+    void didConnect(int localPort);
+    void connectFailed(const QString &serial, const BridgeError &error);
+    void watchdogPass();
+    void setState(State state, const QString &failureMessage = {});
+    void setCurrentSerial(const std::optional<QString> &serial);
+    // Closes the current socket with the code and fails the requests waiting on it.
+    void dropSocket();
+
+    // Protocol.
+    void onFrame(BridgeSocket *socket, const BridgeFrame &frame);
+    void onReceiveFailed(BridgeSocket *socket, const QString &description);
+
+    // Companion app and code.
+    void loadToken();
+    void adoptToken(const QString &token);
+    QCoro::Task<std::optional<QString>> readPairingToken(QString serial);
+    QCoro::Task<std::optional<QString>> readTokenViaRunAs(QString serial);
+
+    // Events.
+    void onNotificationPosted(const QJsonObject &payload);
+    void onNotificationRemoved(const QJsonObject &payload);
+    void onSmsReceived(const QJsonObject &payload);
+    void onCallState(const QJsonObject &payload);
+    void onAppIcons(const QJsonObject &payload);
+    void onClipboardImage(const QJsonObject &payload);
+
+    // Setters that notify only on a change.
+    void setNotifications(QList<BridgeNotification> notifications);
+    void setConversations(QList<SmsConversation> conversations);
+    void setRecentCalls(QList<CallLogEntry> calls);
+    void setInstalledApps(QList<InstalledApp> apps);
+    void setActiveCall(std::optional<CallEvent> call);
+    void setCallAudioState(std::optional<CallAudioInfo> info);
+    void setNowPlaying(std::optional<NowPlaying> playing);
+    void setBattery(std::optional<qint64> battery);
+    void setCharging(std::optional<bool> charging);
+    void setPermissions(const BridgePermissions &permissions);
+    void setPhoneDnd(const PhoneDnd &dnd);
+    void setRinging(bool ringing);
+
+    QVariant activeCallValue() const;
+    QVariant nowPlayingValue() const;
+    QVariant batteryValue() const;
+    QVariant chargingValue() const;
+    QVariantMap permissionsValue() const { return m_permissions.toVariantMap(); }
+    QVariantMap phoneDndValue() const;
+    QVariant phoneActionToastValue() const;
+    QString currentSerialText() const { return m_currentSerial.value_or(QString()); }
+
+    ADBManager &m_adb;
+    std::unique_ptr<BridgeTokenStore> m_tokenStore;
+    UserDefaults &m_defaults;
+    BridgeTiming m_timing;
+
+    State m_state = State::Idle;
+    QString m_failureMessage;
+    QString m_token;
+    bool m_tokenLoading = false;
+    QList<BridgeNotification> m_notifications;
+    QList<SmsConversation> m_conversations;
+    QList<CallLogEntry> m_recentCalls;
+    QList<InstalledApp> m_installedApps;
+    QHash<QString, QString> m_pendingAppIcons;
+    std::optional<CallEvent> m_activeCall;
+    std::optional<CallAudioInfo> m_callAudioState;
+    std::optional<NowPlaying> m_nowPlaying;
+    std::optional<qint64> m_battery;
+    std::optional<bool> m_charging;
+    BridgePermissions m_permissions;
+    PhoneDnd m_phoneDnd;
+    std::optional<QString> m_phoneActionToast;
+    qint64 m_lastSelfClipboardChange = -1;
+    bool m_isRinging = false;
+
+    QPointer<BridgeSocket> m_socket;
+    PendingRequests m_pending;
+    std::optional<QString> m_currentSerial;
+    std::optional<QString> m_desiredSerial;
+    QPointer<SystemNotifier> m_systemNotifier;
+    std::function<void()> m_activateApplication;
+    QSet<QString> m_systemNotifiedKeys;
+    bool m_attemptingConnect = false;
+    QSet<QString> m_autoPairStarted;
+    qint64 m_connectFailures = 0;
+    bool m_forceTokenReread = false;
+    bool m_gaveUpAwaitingRepair = false;
+    std::optional<QString> m_lastFailedSerial;
+    QTimer m_watchdog;
+
+    RecordListModel m_notificationModel;
+    RecordListModel m_conversationModel;
+    RecordListModel m_messageModel;
+    RecordListModel m_recentCallModel;
+    RecordListModel m_phoneContactModel;
+    RecordListModel m_installedAppModel;
+};

@@ -1,0 +1,159 @@
+#include "bridge/BridgeManager.h"
+#include "bridge/NotificationRecord.h"
+#include "bridge/PayloadReader.h"
+#include "engine/Pasteboard.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+using namespace PayloadReader;
+
+// Each refresh absorbs its own failure; they run one after another.
+QCoro::Task<> BridgeManager::refreshAll()
+{
+    QPointer<BridgeManager> self(this);
+    co_await refreshPermissions();
+    if (!self)
+        co_return;
+    co_await refreshNotifications();
+    if (!self)
+        co_return;
+    co_await refreshConversations();
+    if (!self)
+        co_return;
+    co_await refreshRecentCalls();
+    if (!self)
+        co_return;
+    co_await refreshDeviceStatus();
+    if (!self)
+        co_return;
+    co_await refreshPhoneDnd();
+}
+
+QCoro::Task<> BridgeManager::refreshPermissions()
+{
+    QPointer<BridgeManager> self(this);
+    const auto reply = co_await request(QStringLiteral("permissions.status"));
+    if (!self || !reply)
+        co_return;
+    const BridgePermissions previous = m_permissions;
+    const BridgePermissions current = BridgePermissions::decode(*reply);
+    setPermissions(current);
+    if (!previous.sms && current.sms) {
+        co_await refreshConversations();
+        if (!self)
+            co_return;
+    }
+    if (!previous.callLog && current.callLog) {
+        co_await refreshRecentCalls();
+        if (!self)
+            co_return;
+    }
+    if (!previous.notifications && current.notifications)
+        co_await refreshNotifications();
+}
+
+QCoro::Task<> BridgeManager::refreshNotifications()
+{
+    QPointer<BridgeManager> self(this);
+    const auto reply = co_await request(QStringLiteral("notif.list"));
+    if (!self || !reply)
+        co_return;
+    const auto objects = objectList(*reply, QStringLiteral("notifications"));
+    if (!objects)
+        co_return;
+    QList<BridgeNotification> list = decodeList(*objects, NotificationRecord::decode);
+    list.removeIf([](const BridgeNotification &entry) { return !NotificationRecord::isDisplayable(entry); });
+    setNotifications(std::move(list));
+}
+
+QCoro::Task<> BridgeManager::refreshConversations()
+{
+    QPointer<BridgeManager> self(this);
+    const auto reply = co_await request(QStringLiteral("sms.conversations"));
+    if (!self || !reply)
+        co_return;
+    if (const auto objects = objectList(*reply, QStringLiteral("conversations")))
+        setConversations(decodeList(*objects, SmsConversation::decode));
+}
+
+QCoro::Task<> BridgeManager::refreshRecentCalls()
+{
+    QPointer<BridgeManager> self(this);
+    const auto reply = co_await request(QStringLiteral("call.recent"));
+    if (!self || !reply)
+        co_return;
+    if (const auto objects = objectList(*reply, QStringLiteral("calls")))
+        setRecentCalls(decodeList(*objects, CallLogEntry::decode));
+}
+
+QCoro::Task<> BridgeManager::refreshDeviceStatus()
+{
+    QPointer<BridgeManager> self(this);
+    const auto reply = co_await request(QStringLiteral("device.status"));
+    if (!self || !reply)
+        co_return;
+    // A level outside 0...100 is no level.
+    auto level = integer(*reply, QStringLiteral("battery"));
+    if (level && (*level < 0 || *level > 100))
+        level.reset();
+    setBattery(level);
+    setCharging(boolean(*reply, QStringLiteral("charging")));
+}
+
+QCoro::Task<> BridgeManager::refreshPhoneDnd()
+{
+    QPointer<BridgeManager> self(this);
+    const auto reply = co_await request(QStringLiteral("notif.dnd.get"));
+    if (self && reply)
+        setPhoneDnd(PhoneDnd::decode(*reply));
+}
+
+QCoro::Task<> BridgeManager::ringPhone()
+{
+    setRinging(true);
+    co_await request(QStringLiteral("device.ring"));
+}
+
+QCoro::Task<bool> BridgeManager::sendSms(QString address, QString body)
+{
+    const QJsonObject payload{{QStringLiteral("address"), address}, {QStringLiteral("body"), body}};
+    const auto reply = co_await request(QStringLiteral("sms.send"), payload);
+    // Only a JSON true counts as sent.
+    co_return reply && reply->value(QLatin1String("ok")) == QJsonValue(true);
+}
+
+QCoro::Task<> BridgeManager::replyToNotification(QString key, QString text)
+{
+    const QJsonObject payload{{QStringLiteral("key"), key}, {QStringLiteral("text"), text}};
+    co_await request(QStringLiteral("notif.reply"), payload);
+}
+
+QCoro::Task<bool> BridgeManager::sendClipboardText(QString text)
+{
+    const QJsonObject payload{{QStringLiteral("kind"), QStringLiteral("text")}, {QStringLiteral("text"), text}};
+    const auto reply = co_await request(QStringLiteral("clipboard.set"), payload);
+    co_return reply.has_value();
+}
+
+QCoro::Task<bool> BridgeManager::pushMacClipboard()
+{
+    if (const auto text = Pasteboard::general().plainText(); text && !text->isEmpty())
+        co_return co_await sendClipboardText(*text);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    const QImage image = data && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
+    if (image.isNull())
+        co_return false;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        co_return false;
+    const QJsonObject payload{{QStringLiteral("kind"), QStringLiteral("image")},
+                              {QStringLiteral("image"), QString::fromLatin1(png.toBase64())}};
+    const auto reply = co_await request(QStringLiteral("clipboard.set"), payload);
+    co_return reply.has_value();
+}

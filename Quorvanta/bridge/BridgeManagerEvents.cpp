@@ -1,0 +1,130 @@
+#include "bridge/BridgeManager.h"
+#include "bridge/NotificationRecord.h"
+#include "bridge/PayloadReader.h"
+#include "engine/Pasteboard.h"
+#include "platform/notifier/SystemNotifier.h"
+#include "ui/TextHelpers.h"
+
+#include <QImage>
+
+using namespace PayloadReader;
+
+void BridgeManager::handleEvent(const QString &type, const QJsonObject &payload)
+{
+    if (type == QLatin1String("notif.posted"))
+        onNotificationPosted(payload);
+    else if (type == QLatin1String("notif.removed"))
+        onNotificationRemoved(payload);
+    else if (type == QLatin1String("sms.received"))
+        onSmsReceived(payload);
+    else if (type == QLatin1String("call.state"))
+        onCallState(payload);
+    else if (type == QLatin1String("call.audioState"))
+        setCallAudioState(CallAudioInfo::decode(payload));
+    else if (type == QLatin1String("media.update"))
+        setNowPlaying(NowPlaying::decode(payload));
+    else if (type == QLatin1String("notif.dnd.changed"))
+        setPhoneDnd(PhoneDnd::decode(payload));
+    else if (type == QLatin1String("apps.icons"))
+        onAppIcons(payload);
+    else if (type == QLatin1String("clipboard.image"))
+        onClipboardImage(payload);
+}
+
+void BridgeManager::onNotificationPosted(const QJsonObject &payload)
+{
+    const auto notification = NotificationRecord::decode(payload);
+    if (!notification || !NotificationRecord::isDisplayable(*notification))
+        return;
+    QList<BridgeNotification> list = m_notifications;
+    list.removeIf([&](const BridgeNotification &entry) { return entry.key == notification->key; });
+    list.prepend(*notification);
+    setNotifications(std::move(list));
+    // A key goes to the desktop at most once per run, also when the phone updates it later.
+    if (m_systemNotifiedKeys.contains(notification->key))
+        return;
+    m_systemNotifiedKeys.insert(notification->key);
+    if (m_systemNotifier)
+        m_systemNotifier->postPhoneNotification(*notification);
+}
+
+void BridgeManager::onNotificationRemoved(const QJsonObject &payload)
+{
+    const auto key = string(payload, QStringLiteral("key"));
+    if (!key)
+        return;
+    QList<BridgeNotification> list = m_notifications;
+    list.removeIf([&](const BridgeNotification &entry) { return entry.key == *key; });
+    setNotifications(std::move(list));
+}
+
+void BridgeManager::onSmsReceived(const QJsonObject &payload)
+{
+    const auto body = string(payload, QStringLiteral("body"));
+    if (const auto code = body ? TextHelpers::extractOneTimeCode(*body) : std::nullopt) {
+        // Our own write, and a secret: the sync does not send it back, the history skips it.
+        Pasteboard::general().setSensitiveText(*code);
+        m_lastSelfClipboardChange = Pasteboard::general().changeCount();
+        if (m_systemNotifier)
+            m_systemNotifier->postOneTimeCode(*code, SmsMessage::senderText(payload));
+    }
+    refreshConversations();
+}
+
+void BridgeManager::onCallState(const QJsonObject &payload)
+{
+    const auto event = CallEvent::decode(payload);
+    if (!event)
+        return;
+    const bool wasIdle = !m_activeCall;
+    if (event->state == QLatin1String("disconnected") || event->state == QLatin1String("unknown"))
+        setActiveCall(std::nullopt);
+    else
+        setActiveCall(*event);
+    if (event->state != QLatin1String("ringing") || !event->incoming || !wasIdle)
+        return;
+    if (m_activateApplication)
+        m_activateApplication();
+    if (m_systemNotifier)
+        m_systemNotifier->postIncomingCall(event->callerText());
+}
+
+void BridgeManager::onAppIcons(const QJsonObject &payload)
+{
+    const auto icons = objectList(payload, QStringLiteral("icons"));
+    if (!icons || icons->isEmpty())
+        return;
+    QList<InstalledApp> apps = m_installedApps;
+    bool changed = false;
+    for (const QJsonObject &entry : *icons) {
+        const auto package = string(entry, QStringLiteral("package"));
+        const auto icon = string(entry, QStringLiteral("icon"));
+        if (!package || !icon)
+            continue;
+        m_pendingAppIcons.insert(*package, *icon);
+        const auto app = std::find_if(apps.begin(), apps.end(), [&](const InstalledApp &a) { return a.package == *package; });
+        if (app != apps.end()) {
+            app->icon = *icon;
+            changed = true;
+        }
+    }
+    if (changed)
+        setInstalledApps(std::move(apps));
+}
+
+void BridgeManager::onClipboardImage(const QJsonObject &payload)
+{
+    const auto text = string(payload, QStringLiteral("image"));
+    if (!text)
+        return;
+    const auto bytes = QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!bytes)
+        return;
+    const QImage image = QImage::fromData(*bytes);
+    if (image.isNull())
+        return;
+    Pasteboard::general().setImage(image);
+    m_lastSelfClipboardChange = Pasteboard::general().changeCount();
+    if (m_systemNotifier)
+        m_systemNotifier->postClipboardImageCopied();
+}

@@ -1,0 +1,138 @@
+#include "bridge/BridgeSocket.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QDeadlineTimer>
+#include <QUrlQuery>
+#include <QtConcurrent>
+
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorosignal.h>
+
+BridgeSocket::BridgeSocket(QObject *parent)
+    : QObject(parent)
+{
+    m_socket.setMaxAllowedIncomingMessageSize(maximumMessageSize);
+    m_socket.setMaxAllowedIncomingFrameSize(maximumMessageSize);
+    connect(&m_socket, &QWebSocket::textMessageReceived, this, &BridgeSocket::onTextMessage);
+    // Data messages carry nothing of the protocol.
+    connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError error) {
+        if (!m_error)
+            m_error = error;
+    });
+    connect(&m_socket, &QWebSocket::disconnected, this, &BridgeSocket::onDisconnected);
+}
+
+BridgeSocket::~BridgeSocket()
+{
+    m_socket.disconnect(this);
+    m_socket.abort();
+}
+
+QCoro::Task<tl::expected<void, BridgeError>> BridgeSocket::open(QUrl url, std::chrono::milliseconds deadline)
+{
+    m_secret = QUrlQuery(url).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
+    QPointer<BridgeSocket> self(this);
+    const QDeadlineTimer until(deadline);
+    m_socket.open(url);
+    while (m_socket.state() != QAbstractSocket::ConnectedState && !m_ended && !m_error) {
+        const auto changed = co_await qCoro(&m_socket, &QWebSocket::stateChanged,
+                                            std::chrono::milliseconds(std::max<qint64>(0, until.remainingTime())));
+        if (!self)
+            co_return tl::make_unexpected(BridgeError::disconnected());
+        if (!changed) {
+            m_socket.abort();
+            co_return tl::make_unexpected(BridgeError::timeout());
+        }
+    }
+    if (m_socket.state() != QAbstractSocket::ConnectedState)
+        co_return tl::make_unexpected(BridgeError::socket(failureDescription()));
+    m_opened = true;
+    co_return {};
+}
+
+bool BridgeSocket::sendText(const QString &text)
+{
+    if (m_ended || m_socket.state() != QAbstractSocket::ConnectedState)
+        return false;
+    return m_socket.sendTextMessage(text) > 0 || text.isEmpty();
+}
+
+void BridgeSocket::close(QWebSocketProtocol::CloseCode code)
+{
+    m_failureReported = true;  // a close of our own is no failure to report
+    m_socket.close(code);
+}
+
+void BridgeSocket::onTextMessage(const QString &text)
+{
+    if (!m_draining && m_queue.isEmpty() && text.size() < workerParseThreshold) {
+        if (auto frame = BridgeFrame::decode(text.toUtf8()))
+            emit frameReceived(*frame);
+        return;
+    }
+    m_queue.enqueue(text);
+    if (!m_draining)
+        drainQueue();
+}
+
+namespace {
+
+std::optional<BridgeFrame> decodeText(const QString &text)
+{
+    return BridgeFrame::decode(text.toUtf8());
+}
+
+// Small messages on the calling thread, large ones on a worker.
+QCoro::Task<std::optional<BridgeFrame>> decodeAnywhere(QString text)
+{
+    if (text.size() < BridgeSocket::workerParseThreshold)
+        co_return decodeText(text);
+    QFuture<std::optional<BridgeFrame>> parsed = QtConcurrent::run(&decodeText, std::move(text));
+    co_return co_await parsed;
+}
+
+} // namespace
+
+QCoro::Task<> BridgeSocket::drainQueue()
+{
+    QPointer<BridgeSocket> self(this);
+    m_draining = true;
+    while (!m_queue.isEmpty()) {
+        std::optional<BridgeFrame> frame = co_await decodeAnywhere(m_queue.dequeue());
+        if (!self)
+            co_return;
+        if (frame)
+            emit frameReceived(*frame);
+    }
+    m_draining = false;
+    finishIfDrained();
+}
+
+void BridgeSocket::onDisconnected()
+{
+    m_ended = true;
+    finishIfDrained();
+}
+
+void BridgeSocket::finishIfDrained()
+{
+    if (!m_ended || !m_opened || m_draining || m_failureReported)
+        return;
+    m_failureReported = true;
+    emit receiveFailed(failureDescription());
+}
+
+QString BridgeSocket::failureDescription() const
+{
+    QString description;
+    if (!m_opened)
+        description = QCoreApplication::translate("BridgeSocket", "컴패니언 앱에 연결하지 못했어요 (%1)").arg(m_socket.errorString());
+    else if (m_error)
+        description = QCoreApplication::translate("BridgeSocket", "연결 오류 (%1)").arg(m_socket.errorString());
+    else
+        description = QCoreApplication::translate("BridgeSocket", "휴대폰이 연결을 닫았어요 (코드 %1)").arg(int(m_socket.closeCode()));
+    if (!m_secret.isEmpty())
+        description.replace(m_secret, QStringLiteral("***"));
+    return description;
+}

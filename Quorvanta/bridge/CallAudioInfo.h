@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+// The audio route of the call in progress.
+struct CallAudioInfo
+{
+    QString route = QStringLiteral("earpiece");
+    bool bluetoothAvailable = false;
+    std::optional<QString> bluetoothName;
+
+    static CallAudioInfo decode(const QJsonObject &json);
+    bool operator==(const CallAudioInfo &) const = default;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "adb/DeviceManager.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The first phone of the device manager with a ready transport, as the bridge gate sees it:
+// its id (empty when there is none) and the serial the bridge talks to.
+class ConnectedPhone : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *deviceManager READ deviceManager WRITE setDeviceManager NOTIFY deviceManagerChanged)
+    Q_PROPERTY(QString phoneId READ phoneId NOTIFY phoneIdChanged)
+    Q_PROPERTY(QString serial READ serial NOTIFY serialChanged)
+    Q_PROPERTY(bool present READ isPresent NOTIFY phoneIdChanged)
+
+public:
+    explicit ConnectedPhone(QObject *parent = nullptr);
+
+    QObject *deviceManager() const { return m_deviceManager.data(); }
+    void setDeviceManager(QObject *deviceManager);
+    QString phoneId() const { return m_phoneId; }
+    QString serial() const { return m_serial; }
+    bool isPresent() const { return !m_phoneId.isEmpty(); }
+
+signals:
+    void deviceManagerChanged();
+    void phoneIdChanged();
+    void serialChanged();
+
+private:
+    void refresh();
+
+    QPointer<DeviceManager> m_deviceManager;
+    QString m_phoneId;
+    QString m_serial;
+};

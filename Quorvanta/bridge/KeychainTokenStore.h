@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bridge/BridgeTokenStore.h"
+
+// The connection code in the desktop keyring (Secret Service) through QtKeychain, under the
+// service "dev.bremmarod.quorvanta" and the key "bridgeToken". Without a keyring nothing is
+// kept: the code lives in memory and is read from the phone again at the next start.
+class KeychainTokenStore : public BridgeTokenStore
+{
+public:
+    QCoro::Task<std::optional<QString>> load() override;
+    void save(const QString &code) override;
+};

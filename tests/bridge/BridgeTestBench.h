@@ -1,0 +1,81 @@
+#pragma once
+
+#include "CompanionSimulator.h"
+#include "MemoryTokenStore.h"
+#include "PhoneSimulator.h"
+#include "adb/ADBManager.h"
+#include "bridge/BridgeManager.h"
+#include "platform/UserDefaults.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// A bridge wired to simulated phones with short waits: requests time out after 1 s and the
+// watchdog looks every 200 ms.
+class BridgeTestBench
+{
+public:
+    static BridgeTiming fastTiming()
+    {
+        using namespace std::chrono_literals;
+        return BridgeTiming{1000ms, 200ms, 100ms};
+    }
+
+    BridgeTestBench() : defaults(folder.filePath(QStringLiteral("defaults.json"))) {}
+
+    BridgeManager &bridge()
+    {
+        if (!m_bridge) {
+            auto tokenStore = std::make_unique<MemoryTokenStore>(keyringCode);
+            store = tokenStore.get();
+            m_bridge = std::make_unique<BridgeManager>(
+                BridgeManager::Services{ADBManager::shared(), std::move(tokenStore), defaults}, fastTiming());
+            QObject::connect(m_bridge.get(), &BridgeManager::stateChanged, m_bridge.get(),
+                             [this] { m_states.append({m_bridge->state(), m_bridge->failureMessage()}); });
+        }
+        return *m_bridge;
+    }
+
+    template<typename Predicate>
+    static bool waitUntil(Predicate predicate, int milliseconds = 15000)
+    {
+        return QTest::qWaitFor(predicate, milliseconds);
+    }
+
+    // Waits for the next time the bridge enters the state after the last state waited for (a
+    // state may pass quickly: the event loop can run through several before a check).
+    bool waitForState(BridgeManager::State state, int milliseconds = 15000)
+    {
+        bridge();
+        const auto found = [&] {
+            for (qsizetype index = m_statesWaitedFor; index < m_states.size(); ++index) {
+                if (m_states[index].first == state)
+                    return index;
+            }
+            return qsizetype(-1);
+        };
+        if (!waitUntil([&] { return found() >= 0; }, milliseconds))
+            return false;
+        m_lastFailureMessage = m_states[found()].second;
+        m_statesWaitedFor = found() + 1;
+        return true;
+    }
+
+    // The failure message of the state last waited for.
+    QString waitedFailureMessage() const { return m_lastFailureMessage; }
+
+    PhoneSimulator simulator;
+    QTemporaryDir folder;
+    UserDefaults defaults;
+    MemoryTokenStore *store = nullptr;
+    // What the keyring holds when the bridge is made.
+    std::optional<QString> keyringCode;
+
+private:
+    QList<QPair<BridgeManager::State, QString>> m_states;
+    qsizetype m_statesWaitedFor = 0;
+    QString m_lastFailureMessage;
+    std::unique_ptr<BridgeManager> m_bridge;
+};
