@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvanta.App
 
 // Asks for the reply to a forwarded phone notification when the notification server cannot.
 ApplicationWindow {
@@ -24,7 +25,7 @@ ApplicationWindow {
     }
 
     function send() {
-        notifier.sendReply(key, field.text)
+        AppDelegate.notifier.sendReply(key, field.text)
         close()
     }
 

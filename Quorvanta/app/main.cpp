@@ -1,11 +1,9 @@
-#include "app/AppCommands.h"
 #include "app/AppDelegate.h"
 #include "app/CommandLineActions.h"
 #include "app/DeviceManagerPhoneFinder.h"
 #include "app/PhoneBatteryIntent.h"
 #include "app/PushClipboardIntent.h"
 #include "app/RingPhoneIntent.h"
-#include "app/SceneRouter.h"
 #include "app/SendSMSIntent.h"
 #include "app/SingleInstance.h"
 #include "app/TrayIcon.h"
@@ -21,10 +19,10 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
 
 namespace {
 
@@ -83,8 +81,7 @@ int main(int argc, char *argv[])
     AppDelegate delegate(appParts(), notifier);
     ActionsService actions(shortcutActions());
     actions.registerOn(QDBusConnection::sessionBus());
-    AppCommands commands(*delegate.deviceManager(), *delegate.bridge());
-    SceneRouter scenes;
+    SceneRouter &scenes = *delegate.scenes();
     QObject::connect(&instance, &SingleInstance::activationRequested, &scenes,
                      [&scenes] { scenes.openWindow(QStringLiteral("main")); });
     TrayIcon tray;
@@ -92,10 +89,6 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.rootContext()->setContextProperty(QStringLiteral("appDelegate"), &delegate);
-    engine.rootContext()->setContextProperty(QStringLiteral("appCommands"), &commands);
-    engine.rootContext()->setContextProperty(QStringLiteral("scenes"), &scenes);
-    engine.rootContext()->setContextProperty(QStringLiteral("notifier"), &notifier);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &application,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));

@@ -1,22 +1,18 @@
 #include "AppFakes.h"
 
 #include "adb/DeviceManager.h"
-#include "app/AppCommands.h"
 #include "app/AppDelegate.h"
-#include "app/SceneRouter.h"
 #include "platform/notifier/SystemNotifier.h"
-
-#include "support/TestEnvironment.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
 
 #include <gtest/gtest.h>
 
@@ -29,11 +25,7 @@ protected:
     {
         QGuiApplication::setQuitOnLastWindowClosed(false);
         engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.rootContext()->setContextProperty(QStringLiteral("appDelegate"), &delegate);
-        engine.rootContext()->setContextProperty(QStringLiteral("appCommands"), &commands);
-        engine.rootContext()->setContextProperty(QStringLiteral("scenes"), &scenes);
-        engine.rootContext()->setContextProperty(QStringLiteral("notifier"), &notifier);
-        engine.load(QUrl::fromLocalFile(TestEnvironment::sourceDir() + QStringLiteral("/Quorvanta/app/Main.qml")));
+        engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));
         ASSERT_EQ(engine.rootObjects().size(), 1);
         mainWindow = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         ASSERT_TRUE(mainWindow);
@@ -79,8 +71,7 @@ protected:
     AppDelegate delegate{parts(log), notifier};
     FakeBridge &bridge = static_cast<FakeBridge &>(*delegate.bridge());
     DeviceManager &deviceManager = *delegate.deviceManager();
-    AppCommands commands{deviceManager, bridge};
-    SceneRouter scenes;
+    SceneRouter &scenes = *delegate.scenes();
     QQmlApplicationEngine engine;
     QQuickWindow *mainWindow = nullptr;
 };
