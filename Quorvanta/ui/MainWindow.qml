@@ -23,20 +23,11 @@ Item {
                                          && bridge.phoneActionToast !== null
     readonly property var messageSpring: Motion.spring(0.38, 0.82)
 
-    function featureEntry(section) {
-        for (const group of navigation.sidebar) {
-            for (const feature of group.features) {
-                if (feature.id === section)
-                    return feature
-            }
-        }
-        return { id: section, title: "", icon: "" }
-    }
-    function screenFor(section) {
+    function screenFor(section: string): Component {
         return screens[section] !== undefined ? screens[section] : placeholderScreen
     }
-    function screenProperties(section) {
-        return { objectName: "screen-" + section, feature: featureEntry(section) }
+    function screenProperties(section: string): var {
+        return { objectName: "screen-" + section, feature: navigation.sidebar.feature(section) }
     }
 
     implicitWidth: 1100
@@ -70,6 +61,9 @@ Item {
             id: detail
             objectName: "detail"
             SplitView.fillWidth: true
+            // Screen readers announce the pane by the section it shows.
+            Accessible.role: Accessible.Pane
+            Accessible.name: Localizable.text(root.navigation.sidebar.feature(root.navigation.selection).title)
 
             StackView {
                 id: screenStack

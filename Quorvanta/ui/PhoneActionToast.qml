@@ -8,6 +8,9 @@ Item {
     property string message
 
     implicitWidth: row.implicitWidth + 32
+    Accessible.role: Accessible.StaticText
+    Accessible.name: message
+    Accessible.ignored: !visible || message === ""
     implicitHeight: row.implicitHeight + 24
 
     SoftShadow {
@@ -33,6 +36,7 @@ Item {
             symbol: "iphone.gen3.radiowaves.left.and.right"
             pointSize: 14
             color: Theme.brandAccent
+            Accessible.ignored: true
         }
         Text {
             objectName: "message"
