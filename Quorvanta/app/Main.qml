@@ -22,6 +22,13 @@ ApplicationWindow {
                 shortcut: "Ctrl+R"
                 onTriggered: AppDelegate.commands.refreshDevices()
             }
+            MenuSeparator {}
+            Action {
+                objectName: "quitAction"
+                text: qsTr("Quorvanta 종료")
+                shortcut: "Ctrl+Q"
+                onTriggered: Qt.quit()
+            }
         }
         Menu {
             title: qsTr("편집")

@@ -61,10 +61,11 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("bremmarod.dev"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANTA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("dev.bremmarod.quorvanta"));
-    QApplication::setQuitOnLastWindowClosed(false);
 
-    if (const auto request = CommandLineActions::requested(QApplication::arguments()))
+    if (const auto request = CommandLineActions::requested(QApplication::arguments())) {
+        AppLanguage::applyAtStartup(application);
         return runCommandLineAction(application, *request);
+    }
 
     SingleInstance instance;
     if (!instance.claim())
@@ -86,6 +87,9 @@ int main(int argc, char *argv[])
                      [&scenes] { scenes.openWindow(QStringLiteral("main")); });
     TrayIcon tray;
     QObject::connect(&tray, &TrayIcon::activated, &scenes, [&scenes] { scenes.openWindow(QStringLiteral("main")); });
+    // The tray icon keeps the application reachable with every window closed; without one,
+    // closing the last window is the way to quit.
+    QApplication::setQuitOnLastWindowClosed(!tray.isShown());
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));

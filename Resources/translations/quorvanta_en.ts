@@ -190,7 +190,7 @@
         <translation>Verification code %1</translation>
     </message>
     <message>
-        <source>클립보드에 복사됐어요 · ⌘V로 붙여넣기</source>
+        <source>클립보드에 복사됐어요 · Ctrl+V로 붙여넣기</source>
         <translation>Copied to the clipboard · paste with Ctrl+V</translation>
     </message>
     <message>
@@ -202,7 +202,7 @@
         <translation>Image copied to the clipboard</translation>
     </message>
     <message>
-        <source>⌘V로 붙여넣기</source>
+        <source>Ctrl+V로 붙여넣기</source>
         <translation>Paste with Ctrl+V</translation>
     </message>
     <message>

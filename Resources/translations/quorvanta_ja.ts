@@ -190,7 +190,7 @@
         <translation>認証コード %1</translation>
     </message>
     <message>
-        <source>클립보드에 복사됐어요 · ⌘V로 붙여넣기</source>
+        <source>클립보드에 복사됐어요 · Ctrl+V로 붙여넣기</source>
         <translation>クリップボードにコピーしました · Ctrl+Vで貼り付け</translation>
     </message>
     <message>
@@ -202,7 +202,7 @@
         <translation>画像をクリップボードにコピーしました</translation>
     </message>
     <message>
-        <source>⌘V로 붙여넣기</source>
+        <source>Ctrl+V로 붙여넣기</source>
         <translation>Ctrl+Vで貼り付け</translation>
     </message>
     <message>

@@ -190,7 +190,7 @@
         <translation>验证码 %1</translation>
     </message>
     <message>
-        <source>클립보드에 복사됐어요 · ⌘V로 붙여넣기</source>
+        <source>클립보드에 복사됐어요 · Ctrl+V로 붙여넣기</source>
         <translation>已复制到剪贴板 · 按 Ctrl+V 粘贴</translation>
     </message>
     <message>
@@ -202,7 +202,7 @@
         <translation>已将图片复制到剪贴板</translation>
     </message>
     <message>
-        <source>⌘V로 붙여넣기</source>
+        <source>Ctrl+V로 붙여넣기</source>
         <translation>按 Ctrl+V 粘贴</translation>
     </message>
     <message>

@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -112,6 +113,17 @@ TEST_F(ScenesTest, RefreshCommandPollsTheDevicesAtOnce)
     QMetaObject::invokeMethod(refresh, "trigger");
     // No adb is carried in this test, so the poll ends failed.
     EXPECT_TRUE(QTest::qWaitFor([&] { return deviceManager.phase() == DeviceManager::Phase::Failed; }, 5000));
+}
+
+TEST_F(ScenesTest, QuitCommandEndsTheApplication)
+{
+    QObject *quit = action(QStringLiteral("quitAction"));
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(quit->property("text").toString(), QStringLiteral("Quorvanta 종료"));
+    EXPECT_EQ(quit->property("shortcut").toString(), QStringLiteral("Ctrl+Q"));
+    QSignalSpy quitRequested(&engine, &QQmlEngine::quit);
+    QMetaObject::invokeMethod(quit, "trigger");
+    EXPECT_TRUE(quitRequested.size() == 1 || quitRequested.wait(2000));
 }
 
 TEST_F(ScenesTest, WindowsOpenByIdAndClosingAllKeepsTheApplication)
