@@ -4,10 +4,12 @@ function(quorvanta_warnings target)
 endfunction()
 
 # quorvanta_subsystem(<name> SOURCES ... [LIBS ...]): static library quorvanta_<name>,
-# its directory on the include path as "<name>/..." from Quorvanta/.
+# its directory on the include path as "<name>/..." from Quorvanta/. Its types' descriptions
+# (metatypes) let the QML modules that link it, and qmllint, know them.
 function(quorvanta_subsystem name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(quorvanta_${name} STATIC ${ARG_SOURCES})
+  qt_extract_metatypes(quorvanta_${name})
   target_include_directories(quorvanta_${name} PUBLIC ${CMAKE_SOURCE_DIR}/Quorvanta)
   target_link_libraries(quorvanta_${name} PUBLIC ${ARG_LIBS})
   quorvanta_warnings(quorvanta_${name})

@@ -74,7 +74,7 @@ ApplicationWindow {
                 mirrorWindow.open()
         }
         function onAppWindowRequested(request: var) {
-            appWindowComponent.createObject(null, { request: request }).show()
+            (appWindowComponent.createObject(null, { request: request }) as AppWindow).show()
         }
     }
 

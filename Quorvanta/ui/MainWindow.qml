@@ -7,16 +7,17 @@ import Quorvanta.Ui
 Item {
     id: root
 
-    // NavigationModel, DeviceManager and BridgeManager, handed in by the window.
+    // NavigationModel, DeviceManager and BridgeManager, handed in by the window. The bridge is read
+    // for `activeCall` and `phoneActionToast` only.
     property NavigationModel navigation
     property QtObject deviceManager: null
-    property QtObject bridge: null
+    property var bridge: null
     // Section raw value -> Component of its screen; a section without one shows its placeholder.
     property var screens: ({})
     // The ongoing-call panel (created with `call`) and the onboarding guide, once they exist.
     property Component callOverlay: null
     property Component onboardingGuide: null
-    property bool showGuideOnLaunch: Qt.application.arguments.indexOf("--demo-guide") !== -1
+    property bool showGuideOnLaunch: Array.from(Qt.application.arguments).includes("--demo-guide")
 
     readonly property var activeCall: bridge && bridge.activeCall ? bridge.activeCall : null
     readonly property bool toastPresent: !!bridge && bridge.phoneActionToast !== undefined
@@ -63,7 +64,7 @@ Item {
             SplitView.fillWidth: true
             // Screen readers announce the pane by the section it shows.
             Accessible.role: Accessible.Pane
-            Accessible.name: Localizable.text(root.navigation.sidebar.feature(root.navigation.selection).title)
+            Accessible.name: Localizable.text(root.navigation.selectionTitle)
 
             StackView {
                 id: screenStack

@@ -16,6 +16,8 @@ class NavigationModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application delegate")
     Q_PROPERTY(QString selection READ selectionRawValue NOTIFY selectionChanged)
+    // The Korean title of the section shown, a key of the "Localizable" translations.
+    Q_PROPERTY(QString selectionTitle READ selectionTitle NOTIFY selectionChanged)
     Q_PROPERTY(SidebarModel *sidebar READ sidebar CONSTANT)
 
 public:
@@ -23,6 +25,7 @@ public:
 
     Feature selection() const { return m_selection; }
     QString selectionRawValue() const;
+    QString selectionTitle() const { return Features::title(m_selection); }
 
     SidebarModel *sidebar() { return &m_sidebar; }
 

@@ -38,7 +38,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: typeof view.openPhoneAction === "function"
             text: qsTr("휴대폰에서 권한 열기")
-            onClicked: view.openPhoneAction()
+            onClicked: view.openPhoneAction.call(view)
         }
         Text {
             objectName: "footnote"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
@@ -10,9 +11,9 @@ Rectangle {
     property NavigationModel navigation
     property QtObject deviceManager: null
 
-    readonly property Item selectedEntry: {
+    readonly property SidebarEntry selectedEntry: {
         for (let index = 0; index < rows.count; ++index) {
-            const entry = rows.itemAt(index)
+            const entry = rows.itemAt(index) as SidebarEntry
             if (entry && entry.featureId === navigation.selection)
                 return entry
         }
@@ -20,7 +21,7 @@ Rectangle {
     }
 
     function focusRow(index: int) {
-        const entry = rows.itemAt(index)
+        const entry = rows.itemAt(index) as SidebarEntry
         if (entry)
             entry.row.forceActiveFocus(Qt.TabFocusReason)
     }
@@ -91,41 +92,10 @@ Rectangle {
                 Repeater {
                     id: rows
                     model: sidebar.navigation.sidebar
-                    delegate: Column {
-                        id: entry
-                        required property int index
-                        required property string featureId
-                        required property string title
-                        required property string icon
-                        required property string heading
-                        readonly property alias row: sectionRow
-
+                    delegate: SidebarEntry {
                         width: list.width
-                        spacing: 2
-
-                        Text {
-                            visible: entry.heading !== ""
-                            leftPadding: 12
-                            rightPadding: 12
-                            topPadding: 12
-                            bottomPadding: 1
-                            text: Localizable.text(entry.heading)
-                            font: Theme.font(10, Font.DemiBold)
-                            color: Theme.textTertiary
-                            Accessible.role: Accessible.Heading
-                            Accessible.name: text
-                            Accessible.ignored: !visible
-                        }
-                        SidebarRow {
-                            id: sectionRow
-                            objectName: "row-" + entry.featureId
-                            width: entry.width
-                            feature: ({ id: entry.featureId, title: entry.title, icon: entry.icon })
-                            selected: sidebar.navigation.selection === entry.featureId
-                            onClicked: sidebar.navigation.navigate(entry.featureId)
-                            Keys.onUpPressed: sidebar.focusRow(entry.index - 1)
-                            Keys.onDownPressed: sidebar.focusRow(entry.index + 1)
-                        }
+                        navigation: sidebar.navigation
+                        onFocusMoveRequested: (index) => sidebar.focusRow(index)
                     }
                 }
             }
