@@ -14,7 +14,11 @@ ApplicationWindow {
     title: "Quorvanta"
 
     menuBar: MenuBar {
-        Menu {
+        delegate: MenuBarItem {
+            id: menuTitle
+            Accessible.onPressAction: menuTitle.triggered()
+        }
+        AppMenu {
             title: "Quorvanta"
             Action {
                 objectName: "refreshDevicesAction"
@@ -30,7 +34,7 @@ ApplicationWindow {
                 onTriggered: Qt.quit()
             }
         }
-        Menu {
+        AppMenu {
             title: qsTr("편집")
             Action {
                 objectName: "pushClipboardAction"

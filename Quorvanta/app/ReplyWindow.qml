@@ -36,12 +36,15 @@ ApplicationWindow {
             id: heading
             Layout.fillWidth: true
             elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         TextField {
             id: field
             objectName: "replyField"
             Layout.fillWidth: true
             placeholderText: qsTr("메시지 입력")
+            Accessible.name: placeholderText
             onAccepted: replyWindow.send()
         }
         Button {
@@ -49,6 +52,7 @@ ApplicationWindow {
             Layout.alignment: Qt.AlignRight
             text: qsTr("보내기")
             onClicked: replyWindow.send()
+            Accessible.onPressAction: replyWindow.send()
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 #include "platform/notifier/SystemNotifier.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -104,6 +105,24 @@ TEST_F(ScenesTest, PushClipboardCommandIsEnabledOnlyWhileTheBridgeIsConnected)
     EXPECT_FALSE(push->property("enabled").toBool());
 }
 
+// A screen reader presses a menu entry through its accessibility action: the command runs once.
+TEST_F(ScenesTest, MenuEntryPressedByAScreenReaderRunsItsCommandOnce)
+{
+    QObject *push = action(QStringLiteral("pushClipboardAction"));
+    ASSERT_TRUE(push);
+    QQuickItem *entry = nullptr;
+    for (QQuickItem *item : mainWindow->findChildren<QQuickItem *>()) {
+        if (item->property("action").value<QObject *>() == push)
+            entry = item;
+    }
+    ASSERT_TRUE(entry);
+    bridge.setConnected(true);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(entry);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(log.filter(QStringLiteral("bridge.")), CallLog{QStringLiteral("bridge.pushMacClipboard")});
+}
+
 TEST_F(ScenesTest, RefreshCommandPollsTheDevicesAtOnce)
 {
     QObject *refresh = action(QStringLiteral("refreshDevicesAction"));
@@ -149,23 +168,34 @@ TEST_F(ScenesTest, WindowsOpenByIdAndClosingAllKeepsTheApplication)
     EXPECT_TRUE(mainWindow->isVisible());
 }
 
+// Sent with a click or with a screen reader's press on the send button.
 TEST_F(ScenesTest, ReplyWindowHandsTheTypedTextToTheNotifier)
 {
-    QList<QPair<QString, QString>> replies;
-    notifier.setOnReply([&](const QString &key, const QString &text) { replies.append({key, text}); });
-    emit notifier.replyRequested(QStringLiteral("chat-3"), QStringLiteral("민수"));
-    QQuickWindow *reply = window(QStringLiteral("replyWindow"));
-    ASSERT_TRUE(reply);
-    EXPECT_TRUE(reply->isVisible());
-    EXPECT_EQ(reply->title(), QStringLiteral("답장"));
+    const QList<std::pair<const char *, std::function<void(QQuickItem *)>>> presses{
+        {"click", [](QQuickItem *button) { QMetaObject::invokeMethod(button, "clicked"); }},
+        {"screen reader",
+         [](QQuickItem *button) {
+             QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                 QAccessibleActionInterface::pressAction());
+         }},
+    };
+    for (const auto &[how, press] : presses) {
+        QList<QPair<QString, QString>> replies;
+        notifier.setOnReply([&](const QString &key, const QString &text) { replies.append({key, text}); });
+        emit notifier.replyRequested(QStringLiteral("chat-3"), QStringLiteral("민수"));
+        QQuickWindow *reply = window(QStringLiteral("replyWindow"));
+        ASSERT_TRUE(reply);
+        EXPECT_TRUE(reply->isVisible());
+        EXPECT_EQ(reply->title(), QStringLiteral("답장"));
 
-    QObject *field = reply->findChild<QObject *>(QStringLiteral("replyField"));
-    ASSERT_TRUE(field);
-    field->setProperty("text", QStringLiteral("곧 갈게"));
-    QMetaObject::invokeMethod(reply->findChild<QObject *>(QStringLiteral("sendReplyButton")), "clicked");
-    ASSERT_EQ(replies.size(), 1);
-    EXPECT_EQ(replies.first(), qMakePair(QStringLiteral("chat-3"), QStringLiteral("곧 갈게")));
-    EXPECT_FALSE(reply->isVisible());
+        QObject *field = reply->findChild<QObject *>(QStringLiteral("replyField"));
+        ASSERT_TRUE(field);
+        field->setProperty("text", QStringLiteral("곧 갈게"));
+        press(reply->findChild<QQuickItem *>(QStringLiteral("sendReplyButton")));
+        ASSERT_EQ(replies.size(), 1) << how;
+        EXPECT_EQ(replies.first(), qMakePair(QStringLiteral("chat-3"), QStringLiteral("곧 갈게")));
+        EXPECT_FALSE(reply->isVisible());
+    }
 }
 
 } // namespace

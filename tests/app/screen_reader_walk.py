@@ -2,7 +2,8 @@
 
 Every sidebar row is found by its name and pressed through its accessibility action; the detail
 pane must then be named after the section and expose the texts of its screen. Screens add their
-rows to SCREENS. Exits non-zero with the reasons when something is not exposed.
+rows to SCREENS, menus to MENUS. Last, the quit command is pressed in its menu: the application
+must then end. Exits non-zero with the reasons when something is not exposed.
 """
 import sys
 import time
@@ -30,6 +31,11 @@ SCREENS = [
     ("파일", ["파일", "준비 중"]),
     ("튜토리얼", ["튜토리얼", "준비 중"]),
     ("설정", ["설정", "준비 중"]),
+]
+# (menu of the window's menu bar, its entries)
+MENUS = [
+    ("Quorvanta", ["기기 새로고침", "Quorvanta 종료"]),
+    ("편집", ["폰으로 클립보드 보내기"]),
 ]
 # Texts of the window itself, outside any screen.
 WINDOW_TEXTS = [("heading", "Quorvanta"), ("heading", "소통"), ("heading", "화면"), ("heading", "콘텐츠")]
@@ -135,6 +141,33 @@ def check_screen(window, row_name, expected_texts):
     check_every_item_is_named_and_shown(window)
 
 
+def open_menu(window, title):
+    menu = find(window, "menu bar", title)
+    if menu is None or not press(menu):
+        failures.append(f"menu '{title}' not found or not pressable")
+        return None
+    return menu
+
+
+def check_menu(window, title, entries):
+    menu = open_menu(window, title)
+    if menu is None:
+        return
+    for entry in entries:
+        item = wait_for(f"menu entry '{entry}'", lambda: find(window, "menu item", entry))
+        if item is not None and not has_press_action(item):
+            failures.append(f"menu entry '{entry}' has no press action")
+    press(menu)
+
+
+def quit_through_the_menu(window):
+    if open_menu(window, "Quorvanta") is None:
+        return
+    item = wait_for("menu entry 'Quorvanta 종료'", lambda: find(window, "menu item", "Quorvanta 종료"))
+    if item is not None and not press(item):
+        failures.append("the quit entry did not take the press action")
+
+
 def main():
     window = wait_for("the main window 'Quorvanta'", main_window, seconds=20)
     if window is not None:
@@ -144,6 +177,9 @@ def main():
         check_every_item_is_named_and_shown(window)
         for row_name, expected_texts in SCREENS:
             check_screen(window, row_name, expected_texts)
+        for title, entries in MENUS:
+            check_menu(window, title, entries)
+        quit_through_the_menu(window)
     for failure in dict.fromkeys(failures):
         print(failure)
     return 1 if failures else 0
