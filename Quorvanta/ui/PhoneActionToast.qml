@@ -8,7 +8,8 @@ Item {
     property string message
 
     implicitWidth: row.implicitWidth + 32
-    Accessible.role: Accessible.StaticText
+    // An alert: screen readers read it out when it appears, wherever the focus is.
+    Accessible.role: Accessible.AlertMessage
     Accessible.name: message
     Accessible.ignored: !visible || message === ""
     implicitHeight: row.implicitHeight + 24

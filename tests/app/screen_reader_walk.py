@@ -41,7 +41,7 @@ MENUS = [
 WINDOW_TEXTS = [("heading", "Quorvanta"), ("heading", "소통"), ("heading", "화면"), ("heading", "콘텐츠")]
 INTERACTIVE_ROLES = {"push button", "toggle button", "check box", "radio button", "menu item", "list item",
                      "combo box", "link", "page tab", "slider", "spin button"}
-TEXT_ROLES = {"heading", "label", "static", "paragraph"}
+TEXT_ROLES = {"heading", "label", "static", "paragraph", "alert"}
 
 failures = []
 

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/NavigationModel.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QPointer>
 #include <QTest>
@@ -212,6 +213,10 @@ TEST_F(MainWindowTest, PhoneActionMessageComesAndGoesWithTheBridgeText)
     bridge()->setProperty("phoneActionToast", QString("휴대폰 벨을 울렸어요"));
     QuickScene::settle(100);
     EXPECT_EQ(toast->property("message").toString(), "휴대폰 벨을 울렸어요");
+    QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(toast);
+    ASSERT_TRUE(announced);
+    EXPECT_EQ(announced->role(), QAccessible::AlertMessage) << "screen readers read an alert when it appears";
+    EXPECT_EQ(announced->text(QAccessible::Name), "휴대폰 벨을 울렸어요");
 
     bridge()->setProperty("phoneActionToast", QVariant());
     QuickScene::settle();
