@@ -3,11 +3,24 @@ function(quorvanta_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# A build folder made before the type descriptions were asked for holds moc output without them,
+# and Qt would collect the descriptions before moc runs again: drop moc's stamp so it runs first.
+function(quorvanta_rerun_moc_without_descriptions target)
+  set(autogen ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen)
+  file(GLOB_RECURSE descriptions ${autogen}/*.cpp.json)
+  if(EXISTS ${autogen}/timestamp AND NOT descriptions)
+    file(REMOVE ${autogen}/timestamp)
+  endif()
+endfunction()
+
 # quorvanta_subsystem(<name> SOURCES ... [LIBS ...]): static library quorvanta_<name>,
-# its directory on the include path as "<name>/..." from Quorvanta/.
+# its directory on the include path as "<name>/..." from Quorvanta/. Its types' descriptions
+# (metatypes) let the QML modules that link it, and qmllint, know them.
 function(quorvanta_subsystem name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(quorvanta_${name} STATIC ${ARG_SOURCES})
+  quorvanta_rerun_moc_without_descriptions(quorvanta_${name})
+  qt_extract_metatypes(quorvanta_${name})
   target_include_directories(quorvanta_${name} PUBLIC ${CMAKE_SOURCE_DIR}/Quorvanta)
   target_link_libraries(quorvanta_${name} PUBLIC ${ARG_LIBS})
   quorvanta_warnings(quorvanta_${name})

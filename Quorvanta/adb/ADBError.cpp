@@ -1,5 +1,7 @@
 #include "adb/ADBError.h"
 
+#include <QCoreApplication>
+
 ADBError::ADBError(Kind kind, QString message, int code)
     : m_kind(kind), m_message(std::move(message)), m_code(code)
 {
@@ -19,13 +21,13 @@ QString ADBError::description() const
 {
     switch (m_kind) {
     case Kind::ToolUnavailable:
-        return QStringLiteral("adb를 사용할 수 없습니다: ") + m_message;
+        return QCoreApplication::translate("ADBError", "adb를 사용할 수 없습니다: ") + m_message;
     case Kind::LaunchFailed:
-        return QStringLiteral("adb 실행에 실패했습니다: ") + m_message;
+        return QCoreApplication::translate("ADBError", "adb 실행에 실패했습니다: ") + m_message;
     case Kind::NonZeroExit: {
         const QString detail = m_message.trimmed();
-        return QStringLiteral("adb 오류(코드 %1): ").arg(m_code)
-               + (detail.isEmpty() ? QStringLiteral("알 수 없는 오류") : detail);
+        return QCoreApplication::translate("ADBError", "adb 오류(코드 %1): ").arg(m_code)
+               + (detail.isEmpty() ? QCoreApplication::translate("ADBError", "알 수 없는 오류") : detail);
     }
     case Kind::OperationFailed:
         return m_message;

@@ -2,14 +2,15 @@
 
 #include "platform/ResourceRoot.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace BundledTool {
 
 QString ResourceError::description() const
 {
-    return QStringLiteral("번들 리소스를 찾을 수 없습니다: ") + m_path
-           + QStringLiteral(". 앱이 손상되었을 수 있으니 재설치하세요.");
+    return QCoreApplication::translate("BundledTool", "번들 리소스를 찾을 수 없습니다: ") + m_path
+           + QCoreApplication::translate("BundledTool", ". 앱이 손상되었을 수 있으니 재설치하세요.");
 }
 
 tl::expected<QString, ResourceError> url(const QString &relativePath)

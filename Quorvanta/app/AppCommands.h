@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 class DeviceManager;
 class PhoneBridge;
@@ -9,6 +10,8 @@ class PhoneBridge;
 class AppCommands : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the application delegate")
     Q_PROPERTY(bool canPushClipboard READ canPushClipboard NOTIFY canPushClipboardChanged)
 
 public:

@@ -7,10 +7,18 @@
 #include "platform/notifier/SystemNotifier.h"
 
 #include <QCoreApplication>
+#include <QJSEngine>
 
 namespace {
 
 QPointer<AppDelegate> &sharedDelegate()
+{
+    static QPointer<AppDelegate> delegate;
+    return delegate;
+}
+
+// Set while a delegate exists, so that QML engines made before the launch can reach it.
+QPointer<AppDelegate> &existingDelegate()
 {
     static QPointer<AppDelegate> delegate;
     return delegate;
@@ -35,7 +43,9 @@ AppDelegate::AppDelegate(Parts parts, SystemNotifier &notifier, Coordinator::Tim
     , m_photoImporter(std::move(parts.photoImporter))
     , m_reconnector(std::move(parts.reconnector))
     , m_notifier(notifier)
+    , m_commands(m_deviceManager, *m_bridge)
 {
+    existingDelegate() = this;
     m_scheduleStore->load();
     m_coordinator = std::make_unique<Coordinator>(
         Coordinator::Services{*m_phones, *m_bridge, [this]() -> ClipboardSyncService & { return clipboardSync(); },
@@ -51,6 +61,14 @@ AppDelegate::~AppDelegate()
 AppDelegate *AppDelegate::shared()
 {
     return sharedDelegate();
+}
+
+AppDelegate *AppDelegate::create(QQmlEngine *, QJSEngine *)
+{
+    AppDelegate *delegate = existingDelegate();
+    Q_ASSERT(delegate);
+    QJSEngine::setObjectOwnership(delegate, QJSEngine::CppOwnership);
+    return delegate;
 }
 
 ClipboardSyncService &AppDelegate::clipboardSync()

@@ -1,30 +1,41 @@
 #pragma once
 
 #include "adb/DeviceManager.h"
+#include "app/AppCommands.h"
 #include "app/Coordinator.h"
 #include "app/PhoneBridge.h"
 #include "app/PhoneServices.h"
 #include "app/ReadyPhoneFinder.h"
+#include "app/SceneRouter.h"
 #include "app/ScheduleQueue.h"
 #include "app/WirelessReconnector.h"
+#include "platform/notifier/SystemNotifier.h"
 #include "ui/NavigationModel.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
 
-class SystemNotifier;
+class QJSEngine;
+class QQmlEngine;
 
 // Owns the long-lived models of the process, runs the launch sequence once and holds the
-// coordinator loop. Main thread only.
+// coordinator loop. Main thread only. QML reaches it, and through it every model, as the
+// singleton `AppDelegate` of Quorvanta.App.
 class AppDelegate : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(DeviceManager *deviceManager READ deviceManager CONSTANT)
     Q_PROPERTY(PhoneBridge *bridge READ bridge CONSTANT)
     Q_PROPERTY(NavigationModel *nav READ nav CONSTANT)
+    Q_PROPERTY(AppCommands *commands READ commands CONSTANT)
+    Q_PROPERTY(SceneRouter *scenes READ scenes CONSTANT)
+    Q_PROPERTY(SystemNotifier *notifier READ notifier CONSTANT)
 
 public:
     // The neighbours the shell drives, made by main() (fakes in tests).
@@ -44,6 +55,8 @@ public:
 
     // The running delegate once launching has begun; null before and after.
     static AppDelegate *shared();
+    // The QML singleton: the delegate that exists (one per process), owned by C++.
+    static AppDelegate *create(QQmlEngine *, QJSEngine *);
 
     void applicationDidFinishLaunching();
     void startCoordinator();
@@ -51,6 +64,9 @@ public:
     DeviceManager *deviceManager() { return &m_deviceManager; }
     PhoneBridge *bridge() const { return m_bridge.get(); }
     NavigationModel *nav() { return &m_nav; }
+    AppCommands *commands() { return &m_commands; }
+    SceneRouter *scenes() { return &m_scenes; }
+    SystemNotifier *notifier() const { return &m_notifier; }
     ClipboardSyncService &clipboardSync();
     PhotoImportService &photoImporter() const { return *m_photoImporter; }
     Coordinator &coordinator() const { return *m_coordinator; }
@@ -70,4 +86,6 @@ private:
     std::unique_ptr<WirelessReconnector> m_reconnector;
     SystemNotifier &m_notifier;
     std::unique_ptr<Coordinator> m_coordinator;
+    AppCommands m_commands;
+    SceneRouter m_scenes;
 };

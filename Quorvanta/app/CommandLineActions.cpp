@@ -5,8 +5,10 @@
 #include "app/RingPhoneIntent.h"
 #include "app/SendSMSIntent.h"
 #include "platform/actions/ShortcutActions.h"
+#include "platform/notifier/DesktopNotifications.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QTextStream>
@@ -73,15 +75,30 @@ QCoro::Task<int> sendSms(QDBusConnection bus, QString recipient, QString body)
     co_return sent ? 0 : 1;
 }
 
+// Started from the desktop's action, the answer has no terminal to go to: it is also shown as a
+// notification.
+QCoro::Task<> tell(QDBusConnection bus, QString title, QString text)
+{
+    print(text);
+    DesktopNotification notification;
+    notification.identifier = QStringLiteral("phone-battery");
+    notification.summary = title;
+    notification.body = text;
+    notification.hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("dev.bremmarod.quorvanta"));
+    DesktopNotifications notifications(bus);
+    co_await notifications.showOnce(notification);
+}
+
 QCoro::Task<int> phoneBattery(QDBusConnection bus)
 {
+    const QString title = QCoreApplication::translate("CommandLineActions", "휴대폰 배터리 확인");
     const auto reply = co_await callRunningInstance(bus, methodCall(QStringLiteral("PhoneBattery")));
     if (reply && reply->size() == 2) {
-        print(reply->at(1).toString());
+        co_await tell(bus, title, reply->at(1).toString());
         co_return 0;
     }
     const PhoneBatteryAnswer answer = co_await PhoneBatteryIntent::perform();
-    print(answer.dialog);
+    co_await tell(bus, title, answer.dialog);
     co_return 0;
 }
 

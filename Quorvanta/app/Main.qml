@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvanta.App
 
 // The "main" window with the menu commands; it also opens the other scenes by id.
 ApplicationWindow {
@@ -13,23 +14,34 @@ ApplicationWindow {
     title: "Quorvanta"
 
     menuBar: MenuBar {
-        Menu {
+        delegate: MenuBarItem {
+            id: menuTitle
+            Accessible.onPressAction: menuTitle.triggered()
+        }
+        AppMenu {
             title: "Quorvanta"
             Action {
                 objectName: "refreshDevicesAction"
                 text: qsTr("기기 새로고침")
                 shortcut: "Ctrl+R"
-                onTriggered: appCommands.refreshDevices()
+                onTriggered: AppDelegate.commands.refreshDevices()
+            }
+            MenuSeparator {}
+            Action {
+                objectName: "quitAction"
+                text: qsTr("Quorvanta 종료")
+                shortcut: "Ctrl+Q"
+                onTriggered: Qt.quit()
             }
         }
-        Menu {
+        AppMenu {
             title: qsTr("편집")
             Action {
                 objectName: "pushClipboardAction"
                 text: qsTr("폰으로 클립보드 보내기")
                 shortcut: "Ctrl+Shift+V"
-                enabled: appCommands.canPushClipboard
-                onTriggered: appCommands.pushClipboard()
+                enabled: AppDelegate.commands.canPushClipboard
+                onTriggered: AppDelegate.commands.pushClipboard()
             }
         }
     }
@@ -58,21 +70,21 @@ ApplicationWindow {
     }
 
     Connections {
-        target: scenes
-        function onWindowRequested(id) {
+        target: AppDelegate.scenes
+        function onWindowRequested(id: string) {
             if (id === "main")
                 mainWindow.showMain()
             else if (id === "mirror")
                 mirrorWindow.open()
         }
-        function onAppWindowRequested(request) {
-            appWindowComponent.createObject(null, { request: request }).show()
+        function onAppWindowRequested(request: var) {
+            (appWindowComponent.createObject(null, { request: request }) as AppWindow).show()
         }
     }
 
     Connections {
-        target: notifier
-        function onReplyRequested(key, title) {
+        target: AppDelegate.notifier
+        function onReplyRequested(key: string, title: string) {
             replyWindow.ask(key, title)
         }
     }

@@ -1,9 +1,10 @@
 import QtQuick
+import Quorvanta.App
 import Quorvanta.Ui
 
 // What the main window shows: the sidebar of sections and the selected section's screen.
 MainWindow {
-    navigation: appDelegate.nav
-    deviceManager: appDelegate.deviceManager
-    bridge: appDelegate.bridge.model
+    navigation: AppDelegate.nav
+    deviceManager: AppDelegate.deviceManager
+    bridge: AppDelegate.bridge.model
 }

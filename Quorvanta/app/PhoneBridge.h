@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -13,6 +14,8 @@ class SystemNotifier;
 class PhoneBridge : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the application delegate")
     Q_PROPERTY(bool connected READ isConnected NOTIFY connectedChanged)
     // The object whose properties the screens read (call, toast, lists).
     Q_PROPERTY(QObject *model READ model CONSTANT)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvanta.App
 
 // Asks for the reply to a forwarded phone notification when the notification server cannot.
 ApplicationWindow {
@@ -24,7 +25,7 @@ ApplicationWindow {
     }
 
     function send() {
-        notifier.sendReply(key, field.text)
+        AppDelegate.notifier.sendReply(key, field.text)
         close()
     }
 
@@ -35,12 +36,15 @@ ApplicationWindow {
             id: heading
             Layout.fillWidth: true
             elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         TextField {
             id: field
             objectName: "replyField"
             Layout.fillWidth: true
             placeholderText: qsTr("메시지 입력")
+            Accessible.name: placeholderText
             onAccepted: replyWindow.send()
         }
         Button {
@@ -48,6 +52,7 @@ ApplicationWindow {
             Layout.alignment: Qt.AlignRight
             text: qsTr("보내기")
             onClicked: replyWindow.send()
+            Accessible.onPressAction: replyWindow.send()
         }
     }
 }

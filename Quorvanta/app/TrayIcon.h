@@ -12,6 +12,9 @@ class TrayIcon : public QObject
 public:
     explicit TrayIcon(QObject *parent = nullptr);
 
+    // False where the desktop has no system tray.
+    bool isShown() const { return m_icon.isVisible(); }
+
 signals:
     void activated();
 

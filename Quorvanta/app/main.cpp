@@ -1,6 +1,5 @@
 #include "adb/ADBManager.h"
 #include "app/AdbWirelessReconnector.h"
-#include "app/AppCommands.h"
 #include "app/AppDelegate.h"
 #include "app/CommandLineActions.h"
 #include "app/CompanionBridge.h"
@@ -8,7 +7,6 @@
 #include "app/PhoneBatteryIntent.h"
 #include "app/PushClipboardIntent.h"
 #include "app/RingPhoneIntent.h"
-#include "app/SceneRouter.h"
 #include "app/SendSMSIntent.h"
 #include "app/SingleInstance.h"
 #include "app/TrayIcon.h"
@@ -24,11 +22,11 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_BridgePlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
 
 namespace {
 
@@ -67,10 +65,11 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("bremmarod.dev"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANTA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("dev.bremmarod.quorvanta"));
-    QApplication::setQuitOnLastWindowClosed(false);
 
-    if (const auto request = CommandLineActions::requested(QApplication::arguments()))
+    if (const auto request = CommandLineActions::requested(QApplication::arguments())) {
+        AppLanguage::applyAtStartup(application);
         return runCommandLineAction(application, *request);
+    }
 
     SingleInstance instance;
     if (!instance.claim())
@@ -90,22 +89,20 @@ int main(int argc, char *argv[])
     AppDelegate delegate(appParts(std::move(companion)), notifier);
     ActionsService actions(shortcutActions());
     actions.registerOn(QDBusConnection::sessionBus());
-    AppCommands commands(*delegate.deviceManager(), *delegate.bridge());
-    SceneRouter scenes;
+    SceneRouter &scenes = *delegate.scenes();
     QObject::connect(&instance, &SingleInstance::activationRequested, &scenes,
                      [&scenes] { scenes.openWindow(QStringLiteral("main")); });
     TrayIcon tray;
     QObject::connect(&tray, &TrayIcon::activated, &scenes, [&scenes] { scenes.openWindow(QStringLiteral("main")); });
+    // The tray icon keeps the application reachable with every window closed; without one,
+    // closing the last window is the way to quit.
+    QApplication::setQuitOnLastWindowClosed(!tray.isShown());
 
     BridgeManager::setQmlInstance(&bridge);
     bridge.setApplicationActivator([&scenes] { scenes.openWindow(QStringLiteral("main")); });
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.rootContext()->setContextProperty(QStringLiteral("appDelegate"), &delegate);
-    engine.rootContext()->setContextProperty(QStringLiteral("appCommands"), &commands);
-    engine.rootContext()->setContextProperty(QStringLiteral("scenes"), &scenes);
-    engine.rootContext()->setContextProperty(QStringLiteral("notifier"), &notifier);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &application,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));

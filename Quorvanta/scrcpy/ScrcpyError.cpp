@@ -1,5 +1,7 @@
 #include "scrcpy/ScrcpyError.h"
 
+#include <QCoreApplication>
+
 ScrcpyError::ScrcpyError(Kind kind, const QString &text, quint32 codecId)
     : m_kind(kind), m_text(text), m_codecId(codecId)
 {
@@ -16,15 +18,16 @@ QString ScrcpyError::description() const
 {
     switch (m_kind) {
     case Kind::serverLaunchFailed:
-        return QStringLiteral("scrcpy 서버 실행 실패: ") + m_text;
+        return QCoreApplication::translate("ScrcpyError", "scrcpy 서버 실행 실패: ") + m_text;
     case Kind::unsupportedCodec:
-        return QStringLiteral("지원하지 않는 코덱입니다 (0x%1).").arg(m_codecId, 8, 16, QLatin1Char('0'));
+        return QCoreApplication::translate("ScrcpyError", "지원하지 않는 코덱입니다 (0x%1).")
+            .arg(m_codecId, 8, 16, QLatin1Char('0'));
     case Kind::timeout:
-        return QStringLiteral("시간 초과: ") + m_text;
+        return QCoreApplication::translate("ScrcpyError", "시간 초과: ") + m_text;
     case Kind::connectionClosed:
-        return QStringLiteral("기기와의 연결이 종료되었습니다.");
+        return QCoreApplication::translate("ScrcpyError", "기기와의 연결이 종료되었습니다.");
     case Kind::protocolViolation:
-        return QStringLiteral("기기가 잘못된 데이터를 보냈습니다: ") + m_text;
+        return QCoreApplication::translate("ScrcpyError", "기기가 잘못된 데이터를 보냈습니다: ") + m_text;
     case Kind::external:
         return m_text;
     }

@@ -37,7 +37,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: view.actionTitle !== "" && typeof view.action === "function"
             text: Localizable.text(view.actionTitle)
-            onClicked: view.action()
+            onClicked: view.action.call(view)
         }
     }
 }

@@ -38,7 +38,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: typeof view.retry === "function"
             text: qsTr("다시 시도")
-            onClicked: view.retry()
+            onClicked: view.retry.call(view)
         }
     }
 }

@@ -7,36 +7,28 @@ import Quorvanta.Ui
 Item {
     id: root
 
-    // NavigationModel, DeviceManager and BridgeManager, handed in by the window.
+    // NavigationModel, DeviceManager and BridgeManager, handed in by the window. The bridge is read
+    // for `activeCall` and `phoneActionToast` only.
     property NavigationModel navigation
     property QtObject deviceManager: null
-    property QtObject bridge: null
+    property var bridge: null
     // Section raw value -> Component of its screen; a section without one shows its placeholder.
     property var screens: ({})
     // The ongoing-call panel (created with `call`) and the onboarding guide, once they exist.
     property Component callOverlay: null
     property Component onboardingGuide: null
-    property bool showGuideOnLaunch: Qt.application.arguments.indexOf("--demo-guide") !== -1
+    property bool showGuideOnLaunch: Array.from(Qt.application.arguments).includes("--demo-guide")
 
     readonly property var activeCall: bridge && bridge.activeCall ? bridge.activeCall : null
     readonly property bool toastPresent: !!bridge && bridge.phoneActionToast !== undefined
                                          && bridge.phoneActionToast !== null
     readonly property var messageSpring: Motion.spring(0.38, 0.82)
 
-    function featureEntry(section) {
-        for (const group of navigation.sidebar) {
-            for (const feature of group.features) {
-                if (feature.id === section)
-                    return feature
-            }
-        }
-        return { id: section, title: "", icon: "" }
-    }
-    function screenFor(section) {
+    function screenFor(section: string): Component {
         return screens[section] !== undefined ? screens[section] : placeholderScreen
     }
-    function screenProperties(section) {
-        return { objectName: "screen-" + section, feature: featureEntry(section) }
+    function screenProperties(section: string): var {
+        return { objectName: "screen-" + section, feature: navigation.sidebar.feature(section) }
     }
 
     implicitWidth: 1100
@@ -70,6 +62,9 @@ Item {
             id: detail
             objectName: "detail"
             SplitView.fillWidth: true
+            // Screen readers announce the pane by the section it shows.
+            Accessible.role: Accessible.Pane
+            Accessible.name: Localizable.text(root.navigation.selectionTitle)
 
             StackView {
                 id: screenStack

@@ -1,9 +1,6 @@
 #include "ui/NavigationModel.h"
 
 #include "platform/crash/CrashReporting.h"
-#include "ui/FeatureGroup.h"
-
-#include <QVariantMap>
 
 #include <array>
 #include <utility>
@@ -35,23 +32,6 @@ Feature NavigationModel::initialSection(const QStringList &launchArguments)
 QString NavigationModel::selectionRawValue() const
 {
     return Features::rawValue(m_selection);
-}
-
-QVariantList NavigationModel::sidebar()
-{
-    QVariantList groups;
-    for (const FeatureGroup &group : FeatureGroup::sidebar()) {
-        QVariantList features;
-        for (Feature feature : group.features) {
-            features.append(QVariantMap{{QStringLiteral("id"), Features::rawValue(feature)},
-                                        {QStringLiteral("title"), Features::title(feature)},
-                                        {QStringLiteral("icon"), Features::icon(feature)}});
-        }
-        groups.append(QVariantMap{{QStringLiteral("id"), group.id()},
-                                  {QStringLiteral("title"), group.title.value_or(QString())},
-                                  {QStringLiteral("features"), features}});
-    }
-    return groups;
 }
 
 void NavigationModel::navigate(Feature feature)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ui/Feature.h"
+#include "ui/SidebarModel.h"
 
 #include <QObject>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // Which section the main window shows. Created once by the application delegate and handed to
@@ -16,16 +16,18 @@ class NavigationModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application delegate")
     Q_PROPERTY(QString selection READ selectionRawValue NOTIFY selectionChanged)
-    Q_PROPERTY(QVariantList sidebar READ sidebar CONSTANT)
+    // The Korean title of the section shown, a key of the "Localizable" translations.
+    Q_PROPERTY(QString selectionTitle READ selectionTitle NOTIFY selectionChanged)
+    Q_PROPERTY(SidebarModel *sidebar READ sidebar CONSTANT)
 
 public:
     explicit NavigationModel(const QStringList &launchArguments, QObject *parent = nullptr);
 
     Feature selection() const { return m_selection; }
     QString selectionRawValue() const;
+    QString selectionTitle() const { return Features::title(m_selection); }
 
-    // The sidebar blocks for QML: [{id, title (empty when absent), features: [{id, title, icon}]}].
-    static QVariantList sidebar();
+    SidebarModel *sidebar() { return &m_sidebar; }
 
     // Records the "screen" tag and a breadcrumb with the crash reporter on every call, also for
     // the section already shown; the selection notifies only when it changes.
@@ -40,4 +42,5 @@ private:
     static Feature initialSection(const QStringList &launchArguments);
 
     Feature m_selection;
+    SidebarModel m_sidebar;
 };

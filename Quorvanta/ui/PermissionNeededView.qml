@@ -38,7 +38,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: typeof view.openPhoneAction === "function"
             text: qsTr("휴대폰에서 권한 열기")
-            onClicked: view.openPhoneAction()
+            onClicked: view.openPhoneAction.call(view)
         }
         Text {
             objectName: "footnote"
@@ -46,6 +46,8 @@ Item {
             text: qsTr("휴대폰에서 권한을 허용하면 자동으로 동기화돼요.")
             font: Theme.footnote11
             color: Theme.textTertiary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

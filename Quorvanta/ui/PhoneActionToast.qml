@@ -8,6 +8,10 @@ Item {
     property string message
 
     implicitWidth: row.implicitWidth + 32
+    // An alert: screen readers read it out when it appears, wherever the focus is.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: message
+    Accessible.ignored: !visible || message === ""
     implicitHeight: row.implicitHeight + 24
 
     SoftShadow {
@@ -33,6 +37,7 @@ Item {
             symbol: "iphone.gen3.radiowaves.left.and.right"
             pointSize: 14
             color: Theme.brandAccent
+            Accessible.ignored: true
         }
         Text {
             objectName: "message"

@@ -10,6 +10,9 @@ Button {
     rightPadding: 18
     topPadding: 8
     bottomPadding: 8
+    Accessible.name: text
+    Accessible.onPressAction: button.clicked()
+    Accessible.ignored: !visible
 
     contentItem: Text {
         text: button.text
@@ -23,5 +26,12 @@ Button {
         radius: 7
         color: button.down ? Theme.brandAccentDeep : Theme.brandAccent
         opacity: button.enabled ? 1 : 0.5
+
+        FocusRing {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 9
+            shown: button.visualFocus
+        }
     }
 }

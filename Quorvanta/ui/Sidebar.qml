@@ -1,27 +1,30 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
 
 // The left column: brand header, the sections in their blocks, and the connection status.
+// Tab reaches the rows; the arrow keys move between them.
 Rectangle {
     id: sidebar
 
     property NavigationModel navigation
     property QtObject deviceManager: null
 
-    readonly property var entries: {
-        const list = []
-        for (const group of navigation.sidebar) {
-            if (group.title !== "")
-                list.push({ heading: group.title })
-            for (const feature of group.features)
-                list.push({ feature: feature })
+    readonly property SidebarEntry selectedEntry: {
+        for (let index = 0; index < rows.count; ++index) {
+            const entry = rows.itemAt(index) as SidebarEntry
+            if (entry && entry.featureId === navigation.selection)
+                return entry
         }
-        return list
+        return null
     }
-    readonly property int selectedIndex: entries.findIndex(entry => entry.feature
-                                                            && entry.feature.id === navigation.selection)
-    readonly property Item selectedRow: rows.count > 0 ? rows.itemAt(selectedIndex) : null
+
+    function focusRow(index: int) {
+        const entry = rows.itemAt(index) as SidebarEntry
+        if (entry)
+            entry.row.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     color: Theme.surface
 
@@ -39,15 +42,19 @@ Rectangle {
                 width: 24
                 height: 24
                 source: "BrandMark.svg"
-                sourceSize: Qt.size(48, 48)
+                sourceSize.width: 48
+                sourceSize.height: 48
                 smooth: true
                 mipmap: true
+                Accessible.ignored: true
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Quorvanta")
                 font: Theme.font(15, Font.Bold)
                 color: Theme.textPrimary
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
         }
 
@@ -65,9 +72,9 @@ Rectangle {
                 objectName: "selectionPill"
                 x: list.x
                 width: list.width
-                y: sidebar.selectedRow ? list.y + sidebar.selectedRow.y : 0
-                height: sidebar.selectedRow ? sidebar.selectedRow.height : 0
-                visible: sidebar.selectedRow !== null
+                y: sidebar.selectedEntry ? list.y + sidebar.selectedEntry.y + sidebar.selectedEntry.row.y : 0
+                height: sidebar.selectedEntry ? sidebar.selectedEntry.row.height : 0
+                visible: sidebar.selectedEntry !== null
                 radius: 8
                 color: Qt.rgba(Theme.brandAccent.r, Theme.brandAccent.g, Theme.brandAccent.b, 0.14)
                 Behavior on y {
@@ -84,12 +91,11 @@ Rectangle {
 
                 Repeater {
                     id: rows
-                    model: sidebar.entries
-                    delegate: Loader {
-                        required property var modelData
+                    model: sidebar.navigation.sidebar
+                    delegate: SidebarEntry {
                         width: list.width
-                        sourceComponent: modelData.heading !== undefined ? heading : row
-                        property var entry: modelData
+                        navigation: sidebar.navigation
+                        onFocusMoveRequested: (index) => sidebar.focusRow(index)
                     }
                 }
             }
@@ -114,28 +120,6 @@ Rectangle {
                 width: parent.width - 16
                 deviceManager: sidebar.deviceManager
             }
-        }
-    }
-
-    Component {
-        id: heading
-        Text {
-            leftPadding: 12
-            rightPadding: 12
-            topPadding: 12
-            bottomPadding: 1
-            text: entry.heading
-            font: Theme.font(10, Font.DemiBold)
-            color: Theme.textTertiary
-        }
-    }
-    Component {
-        id: row
-        SidebarRow {
-            objectName: "row-" + entry.feature.id
-            feature: entry.feature
-            selected: sidebar.navigation.selection === entry.feature.id
-            onClicked: sidebar.navigation.navigate(entry.feature.id)
         }
     }
 }

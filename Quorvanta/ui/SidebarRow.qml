@@ -12,39 +12,49 @@ AbstractButton {
     readonly property bool hoverFillShown: hovered && !selected
 
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
     leftPadding: 12
     rightPadding: 12
     topPadding: 9
     bottomPadding: 9
     Accessible.role: Accessible.Button
-    Accessible.name: feature.title
+    Accessible.name: Localizable.text(feature.title)
     Accessible.selected: selected
+    Accessible.onPressAction: row.clicked()
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
 
-    background: Rectangle {
-        objectName: "hoverFill"
-        radius: 8
-        color: Theme.primary
-        opacity: row.hoverFillShown ? 0.05 : 0
-        Behavior on opacity { SpringNumberAnimation { spring: Theme.hoverSpring } }
+    background: Item {
+        Rectangle {
+            objectName: "hoverFill"
+            anchors.fill: parent
+            radius: 8
+            color: Theme.primary
+            opacity: row.hoverFillShown ? 0.05 : 0
+            Behavior on opacity { SpringNumberAnimation { spring: Theme.hoverSpring } }
+        }
+        FocusRing {
+            anchors.fill: parent
+            shown: row.visualFocus
+        }
     }
-    contentItem: Row {
-        spacing: 12
+    // The label leaves room on its left for the icon's 22-point frame and the 12-point gap.
+    contentItem: Text {
+        leftPadding: 34
+        text: Localizable.text(row.feature.title)
+        font: Theme.body13Medium
+        color: row.selected ? Theme.textPrimary : Theme.textSecondary
 
         Item {
             width: 22
-            height: label.height
+            height: parent.height
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: row.feature.icon
                 pointSize: 15
                 color: row.selected ? Theme.brandAccent : Theme.textSecondary
+                Accessible.ignored: true
             }
-        }
-        Text {
-            id: label
-            text: Localizable.text(row.feature.title)
-            font: Theme.body13Medium
-            color: row.selected ? Theme.textPrimary : Theme.textSecondary
         }
     }
 }

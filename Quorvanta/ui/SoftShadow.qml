@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A blurred shadow under a rounded shape, made of faint growing copies so it needs no shader.
@@ -13,6 +14,7 @@ Item {
     Repeater {
         model: shadow.layers
         Rectangle {
+            required property int index
             readonly property real spread: shadow.blur * (index + 1 - shadow.layers / 2) / shadow.layers
             x: -spread
             y: shadow.offsetY - spread

@@ -17,6 +17,9 @@ Column {
         text: Localizable.text(texts.title)
         font: Theme.headline15
         color: Theme.textPrimary
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+        Accessible.ignored: !visible || text === ""
     }
     Text {
         objectName: "message"
@@ -28,6 +31,9 @@ Column {
         color: Theme.textSecondary
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible || text === ""
     }
     TextEdit {
         objectName: "selectableMessage"
@@ -43,5 +49,8 @@ Column {
         selectByMouse: true
         selectionColor: Qt.rgba(Theme.brandAccent.r, Theme.brandAccent.g, Theme.brandAccent.b, 0.3)
         selectedTextColor: Theme.textPrimary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible || text === ""
     }
 }

@@ -214,6 +214,7 @@ std::optional<QString> extractOneTimeCode(const QString &text)
     return std::nullopt;
 }
 
+// Labels are translation keys in the "Localizable" context, looked up where they are shown.
 std::optional<EmergencyAlertBadge> emergencyAlertBadge(const QString &text)
 {
     const QString upper = text.toUpper();
@@ -221,16 +222,16 @@ std::optional<EmergencyAlertBadge> emergencyAlertBadge(const QString &text)
         return std::nullopt;
     const auto mentions = [&upper](const char *word) { return upper.contains(QLatin1String(word)); };
     if (mentions("PRESIDENTIAL"))
-        return EmergencyAlertBadge{QStringLiteral("위급재난문자"), QStringLiteral("danger")};
+        return EmergencyAlertBadge{QString::fromUtf8(QT_TRANSLATE_NOOP("Localizable", "위급재난문자")), QStringLiteral("danger")};
     if (mentions("EXTREME"))
-        return EmergencyAlertBadge{QStringLiteral("긴급재난문자"), QStringLiteral("danger")};
+        return EmergencyAlertBadge{QString::fromUtf8(QT_TRANSLATE_NOOP("Localizable", "긴급재난문자")), QStringLiteral("danger")};
     if (mentions("SEVERE"))
-        return EmergencyAlertBadge{QStringLiteral("안전안내문자"), QStringLiteral("warning")};
+        return EmergencyAlertBadge{QString::fromUtf8(QT_TRANSLATE_NOOP("Localizable", "안전안내문자")), QStringLiteral("warning")};
     if (mentions("AMBER"))
-        return EmergencyAlertBadge{QStringLiteral("실종경보"), QStringLiteral("warning")};
+        return EmergencyAlertBadge{QString::fromUtf8(QT_TRANSLATE_NOOP("Localizable", "실종경보")), QStringLiteral("warning")};
     if (mentions("TEST") || mentions("EXERCISE"))
-        return EmergencyAlertBadge{QStringLiteral("훈련재난문자"), QStringLiteral("brandAccent")};
-    return EmergencyAlertBadge{QStringLiteral("재난문자"), QStringLiteral("warning")};
+        return EmergencyAlertBadge{QString::fromUtf8(QT_TRANSLATE_NOOP("Localizable", "훈련재난문자")), QStringLiteral("brandAccent")};
+    return EmergencyAlertBadge{QString::fromUtf8(QT_TRANSLATE_NOOP("Localizable", "재난문자")), QStringLiteral("warning")};
 }
 
 } // namespace TextHelpers

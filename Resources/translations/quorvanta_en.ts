@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ko">
 <context>
+    <name>ADBError</name>
+    <message>
+        <source>adb를 사용할 수 없습니다: </source>
+        <translation>adb is not available: </translation>
+    </message>
+    <message>
+        <source>adb 실행에 실패했습니다: </source>
+        <translation>adb could not be started: </translation>
+    </message>
+    <message>
+        <source>adb 오류(코드 %1): </source>
+        <translation>adb error (code %1): </translation>
+    </message>
+    <message>
+        <source>알 수 없는 오류</source>
+        <translation>unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>BundledTool</name>
+    <message>
+        <source>번들 리소스를 찾을 수 없습니다: </source>
+        <translation>A bundled resource is missing: </translation>
+    </message>
+    <message>
+        <source>. 앱이 손상되었을 수 있으니 재설치하세요.</source>
+        <translation>. The app may be damaged; please reinstall it.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineActions</name>
+    <message>
+        <source>휴대폰 배터리 확인</source>
+        <translation>Phone battery</translation>
+    </message>
+</context>
+<context>
     <name>ErrorStateView</name>
     <message>
         <source>다시 시도</source>
@@ -66,6 +103,42 @@
         <source>설정</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>소통</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>화면</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>콘텐츠</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>위급재난문자</source>
+        <translation>Presidential alert</translation>
+    </message>
+    <message>
+        <source>긴급재난문자</source>
+        <translation>Extreme alert</translation>
+    </message>
+    <message>
+        <source>안전안내문자</source>
+        <translation>Safety alert</translation>
+    </message>
+    <message>
+        <source>실종경보</source>
+        <translation>Missing person alert</translation>
+    </message>
+    <message>
+        <source>훈련재난문자</source>
+        <translation>Test alert</translation>
+    </message>
+    <message>
+        <source>재난문자</source>
+        <translation>Emergency alert</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -80,6 +153,10 @@
     <message>
         <source>폰으로 클립보드 보내기</source>
         <translation>Send Clipboard to Phone</translation>
+    </message>
+    <message>
+        <source>Quorvanta 종료</source>
+        <translation>Quit Quorvanta</translation>
     </message>
 </context>
 <context>
@@ -124,6 +201,29 @@
     <message>
         <source>보내기</source>
         <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>ScrcpyError</name>
+    <message>
+        <source>scrcpy 서버 실행 실패: </source>
+        <translation>The scrcpy server could not be started: </translation>
+    </message>
+    <message>
+        <source>지원하지 않는 코덱입니다 (0x%1).</source>
+        <translation>Unsupported codec (0x%1).</translation>
+    </message>
+    <message>
+        <source>시간 초과: </source>
+        <translation>Timed out: </translation>
+    </message>
+    <message>
+        <source>기기와의 연결이 종료되었습니다.</source>
+        <translation>The connection to the device has ended.</translation>
+    </message>
+    <message>
+        <source>기기가 잘못된 데이터를 보냈습니다: </source>
+        <translation>The device sent invalid data: </translation>
     </message>
 </context>
 <context>
@@ -190,7 +290,7 @@
         <translation>Verification code %1</translation>
     </message>
     <message>
-        <source>클립보드에 복사됐어요 · ⌘V로 붙여넣기</source>
+        <source>클립보드에 복사됐어요 · Ctrl+V로 붙여넣기</source>
         <translation>Copied to the clipboard · paste with Ctrl+V</translation>
     </message>
     <message>
@@ -202,7 +302,7 @@
         <translation>Image copied to the clipboard</translation>
     </message>
     <message>
-        <source>⌘V로 붙여넣기</source>
+        <source>Ctrl+V로 붙여넣기</source>
         <translation>Paste with Ctrl+V</translation>
     </message>
     <message>

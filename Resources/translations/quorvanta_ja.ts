@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="ko">
 <context>
+    <name>ADBError</name>
+    <message>
+        <source>adb를 사용할 수 없습니다: </source>
+        <translation>adb を使用できません: </translation>
+    </message>
+    <message>
+        <source>adb 실행에 실패했습니다: </source>
+        <translation>adb を起動できませんでした: </translation>
+    </message>
+    <message>
+        <source>adb 오류(코드 %1): </source>
+        <translation>adb エラー(コード %1): </translation>
+    </message>
+    <message>
+        <source>알 수 없는 오류</source>
+        <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>BundledTool</name>
+    <message>
+        <source>번들 리소스를 찾을 수 없습니다: </source>
+        <translation>同梱リソースが見つかりません: </translation>
+    </message>
+    <message>
+        <source>. 앱이 손상되었을 수 있으니 재설치하세요.</source>
+        <translation>。アプリが破損している可能性があります。再インストールしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineActions</name>
+    <message>
+        <source>휴대폰 배터리 확인</source>
+        <translation>スマートフォンのバッテリー</translation>
+    </message>
+</context>
+<context>
     <name>ErrorStateView</name>
     <message>
         <source>다시 시도</source>
@@ -66,6 +103,42 @@
         <source>설정</source>
         <translation>設定</translation>
     </message>
+    <message>
+        <source>소통</source>
+        <translation>コミュニケーション</translation>
+    </message>
+    <message>
+        <source>화면</source>
+        <translation>画面</translation>
+    </message>
+    <message>
+        <source>콘텐츠</source>
+        <translation>コンテンツ</translation>
+    </message>
+    <message>
+        <source>위급재난문자</source>
+        <translation>緊急速報(国家)</translation>
+    </message>
+    <message>
+        <source>긴급재난문자</source>
+        <translation>緊急速報</translation>
+    </message>
+    <message>
+        <source>안전안내문자</source>
+        <translation>安全情報</translation>
+    </message>
+    <message>
+        <source>실종경보</source>
+        <translation>行方不明者アラート</translation>
+    </message>
+    <message>
+        <source>훈련재난문자</source>
+        <translation>訓練速報</translation>
+    </message>
+    <message>
+        <source>재난문자</source>
+        <translation>災害速報</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -80,6 +153,10 @@
     <message>
         <source>폰으로 클립보드 보내기</source>
         <translation>クリップボードをスマホに送る</translation>
+    </message>
+    <message>
+        <source>Quorvanta 종료</source>
+        <translation>Quorvanta を終了</translation>
     </message>
 </context>
 <context>
@@ -124,6 +201,29 @@
     <message>
         <source>보내기</source>
         <translation>送信</translation>
+    </message>
+</context>
+<context>
+    <name>ScrcpyError</name>
+    <message>
+        <source>scrcpy 서버 실행 실패: </source>
+        <translation>scrcpy サーバーを起動できませんでした: </translation>
+    </message>
+    <message>
+        <source>지원하지 않는 코덱입니다 (0x%1).</source>
+        <translation>対応していないコーデックです (0x%1)。</translation>
+    </message>
+    <message>
+        <source>시간 초과: </source>
+        <translation>タイムアウト: </translation>
+    </message>
+    <message>
+        <source>기기와의 연결이 종료되었습니다.</source>
+        <translation>デバイスとの接続が終了しました。</translation>
+    </message>
+    <message>
+        <source>기기가 잘못된 데이터를 보냈습니다: </source>
+        <translation>デバイスが不正なデータを送信しました: </translation>
     </message>
 </context>
 <context>
@@ -190,7 +290,7 @@
         <translation>認証コード %1</translation>
     </message>
     <message>
-        <source>클립보드에 복사됐어요 · ⌘V로 붙여넣기</source>
+        <source>클립보드에 복사됐어요 · Ctrl+V로 붙여넣기</source>
         <translation>クリップボードにコピーしました · Ctrl+Vで貼り付け</translation>
     </message>
     <message>
@@ -202,7 +302,7 @@
         <translation>画像をクリップボードにコピーしました</translation>
     </message>
     <message>
-        <source>⌘V로 붙여넣기</source>
+        <source>Ctrl+V로 붙여넣기</source>
         <translation>Ctrl+Vで貼り付け</translation>
     </message>
     <message>

@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hans" sourcelanguage="ko">
 <context>
+    <name>ADBError</name>
+    <message>
+        <source>adb를 사용할 수 없습니다: </source>
+        <translation>无法使用 adb：</translation>
+    </message>
+    <message>
+        <source>adb 실행에 실패했습니다: </source>
+        <translation>无法启动 adb：</translation>
+    </message>
+    <message>
+        <source>adb 오류(코드 %1): </source>
+        <translation>adb 错误（代码 %1）：</translation>
+    </message>
+    <message>
+        <source>알 수 없는 오류</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>BundledTool</name>
+    <message>
+        <source>번들 리소스를 찾을 수 없습니다: </source>
+        <translation>找不到随附的资源：</translation>
+    </message>
+    <message>
+        <source>. 앱이 손상되었을 수 있으니 재설치하세요.</source>
+        <translation>。应用可能已损坏，请重新安装。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineActions</name>
+    <message>
+        <source>휴대폰 배터리 확인</source>
+        <translation>手机电量</translation>
+    </message>
+</context>
+<context>
     <name>ErrorStateView</name>
     <message>
         <source>다시 시도</source>
@@ -66,6 +103,42 @@
         <source>설정</source>
         <translation>设置</translation>
     </message>
+    <message>
+        <source>소통</source>
+        <translation>沟通</translation>
+    </message>
+    <message>
+        <source>화면</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>콘텐츠</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>위급재난문자</source>
+        <translation>总统级警报</translation>
+    </message>
+    <message>
+        <source>긴급재난문자</source>
+        <translation>紧急警报</translation>
+    </message>
+    <message>
+        <source>안전안내문자</source>
+        <translation>安全提示</translation>
+    </message>
+    <message>
+        <source>실종경보</source>
+        <translation>失踪警报</translation>
+    </message>
+    <message>
+        <source>훈련재난문자</source>
+        <translation>演习警报</translation>
+    </message>
+    <message>
+        <source>재난문자</source>
+        <translation>灾害警报</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -80,6 +153,10 @@
     <message>
         <source>폰으로 클립보드 보내기</source>
         <translation>将剪贴板发送到手机</translation>
+    </message>
+    <message>
+        <source>Quorvanta 종료</source>
+        <translation>退出 Quorvanta</translation>
     </message>
 </context>
 <context>
@@ -124,6 +201,29 @@
     <message>
         <source>보내기</source>
         <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>ScrcpyError</name>
+    <message>
+        <source>scrcpy 서버 실행 실패: </source>
+        <translation>无法启动 scrcpy 服务器：</translation>
+    </message>
+    <message>
+        <source>지원하지 않는 코덱입니다 (0x%1).</source>
+        <translation>不支持的编解码器 (0x%1)。</translation>
+    </message>
+    <message>
+        <source>시간 초과: </source>
+        <translation>超时：</translation>
+    </message>
+    <message>
+        <source>기기와의 연결이 종료되었습니다.</source>
+        <translation>与设备的连接已断开。</translation>
+    </message>
+    <message>
+        <source>기기가 잘못된 데이터를 보냈습니다: </source>
+        <translation>设备发送了无效数据：</translation>
     </message>
 </context>
 <context>
@@ -190,7 +290,7 @@
         <translation>验证码 %1</translation>
     </message>
     <message>
-        <source>클립보드에 복사됐어요 · ⌘V로 붙여넣기</source>
+        <source>클립보드에 복사됐어요 · Ctrl+V로 붙여넣기</source>
         <translation>已复制到剪贴板 · 按 Ctrl+V 粘贴</translation>
     </message>
     <message>
@@ -202,7 +302,7 @@
         <translation>已将图片复制到剪贴板</translation>
     </message>
     <message>
-        <source>⌘V로 붙여넣기</source>
+        <source>Ctrl+V로 붙여넣기</source>
         <translation>按 Ctrl+V 粘贴</translation>
     </message>
     <message>

@@ -1,22 +1,20 @@
 #include "AppFakes.h"
 
 #include "adb/DeviceManager.h"
-#include "app/AppCommands.h"
 #include "app/AppDelegate.h"
-#include "app/SceneRouter.h"
 #include "platform/notifier/SystemNotifier.h"
 
-#include "support/TestEnvironment.h"
-
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
 
 #include <gtest/gtest.h>
 
@@ -29,11 +27,7 @@ protected:
     {
         QGuiApplication::setQuitOnLastWindowClosed(false);
         engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.rootContext()->setContextProperty(QStringLiteral("appDelegate"), &delegate);
-        engine.rootContext()->setContextProperty(QStringLiteral("appCommands"), &commands);
-        engine.rootContext()->setContextProperty(QStringLiteral("scenes"), &scenes);
-        engine.rootContext()->setContextProperty(QStringLiteral("notifier"), &notifier);
-        engine.load(QUrl::fromLocalFile(TestEnvironment::sourceDir() + QStringLiteral("/Quorvanta/app/Main.qml")));
+        engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));
         ASSERT_EQ(engine.rootObjects().size(), 1);
         mainWindow = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         ASSERT_TRUE(mainWindow);
@@ -79,8 +73,7 @@ protected:
     AppDelegate delegate{parts(log), notifier};
     FakeBridge &bridge = static_cast<FakeBridge &>(*delegate.bridge());
     DeviceManager &deviceManager = *delegate.deviceManager();
-    AppCommands commands{deviceManager, bridge};
-    SceneRouter scenes;
+    SceneRouter &scenes = *delegate.scenes();
     QQmlApplicationEngine engine;
     QQuickWindow *mainWindow = nullptr;
 };
@@ -112,6 +105,24 @@ TEST_F(ScenesTest, PushClipboardCommandIsEnabledOnlyWhileTheBridgeIsConnected)
     EXPECT_FALSE(push->property("enabled").toBool());
 }
 
+// A screen reader presses a menu entry through its accessibility action: the command runs once.
+TEST_F(ScenesTest, MenuEntryPressedByAScreenReaderRunsItsCommandOnce)
+{
+    QObject *push = action(QStringLiteral("pushClipboardAction"));
+    ASSERT_TRUE(push);
+    QQuickItem *entry = nullptr;
+    for (QQuickItem *item : mainWindow->findChildren<QQuickItem *>()) {
+        if (item->property("action").value<QObject *>() == push)
+            entry = item;
+    }
+    ASSERT_TRUE(entry);
+    bridge.setConnected(true);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(entry);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(log.filter(QStringLiteral("bridge.")), CallLog{QStringLiteral("bridge.pushMacClipboard")});
+}
+
 TEST_F(ScenesTest, RefreshCommandPollsTheDevicesAtOnce)
 {
     QObject *refresh = action(QStringLiteral("refreshDevicesAction"));
@@ -121,6 +132,17 @@ TEST_F(ScenesTest, RefreshCommandPollsTheDevicesAtOnce)
     QMetaObject::invokeMethod(refresh, "trigger");
     // No adb is carried in this test, so the poll ends failed.
     EXPECT_TRUE(QTest::qWaitFor([&] { return deviceManager.phase() == DeviceManager::Phase::Failed; }, 5000));
+}
+
+TEST_F(ScenesTest, QuitCommandEndsTheApplication)
+{
+    QObject *quit = action(QStringLiteral("quitAction"));
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(quit->property("text").toString(), QStringLiteral("Quorvanta 종료"));
+    EXPECT_EQ(quit->property("shortcut").toString(), QStringLiteral("Ctrl+Q"));
+    QSignalSpy quitRequested(&engine, &QQmlEngine::quit);
+    QMetaObject::invokeMethod(quit, "trigger");
+    EXPECT_TRUE(quitRequested.size() == 1 || quitRequested.wait(2000));
 }
 
 TEST_F(ScenesTest, WindowsOpenByIdAndClosingAllKeepsTheApplication)
@@ -146,23 +168,34 @@ TEST_F(ScenesTest, WindowsOpenByIdAndClosingAllKeepsTheApplication)
     EXPECT_TRUE(mainWindow->isVisible());
 }
 
+// Sent with a click or with a screen reader's press on the send button.
 TEST_F(ScenesTest, ReplyWindowHandsTheTypedTextToTheNotifier)
 {
-    QList<QPair<QString, QString>> replies;
-    notifier.setOnReply([&](const QString &key, const QString &text) { replies.append({key, text}); });
-    emit notifier.replyRequested(QStringLiteral("chat-3"), QStringLiteral("민수"));
-    QQuickWindow *reply = window(QStringLiteral("replyWindow"));
-    ASSERT_TRUE(reply);
-    EXPECT_TRUE(reply->isVisible());
-    EXPECT_EQ(reply->title(), QStringLiteral("답장"));
+    const QList<std::pair<const char *, std::function<void(QQuickItem *)>>> presses{
+        {"click", [](QQuickItem *button) { QMetaObject::invokeMethod(button, "clicked"); }},
+        {"screen reader",
+         [](QQuickItem *button) {
+             QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                 QAccessibleActionInterface::pressAction());
+         }},
+    };
+    for (const auto &[how, press] : presses) {
+        QList<QPair<QString, QString>> replies;
+        notifier.setOnReply([&](const QString &key, const QString &text) { replies.append({key, text}); });
+        emit notifier.replyRequested(QStringLiteral("chat-3"), QStringLiteral("민수"));
+        QQuickWindow *reply = window(QStringLiteral("replyWindow"));
+        ASSERT_TRUE(reply);
+        EXPECT_TRUE(reply->isVisible());
+        EXPECT_EQ(reply->title(), QStringLiteral("답장"));
 
-    QObject *field = reply->findChild<QObject *>(QStringLiteral("replyField"));
-    ASSERT_TRUE(field);
-    field->setProperty("text", QStringLiteral("곧 갈게"));
-    QMetaObject::invokeMethod(reply->findChild<QObject *>(QStringLiteral("sendReplyButton")), "clicked");
-    ASSERT_EQ(replies.size(), 1);
-    EXPECT_EQ(replies.first(), qMakePair(QStringLiteral("chat-3"), QStringLiteral("곧 갈게")));
-    EXPECT_FALSE(reply->isVisible());
+        QObject *field = reply->findChild<QObject *>(QStringLiteral("replyField"));
+        ASSERT_TRUE(field);
+        field->setProperty("text", QStringLiteral("곧 갈게"));
+        press(reply->findChild<QQuickItem *>(QStringLiteral("sendReplyButton")));
+        ASSERT_EQ(replies.size(), 1) << how;
+        EXPECT_EQ(replies.first(), qMakePair(QStringLiteral("chat-3"), QStringLiteral("곧 갈게")));
+        EXPECT_FALSE(reply->isVisible());
+    }
 }
 
 } // namespace

@@ -170,7 +170,7 @@ TEST_F(SystemNotifierTest, CopyButtonPutsExactlyTheCodeOnTheClipboard)
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     const auto call = postAndWait([&] { notifier->postOneTimeCode(QStringLiteral("482913"), QStringLiteral("은행")); });
     EXPECT_EQ(call.summary, QStringLiteral("인증번호 482913"));
-    EXPECT_EQ(call.body, QStringLiteral("은행\n클립보드에 복사됐어요 · ⌘V로 붙여넣기"));
+    EXPECT_EQ(call.body, QStringLiteral("은행\n클립보드에 복사됐어요 · Ctrl+V로 붙여넣기"));
     EXPECT_EQ(call.actions, QStringList({QStringLiteral("GL_OTP_COPY"), QStringLiteral("복사")}));
     const uint id = server.lastId();
 
@@ -205,6 +205,7 @@ TEST_F(SystemNotifierTest, ForwardingOffStopsOnlyPhoneNotifications)
     QTest::qWait(200);
     ASSERT_EQ(server.notifyCalls().size(), 2);
     EXPECT_EQ(calls[0].summary, QStringLiteral("이미지를 클립보드에 복사했어요"));
+    EXPECT_EQ(calls[0].body, QStringLiteral("Ctrl+V로 붙여넣기"));
     EXPECT_TRUE(calls[0].hints.value(QStringLiteral("suppress-sound")).toBool());
     EXPECT_EQ(calls[1].summary, QStringLiteral("테스트 알림"));
     EXPECT_FALSE(calls[1].hints.contains(QStringLiteral("suppress-sound")));

@@ -1,7 +1,9 @@
 #include "FakeTranslator.h"
+#include "QtPrinters.h"
 #include "QuickScene.h"
 #include "TestImages.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QTest>
 
@@ -98,6 +100,52 @@ TEST(StateViewsTest, AccessibilityLabels)
     EXPECT_EQ(scene.evaluate("Accessible.name", scene.find("error")).toString(), "불러오지 못했어요. 다시 시도해 주세요");
     EXPECT_EQ(scene.evaluate("Accessible.name", scene.find("permission")).toString(), "권한 필요. SMS 권한");
     EXPECT_EQ(scene.evaluate("Accessible.name", scene.find("loading")).toString(), "불러오는 중…");
+}
+
+// What a screen reader finds below an item of the scene: "role: name" of every exposed
+// descendant, in order.
+QStringList exposedBelow(QuickScene &scene, QQuickItem *item)
+{
+    static const QHash<QAccessible::Role, QString> roles{{QAccessible::Heading, "heading"},
+                                                         {QAccessible::StaticText, "text"},
+                                                         {QAccessible::Button, "button"},
+                                                         {QAccessible::Grouping, "group"}};
+    QStringList found;
+    const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        for (int index = 0; index < node->childCount(); ++index) {
+            QAccessibleInterface *child = node->child(index);
+            const auto *childItem = qobject_cast<QQuickItem *>(child->object());
+            if (childItem && item->isAncestorOf(childItem))
+                found << roles.value(child->role(), QString::number(child->role())) + ": " + child->text(QAccessible::Name);
+            walk(child);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(&scene.window()));
+    return found;
+}
+
+// Title and message are read out; an action button only while it is shown; icons are not.
+TEST(StateViewsTest, ScreenReadersFindTitleMessageAndShownButtonsOnly)
+{
+    QuickScene scene;
+    ASSERT_TRUE(loadComponent(scene, QStringLiteral(R"(
+        SectionPlaceholder { objectName: "placeholder"; feature: ({ id: "files", title: "파일", icon: "folder" }) }
+        EmptyStateView { objectName: "emptyWithAction"; title: "사진 없음"; message: "가져오세요"; actionTitle: "가져오기"
+                         action: function() {} }
+        ErrorStateView { objectName: "error"; title: "불러오지 못했어요"; message: "다시 시도해 주세요" }
+        ErrorStateView { objectName: "errorWithRetry"; title: "실패"; message: "네트워크"; retry: function() {} }
+        PermissionNeededView { objectName: "permission"; title: "권한 필요"; message: "SMS 권한" }
+    )")));
+    QuickScene::settle(100);
+    const QList<std::pair<const char *, QStringList>> cases{
+        {"placeholder", {"heading: 파일", "text: 준비 중"}},
+        {"emptyWithAction", {"heading: 사진 없음", "text: 가져오세요", "button: 가져오기"}},
+        {"error", {"heading: 불러오지 못했어요", "text: 다시 시도해 주세요"}},
+        {"errorWithRetry", {"heading: 실패", "text: 네트워크", "button: 다시 시도"}},
+        {"permission", {"heading: 권한 필요", "text: SMS 권한", "text: 휴대폰에서 권한을 허용하면 자동으로 동기화돼요."}},
+    };
+    for (const auto &[name, expected] : cases)
+        EXPECT_EQ(exposedBelow(scene, scene.find(name)), expected) << name;
 }
 
 TEST(MonogramTest, SpamPhoneAndNameDiscs)

@@ -4,8 +4,10 @@
 #include "support/TestEnvironment.h"
 #include "ui/NavigationModel.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,13 +115,38 @@ TEST_F(MainWindowTest, HoverFillNeverStacksOnTheSelectedRow)
     QuickScene::settle(400);
     EXPECT_TRUE(row("devices")->property("hovered").toBool());
     EXPECT_FALSE(row("devices")->property("hoverFillShown").toBool());
-    EXPECT_DOUBLE_EQ(scene.evaluate("background.opacity", row("devices")).toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(scene.find("hoverFill", row("devices"))->opacity(), 0.0);
 
     scene.hover(row("files"));
     QuickScene::settle(400);
     EXPECT_TRUE(row("files")->property("hoverFillShown").toBool());
-    EXPECT_NEAR(scene.evaluate("background.opacity", row("files")).toDouble(), 0.05, 0.005);
-    EXPECT_DOUBLE_EQ(scene.evaluate("background.opacity", row("devices")).toDouble(), 0.0);
+    EXPECT_NEAR(scene.find("hoverFill", row("files"))->opacity(), 0.05, 0.005);
+    EXPECT_DOUBLE_EQ(scene.find("hoverFill", row("devices"))->opacity(), 0.0);
+}
+
+// Tab enters the sidebar, the arrow keys walk its rows, Return opens the focused section; the
+// focused row, and only it, shows its focus ring.
+TEST_F(MainWindowTest, KeyboardReachesEverySectionWithAVisibleFocus)
+{
+    ASSERT_TRUE(load());
+    scene.window().requestActivate();
+    QTest::keyClick(&scene.window(), Qt::Key_Tab);
+    for (qsizetype index = 0; index < sidebarOrder.size(); ++index) {
+        const QString &section = sidebarOrder.at(index);
+        if (index > 0)
+            QTest::keyClick(&scene.window(), Qt::Key_Down);
+        ASSERT_EQ(scene.window().activeFocusItem(), row(section)) << section.toStdString();
+        EXPECT_TRUE(scene.find("focusRing", row(section))->isVisible()) << section.toStdString();
+        if (index > 0)
+            EXPECT_FALSE(scene.find("focusRing", row(sidebarOrder.at(index - 1)))->isVisible());
+    }
+    QTest::keyClick(&scene.window(), Qt::Key_Up);
+    EXPECT_EQ(scene.window().activeFocusItem(), row("help"));
+    QTest::keyClick(&scene.window(), Qt::Key_Return);
+    EXPECT_EQ(navigation.selectionRawValue(), "help");
+    QTest::keyClick(&scene.window(), Qt::Key_Up);
+    QTest::keyClick(&scene.window(), Qt::Key_Space);
+    EXPECT_EQ(navigation.selectionRawValue(), "files");
 }
 
 TEST_F(MainWindowTest, SelectionHighlightGlidesToTheChosenRow)
@@ -186,6 +213,10 @@ TEST_F(MainWindowTest, PhoneActionMessageComesAndGoesWithTheBridgeText)
     bridge()->setProperty("phoneActionToast", QString("휴대폰 벨을 울렸어요"));
     QuickScene::settle(100);
     EXPECT_EQ(toast->property("message").toString(), "휴대폰 벨을 울렸어요");
+    QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(toast);
+    ASSERT_TRUE(announced);
+    EXPECT_EQ(announced->role(), QAccessible::AlertMessage) << "screen readers read an alert when it appears";
+    EXPECT_EQ(announced->text(QAccessible::Name), "휴대폰 벨을 울렸어요");
 
     bridge()->setProperty("phoneActionToast", QVariant());
     QuickScene::settle();

@@ -1,6 +1,7 @@
 #include "platform/crash/CrashClient.h"
 #include "ui/FeatureGroup.h"
 #include "ui/NavigationModel.h"
+#include "ui/SidebarModel.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -58,6 +59,28 @@ TEST(FeatureGroupTest, SidebarBlocksHoldEverySectionOnce)
     EXPECT_EQ(groups[3].features, QList<Feature>({Feature::gallery, Feature::media, Feature::files}));
     EXPECT_EQ(seen.size(), 12);
     EXPECT_EQ(QSet<Feature>(seen.begin(), seen.end()).size(), 12);
+}
+
+// One row per section in sidebar order; only the first row of a titled block carries its heading.
+TEST(SidebarModelTest, RowsFollowTheBlocksWithTheirHeadings)
+{
+    SidebarModel model;
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row);
+        const QString heading = index.data(SidebarModel::HeadingRole).toString();
+        rows << (heading.isEmpty() ? QString() : heading + QStringLiteral(" | ")) +
+                    index.data(SidebarModel::FeatureIdRole).toString();
+    }
+    EXPECT_EQ(rows, QStringList({"devices", "소통 | calls", "messages", "notifications", "화면 | mirror", "apps",
+                                 "webcam", "콘텐츠 | gallery", "media", "files", "help", "settings"}));
+    const QModelIndex calls = model.index(1);
+    EXPECT_EQ(calls.data(SidebarModel::TitleRole).toString(), "전화·연락처");
+    EXPECT_EQ(calls.data(SidebarModel::IconRole).toString(), "phone");
+    EXPECT_EQ(model.roleNames().value(SidebarModel::FeatureIdRole), "featureId");
+
+    EXPECT_EQ(model.feature("gallery").value("title").toString(), "갤러리");
+    EXPECT_EQ(model.feature("nowhere").value("title").toString(), "");
 }
 
 TEST(FeatureGroupTest, IdFallsBackToFirstFeatureThenToEmpty)

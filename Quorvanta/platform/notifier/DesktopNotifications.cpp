@@ -13,9 +13,20 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
+// A process that ends right after its notification waits this long for the server.
+constexpr int showOnceTimeoutMs = 5000;
+
 QDBusMessage methodCall(const QString &method)
 {
     return QDBusMessage::createMethodCall(service, path, interface, method);
+}
+
+QDBusMessage notifyCall(const DesktopNotification &notification, uint replacesId)
+{
+    QDBusMessage call = methodCall(QStringLiteral("Notify"));
+    call << QStringLiteral("Quorvanta") << replacesId << QStringLiteral("dev.bremmarod.quorvanta")
+         << notification.summary << notification.body << notification.actions << notification.hints << -1;
+    return call;
 }
 
 } // namespace
@@ -44,11 +55,8 @@ QCoro::Task<> DesktopNotifications::showQueued()
     m_showing = true;
     while (!m_queue.isEmpty()) {
         const DesktopNotification notification = m_queue.dequeue();
-        QDBusMessage call = methodCall(QStringLiteral("Notify"));
-        call << QStringLiteral("Quorvanta") << m_serverIds.value(notification.identifier, 0u)
-             << QStringLiteral("dev.bremmarod.quorvanta") << notification.summary << notification.body
-             << notification.actions << notification.hints << -1;
-        const QDBusPendingCall pending = m_bus.asyncCall(call);
+        const QDBusPendingCall pending =
+            m_bus.asyncCall(notifyCall(notification, m_serverIds.value(notification.identifier, 0u)));
         const QDBusReply<uint> reply = co_await pending;
         if (!self)
             co_return;
@@ -56,6 +64,12 @@ QCoro::Task<> DesktopNotifications::showQueued()
             m_serverIds.insert(notification.identifier, reply.value());
     }
     m_showing = false;
+}
+
+QCoro::Task<> DesktopNotifications::showOnce(DesktopNotification notification)
+{
+    const QDBusPendingCall pending = m_bus.asyncCall(notifyCall(notification, 0), showOnceTimeoutMs);
+    co_await pending;
 }
 
 QCoro::Task<QStringList> DesktopNotifications::capabilities()

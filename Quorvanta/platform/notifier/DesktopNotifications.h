@@ -19,6 +19,9 @@ public:
     explicit DesktopNotifications(QDBusConnection bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
 
     void show(DesktopNotification notification);
+    // Shows a notification that is never replaced and returns once the server answered (or did
+    // not in time): for a process that ends right after it.
+    QCoro::Task<> showOnce(DesktopNotification notification);
     QCoro::Task<QStringList> capabilities();
     // The server answers its information request.
     QCoro::Task<bool> serverAnswers();

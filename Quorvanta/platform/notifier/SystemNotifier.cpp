@@ -182,7 +182,7 @@ void SystemNotifier::postOneTimeCode(const QString &code, const QString &source)
     content.identifier = QStringLiteral("otp-") + code;
     content.title = tr("인증번호 %1").arg(code);
     content.subtitle = source;
-    content.body = tr("클립보드에 복사됐어요 · ⌘V로 붙여넣기");
+    content.body = tr("클립보드에 복사됐어요 · Ctrl+V로 붙여넣기");
     content.category = codeCategory;
     content.userInfo.insert(QStringLiteral("otp"), code);
     show(content);
@@ -195,7 +195,7 @@ void SystemNotifier::postIncomingCall(const QString &text)
 
 void SystemNotifier::postClipboardImageCopied()
 {
-    show({QStringLiteral("clip-image-") + newUuidText(), tr("이미지를 클립보드에 복사했어요"), {}, tr("⌘V로 붙여넣기"),
+    show({QStringLiteral("clip-image-") + newUuidText(), tr("이미지를 클립보드에 복사했어요"), {}, tr("Ctrl+V로 붙여넣기"),
           plainCategory, true, {}, {}});
 }
 

@@ -1,0 +1,189 @@
+"""Reads the running application's main window over AT-SPI, the way a screen reader does.
+
+Every sidebar row is found by its name and pressed through its accessibility action; the detail
+pane must then be named after the section and expose the texts of its screen. Screens add their
+rows to SCREENS, menus to MENUS. Last, the quit command is pressed in its menu: the application
+must then end. Exits non-zero with the reasons when something is not exposed.
+"""
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+# The action names are read through the Accessible's own methods, which newer AT-SPI deprecates.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+# (sidebar row, texts the detail pane exposes once that row is pressed)
+SCREENS = [
+    ("기기", ["기기", "준비 중"]),
+    ("전화·연락처", ["전화·연락처", "준비 중"]),
+    ("메시지", ["메시지", "준비 중"]),
+    ("알림", ["알림", "준비 중"]),
+    ("화면 미러링", ["화면 미러링", "준비 중"]),
+    ("앱", ["앱", "준비 중"]),
+    ("웹캠 · 마이크", ["웹캠 · 마이크", "준비 중"]),
+    ("갤러리", ["갤러리", "준비 중"]),
+    ("미디어", ["미디어", "준비 중"]),
+    ("파일", ["파일", "준비 중"]),
+    ("튜토리얼", ["튜토리얼", "준비 중"]),
+    ("설정", ["설정", "준비 중"]),
+]
+# (menu of the window's menu bar, its entries)
+MENUS = [
+    ("Quorvanta", ["기기 새로고침", "Quorvanta 종료"]),
+    ("편집", ["폰으로 클립보드 보내기"]),
+]
+# Texts of the window itself, outside any screen.
+WINDOW_TEXTS = [("heading", "Quorvanta"), ("heading", "소통"), ("heading", "화면"), ("heading", "콘텐츠")]
+INTERACTIVE_ROLES = {"push button", "toggle button", "check box", "radio button", "menu item", "list item",
+                     "combo box", "link", "page tab", "slider", "spin button"}
+TEXT_ROLES = {"heading", "label", "static", "paragraph", "alert"}
+
+failures = []
+
+
+def walk(node):
+    yield node
+    for index in range(node.get_child_count()):
+        child = node.get_child_at_index(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def wait_for(what, find, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    failures.append(f"not found within {seconds} s: {what}")
+    return None
+
+
+def main_window():
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(index)
+        if app is None or app.get_name() != "Quorvanta":
+            continue
+        for child_index in range(app.get_child_count()):
+            frame = app.get_child_at_index(child_index)
+            if frame.get_role_name() == "frame" and frame.get_name() == "Quorvanta":
+                return frame
+    return None
+
+
+def find(root, role, name):
+    return next((node for node in walk(root) if node.get_role_name() == role and node.get_name() == name), None)
+
+
+def press_action_index(node):
+    return next((i for i in range(node.get_n_actions()) if node.get_action_name(i).lower() == "press"), None)
+
+
+def has_press_action(node):
+    return press_action_index(node) is not None
+
+
+def press(node):
+    index = press_action_index(node)
+    return index is not None and node.do_action(index)
+
+
+def unnamed_or_hidden_items(window):
+    problems = []
+    for node in walk(window):
+        role, name = node.get_role_name(), node.get_name()
+        if not node.get_state_set().contains(Atspi.StateType.VISIBLE):
+            problems.append(f"hidden item exposed: {role} '{name}'")
+        if role in INTERACTIVE_ROLES:
+            if not name:
+                problems.append(f"{role} without a name")
+            if not has_press_action(node):
+                problems.append(f"{role} '{name}' has no press action")
+        if role in TEXT_ROLES and not name:
+            problems.append(f"{role} without its text")
+    return problems
+
+
+# A screen that was just replaced is hidden, then removed, once its transition ends.
+def check_every_item_is_named_and_shown(window, seconds=5):
+    if wait_for("a tree without unnamed or hidden items", lambda: not unnamed_or_hidden_items(window), seconds):
+        return
+    failures.extend(unnamed_or_hidden_items(window))
+
+
+def texts_in(pane):
+    return {node.get_name() for node in walk(pane) if node.get_role_name() in TEXT_ROLES}
+
+
+def check_screen(window, row_name, expected_texts):
+    row = find(window, "push button", row_name)
+    if row is None:
+        failures.append(f"sidebar row '{row_name}' not found")
+        return
+    if not press(row):
+        failures.append(f"sidebar row '{row_name}' did not take the press action")
+        return
+    pane = wait_for(f"detail pane '{row_name}'", lambda: find(window, "panel", row_name))
+    if pane is None:
+        return
+    missing = lambda: [text for text in expected_texts if text not in texts_in(pane)]
+    if wait_for(f"texts of '{row_name}'", lambda: not missing()) is None:
+        failures.append(f"'{row_name}' pane lacks {missing()}; it has {sorted(texts_in(pane))}")
+    if not row.get_state_set().contains(Atspi.StateType.SELECTED):
+        failures.append(f"sidebar row '{row_name}' is not marked selected after the press")
+    check_every_item_is_named_and_shown(window)
+
+
+def open_menu(window, title):
+    menu = find(window, "menu bar", title)
+    if menu is None or not press(menu):
+        failures.append(f"menu '{title}' not found or not pressable")
+        return None
+    return menu
+
+
+def check_menu(window, title, entries):
+    menu = open_menu(window, title)
+    if menu is None:
+        return
+    for entry in entries:
+        item = wait_for(f"menu entry '{entry}'", lambda: find(window, "menu item", entry))
+        if item is not None and not has_press_action(item):
+            failures.append(f"menu entry '{entry}' has no press action")
+    press(menu)
+
+
+def quit_through_the_menu(window):
+    if open_menu(window, "Quorvanta") is None:
+        return
+    item = wait_for("menu entry 'Quorvanta 종료'", lambda: find(window, "menu item", "Quorvanta 종료"))
+    if item is not None and not press(item):
+        failures.append("the quit entry did not take the press action")
+
+
+def main():
+    window = wait_for("the main window 'Quorvanta'", main_window, seconds=20)
+    if window is not None:
+        for role, name in WINDOW_TEXTS:
+            if find(window, role, name) is None:
+                failures.append(f"window text not exposed: {role} '{name}'")
+        check_every_item_is_named_and_shown(window)
+        for row_name, expected_texts in SCREENS:
+            check_screen(window, row_name, expected_texts)
+        for title, entries in MENUS:
+            check_menu(window, title, entries)
+        quit_through_the_menu(window)
+    for failure in dict.fromkeys(failures):
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
