@@ -8,6 +8,7 @@
 #include "app/ScheduleQueue.h"
 #include "app/WirelessReconnector.h"
 #include "ui/NavigationModel.h"
+#include "windows/MirrorWindowState.h"
 
 #include <QObject>
 #include <QPointer>
@@ -51,6 +52,7 @@ public:
     DeviceManager *deviceManager() { return &m_deviceManager; }
     PhoneBridge *bridge() const { return m_bridge.get(); }
     NavigationModel *nav() { return &m_nav; }
+    MirrorWindowState *mirrorWindowState() { return &m_mirrorWindowState; }
     ClipboardSyncService &clipboardSync();
     PhotoImportService &photoImporter() const { return *m_photoImporter; }
     Coordinator &coordinator() const { return *m_coordinator; }
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<ReadyPhoneFinder> m_phones;
     std::unique_ptr<PhoneBridge> m_bridge;
     NavigationModel m_nav;
+    MirrorWindowState m_mirrorWindowState;
     std::unique_ptr<ScheduleQueue> m_scheduleStore;
     std::function<std::unique_ptr<ClipboardSyncService>(PhoneBridge &)> m_makeClipboardSync;
     std::unique_ptr<ClipboardSyncService> m_clipboardSync;

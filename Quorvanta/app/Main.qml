@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvanta.Windows
 
 // The "main" window with the menu commands; it also opens the other scenes by id.
 ApplicationWindow {
@@ -67,6 +68,13 @@ ApplicationWindow {
         }
         function onAppWindowRequested(request) {
             appWindowComponent.createObject(null, { request: request }).show()
+        }
+    }
+
+    Connections {
+        target: MirrorWindowState
+        function onPopoutWindowRequested() {
+            mirrorWindow.open()
         }
     }
 

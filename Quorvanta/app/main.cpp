@@ -25,6 +25,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
 
 namespace {
 
