@@ -67,7 +67,7 @@ ApplicationWindow {
                 mirrorWindow.open()
         }
         function onAppWindowRequested(request) {
-            appWindowComponent.createObject(null, { request: request }).show()
+            appWindowComponent.createObject(null, { request: request, bridge: appDelegate.bridge }).show()
         }
     }
 
