@@ -41,6 +41,7 @@ ApplicationWindow {
 
     MirrorWindow {
         id: mirrorWindow
+        deviceManager: appDelegate.deviceManager
     }
 
     Component {

@@ -27,6 +27,12 @@ MirrorPageController::MirrorPageController(QObject *parent)
     m_hintTimer.setSingleShot(true);
     m_hintTimer.setInterval(hintVisibleMs);
     connect(&m_hintTimer, &QTimer::timeout, this, [this] { setShowInputHint(false); });
+    connect(&m_phone, &ConnectedPhoneTracker::deviceChanged, this, &MirrorPageController::deviceChanged);
+    // A change of the chosen phone is the page's task key: it starts the session for the new one.
+    connect(&m_phone, &ConnectedPhoneTracker::deviceKeyChanged, this, [this] {
+        if (m_shown)
+            startIfNeeded();
+    });
     connect(&UserDefaults::standard(), &UserDefaults::valueChanged, this, [this](const QString &key) {
         if (key == controlsPosKey)
             emit controlsPosChanged();
@@ -37,21 +43,16 @@ MirrorPageController::~MirrorPageController() = default;
 
 QObject *MirrorPageController::deviceManager() const
 {
-    return m_deviceManager;
+    return m_phone.deviceManager();
 }
 
 void MirrorPageController::setDeviceManager(QObject *manager)
 {
     auto *devices = qobject_cast<DeviceManager *>(manager);
-    if (m_deviceManager == devices)
+    if (m_phone.deviceManager() == devices)
         return;
-    if (m_deviceManager)
-        disconnect(m_deviceManager, nullptr, this, nullptr);
-    m_deviceManager = devices;
-    if (devices)
-        connect(devices, &DeviceManager::physicalDevicesChanged, this, &MirrorPageController::refreshDevice);
+    m_phone.setDeviceManager(devices);
     emit deviceManagerChanged();
-    refreshDevice();
 }
 
 void MirrorPageController::setEngine(ScrcpyEngine *engine)
@@ -82,12 +83,12 @@ void MirrorPageController::setMirrorState(MirrorWindowState *state)
 
 QString MirrorPageController::deviceTitle() const
 {
-    return m_device ? ConnectedPhone::title(*m_device) : QString();
+    return m_phone.device() ? ConnectedPhone::title(*m_phone.device()) : QString();
 }
 
 QString MirrorPageController::deviceForm() const
 {
-    return m_device ? ConnectedPhone::formName(*m_device) : QString();
+    return m_phone.device() ? ConnectedPhone::formName(*m_phone.device()) : QString();
 }
 
 QString MirrorPageController::controlsPos() const
@@ -107,20 +108,6 @@ bool MirrorPageController::detached() const
     return m_mirrorState && m_mirrorState->detached();
 }
 
-// A change of the chosen phone is the page's task key: it starts the session for the new one.
-void MirrorPageController::refreshDevice()
-{
-    const auto device = m_deviceManager ? ConnectedPhone::first(m_deviceManager->physicalDevices())
-                                        : std::optional<PhysicalDevice>();
-    if (device == m_device)
-        return;
-    const bool keyChanged = (device ? device->id : QString()) != (m_device ? m_device->id : QString());
-    m_device = device;
-    emit deviceChanged();
-    if (keyChanged && m_shown)
-        startIfNeeded();
-}
-
 void MirrorPageController::shown()
 {
     m_shown = true;
@@ -138,7 +125,7 @@ void MirrorPageController::hidden()
 
 void MirrorPageController::startIfNeeded()
 {
-    if (!m_engine || !m_device || detached())
+    if (!m_engine || !hasDevice() || detached())
         return;
     const ScrcpyEngine::State state = m_engine->state();
     if (state == ScrcpyEngine::State::starting || state == ScrcpyEngine::State::streaming)
@@ -148,9 +135,9 @@ void MirrorPageController::startIfNeeded()
 
 void MirrorPageController::start()
 {
-    if (!m_engine || !m_device)
+    if (!m_engine || !hasDevice())
         return;
-    m_engine->start(m_device->primaryTransport().serial, maxSize, bitRate, maxFps);
+    m_engine->start(m_phone.device()->primaryTransport().serial, maxSize, bitRate, maxFps);
 }
 
 void MirrorPageController::stop()
@@ -177,7 +164,7 @@ void MirrorPageController::handleDetachedChange()
         stop();
         return;
     }
-    if (!m_engine || !m_device)
+    if (!m_engine || !hasDevice())
         return;
     const ScrcpyEngine::State state = m_engine->state();
     if (state != ScrcpyEngine::State::starting && state != ScrcpyEngine::State::streaming)

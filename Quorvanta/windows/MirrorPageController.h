@@ -2,6 +2,7 @@
 
 #include "adb/PhysicalDevice.h"
 #include "engine/ScrcpyEngine.h"
+#include "windows/ConnectedPhoneTracker.h"
 #include "windows/MirrorWindowState.h"
 
 #include <QObject>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-class DeviceManager;
 class GamepadBridge;
 
 // What the main window's mirroring page decides: which phone it mirrors, when its engine
@@ -51,7 +51,7 @@ public:
     MirrorWindowState *mirrorState() const { return m_mirrorState; }
     void setMirrorState(MirrorWindowState *state);
 
-    bool hasDevice() const { return m_device.has_value(); }
+    bool hasDevice() const { return m_phone.device().has_value(); }
     QString deviceTitle() const;
     QString deviceForm() const;
     QString controlsPos() const;
@@ -78,7 +78,6 @@ signals:
     void showInputHintChanged();
 
 private:
-    void refreshDevice();
     void startIfNeeded();
     bool detached() const;
     void handleDetachedChange();
@@ -89,10 +88,9 @@ private:
     void tearDownGamepad();
     void setShowInputHint(bool show);
 
-    QPointer<DeviceManager> m_deviceManager;
+    ConnectedPhoneTracker m_phone;
     QPointer<ScrcpyEngine> m_engine;
     QPointer<MirrorWindowState> m_mirrorState;
-    std::optional<PhysicalDevice> m_device;
     bool m_shown = false;
     bool m_showInputHint = false;
     ScrcpyEngine::State m_lastState = ScrcpyEngine::State::idle;
