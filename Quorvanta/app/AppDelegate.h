@@ -65,7 +65,7 @@ private:
     std::unique_ptr<ReadyPhoneFinder> m_phones;
     std::unique_ptr<PhoneBridge> m_bridge;
     NavigationModel m_nav;
-    MirrorWindowState m_mirrorWindowState;
+    MirrorWindowState m_mirrorWindowState{nullptr};
     std::unique_ptr<ScheduleQueue> m_scheduleStore;
     std::function<std::unique_ptr<ClipboardSyncService>(PhoneBridge &)> m_makeClipboardSync;
     std::unique_ptr<ClipboardSyncService> m_clipboardSync;

@@ -18,7 +18,8 @@ class MirrorWindowState : public QObject
     Q_PROPERTY(bool userRequested READ userRequested WRITE setUserRequested NOTIFY userRequestedChanged)
 
 public:
-    explicit MirrorWindowState(QObject *parent = nullptr);
+    // No default: QML would make its own instance of a default-constructible singleton.
+    explicit MirrorWindowState(QObject *parent);
     ~MirrorWindowState() override;
 
     // The instance its owner made, for QML.
