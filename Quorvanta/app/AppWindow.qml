@@ -2,25 +2,31 @@ import QtQuick
 import Quorvanta.Windows
 
 // One window of the "appWindow" group, opened with a request for one app on one phone.
+// Without a request it stays empty.
 SceneWindow {
     id: window
     objectName: "appWindow"
     property var request: ({})
     property QtObject bridge: null
-    title: request.label !== undefined ? request.label : ""
+    readonly property bool hasRequest: request !== null && request.serial !== undefined
+    title: hasRequest ? request.label : ""
     minimumWidth: 240
     minimumHeight: 440
 
-    AppWindowView {
+    Loader {
         id: content
         anchors.fill: parent
-        request: window.request
-        bridge: window.bridge
-        dismiss: () => window.close()
+        active: window.hasRequest
+        sourceComponent: AppWindowView {
+            request: window.request
+            bridge: window.bridge
+            dismiss: () => window.close()
+        }
     }
     // The start sequence and the session end with the window.
     onClosing: {
-        content.controller.close()
+        if (content.item)
+            content.item.controller.close()
         destroy()
     }
 }

@@ -29,6 +29,7 @@ SceneWindow {
         window: window
         aspect: content.windowAspect
     }
-    onVisibleChanged: if (visible) content.appear()
+    // After the window has been shown: it may close itself at once.
+    onVisibleChanged: if (visible) Qt.callLater(content.appear)
     onClosing: content.controller.close()
 }

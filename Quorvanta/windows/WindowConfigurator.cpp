@@ -62,10 +62,12 @@ void WindowConfigurator::apply()
 // The window manager keeps the ratio through every user resize; Qt's own hints are kept.
 void WindowConfigurator::lockAspectOnX11()
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !m_window->handle())
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !m_window->handle())
         return;
-    xcb_connection_t *connection = x11->connection();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
     const auto window = xcb_window_t(m_window->winId());
     SizeHints hints;
     const xcb_get_property_cookie_t cookie =
