@@ -174,3 +174,65 @@ TEST_F(MirrorPageTest, PoppingOutStopsThePageAndDockingStartsItAgain)
 }
 
 } // namespace
+
+namespace {
+
+const char *popoutWindow = R"(
+import QtQuick
+import QtQuick.Window
+import Quorvanta.Windows
+Window {
+    id: window
+    width: 380
+    height: 800
+    visible: true
+    property alias view: view
+    property int dismissed: 0
+    PopoutMirrorView { id: view; anchors.fill: parent; dismiss: () => window.dismissed++ }
+}
+)";
+
+TEST(PopoutMirrorTest, MirrorsOnlyWhenAskedForAndHandsTheSessionBackAsItCloses)
+{
+    SimulatedPhone phone;
+    phone.configureServer({{"width", 540}, {"height", 1170}, {"frames", 30}, {"loop", true}, {"audio", "unavailable"}});
+    DeviceManager devices;
+    MirrorWindowState mirrorState{nullptr};
+    QQmlApplicationEngine qml;
+    qml.addImportPath(QStringLiteral("qrc:/"));
+    qml.loadData(popoutWindow);
+    ASSERT_EQ(qml.rootObjects().size(), 1);
+    auto *window = qobject_cast<QQuickWindow *>(qml.rootObjects().first());
+    auto *view = window->property("view").value<QQuickItem *>();
+    auto *engine = view->property("engine").value<ScrcpyEngine *>();
+    view->setProperty("deviceManager", QVariant::fromValue<QObject *>(&devices));
+    devices.refresh();
+    const auto dismissed = [&] { return window->property("dismissed").toInt(); };
+
+    // Shown while nobody asked for it: it closes at once and starts nothing.
+    QMetaObject::invokeMethod(view, "appear");
+    EXPECT_EQ(dismissed(), 1);
+    EXPECT_FALSE(mirrorState.detached());
+    QTest::qWait(300);
+    EXPECT_EQ(engine->state(), ScrcpyEngine::State::idle);
+
+    mirrorState.openPopout();
+    QMetaObject::invokeMethod(view, "appear");
+    EXPECT_TRUE(mirrorState.detached());
+    ASSERT_TRUE(waitUntil([&] { return engine->state() == ScrcpyEngine::State::streaming; }, 20000))
+        << engine->failureMessage().toStdString();
+    const double a = 540.0 / 1170.0;
+    EXPECT_NEAR(view->property("windowAspect").toDouble(), a / (0.93 + 0.07 * a), 1e-6);
+    EXPECT_TRUE(view->property("introVisible").toBool());
+
+    // Back to the main window: the window dismisses itself, and closing hands the session back.
+    mirrorState.setDetached(false);
+    EXPECT_EQ(dismissed(), 2);
+    QObject *controller = view->property("controller").value<QObject *>();
+    QMetaObject::invokeMethod(controller, "close");
+    EXPECT_EQ(engine->state(), ScrcpyEngine::State::stopped);
+    EXPECT_FALSE(mirrorState.detached());
+    EXPECT_FALSE(mirrorState.userRequested());
+}
+
+} // namespace
