@@ -1,5 +1,6 @@
 import QtQuick
 import QtMultimedia
+import Qt5Compat.GraphicalEffects
 import Quorvanta.Engine
 import Quorvanta.Windows
 
@@ -26,6 +27,15 @@ MirrorInputView {
         objectName: "video"
         anchors.fill: parent
         fillMode: VideoOutput.PreserveAspectFit
+        // The picture takes the screen's rounded corners.
+        layer.enabled: surface.cornerRadius > 0
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: video.width
+                height: video.height
+                radius: surface.cornerRadius
+            }
+        }
     }
     // One engine's pictures go to one surface at a time: the newest surface takes them.
     function attach() {
