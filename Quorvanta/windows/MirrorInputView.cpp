@@ -62,7 +62,6 @@ MirrorInputView::MirrorInputView(QQuickItem *parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     setFlag(ItemAcceptsInputMethod, true);
-    setFlag(ItemIsFocusScope, false);
     setActiveFocusOnTab(true);
 }
 
@@ -272,16 +271,12 @@ void MirrorInputView::sendKeyboardReport(const QByteArray &report)
     m_engine->send(ControlMessages::uhidInputMessage(keyboardId, report));
 }
 
-// Composition in progress is only remembered; committed text is typed on the phone.
+// Only committed text reaches the phone; a composition in progress stays with the input method.
 void MirrorInputView::inputMethodEvent(QInputMethodEvent *event)
 {
     event->accept();
-    m_markedText = event->preeditString();
     const QString committed = event->commitString();
-    if (committed.isEmpty())
-        return;
-    m_markedText.clear();
-    if (m_engine)
+    if (!committed.isEmpty() && m_engine)
         m_engine->sendText(committed);
 }
 

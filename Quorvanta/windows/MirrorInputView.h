@@ -53,7 +53,6 @@ private:
     bool staysWithDesktop(const QKeyEvent *event) const;
 
     QPointer<ScrcpyEngine> m_engine;
-    QString m_markedText;
     bool m_pinchActive = false;
     double m_pinchRadius = 0;
     std::optional<MirrorInputMapping::DevicePosition> m_pinchCenter;

@@ -29,7 +29,7 @@ Window {
     visible: true
     property alias engine: engine
     ScrcpyEngine { id: engine }
-    MirrorSurfaceView { objectName: "surface"; anchors.fill: parent; engine: engine }
+    MirrorSurfaceView { objectName: "surface"; anchors.fill: parent; engine: engine; cornerRadius: 26 }
 }
 )";
 
