@@ -1,6 +1,7 @@
 #include "SimulatedPhone.h"
 #include "adb/DeviceManager.h"
 #include "adb/Printers.h"
+#include "platform/UserDefaults.h"
 #include "engine/ScrcpyEngine.h"
 #include "windows/MirrorWindowState.h"
 
@@ -150,6 +151,24 @@ TEST_F(MirrorPageTest, StoppedAndFailedSessionsOfferAStartAgain)
     ASSERT_TRUE(showsState("failed"));
     EXPECT_TRUE(shown("failedState"));
     EXPECT_TRUE(engine->failureMessage().contains(QStringLiteral("scripts/setup"))) << engine->failureMessage().toStdString();
+}
+
+TEST_F(MirrorPageTest, InputHintShowsOnTheFirstStreamingOnly)
+{
+    UserDefaults::standard().set(QStringLiteral("mirrorHintShown"), false);
+    connectPhone();
+    ASSERT_TRUE(showsState("streaming"));
+    EXPECT_TRUE(waitUntil([&] { return shown("inputHint"); }, 3000));
+    EXPECT_TRUE(UserDefaults::standard().boolValue(QStringLiteral("mirrorHintShown")));
+    click("hintCloseButton");
+    EXPECT_TRUE(waitUntil([&] { return !shown("inputHint"); }, 3000));
+
+    click("stopItem");
+    ASSERT_TRUE(showsState("stopped"));
+    click("startItem");
+    ASSERT_TRUE(showsState("streaming"));
+    QTest::qWait(500);
+    EXPECT_FALSE(shown("inputHint"));
 }
 
 TEST_F(MirrorPageTest, PoppingOutStopsThePageAndDockingStartsItAgain)
