@@ -11,6 +11,7 @@
 #include "app/WirelessReconnector.h"
 #include "platform/notifier/SystemNotifier.h"
 #include "ui/NavigationModel.h"
+#include "windows/MirrorWindowState.h"
 
 #include <QObject>
 #include <QPointer>
@@ -67,6 +68,7 @@ public:
     AppCommands *commands() { return &m_commands; }
     SceneRouter *scenes() { return &m_scenes; }
     SystemNotifier *notifier() const { return &m_notifier; }
+    MirrorWindowState *mirrorWindowState() { return &m_mirrorWindowState; }
     ClipboardSyncService &clipboardSync();
     PhotoImportService &photoImporter() const { return *m_photoImporter; }
     Coordinator &coordinator() const { return *m_coordinator; }
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<ReadyPhoneFinder> m_phones;
     std::unique_ptr<PhoneBridge> m_bridge;
     NavigationModel m_nav;
+    MirrorWindowState m_mirrorWindowState{nullptr};
     std::unique_ptr<ScheduleQueue> m_scheduleStore;
     std::function<std::unique_ptr<ClipboardSyncService>(PhoneBridge &)> m_makeClipboardSync;
     std::unique_ptr<ClipboardSyncService> m_clipboardSync;

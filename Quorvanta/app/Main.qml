@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Quorvanta.App
+import Quorvanta.Windows
 
 // The "main" window with the menu commands; it also opens the other scenes by id.
 ApplicationWindow {
@@ -52,6 +53,7 @@ ApplicationWindow {
 
     MirrorWindow {
         id: mirrorWindow
+        deviceManager: AppDelegate.deviceManager
     }
 
     Component {
@@ -78,7 +80,14 @@ ApplicationWindow {
                 mirrorWindow.open()
         }
         function onAppWindowRequested(request: var) {
-            (appWindowComponent.createObject(null, { request: request }) as AppWindow).show()
+            (appWindowComponent.createObject(null, { request: request, bridge: AppDelegate.bridge }) as AppWindow).show()
+        }
+    }
+
+    Connections {
+        target: MirrorWindowState
+        function onPopoutWindowRequested() {
+            mirrorWindow.open()
         }
     }
 

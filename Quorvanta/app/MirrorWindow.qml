@@ -1,13 +1,35 @@
 import QtQuick
+import Quorvanta.Windows
 
-// The single pop-out "mirror" window; what it shows comes with the mirroring screens.
+// The single pop-out "mirror" window: the phone mirrored in a window of its own, locked to the
+// phone body's aspect where the window system allows it.
 SceneWindow {
+    id: window
     objectName: "mirror"
     title: qsTr("화면 미러링")
+    minimumWidth: 240
+    minimumHeight: 440
+    color: Qt.rgba(0.05, 0.05, 0.05, 1)
+
+    property QtObject deviceManager: null
 
     function open() {
         show()
         raise()
         requestActivate()
     }
+
+    PopoutMirrorView {
+        id: content
+        anchors.fill: parent
+        deviceManager: window.deviceManager
+        dismiss: () => window.close()
+    }
+    WindowConfigurator {
+        window: window
+        aspect: content.windowAspect
+    }
+    // After the window has been shown: it may close itself at once.
+    onVisibleChanged: if (visible) Qt.callLater(content.appear)
+    onClosing: content.controller.close()
 }

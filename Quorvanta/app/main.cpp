@@ -27,6 +27,8 @@
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_BridgePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
 
 namespace {
 

@@ -5,11 +5,13 @@
 #include "scrcpy/ScrcpyEvent.h"
 #include "scrcpy/ScrcpyServer.h"
 
+#include <QMetaEnum>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -24,7 +26,10 @@ class ScrcpyAudioPlayer;
 class ScrcpyEngine : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    // The state's case name ("streaming", ...), for QML, which cannot name lower-case enum values.
+    Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY stateChanged)
     Q_PROPERTY(QSize videoSize READ videoSize NOTIFY videoSizeChanged)
     Q_PROPERTY(int frameCount READ frameCount NOTIFY frameCountChanged)
@@ -43,6 +48,7 @@ public:
     ~ScrcpyEngine() override;
 
     State state() const { return m_state; }
+    QString stateName() const { return QString::fromLatin1(QMetaEnum::fromType<State>().valueToKey(int(m_state))); }
     // The reason of a failed state, else empty.
     QString failureMessage() const { return m_failureMessage; }
     // Invalid until a session reported its size; kept across stop and start.

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QVideoSink>
+#include <QtQml/qqmlregistration.h>
 
 class VideoDecodeWorker;
 
@@ -17,6 +18,8 @@ class VideoDecodeWorker;
 class VideoDisplayLayer : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each engine has its own")
     Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
     Q_PROPERTY(int droppedFrameCount READ droppedFrameCount NOTIFY droppedFrameCountChanged)
 

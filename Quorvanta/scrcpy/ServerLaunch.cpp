@@ -109,8 +109,11 @@ QString ServerLaunch::newSessionId()
 QCoro::Task<tl::expected<void, ScrcpyError>> ServerLaunch::pushServer()
 {
     const auto jar = BundledTool::url(QString::fromLatin1(jarResource));
+    // The server file is fetched by the set-up script, not built: say how to get it.
     if (!jar)
-        co_return tl::make_unexpected(ScrcpyError::external(jar.error().description()));
+        co_return tl::make_unexpected(ScrcpyError::external(
+            tr("휴대폰에서 실행할 미러링 서버 파일(%1)이 없어요. 인터넷에 연결된 상태에서 scripts/setup을 실행해 받아 주세요.")
+                .arg(QString::fromLatin1(jarResource))));
     QPointer<ServerLaunch> self(this);
     const QString serial = m_serial;
     co_await ServerLaunchLock::shared().acquire(serial);

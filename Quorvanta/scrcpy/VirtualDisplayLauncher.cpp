@@ -103,10 +103,11 @@ QCoro::Task<QSet<int>> virtualDisplayIDs(QString serial)
     co_return output ? parseVirtualDisplays(*output) : QSet<int>{};
 }
 
-QCoro::Task<std::optional<int>> waitForNewDisplay(QString serial, QSet<int> excluding, double timeoutSeconds)
+QCoro::Task<std::optional<int>> waitForNewDisplay(QString serial, QSet<int> excluding, double timeoutSeconds,
+                                                  std::function<bool()> keepWaiting)
 {
     const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(qint64(timeoutSeconds * 1000));
-    while (QDateTime::currentDateTimeUtc() < deadline) {
+    while (QDateTime::currentDateTimeUtc() < deadline && (!keepWaiting || keepWaiting())) {
         const QSet<int> found = (co_await virtualDisplayIDs(serial)).subtract(excluding);
         if (!found.isEmpty())
             co_return *std::max_element(found.cbegin(), found.cend());

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -13,8 +14,10 @@ namespace VirtualDisplayLauncher {
 inline constexpr std::chrono::milliseconds pollInterval{350};
 
 QCoro::Task<QSet<int>> virtualDisplayIDs(QString serial);
-// The largest scrcpy display id not excluded, as soon as one exists; none after the time-out.
-QCoro::Task<std::optional<int>> waitForNewDisplay(QString serial, QSet<int> excluding, double timeoutSeconds);
+// The largest scrcpy display id not excluded, as soon as one exists; none after the time-out,
+// or as soon as keepWaiting (when given) says the display is no longer wanted.
+QCoro::Task<std::optional<int>> waitForNewDisplay(QString serial, QSet<int> excluding, double timeoutSeconds,
+                                                  std::function<bool()> keepWaiting = {});
 // "package/ActivityClass", or none. Package names outside the Java grammar are never sent.
 QCoro::Task<std::optional<QString>> resolveLauncherActivity(QString serial, QString package);
 // On the display when the activity resolves, else through "monkey" on the main display.

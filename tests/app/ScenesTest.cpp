@@ -15,6 +15,8 @@
 
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
 
 #include <gtest/gtest.h>
 
@@ -147,18 +149,24 @@ TEST_F(ScenesTest, QuitCommandEndsTheApplication)
 
 TEST_F(ScenesTest, WindowsOpenByIdAndClosingAllKeepsTheApplication)
 {
+    // Nobody asked for the pop-out window: it closes itself at once.
     scenes.openWindow(QStringLiteral("mirror"));
     QQuickWindow *mirror = window(QStringLiteral("mirror"));
     ASSERT_TRUE(mirror);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mirror->isVisible(); }, 2000));
+
+    delegate.mirrorWindowState()->openPopout();
     EXPECT_TRUE(mirror->isVisible());
-    EXPECT_EQ(mirror->size(), QSize(380, 800));
+    // Opened at 380 x 800, then fitted to the phone's aspect (0.462) while nothing streams.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mirror->size() == QSize(370, 800); }, 2000)) << mirror->width();
     EXPECT_EQ(mirror->title(), QStringLiteral("화면 미러링"));
 
+    // Without a request an app window starts nothing.
     scenes.openAppWindow({});
     QQuickWindow *appWindow = window(QStringLiteral("appWindow"));
     ASSERT_TRUE(appWindow);
     EXPECT_EQ(appWindow->size(), QSize(380, 800));
-    EXPECT_TRUE(appWindow->contentItem()->childItems().isEmpty());
+    EXPECT_EQ(appWindow->findChild<QQuickItem *>(QStringLiteral("appWindowView")), nullptr);
 
     mirror->close();
     appWindow->close();

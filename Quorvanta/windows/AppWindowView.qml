@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quorvanta.Engine
+import Quorvanta.Ui
+import Quorvanta.Windows
+
+// One Android app in its own window, on a new virtual display of the phone: loading, the live
+// app with the control bar near the bottom edge, a restart when the session ended, and the
+// failure with a retry and the way out to the phone's own screen.
+Rectangle {
+    id: view
+    objectName: "appWindowView"
+
+    // The request that opened the window, and the companion bridge for "open on the phone".
+    property var request: ({})
+    property QtObject bridge: null
+    // Closes the hosting window.
+    property var dismiss: null
+
+    readonly property alias engine: engine
+    readonly property alias controller: controller
+    readonly property string contentState: controller.failureMessage !== "" ? "failed"
+                                           : engine.stateName === "idle" ? "starting" : engine.stateName
+    property bool nearBottom: false
+    property bool initiallyShown: false
+
+    implicitWidth: 380
+    implicitHeight: 800
+    color: Qt.rgba(0.05, 0.05, 0.05, 1)
+
+    ScrcpyEngine {
+        id: engine
+    }
+    AppWindowController {
+        id: controller
+        engine: engine
+        request: view.request
+    }
+    Component.onCompleted: {
+        controller.start()
+        initiallyShown = true
+        introTimer.start()
+    }
+    Timer {
+        id: introTimer
+        interval: 2500
+        onTriggered: view.initiallyShown = false
+    }
+    function openOnPhone() {
+        if (bridge !== null && typeof bridge.launchApp === "function")
+            bridge.launchApp(controller.package)
+        if (typeof dismiss === "function")
+            dismiss()
+    }
+
+    Column {
+        objectName: "startingState"
+        anchors.centerIn: parent
+        spacing: 12
+        visible: view.contentState === "starting"
+        BusyIndicator {
+            anchors.horizontalCenter: parent.horizontalCenter
+            running: parent.visible
+            Accessible.name: openingText.text
+        }
+        Text {
+            id: openingText
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("‘%1’ 창을 여는 중…").arg(controller.label)
+            font: Theme.body13Medium
+            color: Qt.rgba(1, 1, 1, 0.8)
+        }
+    }
+    ProminentButton {
+        objectName: "restartButton"
+        anchors.centerIn: parent
+        visible: view.contentState === "stopped"
+        text: qsTr("다시 시작")
+        Accessible.name: text
+        Accessible.onPressAction: clicked()
+        onClicked: controller.start()
+    }
+    Column {
+        objectName: "failedState"
+        anchors.centerIn: parent
+        spacing: 12
+        visible: view.contentState === "failed"
+        ErrorStateView {
+            anchors.horizontalCenter: parent.horizontalCenter
+            title: qsTr("앱 창을 열지 못했어요")
+            message: controller.failureMessage !== "" ? controller.failureMessage : engine.failureMessage
+            retry: () => controller.start()
+        }
+        Button {
+            objectName: "openOnPhoneButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("폰 화면으로 열기")
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+            onClicked: view.openOnPhone()
+        }
+    }
+    Loader {
+        objectName: "streamingState"
+        anchors.fill: parent
+        active: view.contentState === "streaming"
+        sourceComponent: Item {
+            MirrorSurfaceView {
+                anchors.fill: parent
+                engine: view.engine
+            }
+            MirrorControlBar {
+                objectName: "appControlBar"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                engine: view.engine
+                opacity: view.nearBottom || view.initiallyShown ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity { SpringNumberAnimation { spring: Motion.spring(0.18, 0.85) } }
+            }
+        }
+    }
+    HoverHandler {
+        onPointChanged: view.nearBottom = hovered && view.height > 0 && point.position.y > view.height - 96
+        onHoveredChanged: if (!hovered) view.nearBottom = false
+    }
+}

@@ -1,0 +1,55 @@
+#include "windows/MirrorGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double stageMargin = 48;
+constexpr double controlBarRoom = 66;
+constexpr double bodyMargin = 24;
+constexpr double popoutBezelShare = 0.07;
+} // namespace
+
+double MirrorGeometry::videoAspect(QSizeF video)
+{
+    return video.width() > 0 && video.height() > 0 ? video.width() / video.height() : fallbackAspect;
+}
+
+QSizeF MirrorGeometry::pageFrameSize(QSizeF stage, bool vertical, QSizeF video)
+{
+    const double availableWidth = stage.width() - stageMargin - (vertical ? controlBarRoom : 0);
+    const double availableHeight = stage.height() - stageMargin - (vertical ? 0 : controlBarRoom);
+    if (availableWidth <= 0 || availableHeight <= 0)
+        return {0, 0};
+    const double aspect = videoAspect(video);
+    const double heightFitWidth = availableHeight * aspect;
+    if (heightFitWidth <= availableWidth)
+        return {heightFitWidth, availableHeight};
+    return {availableWidth, availableWidth / aspect};
+}
+
+QSizeF MirrorGeometry::phoneBodySize(QSizeF space, QSizeF video)
+{
+    const double aspect = videoAspect(video);
+    double screenHeight = std::max(space.height() - bodyMargin, 0.0);
+    double screenWidth = screenHeight * aspect;
+    if (space.width() < screenWidth + bodyMargin) {
+        screenWidth = std::max(space.width() - bodyMargin, 0.0);
+        screenHeight = screenWidth / aspect;
+    }
+    return {screenWidth + bodyMargin, screenHeight + bodyMargin};
+}
+
+double MirrorGeometry::popoutWindowAspect(QSizeF video, bool streaming)
+{
+    if (!streaming)
+        return fallbackAspect;
+    const double aspect = videoAspect(video);
+    return aspect / (1 - popoutBezelShare + popoutBezelShare * aspect);
+}
+
+QString MirrorGeometry::formatElapsed(double seconds)
+{
+    const qint64 whole = qint64(std::round(seconds));
+    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}

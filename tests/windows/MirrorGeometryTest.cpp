@@ -1,0 +1,63 @@
+#include "windows/MirrorGeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SizeCase
+{
+    const char *what;
+    QSizeF space;
+    bool vertical;
+    QSizeF video;
+    QSizeF expected;
+};
+
+void expectNear(QSizeF actual, QSizeF expected, const char *what)
+{
+    EXPECT_NEAR(actual.width(), expected.width(), 0.01) << what;
+    EXPECT_NEAR(actual.height(), expected.height(), 0.01) << what;
+}
+
+TEST(MirrorGeometryTest, PagePhoneFitsTheStageBesideItsControlBar)
+{
+    const SizeCase cases[] = {
+        {"bar below", {1000, 800}, false, {1080, 2340}, {316.62, 686}},
+        {"bar right", {1000, 800}, true, {1080, 2340}, {347.08, 752}},
+        {"landscape video", {1000, 800}, false, {2340, 1080}, {952, 439.38}},
+        {"no video size", {1000, 800}, false, {}, {316.93, 686}},
+        {"no height left", {1000, 114}, false, {1080, 2340}, {0, 0}},
+        {"no width left", {114, 800}, true, {1080, 2340}, {0, 0}},
+    };
+    for (const auto &c : cases)
+        expectNear(MirrorGeometry::pageFrameSize(c.space, c.vertical, c.video), c.expected, c.what);
+}
+
+TEST(MirrorGeometryTest, PhoneBodyFitsItsHeightFirstThenItsWidth)
+{
+    const SizeCase cases[] = {
+        {"tall space", {400, 800}, false, {}, {382.512, 800}},
+        {"narrow space", {300, 800}, false, {}, {300, 621.403}},
+        {"portrait video", {1000, 600}, false, {1080, 2340}, {289.846, 600}},
+        {"landscape video", {500, 600}, false, {2340, 1080}, {500, 243.692}},
+        {"too small", {20, 20}, false, {}, {24, 24}},
+    };
+    for (const auto &c : cases)
+        expectNear(MirrorGeometry::phoneBodySize(c.space, c.video), c.expected, c.what);
+}
+
+TEST(MirrorGeometryTest, PopoutWindowKeepsTheBodyAspectOnlyWhileStreaming)
+{
+    EXPECT_NEAR(MirrorGeometry::popoutWindowAspect({1080, 2340}, true), 0.47962, 1e-5);
+    EXPECT_NEAR(MirrorGeometry::popoutWindowAspect({}, true), 0.48008, 1e-5);
+    EXPECT_DOUBLE_EQ(MirrorGeometry::popoutWindowAspect({1080, 2340}, false), 0.462);
+}
+
+TEST(MirrorGeometryTest, ElapsedTimeIsMinutesAndTwoDigitSeconds)
+{
+    const std::pair<double, const char *> cases[] = {{125.4, "2:05"}, {59.5, "1:00"}, {180, "3:00"}, {0, "0:00"}, {9.49, "0:09"}};
+    for (const auto &[seconds, text] : cases)
+        EXPECT_EQ(MirrorGeometry::formatElapsed(seconds).toStdString(), text) << seconds;
+}
+
+} // namespace
