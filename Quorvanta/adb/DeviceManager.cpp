@@ -31,7 +31,7 @@ QString connectionKindName(PhysicalDevice::ConnectionKind kind)
     return {};
 }
 
-QVariantMap transportMap(const AdbDevice &device)
+QVariantMap transportRow(const AdbDevice &device)
 {
     return {
         {QStringLiteral("serial"), device.serial},
@@ -43,11 +43,33 @@ QVariantMap transportMap(const AdbDevice &device)
     };
 }
 
+QVariantMap phoneRow(const PhysicalDevice &phone)
+{
+    const BrandAndName names = phone.brandAndName();
+    return {
+        {QStringLiteral("id"), phone.id},
+        {QStringLiteral("displayName"), PhysicalDevice::displayName(names.brand, names.name)},
+        {QStringLiteral("brand"), names.brand},
+        {QStringLiteral("name"), names.name},
+        {QStringLiteral("model"), phone.profile ? phone.profile->model : phone.primaryTransport().model.value_or(QString())},
+        {QStringLiteral("isReady"), phone.isReady()},
+        {QStringLiteral("state"), AdbDevice::rawValue(phone.state())},
+        {QStringLiteral("connectionKind"), connectionKindName(phone.connectionKind())},
+        {QStringLiteral("primarySerial"), phone.primaryTransport().serial},
+    };
+}
+
+const QList<QByteArray> transportRoles{"serial", "state", "model", "product", "device", "transportId"};
+const QList<QByteArray> phoneRoles{"id",    "displayName", "brand",          "name",         "model",
+                                   "isReady", "state",     "connectionKind", "primarySerial"};
+
 } // namespace
 
 DeviceManager::DeviceManager(ADBManager &adb, QObject *parent)
     : QObject(parent)
     , m_adb(adb)
+    , m_deviceModel(transportRoles)
+    , m_physicalDeviceModel(phoneRoles)
 {
     // The phone-name catalogue is a large JSON file; read it on a worker before the first
     // phone needs a name, so the main thread never parses it.
@@ -161,7 +183,7 @@ void DeviceManager::storeProfile(const QString &serial, const DeviceProfile &pro
     qCInfo(Log::device(), "profiled %s → %s", qUtf8Printable(serial),
            qUtf8Printable(profile.marketingName.value_or(profile.model)));
     emit profilesChanged();
-    emit physicalDevicesChanged();
+    publishPhysicalDevices();
 }
 
 void DeviceManager::pruneProfiles(const QList<AdbDevice> &listed)
@@ -172,7 +194,7 @@ void DeviceManager::pruneProfiles(const QList<AdbDevice> &listed)
     const auto removed = m_profiles.removeIf([&](const auto &entry) { return !listedSerials.contains(entry.key()); });
     if (removed > 0) {
         emit profilesChanged();
-        emit physicalDevicesChanged();
+        publishPhysicalDevices();
     }
 }
 
@@ -188,7 +210,20 @@ void DeviceManager::setDevices(const QList<AdbDevice> &devices)
     if (devices == m_devices)
         return;
     m_devices = devices;
+    QList<QVariantMap> rows;
+    for (const AdbDevice &device : m_devices)
+        rows.append(transportRow(device));
+    m_deviceModel.setRows(std::move(rows));
     emit devicesChanged();
+    publishPhysicalDevices();
+}
+
+void DeviceManager::publishPhysicalDevices()
+{
+    QList<QVariantMap> rows;
+    for (const PhysicalDevice &phone : physicalDevices())
+        rows.append(phoneRow(phone));
+    m_physicalDeviceModel.setRows(std::move(rows));
     emit physicalDevicesChanged();
 }
 
@@ -215,32 +250,4 @@ void DeviceManager::setLastUpdated(const QDateTime &time)
         return;
     m_lastUpdated = time;
     emit lastUpdatedChanged();
-}
-
-QVariantList DeviceManager::deviceList() const
-{
-    QVariantList list;
-    for (const AdbDevice &device : m_devices)
-        list.append(transportMap(device));
-    return list;
-}
-
-QVariantList DeviceManager::physicalDeviceList() const
-{
-    QVariantList list;
-    for (const PhysicalDevice &phone : physicalDevices()) {
-        const BrandAndName names = phone.brandAndName();
-        list.append(QVariantMap{
-            {QStringLiteral("id"), phone.id},
-            {QStringLiteral("displayName"), PhysicalDevice::displayName(names.brand, names.name)},
-            {QStringLiteral("brand"), names.brand},
-            {QStringLiteral("name"), names.name},
-            {QStringLiteral("model"), phone.profile ? phone.profile->model : phone.primaryTransport().model.value_or(QString())},
-            {QStringLiteral("isReady"), phone.isReady()},
-            {QStringLiteral("state"), AdbDevice::rawValue(phone.state())},
-            {QStringLiteral("connectionKind"), connectionKindName(phone.connectionKind())},
-            {QStringLiteral("primarySerial"), phone.primaryTransport().serial},
-        });
-    }
-    return list;
 }

@@ -4,12 +4,12 @@
 #include "adb/AdbDevice.h"
 #include "adb/DeviceProfile.h"
 #include "adb/PhysicalDevice.h"
+#include "platform/RecordListModel.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QVariantList>
 
 #include <qcoro/qcorotask.h>
 
@@ -22,8 +22,9 @@
 class DeviceManager : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList devices READ deviceList NOTIFY devicesChanged)
-    Q_PROPERTY(QVariantList physicalDevices READ physicalDeviceList NOTIFY physicalDevicesChanged)
+    // The transports and the phones as list models, one role per field.
+    Q_PROPERTY(RecordListModel *devices READ deviceModel CONSTANT)
+    Q_PROPERTY(RecordListModel *physicalDevices READ physicalDeviceModel CONSTANT)
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(QString phaseMessage READ phaseMessage NOTIFY phaseChanged)
     Q_PROPERTY(QString adbVersion READ adbVersionText NOTIFY adbVersionChanged)
@@ -80,8 +81,9 @@ private:
     void setAdbVersion(const std::optional<QString> &version);
     void setLastUpdated(const QDateTime &time);
 
-    QVariantList deviceList() const;
-    QVariantList physicalDeviceList() const;
+    RecordListModel *deviceModel() { return &m_deviceModel; }
+    RecordListModel *physicalDeviceModel() { return &m_physicalDeviceModel; }
+    void publishPhysicalDevices();
     QString adbVersionText() const { return m_adbVersion.value_or(QString()); }
     QDateTime lastUpdatedTime() const { return m_lastUpdated.value_or(QDateTime()); }
 
@@ -93,5 +95,7 @@ private:
     std::optional<QString> m_adbVersion;
     std::optional<QDateTime> m_lastUpdated;
     bool m_polling = false;
+    RecordListModel m_deviceModel;
+    RecordListModel m_physicalDeviceModel;
     std::chrono::milliseconds m_pollInterval = defaultPollInterval;
 };

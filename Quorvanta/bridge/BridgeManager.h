@@ -12,7 +12,7 @@
 #include "bridge/NowPlaying.h"
 #include "bridge/PendingRequests.h"
 #include "bridge/PhoneDnd.h"
-#include "bridge/RecordListModel.h"
+#include "platform/RecordListModel.h"
 #include "bridge/SmsConversation.h"
 #include "bridge/SmsMessage.h"
 #include "platform/notifier/BridgeNotification.h"

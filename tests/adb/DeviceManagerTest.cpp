@@ -81,9 +81,22 @@ TEST_F(DeviceManagerTest, FirstPollPublishesTransportsThenTheirProfiles)
     EXPECT_EQ(phones[0].primaryTransport().serial, wifiSerial);
     EXPECT_EQ(phones[1].state(), State::Unauthorized);
 
-    const QVariantMap shown = manager.property("physicalDevices").toList().value(0).toMap();
-    EXPECT_EQ(shown.value(QStringLiteral("displayName")).toString(), QStringLiteral("Samsung Galaxy S21 5G"));
-    EXPECT_EQ(shown.value(QStringLiteral("connectionKind")).toString(), QStringLiteral("mixed"));
+    // What the screens read: the list models' rows, through their role names.
+    const auto roleValue = [](const QAbstractListModel *model, int row, const QByteArray &role) {
+        return model->data(model->index(row), model->roleNames().key(role));
+    };
+    const auto *shownPhones = manager.property("physicalDevices").value<RecordListModel *>();
+    ASSERT_TRUE(shownPhones);
+    ASSERT_EQ(shownPhones->rowCount(), 2);
+    EXPECT_EQ(roleValue(shownPhones, 0, "displayName").toString(), QStringLiteral("Samsung Galaxy S21 5G"));
+    EXPECT_EQ(roleValue(shownPhones, 0, "connectionKind").toString(), QStringLiteral("mixed"));
+    EXPECT_EQ(roleValue(shownPhones, 1, "state").toString(), QStringLiteral("unauthorized"));
+    const auto *shownTransports = manager.property("devices").value<RecordListModel *>();
+    ASSERT_TRUE(shownTransports);
+    QStringList shownOrder;
+    for (int row = 0; row < shownTransports->rowCount(); ++row)
+        shownOrder.append(roleValue(shownTransports, row, "serial").toString());
+    EXPECT_EQ(shownOrder, order);
 }
 
 TEST_F(DeviceManagerTest, IdenticalListingOnlyMovesLastUpdated)

@@ -4,14 +4,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
-// A list of phone records for the screens: one row per record, one role per field.
+// A list of records for the screens: one row per record, one role per field.
 class RecordListModel : public QAbstractListModel
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The bridge owns its lists")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:

@@ -1,4 +1,4 @@
-#include "bridge/RecordListModel.h"
+#include "platform/RecordListModel.h"
 
 RecordListModel::RecordListModel(QList<QByteArray> roleNames, QObject *parent)
     : QAbstractListModel(parent)
