@@ -21,6 +21,154 @@
     </message>
 </context>
 <context>
+    <name>ADBManager</name>
+    <message>
+        <source>연결됨</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>연결 실패: </source>
+        <translation>Connection failed: </translation>
+    </message>
+    <message>
+        <source>. 같은 Wi-Fi 네트워크인지, 무선 디버깅이 켜져 있는지 확인하세요.</source>
+        <translation>. Make sure both are on the same Wi-Fi network and wireless debugging is on.</translation>
+    </message>
+    <message>
+        <source>페어링 성공</source>
+        <translation>Paired successfully</translation>
+    </message>
+    <message>
+        <source>페어링 코드가 올바르지 않습니다. 코드를 다시 확인하세요.</source>
+        <translation>The pairing code is incorrect. Check the code and try again.</translation>
+    </message>
+    <message>
+        <source>페어링 실패: </source>
+        <translation>Pairing failed: </translation>
+    </message>
+    <message>
+        <source>페어링에 실패했습니다.</source>
+        <translation>Pairing failed.</translation>
+    </message>
+</context>
+<context>
+    <name>AdbPairingSupport</name>
+    <message>
+        <source>이 컴퓨터의 adb(버전 %1)는 무선 페어링을 지원하지 않습니다. 페어링에는 adb 30 이상이 필요합니다. 이미 페어링한 폰은 ‘IP:포트’로 직접 연결할 수 있어요.</source>
+        <translation>This computer&apos;s adb (version %1) doesn&apos;t support wireless pairing. Pairing needs adb 30 or later. Phones you have already paired can connect directly with ‘IP:port’.</translation>
+    </message>
+</context>
+<context>
+    <name>AppWindowController</name>
+    <message>
+        <source>휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요.</source>
+        <translation>No new display was created on the phone. Make sure the phone runs Android 10 or later and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>AppWindowView</name>
+    <message>
+        <source>‘%1’ 창을 여는 중…</source>
+        <translation>Opening the ‘%1’ window…</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>앱 창을 열지 못했어요</source>
+        <translation>Couldn&apos;t open the app window</translation>
+    </message>
+    <message>
+        <source>폰 화면으로 열기</source>
+        <translation>Open on Phone Screen</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeError</name>
+    <message>
+        <source>브리지에 연결되어 있지 않습니다.</source>
+        <translation>Not connected to the bridge.</translation>
+    </message>
+    <message>
+        <source>응답 시간이 초과되었습니다.</source>
+        <translation>The response timed out.</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeGate</name>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>No device connected yet</translation>
+    </message>
+    <message>
+        <source>이 기능을 쓰려면 휴대폰 연결이 필요해요. ‘기기’ 탭에서 무선으로 연결해 주세요.</source>
+        <translation>This feature needs a connected phone. Connect one wirelessly in the ‘Devices’ tab.</translation>
+    </message>
+    <message>
+        <source>컴패니언 앱과 연결하고 있어요…</source>
+        <translation>Connecting to the companion app…</translation>
+    </message>
+    <message>
+        <source>컴패니언 앱과 연결하기</source>
+        <translation>Connect to the companion app</translation>
+    </message>
+    <message>
+        <source>휴대폰의 Quorvanta 컴패니언 앱에 표시된 연결 코드를 입력해 주세요.</source>
+        <translation>Enter the connection code shown in the Quorvanta companion app on your phone.</translation>
+    </message>
+    <message>
+        <source>설치하고 여는 중…</source>
+        <translation>Installing and opening…</translation>
+    </message>
+    <message>
+        <source>휴대폰에 컴패니언 앱 설치하고 열기</source>
+        <translation>Install and open the companion app on the phone</translation>
+    </message>
+    <message>
+        <source>연결 코드 입력</source>
+        <translation>Enter connection code</translation>
+    </message>
+    <message>
+        <source>연결 코드</source>
+        <translation>Connection code</translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation>Connect</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeManager</name>
+    <message>
+        <source>연결 코드가 만료된 것 같아요. 휴대폰의 컴패니언 앱에 표시된 연결 코드를 다시 입력해 주세요.</source>
+        <translation>The connection code seems to have expired. Enter the code shown in the companion app on your phone again.</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다: </source>
+        <translation>Disconnected: </translation>
+    </message>
+    <message>
+        <source>요청을 보내지 못했어요.</source>
+        <translation>The request could not be sent.</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeSocket</name>
+    <message>
+        <source>컴패니언 앱에 연결하지 못했어요 (%1)</source>
+        <translation>Could not connect to the companion app (%1)</translation>
+    </message>
+    <message>
+        <source>연결 오류 (%1)</source>
+        <translation>Connection error (%1)</translation>
+    </message>
+    <message>
+        <source>휴대폰이 연결을 닫았어요 (코드 %1)</source>
+        <translation>The phone closed the connection (code %1)</translation>
+    </message>
+</context>
+<context>
     <name>BundledTool</name>
     <message>
         <source>번들 리소스를 찾을 수 없습니다: </source>
@@ -32,6 +180,49 @@
     </message>
 </context>
 <context>
+    <name>CodeForm</name>
+    <message>
+        <source>1단계 · 페어링</source>
+        <translation>Step 1 · Pair</translation>
+    </message>
+    <message>
+        <source>기기의 ‘무선 디버깅 → 페어링 코드로 기기 페어링’ 화면에 표시된 IP:포트와 6자리 코드를 입력하세요.</source>
+        <translation>Enter the IP:port and 6-digit code shown on the device&apos;s ‘Wireless debugging → Pair device with pairing code’ screen.</translation>
+    </message>
+    <message>
+        <source>IP:포트 (예: 192.168.0.5:42135)</source>
+        <translation>IP:port (e.g. 192.168.0.5:42135)</translation>
+    </message>
+    <message>
+        <source>코드</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>페어링</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>2단계 · 연결</source>
+        <translation>Step 2 · Connect</translation>
+    </message>
+    <message>
+        <source>‘무선 디버깅’ 메인 화면에 표시된 IP 주소 및 포트를 입력하세요. (페어링이 끝나면 자동 연결을 시도합니다.)</source>
+        <translation>Enter the IP address and port shown on the main ‘Wireless debugging’ screen. (After pairing, Quorvanta tries to connect automatically.)</translation>
+    </message>
+    <message>
+        <source>IP:포트 (예: 192.168.0.5:39000)</source>
+        <translation>IP:port (e.g. 192.168.0.5:39000)</translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.</source>
+        <translation>No developer options? Go to Settings → About phone and tap ‘Build number’ 7 times.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineActions</name>
     <message>
         <source>휴대폰 배터리 확인</source>
@@ -39,10 +230,62 @@
     </message>
 </context>
 <context>
+    <name>DetachedPlaceholder</name>
+    <message>
+        <source>별도 창에서 미러링 중이에요</source>
+        <translation>Mirroring in a separate window</translation>
+    </message>
+    <message>
+        <source>이 창으로 가져오기</source>
+        <translation>Bring Back to This Window</translation>
+    </message>
+</context>
+<context>
+    <name>DetectedDevicesSection</name>
+    <message>
+        <source>감지된 기기</source>
+        <translation>Detected Devices</translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation>Connect</translation>
+    </message>
+</context>
+<context>
     <name>ErrorStateView</name>
     <message>
         <source>다시 시도</source>
         <translation>Try Again</translation>
+    </message>
+</context>
+<context>
+    <name>EthernetConfirmDialog</name>
+    <message>
+        <source>이더넷을 잠시 끌까요?</source>
+        <translation>Turn off Ethernet for a moment?</translation>
+    </message>
+    <message>
+        <source>‘%1’ 네트워크를 끄면 폰 자동 검색이 다시 동작할 수 있어요. 검색이 끝나면 다시 켤 수 있어요.</source>
+        <translation>Turning off the ‘%1’ network may let automatic phone discovery work again. You can turn it back on when the search is done.</translation>
+    </message>
+    <message>
+        <source>끄기</source>
+        <translation>Turn Off</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>InputHint</name>
+    <message>
+        <source>우클릭=뒤로 · 터치패드 핀치=확대 · Ctrl+C/Ctrl+V=복사·붙여넣기</source>
+        <translation>Right-click = Back · Touchpad pinch = Zoom · Ctrl+C/Ctrl+V = Copy·Paste</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -160,10 +403,200 @@
     </message>
 </context>
 <context>
+    <name>MirrorControlBar</name>
+    <message>
+        <source>휴대폰 컨트롤</source>
+        <translation>Phone controls</translation>
+    </message>
+    <message>
+        <source>뒤로</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>최근 앱</source>
+        <translation>Recent Apps</translation>
+    </message>
+    <message>
+        <source>소리 켜기</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>음소거</source>
+        <translation>Mute</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorSurfaceView</name>
+    <message>
+        <source>휴대폰 화면</source>
+        <translation>Phone screen</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>화면 미러링</source>
+        <translation>Screen Mirroring</translation>
+    </message>
+    <message>
+        <source>스크린샷</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>폰 화면을 캡처해 컴퓨터에 저장하고 클립보드에 복사</source>
+        <translation>Capture the phone screen, save it on the computer and copy it to the clipboard</translation>
+    </message>
+    <message>
+        <source>녹화 정지</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>화면 녹화</source>
+        <translation>Record Screen</translation>
+    </message>
+    <message>
+        <source>녹화를 멈추고 컴퓨터에 저장</source>
+        <translation>Stop recording and save it on the computer</translation>
+    </message>
+    <message>
+        <source>폰 화면 녹화 시작 (최대 3분)</source>
+        <translation>Start recording the phone screen (up to 3 minutes)</translation>
+    </message>
+    <message>
+        <source>컨트롤 위치</source>
+        <translation>Controls Position</translation>
+    </message>
+    <message>
+        <source>뒤로·홈·최근 앱 컨트롤 막대의 위치를 바꿔요</source>
+        <translation>Move the Back·Home·Recent Apps control bar</translation>
+    </message>
+    <message>
+        <source>아래쪽</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>오른쪽</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>새 창으로 열기</source>
+        <translation>Open in New Window</translation>
+    </message>
+    <message>
+        <source>미러링을 별도 창으로 띄워요</source>
+        <translation>Show mirroring in a separate window</translation>
+    </message>
+    <message>
+        <source>정지</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>화면 미러링을 정지해요</source>
+        <translation>Stop screen mirroring</translation>
+    </message>
+    <message>
+        <source>화면 미러링 시작</source>
+        <translation>Start Screen Mirroring</translation>
+    </message>
+    <message>
+        <source>폰 화면 미러링을 시작해요</source>
+        <translation>Start mirroring the phone screen</translation>
+    </message>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>No device connected yet</translation>
+    </message>
+    <message>
+        <source>화면을 미러링하려면 휴대폰을 먼저 연결해 주세요. ‘기기’ 탭에서 무선으로 연결할 수 있어요.</source>
+        <translation>Connect your phone first to mirror its screen. You can connect it wirelessly in the ‘Devices’ tab.</translation>
+    </message>
+    <message>
+        <source>%1 화면을 불러오는 중…</source>
+        <translation>Loading the screen of %1…</translation>
+    </message>
+    <message>
+        <source>미러링을 시작하지 못했어요</source>
+        <translation>Couldn&apos;t start mirroring</translation>
+    </message>
+    <message>
+        <source>실시간</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>녹화 %1</source>
+        <translation>Recording %1</translation>
+    </message>
+</context>
+<context>
     <name>MirrorWindow</name>
     <message>
         <source>화면 미러링</source>
         <translation>Screen Mirroring</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWarningCard</name>
+    <message>
+        <source>여러 네트워크가 켜져 있어 자동 검색이 막힐 수 있어요</source>
+        <translation>Several networks are on, which can block automatic discovery</translation>
+    </message>
+    <message>
+        <source>이더넷과 Wi‑Fi가 같은 네트워크에 함께 연결돼 있으면 폰이 자동으로 안 보일 수 있어요. 아래 방법으로 연결하세요.</source>
+        <translation>When Ethernet and Wi‑Fi are both connected to the same network, your phone may not show up automatically. Connect in one of the ways below.</translation>
+    </message>
+    <message>
+        <source>IP로 직접 연결</source>
+        <translation>Connect Directly by IP</translation>
+    </message>
+    <message>
+        <source>이더넷 끄고 검색</source>
+        <translation>Turn Off Ethernet and Search</translation>
+    </message>
+</context>
+<context>
+    <name>PairingManager</name>
+    <message>
+        <source>시간이 초과되었습니다. 폰의 ‘무선 디버깅 → QR 코드로 기기 페어링’에서 이 QR을 스캔했는지, 같은 Wi-Fi인지 확인하세요.</source>
+        <translation>Timed out. Make sure you scanned this QR code in ‘Wireless debugging → Pair device with QR code’ on the phone and that both are on the same Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>페어링은 완료됐습니다. 폰의 무선 디버깅 메인 화면에 표시된 IP:포트로 ‘직접 연결’해 주세요.</source>
+        <translation>Pairing is complete. Use ‘Connect directly’ with the IP:port shown on the phone&apos;s main Wireless debugging screen.</translation>
+    </message>
+    <message>
+        <source>페어링 성공! 폰의 무선 디버깅 메인 화면에 보이는 IP:포트를 아래 ‘직접 연결’에 입력해 연결을 완료하세요.</source>
+        <translation>Paired! Enter the IP:port shown on the phone&apos;s main Wireless debugging screen in ‘Connect directly’ below to finish connecting.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingStatusLine</name>
+    <message>
+        <source>대기 중</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>QR 스캔을 기다리는 중… 폰에서 QR 코드를 스캔하세요.</source>
+        <translation>Waiting for the QR scan… Scan the QR code with your phone.</translation>
+    </message>
+    <message>
+        <source>페어링 중…</source>
+        <translation>Pairing…</translation>
+    </message>
+    <message>
+        <source>연결 중…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>연결됨: %1. 기기 목록에 표시됩니다.</source>
+        <translation>Connected: %1. It appears in the device list.</translation>
+    </message>
+    <message>
+        <source>다시 시도</source>
+        <translation>Try Again</translation>
     </message>
 </context>
 <context>
@@ -186,6 +619,48 @@
     <message>
         <source>휴대폰 배터리는 %1%예요.</source>
         <translation>Your phone&apos;s battery is at %1%.</translation>
+    </message>
+</context>
+<context>
+    <name>PopoutMirrorView</name>
+    <message>
+        <source>화면을 불러오는 중</source>
+        <translation>Loading the screen</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>미러링을 시작하지 못했어요</source>
+        <translation>Couldn&apos;t start mirroring</translation>
+    </message>
+    <message>
+        <source>앱으로 가져오기</source>
+        <translation>Bring Back into the App</translation>
+    </message>
+</context>
+<context>
+    <name>QrPanel</name>
+    <message>
+        <source>페어링 QR 코드</source>
+        <translation>Pairing QR code</translation>
+    </message>
+    <message>
+        <source>기기에서 설정 → 개발자 옵션 → ‘무선 디버깅’을 켭니다.</source>
+        <translation>On the device, turn on Settings → Developer options → ‘Wireless debugging’.</translation>
+    </message>
+    <message>
+        <source>‘QR 코드로 기기 페어링’을 누릅니다.</source>
+        <translation>Tap ‘Pair device with QR code’.</translation>
+    </message>
+    <message>
+        <source>왼쪽 QR 코드를 스캔합니다. 자동으로 페어링·연결됩니다.</source>
+        <translation>Scan the QR code on the left. Pairing and connecting happen automatically.</translation>
+    </message>
+    <message>
+        <source>개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.</source>
+        <translation>No developer options? Go to Settings → About phone and tap ‘Build number’ 7 times.</translation>
     </message>
 </context>
 <context>
@@ -231,6 +706,13 @@
     <message>
         <source>준비 중</source>
         <translation>Coming soon</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLaunch</name>
+    <message>
+        <source>휴대폰에서 실행할 미러링 서버 파일(%1)이 없어요. 인터넷에 연결된 상태에서 scripts/setup을 실행해 받아 주세요.</source>
+        <translation>The mirroring server file that runs on the phone (%1) is missing. Run scripts/setup while connected to the internet to download it.</translation>
     </message>
 </context>
 <context>
@@ -337,87 +819,49 @@
     </message>
 </context>
 <context>
-    <name>BridgeGate</name>
+    <name>WirelessPairingController</name>
     <message>
-        <source>아직 연결된 기기가 없어요</source>
-        <translation>No device connected yet</translation>
+        <source>이더넷</source>
+        <translation>Ethernet</translation>
     </message>
     <message>
-        <source>이 기능을 쓰려면 휴대폰 연결이 필요해요. ‘기기’ 탭에서 무선으로 연결해 주세요.</source>
-        <translation>This feature needs a connected phone. Connect one wirelessly in the ‘Devices’ tab.</translation>
+        <source>자동으로 끄지 못했어요. 시스템 설정 → 네트워크에서 이더넷을 잠시 꺼주세요.</source>
+        <translation>Couldn&apos;t turn it off automatically. Turn off Ethernet for a moment in System Settings → Network.</translation>
     </message>
     <message>
-        <source>컴패니언 앱과 연결하고 있어요…</source>
-        <translation>Connecting to the companion app…</translation>
-    </message>
-    <message>
-        <source>컴패니언 앱과 연결하기</source>
-        <translation>Connect to the companion app</translation>
-    </message>
-    <message>
-        <source>휴대폰의 Quorvanta 컴패니언 앱에 표시된 연결 코드를 입력해 주세요.</source>
-        <translation>Enter the connection code shown in the Quorvanta companion app on your phone.</translation>
-    </message>
-    <message>
-        <source>설치하고 여는 중…</source>
-        <translation>Installing and opening…</translation>
-    </message>
-    <message>
-        <source>휴대폰에 컴패니언 앱 설치하고 열기</source>
-        <translation>Install and open the companion app on the phone</translation>
-    </message>
-    <message>
-        <source>연결 코드 입력</source>
-        <translation>Enter connection code</translation>
-    </message>
-    <message>
-        <source>연결 코드</source>
-        <translation>Connection code</translation>
-    </message>
-    <message>
-        <source>연결</source>
-        <translation>Connect</translation>
+        <source>이더넷을 껐어요. 다시 검색 중…</source>
+        <translation>Ethernet is off. Searching again…</translation>
     </message>
 </context>
 <context>
-    <name>BridgeManager</name>
+    <name>WirelessPairingView</name>
     <message>
-        <source>연결 코드가 만료된 것 같아요. 휴대폰의 컴패니언 앱에 표시된 연결 코드를 다시 입력해 주세요.</source>
-        <translation>The connection code seems to have expired. Enter the code shown in the companion app on your phone again.</translation>
+        <source>무선 연결</source>
+        <translation>Wireless Connection</translation>
     </message>
     <message>
-        <source>연결이 끊겼습니다: </source>
-        <translation>Disconnected: </translation>
+        <source>USB 없이 Wi-Fi로 Android 기기를 연결합니다 (Android 11+)</source>
+        <translation>Connect an Android device over Wi-Fi, without USB (Android 11+)</translation>
     </message>
     <message>
-        <source>요청을 보내지 못했어요.</source>
-        <translation>The request could not be sent.</translation>
-    </message>
-</context>
-<context>
-    <name>BridgeError</name>
-    <message>
-        <source>브리지에 연결되어 있지 않습니다.</source>
-        <translation>Not connected to the bridge.</translation>
+        <source>연결 창을 닫아요</source>
+        <translation>Close the connection window</translation>
     </message>
     <message>
-        <source>응답 시간이 초과되었습니다.</source>
-        <translation>The response timed out.</translation>
-    </message>
-</context>
-<context>
-    <name>BridgeSocket</name>
-    <message>
-        <source>컴패니언 앱에 연결하지 못했어요 (%1)</source>
-        <translation>Could not connect to the companion app (%1)</translation>
+        <source>닫기</source>
+        <translation>Close</translation>
     </message>
     <message>
-        <source>연결 오류 (%1)</source>
-        <translation>Connection error (%1)</translation>
+        <source>연결 방식</source>
+        <translation>Connection method</translation>
     </message>
     <message>
-        <source>휴대폰이 연결을 닫았어요 (코드 %1)</source>
-        <translation>The phone closed the connection (code %1)</translation>
+        <source>QR 코드</source>
+        <translation>QR Code</translation>
+    </message>
+    <message>
+        <source>페어링 코드</source>
+        <translation>Pairing Code</translation>
     </message>
 </context>
 </TS>

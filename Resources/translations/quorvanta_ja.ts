@@ -21,6 +21,154 @@
     </message>
 </context>
 <context>
+    <name>ADBManager</name>
+    <message>
+        <source>연결됨</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>연결 실패: </source>
+        <translation>接続に失敗しました: </translation>
+    </message>
+    <message>
+        <source>. 같은 Wi-Fi 네트워크인지, 무선 디버깅이 켜져 있는지 확인하세요.</source>
+        <translation>。同じ Wi-Fi ネットワークに接続しているか、ワイヤレス デバッグがオンになっているか確認してください。</translation>
+    </message>
+    <message>
+        <source>페어링 성공</source>
+        <translation>ペアリングに成功しました</translation>
+    </message>
+    <message>
+        <source>페어링 코드가 올바르지 않습니다. 코드를 다시 확인하세요.</source>
+        <translation>ペアリングコードが正しくありません。コードをもう一度確認してください。</translation>
+    </message>
+    <message>
+        <source>페어링 실패: </source>
+        <translation>ペアリングに失敗しました: </translation>
+    </message>
+    <message>
+        <source>페어링에 실패했습니다.</source>
+        <translation>ペアリングに失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>AdbPairingSupport</name>
+    <message>
+        <source>이 컴퓨터의 adb(버전 %1)는 무선 페어링을 지원하지 않습니다. 페어링에는 adb 30 이상이 필요합니다. 이미 페어링한 폰은 ‘IP:포트’로 직접 연결할 수 있어요.</source>
+        <translation>このコンピューターの adb(バージョン %1)はワイヤレスペアリングに対応していません。ペアリングには adb 30 以降が必要です。ペアリング済みのスマホは「IP:ポート」で直接接続できます。</translation>
+    </message>
+</context>
+<context>
+    <name>AppWindowController</name>
+    <message>
+        <source>휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요.</source>
+        <translation>スマホに新しい画面が作成されませんでした。スマホが Android 10 以降であることを確認して、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>AppWindowView</name>
+    <message>
+        <source>‘%1’ 창을 여는 중…</source>
+        <translation>「%1」のウィンドウを開いています…</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>もう一度開始</translation>
+    </message>
+    <message>
+        <source>앱 창을 열지 못했어요</source>
+        <translation>アプリのウィンドウを開けませんでした</translation>
+    </message>
+    <message>
+        <source>폰 화면으로 열기</source>
+        <translation>スマホの画面で開く</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeError</name>
+    <message>
+        <source>브리지에 연결되어 있지 않습니다.</source>
+        <translation>ブリッジに接続されていません。</translation>
+    </message>
+    <message>
+        <source>응답 시간이 초과되었습니다.</source>
+        <translation>応答がタイムアウトしました。</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeGate</name>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>まだ接続されたデバイスがありません</translation>
+    </message>
+    <message>
+        <source>이 기능을 쓰려면 휴대폰 연결이 필요해요. ‘기기’ 탭에서 무선으로 연결해 주세요.</source>
+        <translation>この機能を使うにはスマホの接続が必要です。「デバイス」タブからワイヤレスで接続してください。</translation>
+    </message>
+    <message>
+        <source>컴패니언 앱과 연결하고 있어요…</source>
+        <translation>コンパニオンアプリに接続しています…</translation>
+    </message>
+    <message>
+        <source>컴패니언 앱과 연결하기</source>
+        <translation>コンパニオンアプリに接続</translation>
+    </message>
+    <message>
+        <source>휴대폰의 Quorvanta 컴패니언 앱에 표시된 연결 코드를 입력해 주세요.</source>
+        <translation>スマホのQuorvantaコンパニオンアプリに表示された接続コードを入力してください。</translation>
+    </message>
+    <message>
+        <source>설치하고 여는 중…</source>
+        <translation>インストールして開いています…</translation>
+    </message>
+    <message>
+        <source>휴대폰에 컴패니언 앱 설치하고 열기</source>
+        <translation>スマホにコンパニオンアプリをインストールして開く</translation>
+    </message>
+    <message>
+        <source>연결 코드 입력</source>
+        <translation>接続コードを入力</translation>
+    </message>
+    <message>
+        <source>연결 코드</source>
+        <translation>接続コード</translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation>接続</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeManager</name>
+    <message>
+        <source>연결 코드가 만료된 것 같아요. 휴대폰의 컴패니언 앱에 표시된 연결 코드를 다시 입력해 주세요.</source>
+        <translation>接続コードの有効期限が切れたようです。スマホのコンパニオンアプリに表示された接続コードをもう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다: </source>
+        <translation>接続が切れました: </translation>
+    </message>
+    <message>
+        <source>요청을 보내지 못했어요.</source>
+        <translation>リクエストを送信できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeSocket</name>
+    <message>
+        <source>컴패니언 앱에 연결하지 못했어요 (%1)</source>
+        <translation>コンパニオンアプリに接続できませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>연결 오류 (%1)</source>
+        <translation>接続エラー (%1)</translation>
+    </message>
+    <message>
+        <source>휴대폰이 연결을 닫았어요 (코드 %1)</source>
+        <translation>スマホが接続を閉じました (コード %1)</translation>
+    </message>
+</context>
+<context>
     <name>BundledTool</name>
     <message>
         <source>번들 리소스를 찾을 수 없습니다: </source>
@@ -32,6 +180,49 @@
     </message>
 </context>
 <context>
+    <name>CodeForm</name>
+    <message>
+        <source>1단계 · 페어링</source>
+        <translation>ステップ 1 · ペアリング</translation>
+    </message>
+    <message>
+        <source>기기의 ‘무선 디버깅 → 페어링 코드로 기기 페어링’ 화면에 표시된 IP:포트와 6자리 코드를 입력하세요.</source>
+        <translation>デバイスの「ワイヤレス デバッグ → ペア設定コードによるデバイスのペア設定」画面に表示された IP:ポートと 6 桁のコードを入力してください。</translation>
+    </message>
+    <message>
+        <source>IP:포트 (예: 192.168.0.5:42135)</source>
+        <translation>IP:ポート (例: 192.168.0.5:42135)</translation>
+    </message>
+    <message>
+        <source>코드</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <source>페어링</source>
+        <translation>ペアリング</translation>
+    </message>
+    <message>
+        <source>2단계 · 연결</source>
+        <translation>ステップ 2 · 接続</translation>
+    </message>
+    <message>
+        <source>‘무선 디버깅’ 메인 화면에 표시된 IP 주소 및 포트를 입력하세요. (페어링이 끝나면 자동 연결을 시도합니다.)</source>
+        <translation>「ワイヤレス デバッグ」のメイン画面に表示された IP アドレスとポートを入力してください。(ペアリングが終わると自動で接続を試みます。)</translation>
+    </message>
+    <message>
+        <source>IP:포트 (예: 192.168.0.5:39000)</source>
+        <translation>IP:ポート (例: 192.168.0.5:39000)</translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.</source>
+        <translation>開発者向けオプションがない場合: 設定 → デバイス情報 →「ビルド番号」を7回タップしてください。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineActions</name>
     <message>
         <source>휴대폰 배터리 확인</source>
@@ -39,10 +230,62 @@
     </message>
 </context>
 <context>
+    <name>DetachedPlaceholder</name>
+    <message>
+        <source>별도 창에서 미러링 중이에요</source>
+        <translation>別のウィンドウでミラーリングしています</translation>
+    </message>
+    <message>
+        <source>이 창으로 가져오기</source>
+        <translation>このウィンドウに戻す</translation>
+    </message>
+</context>
+<context>
+    <name>DetectedDevicesSection</name>
+    <message>
+        <source>감지된 기기</source>
+        <translation>検出されたデバイス</translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation>接続</translation>
+    </message>
+</context>
+<context>
     <name>ErrorStateView</name>
     <message>
         <source>다시 시도</source>
         <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>EthernetConfirmDialog</name>
+    <message>
+        <source>이더넷을 잠시 끌까요?</source>
+        <translation>イーサネットを一時的にオフにしますか？</translation>
+    </message>
+    <message>
+        <source>‘%1’ 네트워크를 끄면 폰 자동 검색이 다시 동작할 수 있어요. 검색이 끝나면 다시 켤 수 있어요.</source>
+        <translation>「%1」ネットワークをオフにすると、スマホの自動検出が再び動作する場合があります。検出が終わったらまたオンにできます。</translation>
+    </message>
+    <message>
+        <source>끄기</source>
+        <translation>オフにする</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>InputHint</name>
+    <message>
+        <source>우클릭=뒤로 · 터치패드 핀치=확대 · Ctrl+C/Ctrl+V=복사·붙여넣기</source>
+        <translation>右クリック=戻る · タッチパッドでピンチ=拡大 · Ctrl+C/Ctrl+V=コピー·貼り付け</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -160,10 +403,200 @@
     </message>
 </context>
 <context>
+    <name>MirrorControlBar</name>
+    <message>
+        <source>휴대폰 컨트롤</source>
+        <translation>スマホのコントロール</translation>
+    </message>
+    <message>
+        <source>뒤로</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>최근 앱</source>
+        <translation>最近のアプリ</translation>
+    </message>
+    <message>
+        <source>소리 켜기</source>
+        <translation>ミュートを解除</translation>
+    </message>
+    <message>
+        <source>음소거</source>
+        <translation>ミュート</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorSurfaceView</name>
+    <message>
+        <source>휴대폰 화면</source>
+        <translation>スマホの画面</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>화면 미러링</source>
+        <translation>画面ミラーリング</translation>
+    </message>
+    <message>
+        <source>스크린샷</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message>
+        <source>폰 화면을 캡처해 컴퓨터에 저장하고 클립보드에 복사</source>
+        <translation>スマホの画面をキャプチャしてコンピューターに保存し、クリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>녹화 정지</source>
+        <translation>録画を停止</translation>
+    </message>
+    <message>
+        <source>화면 녹화</source>
+        <translation>画面を録画</translation>
+    </message>
+    <message>
+        <source>녹화를 멈추고 컴퓨터에 저장</source>
+        <translation>録画を停止してコンピューターに保存</translation>
+    </message>
+    <message>
+        <source>폰 화면 녹화 시작 (최대 3분)</source>
+        <translation>スマホの画面の録画を開始 (最大 3 分)</translation>
+    </message>
+    <message>
+        <source>컨트롤 위치</source>
+        <translation>コントロールの位置</translation>
+    </message>
+    <message>
+        <source>뒤로·홈·최근 앱 컨트롤 막대의 위치를 바꿔요</source>
+        <translation>戻る·ホーム·最近のアプリのコントロールバーの位置を変更します</translation>
+    </message>
+    <message>
+        <source>아래쪽</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>오른쪽</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>새 창으로 열기</source>
+        <translation>新しいウィンドウで開く</translation>
+    </message>
+    <message>
+        <source>미러링을 별도 창으로 띄워요</source>
+        <translation>ミラーリングを別のウィンドウで表示します</translation>
+    </message>
+    <message>
+        <source>정지</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>화면 미러링을 정지해요</source>
+        <translation>画面ミラーリングを停止します</translation>
+    </message>
+    <message>
+        <source>화면 미러링 시작</source>
+        <translation>画面ミラーリングを開始</translation>
+    </message>
+    <message>
+        <source>폰 화면 미러링을 시작해요</source>
+        <translation>スマホの画面のミラーリングを開始します</translation>
+    </message>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>まだ接続されたデバイスがありません</translation>
+    </message>
+    <message>
+        <source>화면을 미러링하려면 휴대폰을 먼저 연결해 주세요. ‘기기’ 탭에서 무선으로 연결할 수 있어요.</source>
+        <translation>画面をミラーリングするには、まずスマホを接続してください。「デバイス」タブからワイヤレスで接続できます。</translation>
+    </message>
+    <message>
+        <source>%1 화면을 불러오는 중…</source>
+        <translation>%1 の画面を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>미러링을 시작하지 못했어요</source>
+        <translation>ミラーリングを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>실시간</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>녹화 %1</source>
+        <translation>録画中 %1</translation>
+    </message>
+</context>
+<context>
     <name>MirrorWindow</name>
     <message>
         <source>화면 미러링</source>
         <translation>画面ミラーリング</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWarningCard</name>
+    <message>
+        <source>여러 네트워크가 켜져 있어 자동 검색이 막힐 수 있어요</source>
+        <translation>複数のネットワークがオンのため、自動検出が妨げられる場合があります</translation>
+    </message>
+    <message>
+        <source>이더넷과 Wi‑Fi가 같은 네트워크에 함께 연결돼 있으면 폰이 자동으로 안 보일 수 있어요. 아래 방법으로 연결하세요.</source>
+        <translation>イーサネットと Wi‑Fi が同じネットワークに同時に接続されていると、スマホが自動で表示されないことがあります。以下の方法で接続してください。</translation>
+    </message>
+    <message>
+        <source>IP로 직접 연결</source>
+        <translation>IP で直接接続</translation>
+    </message>
+    <message>
+        <source>이더넷 끄고 검색</source>
+        <translation>イーサネットをオフにして検索</translation>
+    </message>
+</context>
+<context>
+    <name>PairingManager</name>
+    <message>
+        <source>시간이 초과되었습니다. 폰의 ‘무선 디버깅 → QR 코드로 기기 페어링’에서 이 QR을 스캔했는지, 같은 Wi-Fi인지 확인하세요.</source>
+        <translation>タイムアウトしました。スマホの「ワイヤレス デバッグ → QR コードによるデバイスのペア設定」でこの QR コードをスキャンしたか、同じ Wi-Fi に接続しているか確認してください。</translation>
+    </message>
+    <message>
+        <source>페어링은 완료됐습니다. 폰의 무선 디버깅 메인 화면에 표시된 IP:포트로 ‘직접 연결’해 주세요.</source>
+        <translation>ペアリングは完了しました。スマホのワイヤレス デバッグのメイン画面に表示された IP:ポートで「直接接続」してください。</translation>
+    </message>
+    <message>
+        <source>페어링 성공! 폰의 무선 디버깅 메인 화면에 보이는 IP:포트를 아래 ‘직접 연결’에 입력해 연결을 완료하세요.</source>
+        <translation>ペアリングに成功しました！スマホのワイヤレス デバッグのメイン画面に表示されている IP:ポートを下の「直接接続」に入力して、接続を完了してください。</translation>
+    </message>
+</context>
+<context>
+    <name>PairingStatusLine</name>
+    <message>
+        <source>대기 중</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>QR 스캔을 기다리는 중… 폰에서 QR 코드를 스캔하세요.</source>
+        <translation>QR コードのスキャンを待っています… スマホで QR コードをスキャンしてください。</translation>
+    </message>
+    <message>
+        <source>페어링 중…</source>
+        <translation>ペアリング中…</translation>
+    </message>
+    <message>
+        <source>연결 중…</source>
+        <translation>接続中…</translation>
+    </message>
+    <message>
+        <source>연결됨: %1. 기기 목록에 표시됩니다.</source>
+        <translation>接続しました: %1。デバイス一覧に表示されます。</translation>
+    </message>
+    <message>
+        <source>다시 시도</source>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
@@ -186,6 +619,48 @@
     <message>
         <source>휴대폰 배터리는 %1%예요.</source>
         <translation>スマホのバッテリーは%1%です。</translation>
+    </message>
+</context>
+<context>
+    <name>PopoutMirrorView</name>
+    <message>
+        <source>화면을 불러오는 중</source>
+        <translation>画面を読み込んでいます</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>もう一度開始</translation>
+    </message>
+    <message>
+        <source>미러링을 시작하지 못했어요</source>
+        <translation>ミラーリングを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>앱으로 가져오기</source>
+        <translation>アプリに戻す</translation>
+    </message>
+</context>
+<context>
+    <name>QrPanel</name>
+    <message>
+        <source>페어링 QR 코드</source>
+        <translation>ペアリング用 QR コード</translation>
+    </message>
+    <message>
+        <source>기기에서 설정 → 개발자 옵션 → ‘무선 디버깅’을 켭니다.</source>
+        <translation>デバイスで 設定 → 開発者向けオプション →「ワイヤレス デバッグ」をオンにします。</translation>
+    </message>
+    <message>
+        <source>‘QR 코드로 기기 페어링’을 누릅니다.</source>
+        <translation>「QR コードによるデバイスのペア設定」をタップします。</translation>
+    </message>
+    <message>
+        <source>왼쪽 QR 코드를 스캔합니다. 자동으로 페어링·연결됩니다.</source>
+        <translation>左の QR コードをスキャンします。自動でペアリング·接続されます。</translation>
+    </message>
+    <message>
+        <source>개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.</source>
+        <translation>開発者向けオプションがない場合: 設定 → デバイス情報 →「ビルド番号」を7回タップしてください。</translation>
     </message>
 </context>
 <context>
@@ -231,6 +706,13 @@
     <message>
         <source>준비 중</source>
         <translation>準備中</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLaunch</name>
+    <message>
+        <source>휴대폰에서 실행할 미러링 서버 파일(%1)이 없어요. 인터넷에 연결된 상태에서 scripts/setup을 실행해 받아 주세요.</source>
+        <translation>スマホで実行するミラーリングサーバーのファイル(%1)がありません。インターネットに接続した状態で scripts/setup を実行して取得してください。</translation>
     </message>
 </context>
 <context>
@@ -337,87 +819,49 @@
     </message>
 </context>
 <context>
-    <name>BridgeGate</name>
+    <name>WirelessPairingController</name>
     <message>
-        <source>아직 연결된 기기가 없어요</source>
-        <translation>まだ接続されたデバイスがありません</translation>
+        <source>이더넷</source>
+        <translation>イーサネット</translation>
     </message>
     <message>
-        <source>이 기능을 쓰려면 휴대폰 연결이 필요해요. ‘기기’ 탭에서 무선으로 연결해 주세요.</source>
-        <translation>この機能を使うにはスマホの接続が必要です。「デバイス」タブからワイヤレスで接続してください。</translation>
+        <source>자동으로 끄지 못했어요. 시스템 설정 → 네트워크에서 이더넷을 잠시 꺼주세요.</source>
+        <translation>自動でオフにできませんでした。システム設定 → ネットワークでイーサネットを一時的にオフにしてください。</translation>
     </message>
     <message>
-        <source>컴패니언 앱과 연결하고 있어요…</source>
-        <translation>コンパニオンアプリに接続しています…</translation>
-    </message>
-    <message>
-        <source>컴패니언 앱과 연결하기</source>
-        <translation>コンパニオンアプリに接続</translation>
-    </message>
-    <message>
-        <source>휴대폰의 Quorvanta 컴패니언 앱에 표시된 연결 코드를 입력해 주세요.</source>
-        <translation>スマホのQuorvantaコンパニオンアプリに表示された接続コードを入力してください。</translation>
-    </message>
-    <message>
-        <source>설치하고 여는 중…</source>
-        <translation>インストールして開いています…</translation>
-    </message>
-    <message>
-        <source>휴대폰에 컴패니언 앱 설치하고 열기</source>
-        <translation>スマホにコンパニオンアプリをインストールして開く</translation>
-    </message>
-    <message>
-        <source>연결 코드 입력</source>
-        <translation>接続コードを入力</translation>
-    </message>
-    <message>
-        <source>연결 코드</source>
-        <translation>接続コード</translation>
-    </message>
-    <message>
-        <source>연결</source>
-        <translation>接続</translation>
+        <source>이더넷을 껐어요. 다시 검색 중…</source>
+        <translation>イーサネットをオフにしました。再検索しています…</translation>
     </message>
 </context>
 <context>
-    <name>BridgeManager</name>
+    <name>WirelessPairingView</name>
     <message>
-        <source>연결 코드가 만료된 것 같아요. 휴대폰의 컴패니언 앱에 표시된 연결 코드를 다시 입력해 주세요.</source>
-        <translation>接続コードの有効期限が切れたようです。スマホのコンパニオンアプリに表示された接続コードをもう一度入力してください。</translation>
+        <source>무선 연결</source>
+        <translation>ワイヤレス接続</translation>
     </message>
     <message>
-        <source>연결이 끊겼습니다: </source>
-        <translation>接続が切れました: </translation>
+        <source>USB 없이 Wi-Fi로 Android 기기를 연결합니다 (Android 11+)</source>
+        <translation>USB なしで Wi-Fi 経由で Android デバイスを接続します (Android 11 以降)</translation>
     </message>
     <message>
-        <source>요청을 보내지 못했어요.</source>
-        <translation>リクエストを送信できませんでした。</translation>
-    </message>
-</context>
-<context>
-    <name>BridgeError</name>
-    <message>
-        <source>브리지에 연결되어 있지 않습니다.</source>
-        <translation>ブリッジに接続されていません。</translation>
+        <source>연결 창을 닫아요</source>
+        <translation>接続ウィンドウを閉じます</translation>
     </message>
     <message>
-        <source>응답 시간이 초과되었습니다.</source>
-        <translation>応答がタイムアウトしました。</translation>
-    </message>
-</context>
-<context>
-    <name>BridgeSocket</name>
-    <message>
-        <source>컴패니언 앱에 연결하지 못했어요 (%1)</source>
-        <translation>コンパニオンアプリに接続できませんでした (%1)</translation>
+        <source>닫기</source>
+        <translation>閉じる</translation>
     </message>
     <message>
-        <source>연결 오류 (%1)</source>
-        <translation>接続エラー (%1)</translation>
+        <source>연결 방식</source>
+        <translation>接続方法</translation>
     </message>
     <message>
-        <source>휴대폰이 연결을 닫았어요 (코드 %1)</source>
-        <translation>スマホが接続を閉じました (コード %1)</translation>
+        <source>QR 코드</source>
+        <translation>QR コード</translation>
+    </message>
+    <message>
+        <source>페어링 코드</source>
+        <translation>ペアリングコード</translation>
     </message>
 </context>
 </TS>

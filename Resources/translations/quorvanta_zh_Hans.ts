@@ -21,6 +21,154 @@
     </message>
 </context>
 <context>
+    <name>ADBManager</name>
+    <message>
+        <source>연결됨</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>연결 실패: </source>
+        <translation>连接失败：</translation>
+    </message>
+    <message>
+        <source>. 같은 Wi-Fi 네트워크인지, 무선 디버깅이 켜져 있는지 확인하세요.</source>
+        <translation>。请确认两者在同一 Wi-Fi 网络中，并且已开启无线调试。</translation>
+    </message>
+    <message>
+        <source>페어링 성공</source>
+        <translation>配对成功</translation>
+    </message>
+    <message>
+        <source>페어링 코드가 올바르지 않습니다. 코드를 다시 확인하세요.</source>
+        <translation>配对码不正确。请再次核对配对码。</translation>
+    </message>
+    <message>
+        <source>페어링 실패: </source>
+        <translation>配对失败：</translation>
+    </message>
+    <message>
+        <source>페어링에 실패했습니다.</source>
+        <translation>配对失败。</translation>
+    </message>
+</context>
+<context>
+    <name>AdbPairingSupport</name>
+    <message>
+        <source>이 컴퓨터의 adb(버전 %1)는 무선 페어링을 지원하지 않습니다. 페어링에는 adb 30 이상이 필요합니다. 이미 페어링한 폰은 ‘IP:포트’로 직접 연결할 수 있어요.</source>
+        <translation>此电脑上的 adb（版本 %1）不支持无线配对。配对需要 adb 30 或更高版本。已配对的手机可以通过“IP:端口”直接连接。</translation>
+    </message>
+</context>
+<context>
+    <name>AppWindowController</name>
+    <message>
+        <source>휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요.</source>
+        <translation>未能在手机上创建新屏幕。请确认手机为 Android 10 或更高版本，然后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>AppWindowView</name>
+    <message>
+        <source>‘%1’ 창을 여는 중…</source>
+        <translation>正在打开“%1”窗口…</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>앱 창을 열지 못했어요</source>
+        <translation>无法打开应用窗口</translation>
+    </message>
+    <message>
+        <source>폰 화면으로 열기</source>
+        <translation>在手机屏幕上打开</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeError</name>
+    <message>
+        <source>브리지에 연결되어 있지 않습니다.</source>
+        <translation>未连接到桥接。</translation>
+    </message>
+    <message>
+        <source>응답 시간이 초과되었습니다.</source>
+        <translation>响应超时。</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeGate</name>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>还没有连接的设备</translation>
+    </message>
+    <message>
+        <source>이 기능을 쓰려면 휴대폰 연결이 필요해요. ‘기기’ 탭에서 무선으로 연결해 주세요.</source>
+        <translation>使用此功能需要连接手机。请在“设备”标签页中进行无线连接。</translation>
+    </message>
+    <message>
+        <source>컴패니언 앱과 연결하고 있어요…</source>
+        <translation>正在连接配套应用…</translation>
+    </message>
+    <message>
+        <source>컴패니언 앱과 연결하기</source>
+        <translation>连接配套应用</translation>
+    </message>
+    <message>
+        <source>휴대폰의 Quorvanta 컴패니언 앱에 표시된 연결 코드를 입력해 주세요.</source>
+        <translation>请输入手机上 Quorvanta 配套应用显示的连接码。</translation>
+    </message>
+    <message>
+        <source>설치하고 여는 중…</source>
+        <translation>正在安装并打开…</translation>
+    </message>
+    <message>
+        <source>휴대폰에 컴패니언 앱 설치하고 열기</source>
+        <translation>在手机上安装并打开配套应用</translation>
+    </message>
+    <message>
+        <source>연결 코드 입력</source>
+        <translation>输入连接码</translation>
+    </message>
+    <message>
+        <source>연결 코드</source>
+        <translation>连接码</translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation>连接</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeManager</name>
+    <message>
+        <source>연결 코드가 만료된 것 같아요. 휴대폰의 컴패니언 앱에 표시된 연결 코드를 다시 입력해 주세요.</source>
+        <translation>连接码似乎已过期。请重新输入手机配套应用中显示的连接码。</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다: </source>
+        <translation>连接已断开：</translation>
+    </message>
+    <message>
+        <source>요청을 보내지 못했어요.</source>
+        <translation>无法发送请求。</translation>
+    </message>
+</context>
+<context>
+    <name>BridgeSocket</name>
+    <message>
+        <source>컴패니언 앱에 연결하지 못했어요 (%1)</source>
+        <translation>无法连接配套应用（%1）</translation>
+    </message>
+    <message>
+        <source>연결 오류 (%1)</source>
+        <translation>连接错误（%1）</translation>
+    </message>
+    <message>
+        <source>휴대폰이 연결을 닫았어요 (코드 %1)</source>
+        <translation>手机关闭了连接（代码 %1）</translation>
+    </message>
+</context>
+<context>
     <name>BundledTool</name>
     <message>
         <source>번들 리소스를 찾을 수 없습니다: </source>
@@ -32,6 +180,49 @@
     </message>
 </context>
 <context>
+    <name>CodeForm</name>
+    <message>
+        <source>1단계 · 페어링</source>
+        <translation>第 1 步 · 配对</translation>
+    </message>
+    <message>
+        <source>기기의 ‘무선 디버깅 → 페어링 코드로 기기 페어링’ 화면에 표시된 IP:포트와 6자리 코드를 입력하세요.</source>
+        <translation>输入设备“无线调试 → 使用配对码配对设备”界面上显示的 IP:端口和 6 位配对码。</translation>
+    </message>
+    <message>
+        <source>IP:포트 (예: 192.168.0.5:42135)</source>
+        <translation>IP:端口（例如 192.168.0.5:42135）</translation>
+    </message>
+    <message>
+        <source>코드</source>
+        <translation>配对码</translation>
+    </message>
+    <message>
+        <source>페어링</source>
+        <translation>配对</translation>
+    </message>
+    <message>
+        <source>2단계 · 연결</source>
+        <translation>第 2 步 · 连接</translation>
+    </message>
+    <message>
+        <source>‘무선 디버깅’ 메인 화면에 표시된 IP 주소 및 포트를 입력하세요. (페어링이 끝나면 자동 연결을 시도합니다.)</source>
+        <translation>输入“无线调试”主界面上显示的 IP 地址和端口。（配对完成后会自动尝试连接。）</translation>
+    </message>
+    <message>
+        <source>IP:포트 (예: 192.168.0.5:39000)</source>
+        <translation>IP:端口（例如 192.168.0.5:39000）</translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.</source>
+        <translation>如果没有开发者选项：请在 设置 → 关于手机 中连续点按“版本号”7 次。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineActions</name>
     <message>
         <source>휴대폰 배터리 확인</source>
@@ -39,10 +230,62 @@
     </message>
 </context>
 <context>
+    <name>DetachedPlaceholder</name>
+    <message>
+        <source>별도 창에서 미러링 중이에요</source>
+        <translation>正在单独的窗口中镜像</translation>
+    </message>
+    <message>
+        <source>이 창으로 가져오기</source>
+        <translation>移回此窗口</translation>
+    </message>
+</context>
+<context>
+    <name>DetectedDevicesSection</name>
+    <message>
+        <source>감지된 기기</source>
+        <translation>检测到的设备</translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation>连接</translation>
+    </message>
+</context>
+<context>
     <name>ErrorStateView</name>
     <message>
         <source>다시 시도</source>
         <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>EthernetConfirmDialog</name>
+    <message>
+        <source>이더넷을 잠시 끌까요?</source>
+        <translation>要暂时关闭以太网吗？</translation>
+    </message>
+    <message>
+        <source>‘%1’ 네트워크를 끄면 폰 자동 검색이 다시 동작할 수 있어요. 검색이 끝나면 다시 켤 수 있어요.</source>
+        <translation>关闭“%1”网络后，手机自动搜索可能会恢复正常。搜索完成后可以重新打开。</translation>
+    </message>
+    <message>
+        <source>끄기</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>InputHint</name>
+    <message>
+        <source>우클릭=뒤로 · 터치패드 핀치=확대 · Ctrl+C/Ctrl+V=복사·붙여넣기</source>
+        <translation>右键=返回 · 触控板双指捏合=缩放 · Ctrl+C/Ctrl+V=复制·粘贴</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -160,10 +403,200 @@
     </message>
 </context>
 <context>
+    <name>MirrorControlBar</name>
+    <message>
+        <source>휴대폰 컨트롤</source>
+        <translation>手机控制</translation>
+    </message>
+    <message>
+        <source>뒤로</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>主屏幕</translation>
+    </message>
+    <message>
+        <source>최근 앱</source>
+        <translation>最近应用</translation>
+    </message>
+    <message>
+        <source>소리 켜기</source>
+        <translation>取消静音</translation>
+    </message>
+    <message>
+        <source>음소거</source>
+        <translation>静音</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorSurfaceView</name>
+    <message>
+        <source>휴대폰 화면</source>
+        <translation>手机屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorView</name>
+    <message>
+        <source>화면 미러링</source>
+        <translation>屏幕镜像</translation>
+    </message>
+    <message>
+        <source>스크린샷</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>폰 화면을 캡처해 컴퓨터에 저장하고 클립보드에 복사</source>
+        <translation>截取手机屏幕，保存到电脑并复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>녹화 정지</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>화면 녹화</source>
+        <translation>录制屏幕</translation>
+    </message>
+    <message>
+        <source>녹화를 멈추고 컴퓨터에 저장</source>
+        <translation>停止录制并保存到电脑</translation>
+    </message>
+    <message>
+        <source>폰 화면 녹화 시작 (최대 3분)</source>
+        <translation>开始录制手机屏幕（最长 3 分钟）</translation>
+    </message>
+    <message>
+        <source>컨트롤 위치</source>
+        <translation>控制栏位置</translation>
+    </message>
+    <message>
+        <source>뒤로·홈·최근 앱 컨트롤 막대의 위치를 바꿔요</source>
+        <translation>更改返回·主屏幕·最近应用控制栏的位置</translation>
+    </message>
+    <message>
+        <source>아래쪽</source>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>오른쪽</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>새 창으로 열기</source>
+        <translation>在新窗口中打开</translation>
+    </message>
+    <message>
+        <source>미러링을 별도 창으로 띄워요</source>
+        <translation>在单独的窗口中显示镜像</translation>
+    </message>
+    <message>
+        <source>정지</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>화면 미러링을 정지해요</source>
+        <translation>停止屏幕镜像</translation>
+    </message>
+    <message>
+        <source>화면 미러링 시작</source>
+        <translation>开始屏幕镜像</translation>
+    </message>
+    <message>
+        <source>폰 화면 미러링을 시작해요</source>
+        <translation>开始镜像手机屏幕</translation>
+    </message>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>还没有连接的设备</translation>
+    </message>
+    <message>
+        <source>화면을 미러링하려면 휴대폰을 먼저 연결해 주세요. ‘기기’ 탭에서 무선으로 연결할 수 있어요.</source>
+        <translation>要镜像屏幕，请先连接手机。可以在“设备”标签页中进行无线连接。</translation>
+    </message>
+    <message>
+        <source>%1 화면을 불러오는 중…</source>
+        <translation>正在加载 %1 的屏幕…</translation>
+    </message>
+    <message>
+        <source>미러링을 시작하지 못했어요</source>
+        <translation>无法开始镜像</translation>
+    </message>
+    <message>
+        <source>실시간</source>
+        <translation>实时</translation>
+    </message>
+    <message>
+        <source>녹화 %1</source>
+        <translation>录制中 %1</translation>
+    </message>
+</context>
+<context>
     <name>MirrorWindow</name>
     <message>
         <source>화면 미러링</source>
         <translation>屏幕镜像</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWarningCard</name>
+    <message>
+        <source>여러 네트워크가 켜져 있어 자동 검색이 막힐 수 있어요</source>
+        <translation>同时开启了多个网络，可能会妨碍自动搜索</translation>
+    </message>
+    <message>
+        <source>이더넷과 Wi‑Fi가 같은 네트워크에 함께 연결돼 있으면 폰이 자동으로 안 보일 수 있어요. 아래 방법으로 연결하세요.</source>
+        <translation>如果以太网和 Wi‑Fi 同时连接到同一网络，手机可能不会被自动发现。请用下面的方法连接。</translation>
+    </message>
+    <message>
+        <source>IP로 직접 연결</source>
+        <translation>通过 IP 直接连接</translation>
+    </message>
+    <message>
+        <source>이더넷 끄고 검색</source>
+        <translation>关闭以太网并搜索</translation>
+    </message>
+</context>
+<context>
+    <name>PairingManager</name>
+    <message>
+        <source>시간이 초과되었습니다. 폰의 ‘무선 디버깅 → QR 코드로 기기 페어링’에서 이 QR을 스캔했는지, 같은 Wi-Fi인지 확인하세요.</source>
+        <translation>已超时。请确认已在手机的“无线调试 → 使用二维码配对设备”中扫描此二维码，并且两者连接的是同一 Wi-Fi。</translation>
+    </message>
+    <message>
+        <source>페어링은 완료됐습니다. 폰의 무선 디버깅 메인 화면에 표시된 IP:포트로 ‘직접 연결’해 주세요.</source>
+        <translation>配对已完成。请使用手机无线调试主界面上显示的 IP:端口进行“直接连接”。</translation>
+    </message>
+    <message>
+        <source>페어링 성공! 폰의 무선 디버깅 메인 화면에 보이는 IP:포트를 아래 ‘직접 연결’에 입력해 연결을 완료하세요.</source>
+        <translation>配对成功！请将手机无线调试主界面上显示的 IP:端口输入下方的“直接连接”，以完成连接。</translation>
+    </message>
+</context>
+<context>
+    <name>PairingStatusLine</name>
+    <message>
+        <source>대기 중</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>QR 스캔을 기다리는 중… 폰에서 QR 코드를 스캔하세요.</source>
+        <translation>正在等待扫描二维码… 请用手机扫描二维码。</translation>
+    </message>
+    <message>
+        <source>페어링 중…</source>
+        <translation>正在配对…</translation>
+    </message>
+    <message>
+        <source>연결 중…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>연결됨: %1. 기기 목록에 표시됩니다.</source>
+        <translation>已连接：%1。它将显示在设备列表中。</translation>
+    </message>
+    <message>
+        <source>다시 시도</source>
+        <translation>重试</translation>
     </message>
 </context>
 <context>
@@ -186,6 +619,48 @@
     <message>
         <source>휴대폰 배터리는 %1%예요.</source>
         <translation>手机电量为%1%。</translation>
+    </message>
+</context>
+<context>
+    <name>PopoutMirrorView</name>
+    <message>
+        <source>화면을 불러오는 중</source>
+        <translation>正在加载屏幕</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>미러링을 시작하지 못했어요</source>
+        <translation>无法开始镜像</translation>
+    </message>
+    <message>
+        <source>앱으로 가져오기</source>
+        <translation>移回应用</translation>
+    </message>
+</context>
+<context>
+    <name>QrPanel</name>
+    <message>
+        <source>페어링 QR 코드</source>
+        <translation>配对二维码</translation>
+    </message>
+    <message>
+        <source>기기에서 설정 → 개발자 옵션 → ‘무선 디버깅’을 켭니다.</source>
+        <translation>在设备上打开 设置 → 开发者选项 → “无线调试”。</translation>
+    </message>
+    <message>
+        <source>‘QR 코드로 기기 페어링’을 누릅니다.</source>
+        <translation>点按“使用二维码配对设备”。</translation>
+    </message>
+    <message>
+        <source>왼쪽 QR 코드를 스캔합니다. 자동으로 페어링·연결됩니다.</source>
+        <translation>扫描左侧的二维码，将自动配对并连接。</translation>
+    </message>
+    <message>
+        <source>개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.</source>
+        <translation>如果没有开发者选项：请在 设置 → 关于手机 中连续点按“版本号”7 次。</translation>
     </message>
 </context>
 <context>
@@ -231,6 +706,13 @@
     <message>
         <source>준비 중</source>
         <translation>即将推出</translation>
+    </message>
+</context>
+<context>
+    <name>ServerLaunch</name>
+    <message>
+        <source>휴대폰에서 실행할 미러링 서버 파일(%1)이 없어요. 인터넷에 연결된 상태에서 scripts/setup을 실행해 받아 주세요.</source>
+        <translation>缺少要在手机上运行的镜像服务器文件（%1）。请在联网状态下运行 scripts/setup 下载该文件。</translation>
     </message>
 </context>
 <context>
@@ -337,87 +819,49 @@
     </message>
 </context>
 <context>
-    <name>BridgeGate</name>
+    <name>WirelessPairingController</name>
     <message>
-        <source>아직 연결된 기기가 없어요</source>
-        <translation>还没有连接的设备</translation>
+        <source>이더넷</source>
+        <translation>以太网</translation>
     </message>
     <message>
-        <source>이 기능을 쓰려면 휴대폰 연결이 필요해요. ‘기기’ 탭에서 무선으로 연결해 주세요.</source>
-        <translation>使用此功能需要连接手机。请在“设备”标签页中进行无线连接。</translation>
+        <source>자동으로 끄지 못했어요. 시스템 설정 → 네트워크에서 이더넷을 잠시 꺼주세요.</source>
+        <translation>无法自动关闭。请在 系统设置 → 网络 中暂时关闭以太网。</translation>
     </message>
     <message>
-        <source>컴패니언 앱과 연결하고 있어요…</source>
-        <translation>正在连接配套应用…</translation>
-    </message>
-    <message>
-        <source>컴패니언 앱과 연결하기</source>
-        <translation>连接配套应用</translation>
-    </message>
-    <message>
-        <source>휴대폰의 Quorvanta 컴패니언 앱에 표시된 연결 코드를 입력해 주세요.</source>
-        <translation>请输入手机上 Quorvanta 配套应用显示的连接码。</translation>
-    </message>
-    <message>
-        <source>설치하고 여는 중…</source>
-        <translation>正在安装并打开…</translation>
-    </message>
-    <message>
-        <source>휴대폰에 컴패니언 앱 설치하고 열기</source>
-        <translation>在手机上安装并打开配套应用</translation>
-    </message>
-    <message>
-        <source>연결 코드 입력</source>
-        <translation>输入连接码</translation>
-    </message>
-    <message>
-        <source>연결 코드</source>
-        <translation>连接码</translation>
-    </message>
-    <message>
-        <source>연결</source>
-        <translation>连接</translation>
+        <source>이더넷을 껐어요. 다시 검색 중…</source>
+        <translation>已关闭以太网。正在重新搜索…</translation>
     </message>
 </context>
 <context>
-    <name>BridgeManager</name>
+    <name>WirelessPairingView</name>
     <message>
-        <source>연결 코드가 만료된 것 같아요. 휴대폰의 컴패니언 앱에 표시된 연결 코드를 다시 입력해 주세요.</source>
-        <translation>连接码似乎已过期。请重新输入手机配套应用中显示的连接码。</translation>
+        <source>무선 연결</source>
+        <translation>无线连接</translation>
     </message>
     <message>
-        <source>연결이 끊겼습니다: </source>
-        <translation>连接已断开：</translation>
+        <source>USB 없이 Wi-Fi로 Android 기기를 연결합니다 (Android 11+)</source>
+        <translation>无需 USB，通过 Wi-Fi 连接 Android 设备（Android 11+）</translation>
     </message>
     <message>
-        <source>요청을 보내지 못했어요.</source>
-        <translation>无法发送请求。</translation>
-    </message>
-</context>
-<context>
-    <name>BridgeError</name>
-    <message>
-        <source>브리지에 연결되어 있지 않습니다.</source>
-        <translation>未连接到桥接。</translation>
+        <source>연결 창을 닫아요</source>
+        <translation>关闭连接窗口</translation>
     </message>
     <message>
-        <source>응답 시간이 초과되었습니다.</source>
-        <translation>响应超时。</translation>
-    </message>
-</context>
-<context>
-    <name>BridgeSocket</name>
-    <message>
-        <source>컴패니언 앱에 연결하지 못했어요 (%1)</source>
-        <translation>无法连接配套应用（%1）</translation>
+        <source>닫기</source>
+        <translation>关闭</translation>
     </message>
     <message>
-        <source>연결 오류 (%1)</source>
-        <translation>连接错误（%1）</translation>
+        <source>연결 방식</source>
+        <translation>连接方式</translation>
     </message>
     <message>
-        <source>휴대폰이 연결을 닫았어요 (코드 %1)</source>
-        <translation>手机关闭了连接（代码 %1）</translation>
+        <source>QR 코드</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <source>페어링 코드</source>
+        <translation>配对码</translation>
     </message>
 </context>
 </TS>
