@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Engine
@@ -161,11 +162,12 @@ Item {
         id: content
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
 
-        Loader {
-            anchors.fill: parent
-            active: page.contentState === "detached"
-            sourceComponent: DetachedPlaceholder {
-                onDock: () => controller.dock()
+        // Made only when needed (repeaters, as a loader cannot make a bound component in Qt 6.4).
+        Repeater {
+            model: page.contentState === "detached" ? 1 : 0
+            delegate: DetachedPlaceholder {
+                anchors.fill: parent
+                onDockRequested: controller.dock()
             }
         }
         EmptyStateView {
@@ -240,11 +242,10 @@ Item {
                 message: engine.failureMessage
                 retry: () => controller.start()
             }
-            Loader {
+            Repeater {
                 objectName: "streamingState"
-                anchors.fill: parent
-                active: page.contentState === "streaming"
-                sourceComponent: streamingLayout
+                model: page.contentState === "streaming" ? 1 : 0
+                delegate: streamingLayout
             }
         }
     }
@@ -253,6 +254,7 @@ Item {
         id: streamingLayout
         Item {
             id: layout
+            anchors.fill: parent
             readonly property bool vertical: controller.controlsVertical
             readonly property size frameSize: MirrorGeometry.pageFrameSize(Qt.size(width, height), vertical,
                                                                            engine.videoSize)
