@@ -32,6 +32,10 @@ Rectangle {
     ScrcpyEngine {
         id: engine
     }
+    CompanionActions {
+        id: companion
+        bridge: view.bridge
+    }
     AppWindowController {
         id: controller
         engine: engine
@@ -48,10 +52,8 @@ Rectangle {
         onTriggered: view.initiallyShown = false
     }
     function openOnPhone() {
-        if (bridge !== null && typeof bridge.launchApp === "function")
-            bridge.launchApp(controller.package)
-        if (typeof dismiss === "function")
-            dismiss()
+        companion.launchApp(controller.package)
+        dismiss()
     }
 
     Column {

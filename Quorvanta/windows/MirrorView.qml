@@ -23,8 +23,8 @@ Item {
     readonly property alias controller: controller
     readonly property bool detached: mirrorState.detached
     readonly property bool streaming: engine.stateName === "streaming"
-    readonly property bool bridgeRecords: bridge !== null && typeof bridge.startScreenRecording === "function"
-    readonly property bool recording: bridgeRecords && bridge.isRecording === true
+    readonly property bool bridgeRecords: companion.recordsScreen
+    readonly property bool recording: companion.recording
     property date recordingStartedAt
     property bool recordingShown: false
     readonly property string contentState: detached ? "detached"
@@ -35,6 +35,10 @@ Item {
 
     ScrcpyEngine {
         id: engine
+    }
+    CompanionActions {
+        id: companion
+        bridge: page.bridge
     }
     MirrorPageController {
         id: controller
@@ -91,7 +95,7 @@ Item {
                 text: qsTr("스크린샷")
                 symbol: "camera"
                 help: qsTr("폰 화면을 캡처해 컴퓨터에 저장하고 클립보드에 복사")
-                onClicked: page.bridge.takeScreenshot()
+                onClicked: companion.takeScreenshot()
             }
             MirrorToolButton {
                 objectName: "recordingItem"
@@ -100,7 +104,7 @@ Item {
                 symbol: page.recording ? "stop.circle.fill" : "record.circle"
                 tint: page.recording ? Theme.danger : Theme.textPrimary
                 help: page.recording ? qsTr("녹화를 멈추고 컴퓨터에 저장") : qsTr("폰 화면 녹화 시작 (최대 3분)")
-                onClicked: page.recording ? page.bridge.stopScreenRecording() : page.bridge.startScreenRecording()
+                onClicked: page.recording ? companion.stopScreenRecording() : companion.startScreenRecording()
             }
             MirrorToolButton {
                 id: controlsItem
