@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvanta.Windows
 
@@ -13,20 +14,22 @@ SceneWindow {
     minimumWidth: 240
     minimumHeight: 440
 
-    Loader {
+    // Made only with a request (a repeater, as a loader cannot make a bound component in Qt 6.4).
+    Repeater {
         id: content
-        anchors.fill: parent
-        active: window.hasRequest
-        sourceComponent: AppWindowView {
+        model: window.hasRequest ? 1 : 0
+        delegate: AppWindowView {
+            anchors.fill: parent
             request: window.request
             bridge: window.bridge
-            dismiss: () => window.close()
+            onDismiss: window.close()
         }
     }
     // The start sequence and the session end with the window.
     onClosing: {
-        if (content.item)
-            content.item.controller.close()
+        const view = content.itemAt(0) as AppWindowView
+        if (view)
+            view.controller.close()
         destroy()
     }
 }

@@ -23,13 +23,18 @@ SceneWindow {
         id: content
         anchors.fill: parent
         deviceManager: window.deviceManager
-        dismiss: () => window.close()
+        onDismiss: window.close()
     }
     WindowConfigurator {
         window: window
         aspect: content.windowAspect
     }
     // After the window has been shown: it may close itself at once.
-    onVisibleChanged: if (visible) Qt.callLater(content.appear)
+    onVisibleChanged: if (visible) appearLater.start()
+    Timer {
+        id: appearLater
+        interval: 0
+        onTriggered: content.appear()
+    }
     onClosing: content.controller.close()
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Shapes
 import Quorvanta.Ui
 
 // The full-bleed backdrop behind the mirrored phone and the pop-out placeholder.
@@ -10,14 +10,26 @@ Item {
         anchors.fill: parent
         color: Theme.appBackground
     }
-    RadialGradient {
+    Shape {
         anchors.fill: parent
-        horizontalRadius: 560
-        verticalRadius: 560
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(Theme.brandAccent.r, Theme.brandAccent.g, Theme.brandAccent.b, 0.22) }
-            GradientStop { position: 0.5; color: Qt.rgba(Theme.brandAccent.r, Theme.brandAccent.g, Theme.brandAccent.b, 0.04) }
-            GradientStop { position: 1.0; color: "transparent" }
+        ShapePath {
+            strokeColor: "transparent"
+            fillGradient: RadialGradient {
+                centerX: backdrop.width / 2
+                centerY: backdrop.height / 2
+                centerRadius: 560
+                focalX: centerX
+                focalY: centerY
+                GradientStop { position: 0.0; color: Qt.rgba(Theme.brandAccent.r, Theme.brandAccent.g, Theme.brandAccent.b, 0.22) }
+                GradientStop { position: 0.5; color: Qt.rgba(Theme.brandAccent.r, Theme.brandAccent.g, Theme.brandAccent.b, 0.04) }
+                GradientStop { position: 1.0; color: "transparent" }
+            }
+            startX: 0
+            startY: 0
+            PathLine { x: backdrop.width; y: 0 }
+            PathLine { x: backdrop.width; y: backdrop.height }
+            PathLine { x: 0; y: backdrop.height }
+            PathLine { x: 0; y: 0 }
         }
     }
     Rectangle {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Engine
@@ -14,8 +15,8 @@ Rectangle {
     // The request that opened the window, and the companion bridge for "open on the phone".
     property var request: ({})
     property QtObject bridge: null
-    // Closes the hosting window.
-    property var dismiss: null
+    // Asks the hosting window to close.
+    signal dismiss()
 
     readonly property alias engine: engine
     readonly property alias controller: controller
@@ -30,6 +31,10 @@ Rectangle {
 
     ScrcpyEngine {
         id: engine
+    }
+    CompanionActions {
+        id: companion
+        bridge: view.bridge
     }
     AppWindowController {
         id: controller
@@ -47,10 +52,8 @@ Rectangle {
         onTriggered: view.initiallyShown = false
     }
     function openOnPhone() {
-        if (bridge !== null && typeof bridge.launchApp === "function")
-            bridge.launchApp(controller.package)
-        if (typeof dismiss === "function")
-            dismiss()
+        companion.launchApp(controller.package)
+        dismiss()
     }
 
     Column {
@@ -100,11 +103,12 @@ Rectangle {
             onClicked: view.openOnPhone()
         }
     }
-    Loader {
+    // Made only while streaming (a repeater, as a loader cannot make a bound component in Qt 6.4).
+    Repeater {
         objectName: "streamingState"
-        anchors.fill: parent
-        active: view.contentState === "streaming"
-        sourceComponent: Item {
+        model: view.contentState === "streaming" ? 1 : 0
+        delegate: Item {
+            anchors.fill: parent
             MirrorSurfaceView {
                 anchors.fill: parent
                 engine: view.engine

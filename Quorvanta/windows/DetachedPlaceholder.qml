@@ -6,7 +6,7 @@ Item {
     id: placeholder
     objectName: "detachedPlaceholder"
 
-    property var onDock: null
+    signal dockRequested()
 
     AmbientBackdrop {
         anchors.fill: parent
@@ -34,7 +34,7 @@ Item {
             text: qsTr("이 창으로 가져오기")
             Accessible.name: text
             Accessible.onPressAction: clicked()
-            onClicked: if (typeof placeholder.onDock === "function") placeholder.onDock()
+            onClicked: placeholder.dockRequested()
         }
     }
 }

@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtMultimedia
-import Qt5Compat.GraphicalEffects
+// Debian ships this module without its private type description; the effect itself works.
+import Qt5Compat.GraphicalEffects // qmllint disable import
 import Quorvanta.Engine
 import Quorvanta.Windows
 

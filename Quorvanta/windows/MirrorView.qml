@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Engine
@@ -22,8 +23,8 @@ Item {
     readonly property alias controller: controller
     readonly property bool detached: mirrorState.detached
     readonly property bool streaming: engine.stateName === "streaming"
-    readonly property bool bridgeRecords: bridge !== null && typeof bridge.startScreenRecording === "function"
-    readonly property bool recording: bridgeRecords && bridge.isRecording === true
+    readonly property bool bridgeRecords: companion.recordsScreen
+    readonly property bool recording: companion.recording
     property date recordingStartedAt
     property bool recordingShown: false
     readonly property string contentState: detached ? "detached"
@@ -34,6 +35,10 @@ Item {
 
     ScrcpyEngine {
         id: engine
+    }
+    CompanionActions {
+        id: companion
+        bridge: page.bridge
     }
     MirrorPageController {
         id: controller
@@ -90,7 +95,7 @@ Item {
                 text: qsTr("스크린샷")
                 symbol: "camera"
                 help: qsTr("폰 화면을 캡처해 컴퓨터에 저장하고 클립보드에 복사")
-                onClicked: page.bridge.takeScreenshot()
+                onClicked: companion.takeScreenshot()
             }
             MirrorToolButton {
                 objectName: "recordingItem"
@@ -99,7 +104,7 @@ Item {
                 symbol: page.recording ? "stop.circle.fill" : "record.circle"
                 tint: page.recording ? Theme.danger : Theme.textPrimary
                 help: page.recording ? qsTr("녹화를 멈추고 컴퓨터에 저장") : qsTr("폰 화면 녹화 시작 (최대 3분)")
-                onClicked: page.recording ? page.bridge.stopScreenRecording() : page.bridge.startScreenRecording()
+                onClicked: page.recording ? companion.stopScreenRecording() : companion.startScreenRecording()
             }
             MirrorToolButton {
                 id: controlsItem
@@ -161,11 +166,12 @@ Item {
         id: content
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
 
-        Loader {
-            anchors.fill: parent
-            active: page.contentState === "detached"
-            sourceComponent: DetachedPlaceholder {
-                onDock: () => controller.dock()
+        // Made only when needed (repeaters, as a loader cannot make a bound component in Qt 6.4).
+        Repeater {
+            model: page.contentState === "detached" ? 1 : 0
+            delegate: DetachedPlaceholder {
+                anchors.fill: parent
+                onDockRequested: controller.dock()
             }
         }
         EmptyStateView {
@@ -240,11 +246,10 @@ Item {
                 message: engine.failureMessage
                 retry: () => controller.start()
             }
-            Loader {
+            Repeater {
                 objectName: "streamingState"
-                anchors.fill: parent
-                active: page.contentState === "streaming"
-                sourceComponent: streamingLayout
+                model: page.contentState === "streaming" ? 1 : 0
+                delegate: streamingLayout
             }
         }
     }
@@ -253,6 +258,7 @@ Item {
         id: streamingLayout
         Item {
             id: layout
+            anchors.fill: parent
             readonly property bool vertical: controller.controlsVertical
             readonly property size frameSize: MirrorGeometry.pageFrameSize(Qt.size(width, height), vertical,
                                                                            engine.videoSize)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Engine
@@ -13,8 +14,8 @@ Rectangle {
 
     property QtObject deviceManager: null
     property MirrorWindowState mirrorState: MirrorWindowState
-    // Closes the hosting window.
-    property var dismiss: null
+    // Asks the hosting window to close.
+    signal dismiss()
 
     readonly property alias engine: engine
     readonly property alias controller: controller
@@ -47,8 +48,7 @@ Rectangle {
         introTimer.restart()
     }
     function close() {
-        if (typeof dismiss === "function")
-            dismiss()
+        dismiss()
     }
     Timer {
         id: introTimer
@@ -79,12 +79,13 @@ Rectangle {
         message: engine.failureMessage
         retry: () => controller.start()
     }
-    Loader {
+    // Made only while streaming (a repeater, as a loader cannot make a bound component in Qt 6.4).
+    Repeater {
         objectName: "phoneBody"
-        anchors.fill: parent
-        active: view.streaming
-        sourceComponent: Item {
+        model: view.streaming ? 1 : 0
+        delegate: Item {
             id: body
+            anchors.fill: parent
             readonly property real outerRadius: width * 0.12
             readonly property real bezel: width * 0.035
             readonly property real screenRadius: Math.max(outerRadius - bezel, 2)

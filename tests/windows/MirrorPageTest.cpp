@@ -35,6 +35,18 @@ Window {
 }
 )";
 
+// Items a repeater makes are children of the scene, not of the page's object tree.
+QQuickItem *findItem(QQuickItem *root, QLatin1String name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 bool isGreen(QColor colour) { return colour.green() > 180 && colour.red() < 60 && colour.blue() < 60; }
 
 // The mirroring page in a window on a private X server, with the simulated phone.
@@ -59,7 +71,11 @@ protected:
     void connectPhone() { devices.refresh(); }
     QString contentState() const { return page->property("contentState").toString(); }
     bool showsState(const char *state) { return waitUntil([&] { return contentState() == QLatin1String(state); }, 20000); }
-    QQuickItem *find(const char *name) const { return page->findChild<QQuickItem *>(QLatin1String(name)); }
+    QQuickItem *find(const char *name) const
+    {
+        QQuickItem *item = page->findChild<QQuickItem *>(QLatin1String(name));
+        return item ? item : findItem(page, QLatin1String(name));
+    }
     bool shown(const char *name) const
     {
         QQuickItem *item = find(name);
@@ -207,7 +223,7 @@ Window {
     visible: true
     property alias view: view
     property int dismissed: 0
-    PopoutMirrorView { id: view; anchors.fill: parent; dismiss: () => window.dismissed++ }
+    PopoutMirrorView { id: view; anchors.fill: parent; onDismiss: window.dismissed++ }
 }
 )";
 
