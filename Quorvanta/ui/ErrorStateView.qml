@@ -12,6 +12,7 @@ Item {
     implicitWidth: column.implicitWidth + 64
     implicitHeight: column.implicitHeight + 64
     Accessible.role: Accessible.Grouping
+    Accessible.ignored: !visible
     Accessible.name: Localizable.text(view.title) + ". " + Localizable.text(view.message)
 
     Column {

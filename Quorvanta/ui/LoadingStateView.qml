@@ -10,6 +10,7 @@ Item {
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.StaticText
+    Accessible.ignored: !visible
     Accessible.name: view.message
 
     Column {

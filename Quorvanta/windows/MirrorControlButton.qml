@@ -20,6 +20,7 @@ Button {
     ToolTip.delay: 600
     Accessible.name: help
     Accessible.onPressAction: clicked()
+    Accessible.ignored: !visible
 
     contentItem: Item {
         SymbolIcon {

@@ -16,6 +16,7 @@ ToolButton {
     ToolTip.text: help
     ToolTip.delay: 600
     Accessible.name: text
+    Accessible.ignored: !visible
     Accessible.description: help
     Accessible.onPressAction: clicked()
 

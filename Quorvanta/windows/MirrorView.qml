@@ -199,7 +199,7 @@ Item {
                 BusyIndicator {
                     anchors.horizontalCenter: parent.horizontalCenter
                     running: parent.visible
-                    Accessible.name: loadingText.text
+                    Accessible.ignored: true
                 }
                 Text {
                     id: loadingText
@@ -207,6 +207,9 @@ Item {
                     text: qsTr("%1 화면을 불러오는 중…").arg(controller.deviceTitle)
                     font: Theme.body13Medium
                     color: Qt.rgba(1, 1, 1, 0.8)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                 }
             }
             Column {
@@ -228,12 +231,16 @@ Item {
                     text: controller.deviceTitle
                     font: Theme.headline15
                     color: "white"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                 }
                 ProminentButton {
                     objectName: "startButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("화면 미러링 시작")
                     Accessible.name: text
+                    Accessible.ignored: !visible
                     Accessible.onPressAction: clicked()
                     onClicked: controller.start()
                 }
