@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
 
 #include <chrono>
 #include <memory>
@@ -27,7 +27,7 @@ QCoro::Task<std::optional<T>> withinLimit(QCoro::Task<T> task, std::chrono::mill
         if (waking)
             waking->start(0);
     });
-    co_await qCoro(wake.get(), &QTimer::timeout);
+    co_await *wake;
     co_return std::move(*outcome);
 }
 
@@ -44,6 +44,6 @@ inline QCoro::Task<bool> withinLimit(QCoro::Task<> task, std::chrono::millisecon
         if (waking)
             waking->start(0);
     });
-    co_await qCoro(wake.get(), &QTimer::timeout);
+    co_await *wake;
     co_return *finished;
 }
