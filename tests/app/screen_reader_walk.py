@@ -12,7 +12,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 # The action names are read through the Accessible's own methods, which newer AT-SPI deprecates.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -46,18 +46,33 @@ TEXT_ROLES = {"heading", "label", "static", "paragraph", "alert"}
 failures = []
 
 
+# The tree changes while it is read (a replaced screen goes away): an object that vanished
+# between listing and reading raises, and is passed over; the callers look again until it settles.
 def walk(node):
     yield node
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
+    try:
+        children = [node.get_child_at_index(index) for index in range(node.get_child_count())]
+    except GLib.Error:
+        return
+    for child in children:
         if child is not None:
             yield from walk(child)
+
+
+def role_and_name(node):
+    try:
+        return node.get_role_name(), node.get_name()
+    except GLib.Error:
+        return None, None
 
 
 def wait_for(what, find, seconds=10):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        found = find()
+        try:
+            found = find()
+        except GLib.Error:
+            found = None
         if found:
             return found
         time.sleep(0.1)
@@ -79,7 +94,7 @@ def main_window():
 
 
 def find(root, role, name):
-    return next((node for node in walk(root) if node.get_role_name() == role and node.get_name() == name), None)
+    return next((node for node in walk(root) if role_and_name(node) == (role, name)), None)
 
 
 def press_action_index(node):
@@ -98,16 +113,25 @@ def press(node):
 def unnamed_or_hidden_items(window):
     problems = []
     for node in walk(window):
-        role, name = node.get_role_name(), node.get_name()
-        if not node.get_state_set().contains(Atspi.StateType.VISIBLE):
-            problems.append(f"hidden item exposed: {role} '{name}'")
-        if role in INTERACTIVE_ROLES:
-            if not name:
-                problems.append(f"{role} without a name")
-            if not has_press_action(node):
-                problems.append(f"{role} '{name}' has no press action")
-        if role in TEXT_ROLES and not name:
-            problems.append(f"{role} without its text")
+        try:
+            problems.extend(problems_of(node))
+        except GLib.Error:
+            continue
+    return problems
+
+
+def problems_of(node):
+    problems = []
+    role, name = node.get_role_name(), node.get_name()
+    if not node.get_state_set().contains(Atspi.StateType.VISIBLE):
+        problems.append(f"hidden item exposed: {role} '{name}'")
+    if role in INTERACTIVE_ROLES:
+        if not name:
+            problems.append(f"{role} without a name")
+        if not has_press_action(node):
+            problems.append(f"{role} '{name}' has no press action")
+    if role in TEXT_ROLES and not name:
+        problems.append(f"{role} without its text")
     return problems
 
 
@@ -119,7 +143,7 @@ def check_every_item_is_named_and_shown(window, seconds=5):
 
 
 def texts_in(pane):
-    return {node.get_name() for node in walk(pane) if node.get_role_name() in TEXT_ROLES}
+    return {name for role, name in map(role_and_name, walk(pane)) if role in TEXT_ROLES}
 
 
 def check_screen(window, row_name, expected_texts):
