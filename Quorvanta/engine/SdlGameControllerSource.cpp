@@ -53,6 +53,9 @@ void SdlGameControllerSource::startWatching()
         return;
     // Without an SDL window nothing has focus; controllers must still be read.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // SDL would otherwise take SIGINT and SIGTERM for its own quit event, which nobody reads here:
+    // the application would no longer end when the session or the user asks it to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         qCWarning(Log::scrcpy()) << "game controllers unavailable:" << SDL_GetError();
         m_watchers = 0;
