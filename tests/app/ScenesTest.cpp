@@ -3,6 +3,7 @@
 #include "adb/DeviceManager.h"
 #include "app/AppDelegate.h"
 #include "platform/notifier/SystemNotifier.h"
+#include "support/QuickItemSearch.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -44,18 +45,6 @@ protected:
         return nullptr;
     }
 
-    // Items made by repeaters and views are found through the visual tree.
-    static QQuickItem *findItem(QQuickItem *item, const QString &name)
-    {
-        for (QQuickItem *child : item->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     QObject *action(const QString &name) const { return mainWindow->findChild<QObject *>(name); }
 
     static AppDelegate::Parts parts(CallLog &log)
@@ -84,7 +73,7 @@ TEST_F(ScenesTest, MainWindowOpensAtStartWithTheSectionsAndKeepsItsMinimumSize)
 {
     EXPECT_TRUE(mainWindow->isVisible());
     for (const char *name : {"sidebar", "row-devices", "row-settings", "statusChip"})
-        EXPECT_TRUE(findItem(mainWindow->contentItem(), QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(findQuickItem(mainWindow->contentItem(), QString::fromLatin1(name))) << name;
     EXPECT_EQ(mainWindow->objectName(), QStringLiteral("main"));
     EXPECT_EQ(mainWindow->minimumSize(), QSize(940, 620));
 }

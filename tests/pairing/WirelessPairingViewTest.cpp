@@ -7,6 +7,7 @@
 #include "../adb/Printers.h"
 #include "PairingTestSupport.h"
 #include "PhoneSimulator.h"
+#include "support/QuickItemSearch.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -21,17 +22,6 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_PairingPlugin)
 
 namespace {
-
-QQuickItem *findItem(QQuickItem *item, const QString &objectName)
-{
-    for (QQuickItem *child : item->childItems()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
 
 int countItems(QQuickItem *item, const QString &objectName)
 {
@@ -67,7 +57,7 @@ protected:
         ASSERT_TRUE(controller);
     }
 
-    QQuickItem *item(const QString &objectName) const { return findItem(view, objectName); }
+    QQuickItem *item(const QString &objectName) const { return findQuickItem(view, objectName); }
     QString statusText() const { return item(QStringLiteral("statusText"))->property("text").toString(); }
     bool shown(const QString &objectName) const
     {

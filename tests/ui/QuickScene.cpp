@@ -1,4 +1,5 @@
 #include "QuickScene.h"
+#include "support/QuickItemSearch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,24 +47,10 @@ QQuickItem *QuickScene::load(const QString &qml, const QVariantMap &properties)
     return m_root;
 }
 
-namespace {
-// Visual children: items made by loaders and views are not always QObject children.
-QQuickItem *findItem(QQuickItem *item, const QString &objectName)
-{
-    for (QQuickItem *child : item->childItems()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-} // namespace
-
 QQuickItem *QuickScene::find(const QString &objectName, QQuickItem *under) const
 {
     QQuickItem *start = under ? under : m_root;
-    return start ? findItem(start, objectName) : nullptr;
+    return start ? findQuickItem(start, objectName) : nullptr;
 }
 
 void QuickScene::settle(int milliseconds)

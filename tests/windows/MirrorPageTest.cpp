@@ -4,6 +4,7 @@
 #include "platform/UserDefaults.h"
 #include "engine/ScrcpyEngine.h"
 #include "windows/MirrorWindowState.h"
+#include "support/QuickItemSearch.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,18 +36,6 @@ Window {
 }
 )";
 
-// Items a repeater makes are children of the scene, not of the page's object tree.
-QQuickItem *findItem(QQuickItem *root, QLatin1String name)
-{
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 bool isGreen(QColor colour) { return colour.green() > 180 && colour.red() < 60 && colour.blue() < 60; }
 
 // The mirroring page in a window on a private X server, with the simulated phone.
@@ -74,7 +63,7 @@ protected:
     QQuickItem *find(const char *name) const
     {
         QQuickItem *item = page->findChild<QQuickItem *>(QLatin1String(name));
-        return item ? item : findItem(page, QLatin1String(name));
+        return item ? item : findQuickItem(page, QString::fromLatin1(name));
     }
     bool shown(const char *name) const
     {
