@@ -91,6 +91,15 @@ QList<PhysicalDevice> DeviceManager::physicalDevices() const
     return PhysicalDevice::group(m_devices, m_profiles);
 }
 
+std::optional<PhysicalDevice> DeviceManager::firstReadyPhone() const
+{
+    for (const PhysicalDevice &phone : physicalDevices()) {
+        if (phone.isReady())
+            return phone;
+    }
+    return std::nullopt;
+}
+
 void DeviceManager::startPolling()
 {
     if (m_polling)

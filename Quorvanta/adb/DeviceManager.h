@@ -42,6 +42,8 @@ public:
     const QList<AdbDevice> &devices() const { return m_devices; }
     const QHash<QString, DeviceProfile> &profiles() const { return m_profiles; }
     QList<PhysicalDevice> physicalDevices() const;
+    // The first phone, in display order, with a ready transport: the one the app serves.
+    std::optional<PhysicalDevice> firstReadyPhone() const;
     Phase phase() const { return m_phase; }
     // The user message of a failed poll; empty in the other phases.
     QString phaseMessage() const { return m_phaseMessage; }

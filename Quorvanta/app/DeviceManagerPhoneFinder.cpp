@@ -9,9 +9,8 @@ DeviceManagerPhoneFinder::DeviceManagerPhoneFinder(const DeviceManager &deviceMa
 
 std::optional<QString> DeviceManagerPhoneFinder::servedSerial() const
 {
-    for (const PhysicalDevice &phone : m_deviceManager.physicalDevices()) {
-        if (phone.isReady())
-            return phone.primaryTransport().serial;
-    }
-    return std::nullopt;
+    const std::optional<PhysicalDevice> phone = m_deviceManager.firstReadyPhone();
+    if (!phone)
+        return std::nullopt;
+    return phone->primaryTransport().serial;
 }

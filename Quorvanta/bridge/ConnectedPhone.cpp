@@ -21,17 +21,10 @@ void ConnectedPhone::setDeviceManager(QObject *deviceManager)
 
 void ConnectedPhone::refresh()
 {
-    QString id;
-    QString serial;
-    if (m_deviceManager) {
-        for (const PhysicalDevice &phone : m_deviceManager->physicalDevices()) {
-            if (phone.isReady()) {
-                id = phone.id;
-                serial = phone.primaryTransport().serial;
-                break;
-            }
-        }
-    }
+    const std::optional<PhysicalDevice> phone =
+        m_deviceManager ? m_deviceManager->firstReadyPhone() : std::optional<PhysicalDevice>();
+    const QString id = phone ? phone->id : QString();
+    const QString serial = phone ? phone->primaryTransport().serial : QString();
     // The serial first: a new phone is announced with its serial already in place.
     if (serial != m_serial) {
         m_serial = serial;

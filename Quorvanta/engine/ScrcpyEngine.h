@@ -48,6 +48,8 @@ public:
     ~ScrcpyEngine() override;
 
     State state() const { return m_state; }
+    // A session is starting or streaming: a new start would cut it off.
+    bool isUnderway() const { return m_state == State::starting || m_state == State::streaming; }
     QString stateName() const { return QString::fromLatin1(QMetaEnum::fromType<State>().valueToKey(int(m_state))); }
     // The reason of a failed state, else empty.
     QString failureMessage() const { return m_failureMessage; }

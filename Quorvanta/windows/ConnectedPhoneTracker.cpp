@@ -1,7 +1,6 @@
 #include "windows/ConnectedPhoneTracker.h"
 
 #include "adb/DeviceManager.h"
-#include "windows/ConnectedPhone.h"
 
 void ConnectedPhoneTracker::setDeviceManager(DeviceManager *manager)
 {
@@ -17,8 +16,7 @@ void ConnectedPhoneTracker::setDeviceManager(DeviceManager *manager)
 
 void ConnectedPhoneTracker::refresh()
 {
-    const auto device = m_deviceManager ? ConnectedPhone::first(m_deviceManager->physicalDevices())
-                                        : std::optional<PhysicalDevice>();
+    const auto device = m_deviceManager ? m_deviceManager->firstReadyPhone() : std::optional<PhysicalDevice>();
     if (device == m_device)
         return;
     const QString previousKey = deviceId();

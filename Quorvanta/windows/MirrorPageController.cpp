@@ -4,7 +4,7 @@
 #include "engine/GamepadBridge.h"
 #include "platform/UserDefaults.h"
 #include "scrcpy/ControlMessages.h"
-#include "windows/ConnectedPhone.h"
+#include "windows/PhoneLabels.h"
 
 #include <QCoreApplication>
 
@@ -83,12 +83,12 @@ void MirrorPageController::setMirrorState(MirrorWindowState *state)
 
 QString MirrorPageController::deviceTitle() const
 {
-    return m_phone.device() ? ConnectedPhone::title(*m_phone.device()) : QString();
+    return m_phone.device() ? PhoneLabels::title(*m_phone.device()) : QString();
 }
 
 QString MirrorPageController::deviceForm() const
 {
-    return m_phone.device() ? ConnectedPhone::formName(*m_phone.device()) : QString();
+    return m_phone.device() ? PhoneLabels::formName(*m_phone.device()) : QString();
 }
 
 QString MirrorPageController::controlsPos() const
@@ -125,10 +125,7 @@ void MirrorPageController::hidden()
 
 void MirrorPageController::startIfNeeded()
 {
-    if (!m_engine || !hasDevice() || detached())
-        return;
-    const ScrcpyEngine::State state = m_engine->state();
-    if (state == ScrcpyEngine::State::starting || state == ScrcpyEngine::State::streaming)
+    if (!m_engine || !hasDevice() || detached() || m_engine->isUnderway())
         return;
     start();
 }
@@ -160,15 +157,10 @@ void MirrorPageController::dock()
 
 void MirrorPageController::handleDetachedChange()
 {
-    if (detached()) {
+    if (detached())
         stop();
-        return;
-    }
-    if (!m_engine || !hasDevice())
-        return;
-    const ScrcpyEngine::State state = m_engine->state();
-    if (state != ScrcpyEngine::State::starting && state != ScrcpyEngine::State::streaming)
-        start();
+    else
+        startIfNeeded();
 }
 
 void MirrorPageController::handleStateChange()

@@ -62,10 +62,7 @@ bool PopoutMirrorController::appeared()
 
 void PopoutMirrorController::startIfNeeded()
 {
-    if (!m_engine || !m_mirrorState || !m_mirrorState->userRequested())
-        return;
-    const ScrcpyEngine::State state = m_engine->state();
-    if (state == ScrcpyEngine::State::starting || state == ScrcpyEngine::State::streaming)
+    if (!m_engine || !m_mirrorState || !m_mirrorState->userRequested() || m_engine->isUnderway())
         return;
     start();
 }

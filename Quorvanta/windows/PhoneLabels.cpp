@@ -1,21 +1,9 @@
-#include "windows/ConnectedPhone.h"
+#include "windows/PhoneLabels.h"
 
 #include "adb/DeviceForm.h"
 #include "ui/DeviceIllustration.h"
 
-#include <algorithm>
-
-namespace ConnectedPhone {
-
-std::optional<PhysicalDevice> first(const QList<PhysicalDevice> &phones)
-{
-    const auto ready = std::find_if(phones.cbegin(), phones.cend(), [](const PhysicalDevice &phone) {
-        return std::any_of(phone.transports.cbegin(), phone.transports.cend(), [](const AdbDevice &transport) {
-            return transport.state == AdbDevice::ConnectionState::Device;
-        });
-    });
-    return ready == phones.cend() ? std::nullopt : std::optional<PhysicalDevice>(*ready);
-}
+namespace PhoneLabels {
 
 QString title(const PhysicalDevice &phone)
 {
@@ -37,4 +25,4 @@ QString formName(const PhysicalDevice &phone)
     return DeviceIllustration::formName(DeviceForm::detect(phone.brandAndName().name, model));
 }
 
-} // namespace ConnectedPhone
+} // namespace PhoneLabels
