@@ -192,7 +192,7 @@ void ScrcpyServer::startAudioReader()
             m_audioGivenUp = true;
         }
     });
-    m_audioTimeout->start(m_connectionTimeout);
+    m_audioTimeout->start(m_audioConnectionTimeout);
 }
 
 void ScrcpyServer::attachAudio()

@@ -58,8 +58,10 @@ public:
     // Releases everything, also what a start-up still in progress creates later.
     QCoro::Task<> stop();
 
-    // For tests: a shorter wait for the server's connections.
+    // For tests: a shorter wait for the server's first connection, and for the audio connection after
+    // the video codec (a slow machine must not turn the second into a failed start).
     void setConnectionTimeout(std::chrono::milliseconds timeout) { m_connectionTimeout = timeout; }
+    void setAudioConnectionTimeout(std::chrono::milliseconds timeout) { m_audioConnectionTimeout = timeout; }
     QString sessionId() const { return m_launch->sessionId(); }
 
 Q_SIGNALS:
@@ -89,6 +91,7 @@ private:
     Options m_options;
     ServerLaunch *m_launch;
     std::chrono::milliseconds m_connectionTimeout = connectionTimeout;
+    std::chrono::milliseconds m_audioConnectionTimeout = connectionTimeout;
     QPointer<QTcpSocket> m_connection;
     QPointer<QTcpSocket> m_audioConnection;
     QPointer<QTcpSocket> m_controlConnection;

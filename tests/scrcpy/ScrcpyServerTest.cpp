@@ -166,7 +166,8 @@ TEST(ScrcpyServer, VideoGoesOnWhenAudioIsUnavailableOrNeverConnects)
     for (const char *mode : {"unavailable", "error", "never"}) {
         SimulatedPhone phone;
         phone.configureServer(settings({{"audio", mode}, {"frames", 60}, {"fps", 30}}));
-        Session session(displayOptions(true), 700ms);
+        Session session(displayOptions(true));
+        session.server->setAudioConnectionTimeout(700ms);
         session.server->start();
         ASSERT_TRUE(waitUntil([&] { return session.count(Kind::frame) >= 40; })) << mode;
         EXPECT_EQ(session.count(Kind::audioCodec), 0) << mode;
@@ -200,7 +201,10 @@ TEST(ScrcpyServer, EndsWithTheReasonOfAFailedStart)
         phone.configureServer(test.settings);
         if (!test.faultWords.isEmpty())
             phone.simulator().setFault(test.faultWords, 1, {}, test.faultStderr);
-        Session session(displayOptions(true), 800ms);
+        // Only the phone that never connects waits out the (short) limit; a loaded machine may
+        // take longer than that to start the others.
+        const bool neverConnects = test.settings.value(QStringLiteral("connect")) == QJsonValue(false);
+        Session session(displayOptions(true), neverConnects ? 800ms : 12s);
         session.server->start();
         ASSERT_TRUE(waitUntil([&] { return session.finished.has_value(); })) << test.reason.toStdString();
         EXPECT_EQ(*session.finished, test.reason);

@@ -243,11 +243,12 @@ TEST(PopoutMirrorTest, MirrorsOnlyWhenAskedForAndHandsTheSessionBackAsItCloses)
     mirrorState.openPopout();
     QMetaObject::invokeMethod(view, "appear");
     EXPECT_TRUE(mirrorState.detached());
+    // The intro shows for a moment from the appearance on, however long the phone takes to stream.
+    EXPECT_TRUE(view->property("introVisible").toBool());
     ASSERT_TRUE(waitUntil([&] { return engine->state() == ScrcpyEngine::State::streaming; }, 20000))
         << engine->failureMessage().toStdString();
     const double a = 540.0 / 1170.0;
     EXPECT_NEAR(view->property("windowAspect").toDouble(), a / (0.93 + 0.07 * a), 1e-6);
-    EXPECT_TRUE(view->property("introVisible").toBool());
 
     // Back to the main window: the window dismisses itself, and closing hands the session back.
     mirrorState.setDetached(false);
