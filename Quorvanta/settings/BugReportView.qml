@@ -162,7 +162,7 @@ Item {
     }
 
     Shortcut {
-        sequences: [StandardKey.Cancel]
+        sequence: "Escape"
         onActivated: sheet.dismissed()
     }
     Shortcut {
@@ -175,5 +175,9 @@ Item {
     }
 
     // Collected after the sheet is drawn, once per presentation.
-    Component.onCompleted: Qt.callLater(bugReport.collect)
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: bugReport.collect()
+    }
 }

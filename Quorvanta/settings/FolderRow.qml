@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvanta.Ui
 import Quorvanta.Settings
 
 // "저장 폴더": the gallery folder's name, read once, and the button that chooses another.

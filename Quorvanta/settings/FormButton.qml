@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
@@ -16,14 +17,13 @@ Button {
 
     contentItem: Row {
         spacing: 6
-        Loader {
-            active: button.symbol !== ""
-            visible: active
-            anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: SymbolIcon {
+        Repeater {
+            model: button.symbol !== "" ? 1 : 0
+            SymbolIcon {
                 symbol: button.symbol
                 pointSize: 13
                 color: button.palette.buttonText
+                anchors.verticalCenter: parent.verticalCenter
                 Accessible.ignored: true
             }
         }

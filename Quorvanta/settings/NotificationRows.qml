@@ -92,9 +92,9 @@ ColumnLayout {
     }
 
     Connections {
-        target: Qt.application
+        target: Application
         function onStateChanged() {
-            if (Qt.application.state === Qt.ApplicationActive)
+            if (Application.state === Qt.ApplicationActive)
                 rows.checkAuthorization()
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -19,7 +20,8 @@ ScrollView {
     property Updater updater: null
 
     contentWidth: availableWidth
-    clip: true
+    // Not clipped: screen readers treat clipped-away rows as hidden. The section fills the pane
+    // to the window's edges, which cut what scrolls past them.
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("설정")
 
@@ -159,14 +161,18 @@ ScrollView {
             radius: 12
             color: Theme.surface
         }
-        contentItem: Loader {
-            objectName: "bugReportLoader"
+        contentItem: Item {
+            implicitWidth: 540
+            implicitHeight: 500
             // A new sheet each time: an empty description and fresh diagnostics.
-            active: bugReportSheet.visible
-            sourceComponent: BugReportView {
-                bridge: hub.bridge
-                deviceManager: hub.deviceManager
-                onDismissed: bugReportSheet.close()
+            Repeater {
+                model: bugReportSheet.visible ? 1 : 0
+                BugReportView {
+                    anchors.fill: parent
+                    bridge: hub.bridge
+                    deviceManager: hub.deviceManager
+                    onDismissed: bugReportSheet.close()
+                }
             }
         }
     }

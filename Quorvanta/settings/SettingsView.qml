@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -147,49 +148,34 @@ Item {
     }
 
     // Only the shown tab exists, so a tab made again reads its keys again.
-    Loader {
+    Column {
         id: pages
         objectName: "settingsPage"
         anchors.top: tabs.bottom
         width: parent.width
-        height: implicitHeight
-        sourceComponent: [generalPage, integrationPage, languagePage][tabs.currentIndex]
-    }
+        topPadding: 8
+        bottomPadding: 8
 
-    Component {
-        id: generalPage
-        Item {
-            implicitHeight: generalContent.implicitHeight + 16
+        Repeater {
+            model: tabs.currentIndex === 0 ? 1 : 0
             GeneralSettings {
-                id: generalContent
                 updater: view.updater
                 x: 20
-                y: 8
-                width: parent.width - 40
+                width: pages.width - 40
             }
         }
-    }
-    Component {
-        id: integrationPage
-        Item {
-            implicitHeight: integrationContent.implicitHeight + 16
+        Repeater {
+            model: tabs.currentIndex === 1 ? 1 : 0
             IntegrationSettings {
-                id: integrationContent
                 x: 20
-                y: 8
-                width: parent.width - 40
+                width: pages.width - 40
             }
         }
-    }
-    Component {
-        id: languagePage
-        Item {
-            implicitHeight: languageContent.implicitHeight + 16
+        Repeater {
+            model: tabs.currentIndex === 2 ? 1 : 0
             LanguageSettings {
-                id: languageContent
                 x: 20
-                y: 8
-                width: parent.width - 40
+                width: pages.width - 40
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Quorvanta.Ui
@@ -11,7 +12,6 @@ Window {
     property Updater updater: null
 
     function open() {
-        content.active = true
         window.show()
         window.raise()
         window.requestActivate()
@@ -22,17 +22,19 @@ Window {
     width: 460
     minimumWidth: 460
     maximumWidth: 460
-    height: content.item ? content.item.implicitHeight : 400
+    height: content.implicitHeight > 0 ? content.implicitHeight : 400
     color: Theme.appBackground
     visible: false
-    onVisibleChanged: if (!visible) content.active = false
 
-    Loader {
+    Column {
         id: content
-        anchors.fill: parent
-        active: false
-        sourceComponent: SettingsView {
-            updater: window.updater
+        width: parent.width
+        Repeater {
+            model: window.visible ? 1 : 0
+            SettingsView {
+                width: content.width
+                updater: window.updater
+            }
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quorvanta.Ui
 import Quorvanta.Settings
@@ -11,7 +10,7 @@ Window {
 
     property Updater updater: null
     property string message
-    property url releasePage
+    property string releasePage
 
     objectName: "updateAlert"
     title: qsTr("업데이트")
@@ -21,7 +20,7 @@ Window {
     color: Theme.surface
     visible: false
 
-    function tell(text: string, page: url) {
+    function tell(text: string, page: string) {
         alert.message = text
         alert.releasePage = page
         alert.show()
@@ -32,7 +31,7 @@ Window {
     Connections {
         target: alert.updater
         function onUpdateAvailable(version: string, page: url) {
-            alert.tell(qsTr("새 버전 Quorvanta %1이(가) 나왔어요. 릴리스 페이지에서 내려받을 수 있어요.").arg(version), page)
+            alert.tell(qsTr("새 버전 Quorvanta %1이(가) 나왔어요. 릴리스 페이지에서 내려받을 수 있어요.").arg(version), String(page))
         }
         function onUpToDate(version: string) {
             alert.tell(qsTr("Quorvanta %1은(는) 최신 버전이에요.").arg(version), "")
@@ -67,7 +66,7 @@ Window {
             }
             ProminentButton {
                 objectName: "openReleasePageButton"
-                visible: alert.releasePage.toString() !== ""
+                visible: alert.releasePage !== ""
                 text: qsTr("릴리스 페이지 열기")
                 Accessible.role: Accessible.Button
                 onClicked: {

@@ -113,18 +113,27 @@ def press(node):
 
 def unnamed_or_hidden_items(window):
     problems = []
+    window_size = window.get_size()
     for node in walk(window):
         try:
-            problems.extend(problems_of(node))
+            problems.extend(problems_of(node, window_size))
         except GLib.Error:
             continue
     return problems
 
 
-def problems_of(node):
+# Rows of a long screen that lie past the window's edge until scrolled to are not hidden items.
+def outside_window(node, window_size):
+    extents = node.get_extents(Atspi.CoordType.WINDOW)
+    return (extents.width > 0 and extents.height > 0
+            and (extents.y >= window_size.y or extents.x >= window_size.x
+                 or extents.y + extents.height <= 0 or extents.x + extents.width <= 0))
+
+
+def problems_of(node, window_size):
     problems = []
     role, name = node.get_role_name(), node.get_name()
-    if not node.get_state_set().contains(Atspi.StateType.VISIBLE):
+    if not node.get_state_set().contains(Atspi.StateType.VISIBLE) and not outside_window(node, window_size):
         problems.append(f"hidden item exposed: {role} '{name}'")
     if role in INTERACTIVE_ROLES:
         if not name:
