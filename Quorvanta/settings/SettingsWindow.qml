@@ -10,8 +10,11 @@ Window {
     id: window
 
     property Updater updater: null
+    // The tabs exist while the window is open.
+    property bool shown: false
 
     function open() {
+        window.shown = true
         window.show()
         window.raise()
         window.requestActivate()
@@ -25,12 +28,13 @@ Window {
     height: content.implicitHeight > 0 ? content.implicitHeight : 400
     color: Theme.appBackground
     visible: false
+    onClosing: window.shown = false
 
     Column {
         id: content
         width: parent.width
         Repeater {
-            model: window.visible ? 1 : 0
+            model: window.shown ? 1 : 0
             SettingsView {
                 width: content.width
                 updater: window.updater

@@ -166,6 +166,27 @@ TEST_F(ScenesTest, WindowsOpenByIdAndClosingAllKeepsTheApplication)
     EXPECT_TRUE(mainWindow->isVisible());
 }
 
+TEST_F(ScenesTest, SettingsWindowOpensFromTheMenuAndByIdAt460Wide)
+{
+    QQuickWindow *settings = window(QStringLiteral("settings"));
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(settings->isVisible());
+    QObject *menuEntry = action(QStringLiteral("settingsAction"));
+    ASSERT_TRUE(menuEntry);
+    QMetaObject::invokeMethod(menuEntry, "trigger");
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->width(), 460);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findQuickItem(settings->contentItem(), QStringLiteral("settingsTabs")); }, 2000));
+    settings->close();
+    scenes.openWindow(QStringLiteral("settings"));
+    EXPECT_TRUE(settings->isVisible());
+
+    // No feed address is configured: the update command is there but cannot run.
+    QObject *check = action(QStringLiteral("checkForUpdatesAction"));
+    ASSERT_TRUE(check);
+    EXPECT_FALSE(check->property("enabled").toBool());
+}
+
 // Sent with a click or with a screen reader's press on the send button.
 TEST_F(ScenesTest, ReplyWindowHandsTheTypedTextToTheNotifier)
 {
