@@ -165,8 +165,9 @@ Item {
         sequence: "Escape"
         onActivated: sheet.dismissed()
     }
+    // Return sends unless the description field takes it for a new line; Ctrl+Return always sends.
     Shortcut {
-        sequences: ["Ctrl+Return"]
+        sequences: ["Return", "Ctrl+Return"]
         enabled: bugReport.diagnostics !== ""
         onActivated: {
             bugReport.send()

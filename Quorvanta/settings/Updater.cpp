@@ -78,8 +78,13 @@ QCoro::Task<> Updater::check(bool userInitiated)
 {
     const QUrl feed = feedUrl();
     const QByteArray key = publicKey();
-    if (m_checking || !feed.isValid() || key.isEmpty())
+    if (m_checking)
         co_return;
+    if (!feed.isValid() || key.isEmpty()) {
+        // A feed configured later is checked at the next turn.
+        m_daily.start(checkInterval);
+        co_return;
+    }
     setChecking(true);
     QPointer<Updater> self(this);
     const auto body = co_await fetch(feed);
