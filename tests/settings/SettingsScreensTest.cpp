@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
 
 namespace {
@@ -169,16 +171,18 @@ TEST_F(SettingsScreensTest, ChoosingTheStoredLanguageDoesNothingAnotherRelaunche
 TEST_F(SettingsScreensTest, NotificationWarningFollowsTheNewestAnswerOnly)
 {
     bool authorized = false;
+    // The first answer is slow; the later ones are quick.
+    auto delay = 1500ms;
     SettingsActions::setAuthorizationCheck([&]() -> QCoro::Task<bool> {
         const bool answer = authorized;
-        co_await QCoro::sleepFor(150ms);
+        const auto wait = std::exchange(delay, 10ms);
+        co_await QCoro::sleepFor(wait);
         co_return answer;
     });
     loadHub();
     // No warning before the first answer, even though it will say no.
     EXPECT_FALSE(shown(QStringLiteral("notificationWarning")));
-    QuickScene::settle(300);
-    EXPECT_TRUE(shown(QStringLiteral("notificationWarning")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(QStringLiteral("notificationWarning")); }, 5000));
     EXPECT_TRUE(shown(QStringLiteral("openNotificationSettingsButton")));
     EXPECT_TRUE(shown(QStringLiteral("testNotificationButton")));
 
@@ -186,9 +190,17 @@ TEST_F(SettingsScreensTest, NotificationWarningFollowsTheNewestAnswerOnly)
     authorized = true;
     QQuickItem *rows = item(QStringLiteral("notificationWarning"))->parentItem();
     QMetaObject::invokeMethod(rows, "checkAuthorization");
-    QuickScene::settle(300);
-    EXPECT_FALSE(shown(QStringLiteral("notificationWarning")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(QStringLiteral("notificationWarning")); }, 5000));
     EXPECT_FALSE(shown(QStringLiteral("openNotificationSettingsButton")));
+
+    // A late answer to an older check does not undo the newer one.
+    authorized = false;
+    delay = 300ms;
+    QMetaObject::invokeMethod(rows, "checkAuthorization");
+    authorized = true;
+    QMetaObject::invokeMethod(rows, "checkAuthorization");
+    QuickScene::settle(500);
+    EXPECT_FALSE(shown(QStringLiteral("notificationWarning")));
 }
 
 TEST_F(SettingsScreensTest, UpdateButtonOnlyWithAnUpdaterAndEnabledWhileItCanCheck)
