@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/crash/CrashReporting.h"
 #include "platform/notifier/SystemNotifier.h"
+#include "settings/AppVersion.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -38,6 +39,7 @@ AppDelegate::AppDelegate(Parts parts, SystemNotifier &notifier, Coordinator::Tim
     , m_phones(parts.makePhoneFinder(m_deviceManager))
     , m_bridge(std::move(parts.bridge))
     , m_nav(QCoreApplication::arguments())
+    , m_updater(UserDefaults::standard(), AppVersion::shortVersion(), AppVersion::build())
     , m_scheduleStore(std::move(parts.scheduleStore))
     , m_makeClipboardSync(std::move(parts.makeClipboardSync))
     , m_photoImporter(std::move(parts.photoImporter))
@@ -93,6 +95,7 @@ void AppDelegate::applicationDidFinishLaunching()
     restartAdbServer();
     m_deviceManager.startPolling();
     startCoordinator();
+    m_updater.start();
     // Made now so a microphone the user turned on is there for other apps from the start.
     VirtualMic::shared();
 }

@@ -10,6 +10,7 @@
 #include "app/ScheduleQueue.h"
 #include "app/WirelessReconnector.h"
 #include "platform/notifier/SystemNotifier.h"
+#include "settings/Updater.h"
 #include "ui/NavigationModel.h"
 #include "windows/MirrorWindowState.h"
 
@@ -37,6 +38,7 @@ class AppDelegate : public QObject
     Q_PROPERTY(AppCommands *commands READ commands CONSTANT)
     Q_PROPERTY(SceneRouter *scenes READ scenes CONSTANT)
     Q_PROPERTY(SystemNotifier *notifier READ notifier CONSTANT)
+    Q_PROPERTY(Updater *updater READ updater CONSTANT)
 
 public:
     // The neighbours the shell drives, made by main() (fakes in tests).
@@ -69,6 +71,7 @@ public:
     SceneRouter *scenes() { return &m_scenes; }
     SystemNotifier *notifier() const { return &m_notifier; }
     MirrorWindowState *mirrorWindowState() { return &m_mirrorWindowState; }
+    Updater *updater() { return &m_updater; }
     ClipboardSyncService &clipboardSync();
     PhotoImportService &photoImporter() const { return *m_photoImporter; }
     Coordinator &coordinator() const { return *m_coordinator; }
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<PhoneBridge> m_bridge;
     NavigationModel m_nav;
     MirrorWindowState m_mirrorWindowState{nullptr};
+    Updater m_updater;
     std::unique_ptr<ScheduleQueue> m_scheduleStore;
     std::function<std::unique_ptr<ClipboardSyncService>(PhoneBridge &)> m_makeClipboardSync;
     std::unique_ptr<ClipboardSyncService> m_clipboardSync;

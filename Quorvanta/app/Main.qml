@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Quorvanta.App
 import Quorvanta.Windows
+import Quorvanta.Settings
 
 // The "main" window with the menu commands; it also opens the other scenes by id.
 ApplicationWindow {
@@ -26,6 +27,18 @@ ApplicationWindow {
                 text: qsTr("기기 새로고침")
                 shortcut: "Ctrl+R"
                 onTriggered: AppDelegate.commands.refreshDevices()
+            }
+            Action {
+                objectName: "settingsAction"
+                text: qsTr("설정…")
+                shortcut: "Ctrl+,"
+                onTriggered: settingsWindow.open()
+            }
+            Action {
+                objectName: "checkForUpdatesAction"
+                text: qsTr("업데이트 확인…")
+                enabled: AppDelegate.updater.canCheckForUpdates
+                onTriggered: AppDelegate.updater.checkForUpdates()
             }
             MenuSeparator {}
             Action {
@@ -65,6 +78,15 @@ ApplicationWindow {
         id: replyWindow
     }
 
+    SettingsWindow {
+        id: settingsWindow
+        updater: AppDelegate.updater
+    }
+
+    UpdateAlert {
+        updater: AppDelegate.updater
+    }
+
     function showMain() {
         mainWindow.show()
         mainWindow.raise()
@@ -78,6 +100,8 @@ ApplicationWindow {
                 mainWindow.showMain()
             else if (id === "mirror")
                 mirrorWindow.open()
+            else if (id === "settings")
+                settingsWindow.open()
         }
         function onAppWindowRequested(request: var) {
             (appWindowComponent.createObject(null, { request: request, bridge: AppDelegate.bridge }) as AppWindow).show()

@@ -6,7 +6,7 @@ TrayIcon::TrayIcon(QObject *parent)
     : QObject(parent)
 {
     m_menu.setTitle(QStringLiteral("Quorvanta"));
-    m_menu.addAction(tr("준비 중"))->setEnabled(false);
+    m_menu.addAction(tr("설정…"), this, &TrayIcon::settingsRequested);
     m_icon.setIcon(QIcon(QStringLiteral(":/Quorvanta/App/MenuBarMark.svg")));
     m_icon.setToolTip(QStringLiteral("Quorvanta"));
     m_icon.setContextMenu(&m_menu);

@@ -17,6 +17,7 @@ public:
 
 signals:
     void activated();
+    void settingsRequested();
 
 private:
     QMenu m_menu;

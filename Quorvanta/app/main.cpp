@@ -29,6 +29,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_BridgePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
 
 namespace {
 
@@ -96,6 +97,8 @@ int main(int argc, char *argv[])
                      [&scenes] { scenes.openWindow(QStringLiteral("main")); });
     TrayIcon tray;
     QObject::connect(&tray, &TrayIcon::activated, &scenes, [&scenes] { scenes.openWindow(QStringLiteral("main")); });
+    QObject::connect(&tray, &TrayIcon::settingsRequested, &scenes,
+                     [&scenes] { scenes.openWindow(QStringLiteral("settings")); });
     // The tray icon keeps the application reachable with every window closed; without one,
     // closing the last window is the way to quit.
     QApplication::setQuitOnLastWindowClosed(!tray.isShown());

@@ -3,6 +3,7 @@
 #include "bridge/BridgeManager.h"
 #include "bridge/ConnectionCode.h"
 #include "platform/Log.h"
+#include "platform/LogRedaction.h"
 #include "platform/UserDefaults.h"
 
 #include <qcoro/qcorosignal.h>
@@ -63,6 +64,8 @@ void BridgeManager::setToken(const QString &token)
 void BridgeManager::adoptToken(const QString &token)
 {
     m_token = token;
+    // The code must never reach a log line or a diagnostics report.
+    LogRedaction::addSecret(token);
     emit tokenChanged();
     m_connectFailures = 0;
     m_forceTokenReread = false;

@@ -1,5 +1,8 @@
 #include "platform/LogFile.h"
 
+#include "platform/LogRedaction.h"
+#include "platform/LogRing.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -16,11 +19,20 @@ LogFile &sharedLogFile()
     return file;
 }
 
+LogRing &sharedLogRing()
+{
+    static LogRing ring;
+    return ring;
+}
+
+// Secrets are masked before the line goes anywhere: file, memory, journal.
 void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    sharedLogFile().write(type, context, message);
+    const QString line = LogRedaction::redacted(message);
+    sharedLogFile().write(type, context, line);
+    sharedLogRing().append(QDateTime::currentDateTimeUtc(), context.category, line);
     if (previousHandler)
-        previousHandler(type, context, message);
+        previousHandler(type, context, line);
 }
 
 QLatin1StringView levelName(QtMsgType type)
@@ -45,6 +57,7 @@ LogFile::LogFile(QString path, qint64 maximumSize)
 
 void LogFile::install()
 {
+    LogRing::setShared(&sharedLogRing());
     previousHandler = qInstallMessageHandler(handleMessage);
 }
 

@@ -5,7 +5,8 @@
 #include <QString>
 
 // A small rotating log file in the user's state folder; every Qt message goes there
-// as well as to the previous handler (stderr/journal). The diagnostics report reads it.
+// as well as to the previous handler (stderr/journal) and to the in-memory LogRing, with secrets
+// masked. The diagnostics report reads the ring.
 class LogFile
 {
 public:

@@ -169,6 +169,68 @@
     </message>
 </context>
 <context>
+    <name>BugReport</name>
+    <message>
+        <source>리포트를 저장하지 못했어요: %1</source>
+        <translation>Couldn&apos;t save the report: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BugReportView</name>
+    <message>
+        <source>버그 리포트 보내기</source>
+        <translation>Send a Bug Report</translation>
+    </message>
+    <message>
+        <source>무슨 문제가 있었는지 적어주세요. 아래 진단 정보가 함께 전달돼 원인을 빨리 찾는 데 도움이 됩니다.</source>
+        <translation>Describe what went wrong. The diagnostics below are sent along and help find the cause quickly.</translation>
+    </message>
+    <message>
+        <source>예: 미러링이 검은 화면에서 멈춰요…</source>
+        <translation>e.g. Mirroring freezes on a black screen…</translation>
+    </message>
+    <message>
+        <source>진단 정보 (자동 수집됨)</source>
+        <translation>Diagnostics (collected automatically)</translation>
+    </message>
+    <message>
+        <source>수집 중…</source>
+        <translation>Collecting…</translation>
+    </message>
+    <message>
+        <source>복사됨</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>문제 설명과 진단 정보를 클립보드에 복사해요</source>
+        <translation>Copies the description and diagnostics to the clipboard</translation>
+    </message>
+    <message>
+        <source>파일로 저장</source>
+        <translation>Save to File</translation>
+    </message>
+    <message>
+        <source>리포트를 텍스트 파일로 저장해요</source>
+        <translation>Saves the report as a text file</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>진단 정보와 함께 버그 리포트를 보내요</source>
+        <translation>Sends the bug report with the diagnostics</translation>
+    </message>
+</context>
+<context>
     <name>BundledTool</name>
     <message>
         <source>번들 리소스를 찾을 수 없습니다: </source>
@@ -177,6 +239,13 @@
     <message>
         <source>. 앱이 손상되었을 수 있으니 재설치하세요.</source>
         <translation>. The app may be damaged; please reinstall it.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckForUpdatesButton</name>
+    <message>
+        <source>업데이트 확인…</source>
+        <translation>Check for Updates…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +347,17 @@
     </message>
 </context>
 <context>
+    <name>FolderRow</name>
+    <message>
+        <source>저장 폴더</source>
+        <translation>Save Folder</translation>
+    </message>
+    <message>
+        <source>변경…</source>
+        <translation>Change…</translation>
+    </message>
+</context>
+<context>
     <name>InputHint</name>
     <message>
         <source>우클릭=뒤로 · 터치패드 핀치=확대 · Ctrl+C/Ctrl+V=복사·붙여넣기</source>
@@ -286,6 +366,13 @@
     <message>
         <source>닫기</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>앱 언어</source>
+        <translation>App Language</translation>
     </message>
 </context>
 <context>
@@ -400,6 +487,14 @@
     <message>
         <source>Quorvanta 종료</source>
         <translation>Quit Quorvanta</translation>
+    </message>
+    <message>
+        <source>설정…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>업데이트 확인…</source>
+        <translation>Check for Updates…</translation>
     </message>
 </context>
 <context>
@@ -555,6 +650,29 @@
     <message>
         <source>이더넷 끄고 검색</source>
         <translation>Turn Off Ethernet and Search</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationRows</name>
+    <message>
+        <source>폰 알림을 Mac 알림센터로 받기</source>
+        <translation>Receive phone notifications on this computer</translation>
+    </message>
+    <message>
+        <source>Mac 알림이 꺼져 있어요</source>
+        <translation>Desktop notifications are off</translation>
+    </message>
+    <message>
+        <source>시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 Mac에 떠요.</source>
+        <translation>Turn on Quorvanta in the system&apos;s notification settings so phone and call notifications appear here.</translation>
+    </message>
+    <message>
+        <source>시스템 설정에서 켜기</source>
+        <translation>Turn On in System Settings</translation>
+    </message>
+    <message>
+        <source>테스트 알림 보내기</source>
+        <translation>Send a Test Notification</translation>
     </message>
 </context>
 <context>
@@ -716,6 +834,202 @@
     </message>
 </context>
 <context>
+    <name>SettingsHubView</name>
+    <message>
+        <source>설정</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>일반</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Mac을 켜면 Quorvanta가 자동 실행돼 연결을 유지해요. 창을 닫아도 메뉴 막대에 남아요.</source>
+        <translation>Quorvanta starts when you log in and keeps the connection. Closing the window leaves it in the tray.</translation>
+    </message>
+    <message>
+        <source>로그인 시 자동 실행</source>
+        <translation>Open at Login</translation>
+    </message>
+    <message>
+        <source>백그라운드 연결</source>
+        <translation>Background Connection</translation>
+    </message>
+    <message>
+        <source>항상 켜짐</source>
+        <translation>Always On</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상 표시돼요. 배터리·충전·인증번호 자동 입력·방해 금지 같은 알림 동작은 ‘알림’ 탭의 ‘알림 설정’에서 바꿀 수 있어요.</source>
+        <translation>If a banner appears when you press ‘Send a Test Notification’, phone and call notifications will show too. Battery, charging, code autofill and Do Not Disturb behaviour can be changed under ‘Notification Settings’ in the Notifications section.</translation>
+    </message>
+    <message>
+        <source>클립보드</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴의 ‘맥으로 보내기’ 또는 빠른 설정 타일로 보낼 수 있어요.</source>
+        <translation>Text and images copied here go to the phone, and text copied on the phone comes here. Phone photos can be sent with ‘Send to computer’ in the share menu or the quick settings tile.</translation>
+    </message>
+    <message>
+        <source>클립보드 자동 공유</source>
+        <translation>Share Clipboard Automatically</translation>
+    </message>
+    <message>
+        <source>소리</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>미러링 중 휴대폰에서 재생되는 음악·영상 소리가 Mac 스피커로 나와요. 켜고 끄기는 다음 미러링부터 적용되고, 미러링 화면의 스피커 버튼으로 바로 음소거할 수 있어요.</source>
+        <translation>While mirroring, music and video sound from the phone plays on this computer&apos;s speakers. Turning it on or off applies from the next mirroring; the speaker button on the mirroring screen mutes it at once.</translation>
+    </message>
+    <message>
+        <source>폰 소리를 Mac으로 듣기</source>
+        <translation>Play Phone Sound on This Computer</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>새 사진 자동 가져오기</source>
+        <translation>Import New Photos Automatically</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>기본값은 Mac 시스템 언어예요. 바꾸면 앱이 자동으로 다시 시작돼요.</source>
+        <translation>The default is the system language. Changing it restarts the app.</translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.</source>
+        <translation>New versions are checked once a day. To check now, press ‘Check for Updates…’.</translation>
+    </message>
+    <message>
+        <source>현재 버전</source>
+        <translation>Current Version</translation>
+    </message>
+    <message>
+        <source>지원</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>문제가 생기면 진단 정보와 함께 보내주세요. 버전·연결 상태·최근 로그가 자동으로 수집돼 원인을 빨리 찾는 데 도움이 돼요.</source>
+        <translation>If something goes wrong, send it with the diagnostics. The version, connection state and recent logs are collected automatically to help find the cause quickly.</translation>
+    </message>
+    <message>
+        <source>버그 리포트 보내기</source>
+        <translation>Send a Bug Report</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsKeys</name>
+    <message>
+        <source>다운로드</source>
+        <translation>Downloads</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Mac을 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.</source>
+        <translation>Quorvanta starts when you log in and stays connected to your phone.</translation>
+    </message>
+    <message>
+        <source>로그인 시 자동 실행</source>
+        <translation>Open at Login</translation>
+    </message>
+    <message>
+        <source>창을 닫아도 메뉴 막대에 남아 휴대폰과 연결을 유지해요. 완전히 끄려면 메뉴 막대에서 종료하세요.</source>
+        <translation>Closing the window leaves Quorvanta in the tray, connected to your phone. To quit completely, use Quit in the tray menu.</translation>
+    </message>
+    <message>
+        <source>백그라운드 연결</source>
+        <translation>Background Connection</translation>
+    </message>
+    <message>
+        <source>항상 켜짐</source>
+        <translation>Always On</translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.</source>
+        <translation>New versions are checked once a day. To check now, press ‘Check for Updates…’.</translation>
+    </message>
+    <message>
+        <source>현재 버전</source>
+        <translation>Current Version</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상적으로 표시돼요.</source>
+        <translation>If a banner appears when you press ‘Send a Test Notification’, phone and call notifications will show correctly too.</translation>
+    </message>
+    <message>
+        <source>클립보드</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴에서 ‘맥으로 보내기’를 누르면 Mac 클립보드로 들어와요.</source>
+        <translation>Text and images copied here go to the phone, and text copied on the phone comes here. A phone photo shared with ‘Send to computer’ lands on this clipboard.</translation>
+    </message>
+    <message>
+        <source>클립보드 자동 공유</source>
+        <translation>Share Clipboard Automatically</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 새로 찍은 사진·스크린샷을 Mac의 ‘사진/Quorvanta’ 폴더로 자동으로 가져와요. ‘저장 폴더’는 갤러리에서 사진을 내려받을 위치예요.</source>
+        <translation>New photos and screenshots from the phone are imported into ‘Pictures/Quorvanta’ automatically. ‘Save Folder’ is where the gallery downloads photos.</translation>
+    </message>
+    <message>
+        <source>새 사진 자동 가져오기</source>
+        <translation>Import New Photos Automatically</translation>
+    </message>
+    <message>
+        <source>기본값은 Mac 시스템 언어예요. 언어를 바꾸면 적용을 위해 앱이 자동으로 다시 시작돼요.</source>
+        <translation>The default is the system language. Changing the language restarts the app to apply it.</translation>
+    </message>
+    <message>
+        <source>일반</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>연동</source>
+        <translation>Integration</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>설정</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Quorvanta</source>
@@ -808,7 +1122,49 @@
     <name>TrayIcon</name>
     <message>
         <source>준비 중</source>
-        <translation>Coming soon</translation>
+        <translation type="vanished">Coming soon</translation>
+    </message>
+    <message>
+        <source>설정…</source>
+        <translation>Settings…</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAlert</name>
+    <message>
+        <source>업데이트</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>새 버전 Quorvanta %1이(가) 나왔어요. 릴리스 페이지에서 내려받을 수 있어요.</source>
+        <translation>Quorvanta %1 is available. You can download it from the release page.</translation>
+    </message>
+    <message>
+        <source>Quorvanta %1은(는) 최신 버전이에요.</source>
+        <translation>Quorvanta %1 is the latest version.</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>릴리스 페이지 열기</source>
+        <translation>Open Release Page</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>업데이트 정보를 받지 못했어요.</source>
+        <translation>Couldn&apos;t get the update information.</translation>
+    </message>
+    <message>
+        <source>업데이트 정보의 서명을 확인할 수 없어요.</source>
+        <translation>The update information&apos;s signature could not be verified.</translation>
+    </message>
+    <message>
+        <source>업데이트 정보를 읽을 수 없어요.</source>
+        <translation>The update information could not be read.</translation>
     </message>
 </context>
 <context>

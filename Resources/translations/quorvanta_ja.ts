@@ -169,6 +169,68 @@
     </message>
 </context>
 <context>
+    <name>BugReport</name>
+    <message>
+        <source>리포트를 저장하지 못했어요: %1</source>
+        <translation>レポートを保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BugReportView</name>
+    <message>
+        <source>버그 리포트 보내기</source>
+        <translation>バグレポートを送信</translation>
+    </message>
+    <message>
+        <source>무슨 문제가 있었는지 적어주세요. 아래 진단 정보가 함께 전달돼 원인을 빨리 찾는 데 도움이 됩니다.</source>
+        <translation>どんな問題があったか書いてください。下の診断情報も一緒に送られ、原因をすばやく見つけるのに役立ちます。</translation>
+    </message>
+    <message>
+        <source>예: 미러링이 검은 화면에서 멈춰요…</source>
+        <translation>例: ミラーリングが黒い画面で止まります…</translation>
+    </message>
+    <message>
+        <source>진단 정보 (자동 수집됨)</source>
+        <translation>診断情報（自動収集）</translation>
+    </message>
+    <message>
+        <source>수집 중…</source>
+        <translation>収集中…</translation>
+    </message>
+    <message>
+        <source>복사됨</source>
+        <translation>コピー済み</translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>문제 설명과 진단 정보를 클립보드에 복사해요</source>
+        <translation>問題の説明と診断情報をクリップボードにコピーします</translation>
+    </message>
+    <message>
+        <source>파일로 저장</source>
+        <translation>ファイルに保存</translation>
+    </message>
+    <message>
+        <source>리포트를 텍스트 파일로 저장해요</source>
+        <translation>レポートをテキストファイルとして保存します</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>진단 정보와 함께 버그 리포트를 보내요</source>
+        <translation>診断情報と一緒にバグレポートを送信します</translation>
+    </message>
+</context>
+<context>
     <name>BundledTool</name>
     <message>
         <source>번들 리소스를 찾을 수 없습니다: </source>
@@ -177,6 +239,13 @@
     <message>
         <source>. 앱이 손상되었을 수 있으니 재설치하세요.</source>
         <translation>。アプリが破損している可能性があります。再インストールしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>CheckForUpdatesButton</name>
+    <message>
+        <source>업데이트 확인…</source>
+        <translation>アップデートを確認…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +347,17 @@
     </message>
 </context>
 <context>
+    <name>FolderRow</name>
+    <message>
+        <source>저장 폴더</source>
+        <translation>保存フォルダ</translation>
+    </message>
+    <message>
+        <source>변경…</source>
+        <translation>変更…</translation>
+    </message>
+</context>
+<context>
     <name>InputHint</name>
     <message>
         <source>우클릭=뒤로 · 터치패드 핀치=확대 · Ctrl+C/Ctrl+V=복사·붙여넣기</source>
@@ -286,6 +366,13 @@
     <message>
         <source>닫기</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>앱 언어</source>
+        <translation>アプリの言語</translation>
     </message>
 </context>
 <context>
@@ -400,6 +487,14 @@
     <message>
         <source>Quorvanta 종료</source>
         <translation>Quorvanta を終了</translation>
+    </message>
+    <message>
+        <source>설정…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>업데이트 확인…</source>
+        <translation>アップデートを確認…</translation>
     </message>
 </context>
 <context>
@@ -555,6 +650,29 @@
     <message>
         <source>이더넷 끄고 검색</source>
         <translation>イーサネットをオフにして検索</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationRows</name>
+    <message>
+        <source>폰 알림을 Mac 알림센터로 받기</source>
+        <translation>スマートフォンの通知をこのコンピュータで受け取る</translation>
+    </message>
+    <message>
+        <source>Mac 알림이 꺼져 있어요</source>
+        <translation>デスクトップ通知がオフです</translation>
+    </message>
+    <message>
+        <source>시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 Mac에 떠요.</source>
+        <translation>システム設定の「通知」でQuorvantaをオンにすると、スマートフォンや通話の通知がここに表示されます。</translation>
+    </message>
+    <message>
+        <source>시스템 설정에서 켜기</source>
+        <translation>システム設定でオンにする</translation>
+    </message>
+    <message>
+        <source>테스트 알림 보내기</source>
+        <translation>テスト通知を送信</translation>
     </message>
 </context>
 <context>
@@ -716,6 +834,202 @@
     </message>
 </context>
 <context>
+    <name>SettingsHubView</name>
+    <message>
+        <source>설정</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>일반</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Mac을 켜면 Quorvanta가 자동 실행돼 연결을 유지해요. 창을 닫아도 메뉴 막대에 남아요.</source>
+        <translation>ログインするとQuorvantaが自動で起動して接続を保ちます。ウインドウを閉じてもトレイに残ります。</translation>
+    </message>
+    <message>
+        <source>로그인 시 자동 실행</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>백그라운드 연결</source>
+        <translation>バックグラウンド接続</translation>
+    </message>
+    <message>
+        <source>항상 켜짐</source>
+        <translation>常にオン</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상 표시돼요. 배터리·충전·인증번호 자동 입력·방해 금지 같은 알림 동작은 ‘알림’ 탭의 ‘알림 설정’에서 바꿀 수 있어요.</source>
+        <translation>「テスト通知を送信」を押してバナーが表示されれば、スマートフォンや通話の通知も正しく表示されます。バッテリー・充電・認証コードの自動入力・おやすみモードなどの動作は「通知」タブの「通知設定」で変更できます。</translation>
+    </message>
+    <message>
+        <source>클립보드</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴의 ‘맥으로 보내기’ 또는 빠른 설정 타일로 보낼 수 있어요.</source>
+        <translation>ここでコピーしたテキスト・画像はスマートフォンへ、スマートフォンでコピーしたテキストはここへ自動で送られます。スマートフォンの写真は共有メニューの「Macに送る」またはクイック設定タイルで送れます。</translation>
+    </message>
+    <message>
+        <source>클립보드 자동 공유</source>
+        <translation>クリップボードを自動共有</translation>
+    </message>
+    <message>
+        <source>소리</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>미러링 중 휴대폰에서 재생되는 음악·영상 소리가 Mac 스피커로 나와요. 켜고 끄기는 다음 미러링부터 적용되고, 미러링 화면의 스피커 버튼으로 바로 음소거할 수 있어요.</source>
+        <translation>ミラーリング中にスマートフォンで再生される音楽・動画の音がこのコンピュータのスピーカーから出ます。オン・オフは次のミラーリングから適用され、ミラーリング画面のスピーカーボタンですぐに消音できます。</translation>
+    </message>
+    <message>
+        <source>폰 소리를 Mac으로 듣기</source>
+        <translation>スマートフォンの音をこのコンピュータで聞く</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>새 사진 자동 가져오기</source>
+        <translation>新しい写真を自動で読み込む</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>기본값은 Mac 시스템 언어예요. 바꾸면 앱이 자동으로 다시 시작돼요.</source>
+        <translation>デフォルトはシステムの言語です。変更するとアプリが自動で再起動します。</translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.</source>
+        <translation>1日に1回、新しいバージョンを自動で確認します。今すぐ確認するには「アップデートを確認…」を押してください。</translation>
+    </message>
+    <message>
+        <source>현재 버전</source>
+        <translation>現在のバージョン</translation>
+    </message>
+    <message>
+        <source>지원</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>문제가 생기면 진단 정보와 함께 보내주세요. 버전·연결 상태·최근 로그가 자동으로 수집돼 원인을 빨리 찾는 데 도움이 돼요.</source>
+        <translation>問題が起きたら診断情報と一緒に送ってください。バージョン・接続状態・最近のログが自動で収集され、原因をすばやく見つけるのに役立ちます。</translation>
+    </message>
+    <message>
+        <source>버그 리포트 보내기</source>
+        <translation>バグレポートを送信</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsKeys</name>
+    <message>
+        <source>다운로드</source>
+        <translation>ダウンロード</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Mac을 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.</source>
+        <translation>ログインするとQuorvantaが自動で起動し、スマートフォンとの接続を保ちます。</translation>
+    </message>
+    <message>
+        <source>로그인 시 자동 실행</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>창을 닫아도 메뉴 막대에 남아 휴대폰과 연결을 유지해요. 완전히 끄려면 메뉴 막대에서 종료하세요.</source>
+        <translation>ウインドウを閉じてもトレイに残り、スマートフォンとの接続を保ちます。完全に終了するにはトレイから終了してください。</translation>
+    </message>
+    <message>
+        <source>백그라운드 연결</source>
+        <translation>バックグラウンド接続</translation>
+    </message>
+    <message>
+        <source>항상 켜짐</source>
+        <translation>常にオン</translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.</source>
+        <translation>1日に1回、新しいバージョンを自動で確認します。今すぐ確認するには「アップデートを確認…」を押してください。</translation>
+    </message>
+    <message>
+        <source>현재 버전</source>
+        <translation>現在のバージョン</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상적으로 표시돼요.</source>
+        <translation>「テスト通知を送信」を押してバナーが表示されれば、スマートフォンや通話の通知も正しく表示されます。</translation>
+    </message>
+    <message>
+        <source>클립보드</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴에서 ‘맥으로 보내기’를 누르면 Mac 클립보드로 들어와요.</source>
+        <translation>ここでコピーしたテキスト・画像はスマートフォンへ、スマートフォンでコピーしたテキストはここへ自動で送られます。スマートフォンの写真は共有メニューで「Macに送る」を押すとこのクリップボードに入ります。</translation>
+    </message>
+    <message>
+        <source>클립보드 자동 공유</source>
+        <translation>クリップボードを自動共有</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 새로 찍은 사진·스크린샷을 Mac의 ‘사진/Quorvanta’ 폴더로 자동으로 가져와요. ‘저장 폴더’는 갤러리에서 사진을 내려받을 위치예요.</source>
+        <translation>スマートフォンで新しく撮った写真・スクリーンショットを「ピクチャ/Quorvanta」フォルダに自動で読み込みます。「保存フォルダ」はギャラリーから写真をダウンロードする場所です。</translation>
+    </message>
+    <message>
+        <source>새 사진 자동 가져오기</source>
+        <translation>新しい写真を自動で読み込む</translation>
+    </message>
+    <message>
+        <source>기본값은 Mac 시스템 언어예요. 언어를 바꾸면 적용을 위해 앱이 자동으로 다시 시작돼요.</source>
+        <translation>デフォルトはシステムの言語です。言語を変えると、適用のためにアプリが自動で再起動します。</translation>
+    </message>
+    <message>
+        <source>일반</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>연동</source>
+        <translation>連携</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>言語</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>설정</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Quorvanta</source>
@@ -808,7 +1122,49 @@
     <name>TrayIcon</name>
     <message>
         <source>준비 중</source>
-        <translation>準備中</translation>
+        <translation type="vanished">準備中</translation>
+    </message>
+    <message>
+        <source>설정…</source>
+        <translation>設定…</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAlert</name>
+    <message>
+        <source>업데이트</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>새 버전 Quorvanta %1이(가) 나왔어요. 릴리스 페이지에서 내려받을 수 있어요.</source>
+        <translation>新しいバージョン Quorvanta %1 が公開されました。リリースページからダウンロードできます。</translation>
+    </message>
+    <message>
+        <source>Quorvanta %1은(는) 최신 버전이에요.</source>
+        <translation>Quorvanta %1 は最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>릴리스 페이지 열기</source>
+        <translation>リリースページを開く</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>업데이트 정보를 받지 못했어요.</source>
+        <translation>アップデート情報を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>업데이트 정보의 서명을 확인할 수 없어요.</source>
+        <translation>アップデート情報の署名を確認できません。</translation>
+    </message>
+    <message>
+        <source>업데이트 정보를 읽을 수 없어요.</source>
+        <translation>アップデート情報を読み取れません。</translation>
     </message>
 </context>
 <context>

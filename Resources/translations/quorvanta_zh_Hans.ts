@@ -169,6 +169,68 @@
     </message>
 </context>
 <context>
+    <name>BugReport</name>
+    <message>
+        <source>리포트를 저장하지 못했어요: %1</source>
+        <translation>无法保存报告：%1</translation>
+    </message>
+</context>
+<context>
+    <name>BugReportView</name>
+    <message>
+        <source>버그 리포트 보내기</source>
+        <translation>发送错误报告</translation>
+    </message>
+    <message>
+        <source>무슨 문제가 있었는지 적어주세요. 아래 진단 정보가 함께 전달돼 원인을 빨리 찾는 데 도움이 됩니다.</source>
+        <translation>请描述遇到的问题。下方的诊断信息会一并发送，有助于快速找到原因。</translation>
+    </message>
+    <message>
+        <source>예: 미러링이 검은 화면에서 멈춰요…</source>
+        <translation>例如：镜像卡在黑屏…</translation>
+    </message>
+    <message>
+        <source>진단 정보 (자동 수집됨)</source>
+        <translation>诊断信息（自动收集）</translation>
+    </message>
+    <message>
+        <source>수집 중…</source>
+        <translation>正在收集…</translation>
+    </message>
+    <message>
+        <source>복사됨</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>문제 설명과 진단 정보를 클립보드에 복사해요</source>
+        <translation>将问题描述和诊断信息复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>파일로 저장</source>
+        <translation>保存为文件</translation>
+    </message>
+    <message>
+        <source>리포트를 텍스트 파일로 저장해요</source>
+        <translation>将报告保存为文本文件</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>진단 정보와 함께 버그 리포트를 보내요</source>
+        <translation>连同诊断信息一起发送错误报告</translation>
+    </message>
+</context>
+<context>
     <name>BundledTool</name>
     <message>
         <source>번들 리소스를 찾을 수 없습니다: </source>
@@ -177,6 +239,13 @@
     <message>
         <source>. 앱이 손상되었을 수 있으니 재설치하세요.</source>
         <translation>。应用可能已损坏，请重新安装。</translation>
+    </message>
+</context>
+<context>
+    <name>CheckForUpdatesButton</name>
+    <message>
+        <source>업데이트 확인…</source>
+        <translation>检查更新…</translation>
     </message>
 </context>
 <context>
@@ -278,6 +347,17 @@
     </message>
 </context>
 <context>
+    <name>FolderRow</name>
+    <message>
+        <source>저장 폴더</source>
+        <translation>保存文件夹</translation>
+    </message>
+    <message>
+        <source>변경…</source>
+        <translation>更改…</translation>
+    </message>
+</context>
+<context>
     <name>InputHint</name>
     <message>
         <source>우클릭=뒤로 · 터치패드 핀치=확대 · Ctrl+C/Ctrl+V=복사·붙여넣기</source>
@@ -286,6 +366,13 @@
     <message>
         <source>닫기</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>앱 언어</source>
+        <translation>应用语言</translation>
     </message>
 </context>
 <context>
@@ -400,6 +487,14 @@
     <message>
         <source>Quorvanta 종료</source>
         <translation>退出 Quorvanta</translation>
+    </message>
+    <message>
+        <source>설정…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>업데이트 확인…</source>
+        <translation>检查更新…</translation>
     </message>
 </context>
 <context>
@@ -555,6 +650,29 @@
     <message>
         <source>이더넷 끄고 검색</source>
         <translation>关闭以太网并搜索</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationRows</name>
+    <message>
+        <source>폰 알림을 Mac 알림센터로 받기</source>
+        <translation>在这台电脑上接收手机通知</translation>
+    </message>
+    <message>
+        <source>Mac 알림이 꺼져 있어요</source>
+        <translation>桌面通知已关闭</translation>
+    </message>
+    <message>
+        <source>시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 Mac에 떠요.</source>
+        <translation>在系统设置的“通知”中打开 Quorvanta，手机和来电通知才会在这里显示。</translation>
+    </message>
+    <message>
+        <source>시스템 설정에서 켜기</source>
+        <translation>在系统设置中打开</translation>
+    </message>
+    <message>
+        <source>테스트 알림 보내기</source>
+        <translation>发送测试通知</translation>
     </message>
 </context>
 <context>
@@ -716,6 +834,202 @@
     </message>
 </context>
 <context>
+    <name>SettingsHubView</name>
+    <message>
+        <source>설정</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>일반</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Mac을 켜면 Quorvanta가 자동 실행돼 연결을 유지해요. 창을 닫아도 메뉴 막대에 남아요.</source>
+        <translation>登录后 Quorvanta 会自动启动并保持连接。关闭窗口后它仍留在托盘中。</translation>
+    </message>
+    <message>
+        <source>로그인 시 자동 실행</source>
+        <translation>登录时打开</translation>
+    </message>
+    <message>
+        <source>백그라운드 연결</source>
+        <translation>后台连接</translation>
+    </message>
+    <message>
+        <source>항상 켜짐</source>
+        <translation>始终开启</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상 표시돼요. 배터리·충전·인증번호 자동 입력·방해 금지 같은 알림 동작은 ‘알림’ 탭의 ‘알림 설정’에서 바꿀 수 있어요.</source>
+        <translation>如果点按“发送测试通知”后出现横幅，手机和来电通知也会正常显示。电池、充电、验证码自动填充、勿扰等通知行为可在“通知”标签的“通知设置”中更改。</translation>
+    </message>
+    <message>
+        <source>클립보드</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴의 ‘맥으로 보내기’ 또는 빠른 설정 타일로 보낼 수 있어요.</source>
+        <translation>在这里复制的文字和图片会自动发送到手机，手机上复制的文字会自动发送到这里。手机照片可通过分享菜单中的“发送到电脑”或快捷设置磁贴发送。</translation>
+    </message>
+    <message>
+        <source>클립보드 자동 공유</source>
+        <translation>自动共享剪贴板</translation>
+    </message>
+    <message>
+        <source>소리</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>미러링 중 휴대폰에서 재생되는 음악·영상 소리가 Mac 스피커로 나와요. 켜고 끄기는 다음 미러링부터 적용되고, 미러링 화면의 스피커 버튼으로 바로 음소거할 수 있어요.</source>
+        <translation>镜像时，手机播放的音乐和视频声音会从这台电脑的扬声器播放。开关将从下次镜像起生效，镜像界面的扬声器按钮可立即静音。</translation>
+    </message>
+    <message>
+        <source>폰 소리를 Mac으로 듣기</source>
+        <translation>在这台电脑上播放手机声音</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>새 사진 자동 가져오기</source>
+        <translation>自动导入新照片</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>기본값은 Mac 시스템 언어예요. 바꾸면 앱이 자동으로 다시 시작돼요.</source>
+        <translation>默认使用系统语言。更改后应用会自动重新启动。</translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.</source>
+        <translation>每天自动检查一次新版本。要立即检查，请点按“检查更新…”。</translation>
+    </message>
+    <message>
+        <source>현재 버전</source>
+        <translation>当前版本</translation>
+    </message>
+    <message>
+        <source>지원</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>문제가 생기면 진단 정보와 함께 보내주세요. 버전·연결 상태·최근 로그가 자동으로 수집돼 원인을 빨리 찾는 데 도움이 돼요.</source>
+        <translation>如遇问题，请连同诊断信息一起发送。版本、连接状态和最近日志会自动收集，有助于快速找到原因。</translation>
+    </message>
+    <message>
+        <source>버그 리포트 보내기</source>
+        <translation>发送错误报告</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsKeys</name>
+    <message>
+        <source>다운로드</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Mac을 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.</source>
+        <translation>登录后 Quorvanta 会自动启动并与手机保持连接。</translation>
+    </message>
+    <message>
+        <source>로그인 시 자동 실행</source>
+        <translation>登录时打开</translation>
+    </message>
+    <message>
+        <source>창을 닫아도 메뉴 막대에 남아 휴대폰과 연결을 유지해요. 완전히 끄려면 메뉴 막대에서 종료하세요.</source>
+        <translation>关闭窗口后 Quorvanta 仍留在托盘中并与手机保持连接。要完全退出，请在托盘中退出。</translation>
+    </message>
+    <message>
+        <source>백그라운드 연결</source>
+        <translation>后台连接</translation>
+    </message>
+    <message>
+        <source>항상 켜짐</source>
+        <translation>始终开启</translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.</source>
+        <translation>每天自动检查一次新版本。要立即检查，请点按“检查更新…”。</translation>
+    </message>
+    <message>
+        <source>현재 버전</source>
+        <translation>当前版本</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상적으로 표시돼요.</source>
+        <translation>如果点按“发送测试通知”后出现横幅，手机和来电通知也会正常显示。</translation>
+    </message>
+    <message>
+        <source>클립보드</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴에서 ‘맥으로 보내기’를 누르면 Mac 클립보드로 들어와요.</source>
+        <translation>在这里复制的文字和图片会自动发送到手机，手机上复制的文字会自动发送到这里。在手机分享菜单中点按“发送到电脑”，照片会进入这里的剪贴板。</translation>
+    </message>
+    <message>
+        <source>클립보드 자동 공유</source>
+        <translation>自动共享剪贴板</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 새로 찍은 사진·스크린샷을 Mac의 ‘사진/Quorvanta’ 폴더로 자동으로 가져와요. ‘저장 폴더’는 갤러리에서 사진을 내려받을 위치예요.</source>
+        <translation>手机上新拍的照片和截图会自动导入“图片/Quorvanta”文件夹。“保存文件夹”是从图库下载照片的位置。</translation>
+    </message>
+    <message>
+        <source>새 사진 자동 가져오기</source>
+        <translation>自动导入新照片</translation>
+    </message>
+    <message>
+        <source>기본값은 Mac 시스템 언어예요. 언어를 바꾸면 적용을 위해 앱이 자동으로 다시 시작돼요.</source>
+        <translation>默认使用系统语言。更改语言后，应用会自动重新启动以生效。</translation>
+    </message>
+    <message>
+        <source>일반</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>연동</source>
+        <translation>联动</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>语言</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>설정</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Quorvanta</source>
@@ -808,7 +1122,49 @@
     <name>TrayIcon</name>
     <message>
         <source>준비 중</source>
-        <translation>即将推出</translation>
+        <translation type="vanished">即将推出</translation>
+    </message>
+    <message>
+        <source>설정…</source>
+        <translation>设置…</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAlert</name>
+    <message>
+        <source>업데이트</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>새 버전 Quorvanta %1이(가) 나왔어요. 릴리스 페이지에서 내려받을 수 있어요.</source>
+        <translation>Quorvanta %1 新版本已发布，可在发布页面下载。</translation>
+    </message>
+    <message>
+        <source>Quorvanta %1은(는) 최신 버전이에요.</source>
+        <translation>Quorvanta %1 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>릴리스 페이지 열기</source>
+        <translation>打开发布页面</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>업데이트 정보를 받지 못했어요.</source>
+        <translation>无法获取更新信息。</translation>
+    </message>
+    <message>
+        <source>업데이트 정보의 서명을 확인할 수 없어요.</source>
+        <translation>无法验证更新信息的签名。</translation>
+    </message>
+    <message>
+        <source>업데이트 정보를 읽을 수 없어요.</source>
+        <translation>无法读取更新信息。</translation>
     </message>
 </context>
 <context>

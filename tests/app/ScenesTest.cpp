@@ -18,6 +18,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,27 @@ TEST_F(ScenesTest, WindowsOpenByIdAndClosingAllKeepsTheApplication)
     QTest::qWait(20);
     scenes.openWindow(QStringLiteral("main"));
     EXPECT_TRUE(mainWindow->isVisible());
+}
+
+TEST_F(ScenesTest, SettingsWindowOpensFromTheMenuAndByIdAt460Wide)
+{
+    QQuickWindow *settings = window(QStringLiteral("settings"));
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(settings->isVisible());
+    QObject *menuEntry = action(QStringLiteral("settingsAction"));
+    ASSERT_TRUE(menuEntry);
+    QMetaObject::invokeMethod(menuEntry, "trigger");
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->width(), 460);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findQuickItem(settings->contentItem(), QStringLiteral("settingsTabs")); }, 2000));
+    settings->close();
+    scenes.openWindow(QStringLiteral("settings"));
+    EXPECT_TRUE(settings->isVisible());
+
+    // No feed address is configured: the update command is there but cannot run.
+    QObject *check = action(QStringLiteral("checkForUpdatesAction"));
+    ASSERT_TRUE(check);
+    EXPECT_FALSE(check->property("enabled").toBool());
 }
 
 // Sent with a click or with a screen reader's press on the send button.

@@ -30,11 +30,12 @@ SCREENS = [
     ("미디어", ["미디어", "준비 중"]),
     ("파일", ["파일", "준비 중"]),
     ("튜토리얼", ["튜토리얼", "준비 중"]),
-    ("설정", ["설정", "준비 중"]),
+    ("설정", ["설정", "일반", "알림", "클립보드", "소리", "사진", "언어", "업데이트", "지원", "백그라운드 연결", "항상 켜짐",
+             "저장 폴더", "현재 버전"]),
 ]
 # (menu of the window's menu bar, its entries)
 MENUS = [
-    ("Quorvanta", ["기기 새로고침", "Quorvanta 종료"]),
+    ("Quorvanta", ["기기 새로고침", "설정…", "업데이트 확인…", "Quorvanta 종료"]),
     ("편집", ["폰으로 클립보드 보내기"]),
 ]
 # Texts of the window itself, outside any screen.
@@ -112,18 +113,27 @@ def press(node):
 
 def unnamed_or_hidden_items(window):
     problems = []
+    window_size = window.get_size()
     for node in walk(window):
         try:
-            problems.extend(problems_of(node))
+            problems.extend(problems_of(node, window_size))
         except GLib.Error:
             continue
     return problems
 
 
-def problems_of(node):
+# Rows of a long screen that lie past the window's edge until scrolled to are not hidden items.
+def outside_window(node, window_size):
+    extents = node.get_extents(Atspi.CoordType.WINDOW)
+    return (extents.width > 0 and extents.height > 0
+            and (extents.y >= window_size.y or extents.x >= window_size.x
+                 or extents.y + extents.height <= 0 or extents.x + extents.width <= 0))
+
+
+def problems_of(node, window_size):
     problems = []
     role, name = node.get_role_name(), node.get_name()
-    if not node.get_state_set().contains(Atspi.StateType.VISIBLE):
+    if not node.get_state_set().contains(Atspi.StateType.VISIBLE) and not outside_window(node, window_size):
         problems.append(f"hidden item exposed: {role} '{name}'")
     if role in INTERACTIVE_ROLES:
         if not name:

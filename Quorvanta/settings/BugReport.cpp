@@ -1,0 +1,122 @@
+#include "settings/BugReport.h"
+
+#include "adb/DeviceManager.h"
+#include "bridge/BridgeManager.h"
+#include "platform/LogRedaction.h"
+#include "platform/crash/CrashReporting.h"
+#include "settings/DiagnosticsReport.h"
+#include "settings/FileChooser.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+namespace {
+
+BugReport::Sender &reportSender()
+{
+    static BugReport::Sender send;
+    return send;
+}
+
+} // namespace
+
+BugReport::BugReport(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString BugReport::reportText(const QString &detail, const QString &diagnostics)
+{
+    return QStringLiteral("[문제 설명]\n") + (detail.isEmpty() ? QStringLiteral("(작성 안 함)") : detail)
+           + QStringLiteral("\n\n") + diagnostics;
+}
+
+void BugReport::setSender(Sender send)
+{
+    reportSender() = std::move(send);
+}
+
+void BugReport::setDetail(const QString &detail)
+{
+    if (detail == m_detail)
+        return;
+    m_detail = detail;
+    emit detailChanged();
+}
+
+void BugReport::setDiagnostics(const QString &diagnostics)
+{
+    // Whatever arrives here may leave the machine: masked once more.
+    const QString masked = LogRedaction::redacted(diagnostics);
+    if (masked == m_diagnostics)
+        return;
+    m_diagnostics = masked;
+    emit diagnosticsChanged();
+}
+
+void BugReport::collect()
+{
+    if (m_bridge && m_deviceManager)
+        setDiagnostics(DiagnosticsReport::build(*m_bridge, *m_deviceManager));
+}
+
+void BugReport::copy()
+{
+    QGuiApplication::clipboard()->setText(reportText(m_detail, m_diagnostics));
+    if (!m_copied) {
+        m_copied = true;
+        emit copiedChanged();
+    }
+}
+
+void BugReport::save()
+{
+    if (const auto path = FileChooser::chooseSaveFile(QString::fromUtf8(suggestedFileName)))
+        saveTo(*path);
+}
+
+bool BugReport::saveTo(const QString &path)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = reportText(m_detail, m_diagnostics).toUtf8();
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    setSaveError(saved ? QString() : tr("리포트를 저장하지 못했어요: %1").arg(file.errorString()));
+    return saved;
+}
+
+void BugReport::send()
+{
+    if (reportSender())
+        reportSender()(m_detail, m_diagnostics);
+    else
+        CrashReporting::sendBugReport(m_detail, m_diagnostics);
+}
+
+QObject *BugReport::bridgeObject() const
+{
+    return m_bridge.data();
+}
+
+void BugReport::setBridgeObject(QObject *bridge)
+{
+    m_bridge = qobject_cast<BridgeManager *>(bridge);
+}
+
+QObject *BugReport::deviceManagerObject() const
+{
+    return m_deviceManager.data();
+}
+
+void BugReport::setDeviceManagerObject(QObject *deviceManager)
+{
+    m_deviceManager = qobject_cast<DeviceManager *>(deviceManager);
+}
+
+void BugReport::setSaveError(const QString &error)
+{
+    if (error == m_saveError)
+        return;
+    m_saveError = error;
+    emit saveErrorChanged();
+}

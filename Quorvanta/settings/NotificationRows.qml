@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import Quorvanta.Ui
+import Quorvanta.Settings
+
+// The notification rows of both settings screens: forwarding, the warning while desktop
+// notifications are not available, and the test notification. The availability is asked when the
+// rows appear and each time the application becomes active; only the newest answer counts.
+ColumnLayout {
+    id: rows
+
+    // True until the first answer, so no warning flashes up.
+    property bool authorized: true
+    property int latestCheck: 0
+
+    function checkAuthorization() {
+        rows.latestCheck = SettingsActions.checkNotificationAuthorization()
+    }
+
+    Layout.fillWidth: true
+    spacing: 0
+
+    SettingsSwitch {
+        objectName: "forwardNotifications"
+        text: qsTr("폰 알림을 Mac 알림센터로 받기")
+        checked: SettingsActions.readBool("forwardNotifications")
+        onToggled: on => SettingsActions.writeBool("forwardNotifications", on)
+    }
+
+    RowLayout {
+        objectName: "notificationWarning"
+        visible: !rows.authorized
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        Layout.bottomMargin: 6
+        spacing: 8
+
+        SymbolIcon {
+            symbol: "exclamationmark.triangle.fill"
+            pointSize: 14
+            color: "orange"
+            Layout.alignment: Qt.AlignTop
+            Accessible.ignored: true
+        }
+        ColumnLayout {
+            spacing: 2
+            Layout.fillWidth: true
+            Text {
+                text: qsTr("Mac 알림이 꺼져 있어요")
+                font: Theme.font(14, Font.DemiBold)
+                color: Theme.textPrimary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: rows.authorized
+            }
+            Text {
+                text: qsTr("시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 Mac에 떠요.")
+                font: Theme.caption11
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: rows.authorized
+            }
+        }
+    }
+
+    FormButton {
+        objectName: "openNotificationSettingsButton"
+        visible: !rows.authorized
+        text: qsTr("시스템 설정에서 켜기")
+        onClicked: SettingsActions.openNotificationSettings()
+    }
+
+    FormButton {
+        objectName: "testNotificationButton"
+        text: qsTr("테스트 알림 보내기")
+        Layout.topMargin: 4
+        Layout.bottomMargin: 4
+        onClicked: SettingsActions.sendTestNotification()
+    }
+
+    Component.onCompleted: rows.checkAuthorization()
+
+    Connections {
+        target: SettingsActions
+        function onNotificationAuthorizationChecked(check: int, authorized: bool) {
+            if (check === rows.latestCheck)
+                rows.authorized = authorized
+        }
+    }
+
+    Connections {
+        target: Application
+        function onStateChanged() {
+            if (Application.state === Qt.ApplicationActive)
+                rows.checkAuthorization()
+        }
+    }
+}

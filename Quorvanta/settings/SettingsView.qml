@@ -1,0 +1,182 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quorvanta.Ui
+import Quorvanta.Settings
+
+// The settings window's content: tabs "일반", "연동" and "언어", a subset of the settings section
+// in its own words. 460 wide; the height follows the shown tab.
+Item {
+    id: view
+
+    // Absent: no update button.
+    property Updater updater: null
+
+    implicitWidth: 460
+    implicitHeight: tabs.implicitHeight + pages.implicitHeight
+
+    component GeneralSettings: ColumnLayout {
+        id: general
+        property Updater updater: null
+        spacing: 16
+
+        FormSection {
+            footer: qsTr("Mac을 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.")
+            Layout.fillWidth: true
+            SettingsSwitch {
+                id: loginSwitch
+                objectName: "loginItem"
+                text: qsTr("로그인 시 자동 실행")
+                checked: SettingsActions.loginItemEnabled()
+                onToggled: on => loginSwitch.checked = SettingsActions.changeLoginItem(on)
+            }
+        }
+        FormSection {
+            footer: qsTr("창을 닫아도 메뉴 막대에 남아 휴대폰과 연결을 유지해요. 완전히 끄려면 메뉴 막대에서 종료하세요.")
+            Layout.fillWidth: true
+            ValueRow {
+                label: qsTr("백그라운드 연결")
+                value: qsTr("항상 켜짐")
+            }
+        }
+        FormSection {
+            title: qsTr("업데이트")
+            footer: qsTr("하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.")
+            Layout.fillWidth: true
+            ValueRow {
+                objectName: "currentVersion"
+                label: qsTr("현재 버전")
+                value: SettingsActions.versionText
+            }
+            Repeater {
+                model: general.updater ? [general.updater] : []
+                CheckForUpdatesButton {
+                    required property Updater modelData
+                    updater: modelData
+                    Layout.topMargin: 4
+                    Layout.bottomMargin: 4
+                }
+            }
+        }
+    }
+
+    component IntegrationSettings: ColumnLayout {
+        spacing: 16
+
+        FormSection {
+            title: qsTr("알림")
+            footer: qsTr("‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상적으로 표시돼요.")
+            Layout.fillWidth: true
+            NotificationRows {}
+        }
+        FormSection {
+            title: qsTr("클립보드")
+            footer: qsTr("Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴에서 ‘맥으로 보내기’를 누르면 Mac 클립보드로 들어와요.")
+            Layout.fillWidth: true
+            SettingsSwitch {
+                objectName: "clipboardSync"
+                text: qsTr("클립보드 자동 공유")
+                // Read each time the tab comes on screen.
+                checked: SettingsActions.readBool("clipboardSync")
+                onToggled: on => SettingsActions.writeBool("clipboardSync", on)
+            }
+        }
+        FormSection {
+            title: qsTr("사진")
+            footer: qsTr("휴대폰에서 새로 찍은 사진·스크린샷을 Mac의 ‘사진/Quorvanta’ 폴더로 자동으로 가져와요. ‘저장 폴더’는 갤러리에서 사진을 내려받을 위치예요.")
+            Layout.fillWidth: true
+            SettingsSwitch {
+                objectName: "photoAutoImport"
+                text: qsTr("새 사진 자동 가져오기")
+                checked: SettingsActions.readBool("photoAutoImport")
+                onToggled: on => SettingsActions.writeBool("photoAutoImport", on)
+            }
+            FolderRow {}
+        }
+    }
+
+    component LanguageSettings: ColumnLayout {
+        spacing: 16
+        FormSection {
+            footer: qsTr("기본값은 Mac 시스템 언어예요. 언어를 바꾸면 적용을 위해 앱이 자동으로 다시 시작돼요.")
+            Layout.fillWidth: true
+            LanguagePicker {
+                inline: true
+            }
+        }
+    }
+
+    TabBar {
+        id: tabs
+        objectName: "settingsTabs"
+        width: parent.width
+        Repeater {
+            model: [
+                { title: qsTr("일반"), symbol: "gearshape" },
+                { title: qsTr("연동"), symbol: "rectangle.connected.to.line.below" },
+                { title: qsTr("언어"), symbol: "globe" }
+            ]
+            TabButton {
+                id: tab
+                required property var modelData
+                required property int index
+                objectName: "tab" + index
+                text: modelData.title
+                contentItem: Column {
+                    spacing: 2
+                    SymbolIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        symbol: tab.modelData.symbol
+                        pointSize: 16
+                        color: tab.checked ? Theme.brandAccent : Theme.textSecondary
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: tab.text
+                        font: Theme.caption11
+                        color: tab.checked ? Theme.textPrimary : Theme.textSecondary
+                        Accessible.ignored: true
+                    }
+                }
+                Accessible.role: Accessible.PageTab
+                Accessible.name: text
+                Accessible.onPressAction: tab.clicked()
+            }
+        }
+    }
+
+    // Only the shown tab exists, so a tab made again reads its keys again.
+    Column {
+        id: pages
+        objectName: "settingsPage"
+        anchors.top: tabs.bottom
+        width: parent.width
+        topPadding: 8
+        bottomPadding: 8
+
+        Repeater {
+            model: tabs.currentIndex === 0 ? 1 : 0
+            GeneralSettings {
+                updater: view.updater
+                x: 20
+                width: pages.width - 40
+            }
+        }
+        Repeater {
+            model: tabs.currentIndex === 1 ? 1 : 0
+            IntegrationSettings {
+                x: 20
+                width: pages.width - 40
+            }
+        }
+        Repeater {
+            model: tabs.currentIndex === 2 ? 1 : 0
+            LanguageSettings {
+                x: 20
+                width: pages.width - 40
+            }
+        }
+    }
+}
