@@ -38,6 +38,9 @@ public:
         return *m_bridge;
     }
 
+    // The bridge goes away as at the end of the application.
+    void destroyBridge() { m_bridge.reset(); }
+
     template<typename Predicate>
     static bool waitUntil(Predicate predicate, int milliseconds = 15000)
     {
