@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvanta.App
+import Quorvanta.Gallery
 import Quorvanta.Ui
 import Quorvanta.Windows
 
@@ -8,13 +9,20 @@ MainWindow {
     navigation: AppDelegate.nav
     deviceManager: AppDelegate.deviceManager
     bridge: AppDelegate.bridge.model
-    screens: ({ "mirror": mirrorScreen })
+    screens: ({ "mirror": mirrorScreen, "gallery": galleryScreen })
 
     Component {
         id: mirrorScreen
         MirrorView {
             deviceManager: AppDelegate.deviceManager
             bridge: AppDelegate.bridge
+        }
+    }
+
+    Component {
+        id: galleryScreen
+        GalleryView {
+            deviceManager: AppDelegate.deviceManager
         }
     }
 }
