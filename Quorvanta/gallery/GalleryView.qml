@@ -138,10 +138,22 @@ Item {
             message: qsTr("휴대폰에서 사진을 찾지 못했어요.")
         }
 
+        Text {
+            id: countLine
+            objectName: "photoCount"
+            visible: grid.visible
+            leftPadding: 16
+            topPadding: 12
+            bottomPadding: 4
+            text: qsTr("사진 %1장").arg(store.count)
+            font: Theme.body13Medium
+            color: Theme.textTertiary
+        }
+
         ListView {
             id: grid
             objectName: "galleryGrid"
-            anchors.fill: parent
+            anchors { left: parent.left; right: parent.right; top: countLine.bottom; bottom: parent.bottom }
             visible: page.contentState === "grid"
             clip: true
             spacing: 6
@@ -156,17 +168,6 @@ Item {
             Connections {
                 target: store
                 function onPhotosChanged() { grid.model = store.rows(grid.columns) }
-            }
-
-            header: Text {
-                objectName: "photoCount"
-                width: grid.width
-                leftPadding: 16
-                topPadding: 12
-                bottomPadding: 4
-                text: qsTr("사진 %1장").arg(store.count)
-                font: Theme.body13Medium
-                color: Theme.textTertiary
             }
 
             delegate: Column {
@@ -219,7 +220,7 @@ Item {
                 return rows && at >= 0 ? rows[at] : null
             }
             visible: grid.visible && topRow !== null && grid.contentY > grid.originY + 30
-            anchors { left: parent.left; right: parent.right; top: parent.top }
+            anchors { left: parent.left; right: parent.right; top: grid.top }
             height: pinnedLabel.implicitHeight
             color: Theme.ultraThinPanel
             Accessible.ignored: true

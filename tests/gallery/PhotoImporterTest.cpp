@@ -106,7 +106,7 @@ TEST_F(PhotoImporterTest, NewPicturesArriveAtTheNextPassUnderFreeNames)
     addPicture(QStringLiteral("b.jpg"), 101);
     importer->start(QStringLiteral("OTHER"));
     const QStringList expected{QStringLiteral("a (2).jpg"), QStringLiteral("a.jpg"), QStringLiteral("b.jpg")};
-    QTRY_COMPARE_WITH_TIMEOUT(imported(), expected, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return imported() == expected; }, 5000));
     importer->stop();
 
     EXPECT_EQ(readFile(QDir(destination).filePath(QStringLiteral("a.jpg"))), "mine");
@@ -171,8 +171,8 @@ TEST_F(PhotoImporterTest, TheWatermarkIsOnDiskAfterEveryPicture)
     simulator.setDelay(QStringLiteral("-s R58M pull ") + camera + QStringLiteral("two.jpg"), 1.0);
     auto importer = makeImporter();
     auto pass = importer->poll(serial);
-    QTRY_VERIFY_WITH_TIMEOUT(imported().contains(QStringLiteral("one.jpg")), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(storedWatermark(), double(base + 101), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return imported().contains(QStringLiteral("one.jpg")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storedWatermark() == double(base + 101); }, 2000));
     QCoro::waitFor(std::move(pass));
     EXPECT_EQ(storedWatermark(), base + 102);
     // No half-pulled file is left in the folder by the pass.
