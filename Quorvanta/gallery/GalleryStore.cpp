@@ -152,19 +152,30 @@ QList<GallerySection> GalleryStore::sectionsOf(const QList<GalleryPhoto> &photos
     QList<GallerySection> days;
     QHash<qint64, qsizetype> dayIndex;
     GallerySection undated{QStringLiteral("undated"), tr("날짜 없음"), {}};
+    // Listings come newest first, so a photo mostly falls on the day of the one before it: the
+    // day's bounds are kept to spare the time-zone arithmetic.
+    qint64 dayStart = 0;
+    qint64 dayEnd = 0;
+    qsizetype day = -1;
     for (const GalleryPhoto &photo : photos) {
         if (photo.date < datedFrom) {
             undated.photos.append(photo);
             continue;
         }
-        const QDateTime start = QDateTime::fromSecsSinceEpoch(qint64(std::floor(photo.date))).date().startOfDay();
-        const qint64 key = start.toSecsSinceEpoch();
-        auto found = dayIndex.constFind(key);
-        if (found == dayIndex.constEnd()) {
-            found = dayIndex.insert(key, days.size());
-            days.append({start.toUTC().toString(Qt::ISODate), labels.daySectionLabel(start), {}});
+        const qint64 seconds = qint64(std::floor(photo.date));
+        if (day < 0 || seconds < dayStart || seconds >= dayEnd) {
+            const QDate date = QDateTime::fromSecsSinceEpoch(seconds).date();
+            const QDateTime start = date.startOfDay();
+            dayStart = start.toSecsSinceEpoch();
+            dayEnd = date.addDays(1).startOfDay().toSecsSinceEpoch();
+            auto found = dayIndex.constFind(dayStart);
+            if (found == dayIndex.constEnd()) {
+                found = dayIndex.insert(dayStart, days.size());
+                days.append({start.toUTC().toString(Qt::ISODate), labels.daySectionLabel(start), {}});
+            }
+            day = *found;
         }
-        days[*found].photos.append(photo);
+        days[day].photos.append(photo);
     }
     if (!undated.photos.isEmpty())
         days.append(undated);

@@ -278,6 +278,123 @@
     </message>
 </context>
 <context>
+    <name>GalleryCell</name>
+    <message>
+        <source>저장</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>이 사진을 다운로드 폴더에 저장해요</source>
+        <translation>Saves this photo to the Downloads folder</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryStore</name>
+    <message>
+        <source>날짜 없음</source>
+        <translation>No date</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>Couldn't save. Please try again.</translation>
+    </message>
+    <message>
+        <source>‘%1’ 폴더에 저장했어요</source>
+        <translation>Saved to the ‘%1’ folder</translation>
+    </message>
+    <message>
+        <source>사진 %1장을 ‘%2’ 폴더에 저장했어요</source>
+        <translation>Saved %1 photos to the ‘%2’ folder</translation>
+    </message>
+    <message>
+        <source>선택한 사진을 저장할 폴더를 고르세요.</source>
+        <translation>Choose a folder for the selected photos.</translation>
+    </message>
+    <message>
+        <source>여기에 저장</source>
+        <translation>Save Here</translation>
+    </message>
+    <message>
+        <source>휴대폰에 저장하지 못했어요.</source>
+        <translation>Couldn't save to the phone.</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요.</source>
+        <translation>Couldn't save.</translation>
+    </message>
+    <message>
+        <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
+        <translation>Saved to ‘Pictures/Quorvanta’ on the phone</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryView</name>
+    <message>
+        <source>갤러리</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>선택</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>여러 사진을 골라 한 번에 저장해요</source>
+        <translation>Pick several photos and save them at once</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 사진을 다시 불러와요</source>
+        <translation>Loads the photos from the phone again</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>저장 (%1)</source>
+        <translation>Save (%1)</translation>
+    </message>
+    <message>
+        <source>‘%1’에 저장</source>
+        <translation>Save to ‘%1’</translation>
+    </message>
+    <message>
+        <source>다른 폴더에 저장…</source>
+        <translation>Save to Another Folder…</translation>
+    </message>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>No device connected yet</translation>
+    </message>
+    <message>
+        <source>사진을 보려면 휴대폰을 먼저 연결해 주세요.</source>
+        <translation>Connect your phone first to see its photos.</translation>
+    </message>
+    <message>
+        <source>사진을 불러오는 중…</source>
+        <translation>Loading photos…</translation>
+    </message>
+    <message>
+        <source>표시할 사진이 없어요</source>
+        <translation>No photos to show</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 사진을 찾지 못했어요.</source>
+        <translation>No photos were found on the phone.</translation>
+    </message>
+    <message>
+        <source>사진 %1장</source>
+        <translation>%1 photos</translation>
+    </message>
+</context>
+<context>
     <name>InputHint</name>
     <message>
         <source>우클릭=뒤로 · 터치패드 핀치=확대 · Ctrl+C/Ctrl+V=복사·붙여넣기</source>
