@@ -160,7 +160,9 @@ Item {
             bottomMargin: 24
             cacheBuffer: 200
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                Accessible.ignored: !grid.visible
+            }
 
             readonly property int columns: Math.max(1, Math.floor((width - 32 + 6) / (124 + 6)))
             readonly property real cellSize: (width - 32 - 6 * (columns - 1)) / columns
