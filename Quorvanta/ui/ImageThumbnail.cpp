@@ -1,5 +1,7 @@
 #include "ui/ImageThumbnail.h"
 
+#include "ui/HeifImage.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -15,7 +17,7 @@ QImage image(const QString &filePath, qreal maxPixel)
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (!stored.isValid())
-        return {};
+        return HeifImage::isHeif(filePath) ? HeifImage::read(filePath, maxPixel) : QImage();
     // Turning the picture upright does not change its longer side, so the scale is known before
     // decoding; decoders that can (JPEG) then never hold the full-size photo in memory.
     const qreal longerSide = std::max(stored.width(), stored.height());
