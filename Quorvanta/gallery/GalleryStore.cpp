@@ -190,6 +190,14 @@ QList<GalleryPhoto> GalleryStore::previewPhotos() const
     return list;
 }
 
+QVariantList GalleryStore::previewList() const
+{
+    QVariantList list;
+    for (const GalleryPhoto &photo : previewPhotos())
+        list.append(photoAt(int(m_photos.indexOf(photo))));
+    return list;
+}
+
 QVariantList GalleryStore::rows(int columns) const
 {
     columns = std::max(1, columns);
@@ -216,6 +224,8 @@ QVariantMap GalleryStore::photoAt(int index) const
         return {};
     const GalleryPhoto &photo = m_photos[index];
     return {{QStringLiteral("id"), photo.id.toString(QUuid::WithoutBraces)},
+            {QStringLiteral("remote"), photo.remote},
+            {QStringLiteral("date"), photo.date},
             {QStringLiteral("fileName"), photo.fileName()},
             {QStringLiteral("localPath"), photo.localPath},
             {QStringLiteral("localUrl"), photo.hasFile() ? QUrl::fromLocalFile(photo.localPath) : QUrl()},

@@ -68,8 +68,9 @@ public:
 
     QList<GallerySection> sections() const;
     static QList<GallerySection> sectionsOf(const QList<GalleryPhoto> &photos, const DateLabels &labels);
-    // All photos in section order: the preview's list.
+    // All photos in section order: the preview's list (for QML as maps, as photoAt gives them).
     QList<GalleryPhoto> previewPhotos() const;
+    Q_INVOKABLE QVariantList previewList() const;
     // The grid's rows for a column count: {sectionId, label, indexes} with indexes into photos.
     Q_INVOKABLE QVariantList rows(int columns) const;
     Q_INVOKABLE QVariantMap photoAt(int index) const;

@@ -135,6 +135,7 @@ TEST_F(GalleryViewTest, PhotosShowAsThumbnailsAndOpenOrToggleOnClick)
     click(cells[2]);
     ASSERT_EQ(previews.size(), 1);
     EXPECT_EQ(previews.first().at(1).toInt(), 2);
+    EXPECT_EQ(store->previewList().at(2).toMap().value(QStringLiteral("fileName")).toString(), QStringLiteral("c.jpg"));
 
     click(find("selectButton"));
     EXPECT_TRUE(store->isSelecting());
