@@ -168,11 +168,11 @@ TEST_F(PhotoImporterTest, TheWatermarkIsOnDiskAfterEveryPicture)
     setWatermark(base + 100);
     addPicture(QStringLiteral("one.jpg"), 101);
     addPicture(QStringLiteral("two.jpg"), 102);
-    simulator.setDelay(QStringLiteral("-s R58M pull ") + camera + QStringLiteral("two.jpg"), 1.0);
+    simulator.setDelay(QStringLiteral("-s R58M pull ") + camera + QStringLiteral("two.jpg"), 2.0);
     auto importer = makeImporter();
     auto pass = importer->poll(serial);
     ASSERT_TRUE(QTest::qWaitFor([&] { return imported().contains(QStringLiteral("one.jpg")); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return storedWatermark() == double(base + 101); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storedWatermark() == double(base + 101); }, 1500));
     QCoro::waitFor(std::move(pass));
     EXPECT_EQ(storedWatermark(), base + 102);
     // No half-pulled file is left in the folder by the pass.
