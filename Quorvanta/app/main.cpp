@@ -11,9 +11,9 @@
 #include "app/SingleInstance.h"
 #include "app/TrayIcon.h"
 #include "app/absent/AbsentClipboardSync.h"
-#include "app/absent/AbsentPhotoImporter.h"
 #include "app/absent/AbsentScheduleStore.h"
 #include "bridge/KeychainTokenStore.h"
+#include "gallery/PhotoImporter.h"
 #include "platform/LogFile.h"
 #include "platform/UserDefaults.h"
 #include "platform/actions/ActionsService.h"
@@ -30,6 +30,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_GalleryPlugin)
 
 namespace {
 
@@ -42,7 +43,8 @@ AppDelegate::Parts appParts(std::unique_ptr<PhoneBridge> bridge)
     parts.bridge = std::move(bridge);
     parts.scheduleStore = std::make_unique<AbsentScheduleStore>();
     parts.makeClipboardSync = [](PhoneBridge &) { return std::make_unique<AbsentClipboardSync>(); };
-    parts.photoImporter = std::make_unique<AbsentPhotoImporter>();
+    parts.photoImporter = std::make_unique<PhotoImporter>(ADBManager::shared(), UserDefaults::standard(),
+                                                          PhotoImporter::defaultDestination());
     parts.reconnector = std::make_unique<AdbWirelessReconnector>(ADBManager::shared(), UserDefaults::standard());
     return parts;
 }

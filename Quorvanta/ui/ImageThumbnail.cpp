@@ -1,5 +1,7 @@
 #include "ui/ImageThumbnail.h"
 
+#include "ui/HeifImage.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -9,13 +11,13 @@
 
 namespace ImageThumbnail {
 
-std::optional<QByteArray> make(const QString &filePath, qreal maxPixel)
+QImage image(const QString &filePath, qreal maxPixel)
 {
     QImageReader reader(filePath);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (!stored.isValid())
-        return std::nullopt;
+        return HeifImage::isHeif(filePath) ? HeifImage::read(filePath, maxPixel) : QImage();
     // Turning the picture upright does not change its longer side, so the scale is known before
     // decoding; decoders that can (JPEG) then never hold the full-size photo in memory.
     const qreal longerSide = std::max(stored.width(), stored.height());
@@ -23,7 +25,12 @@ std::optional<QByteArray> make(const QString &filePath, qreal maxPixel)
         const qreal scale = maxPixel / longerSide;
         reader.setScaledSize(QSize(qMax(1, qRound(stored.width() * scale)), qMax(1, qRound(stored.height() * scale))));
     }
-    const QImage thumbnail = reader.read();
+    return reader.read();
+}
+
+std::optional<QByteArray> make(const QString &filePath, qreal maxPixel)
+{
+    const QImage thumbnail = image(filePath, maxPixel);
     if (thumbnail.isNull())
         return std::nullopt;
 

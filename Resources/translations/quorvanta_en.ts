@@ -158,19 +158,19 @@
     </message>
     <message>
         <source>핫스팟 설정을 열지 못했어요</source>
-        <translation>Couldn't open hotspot settings</translation>
+        <translation>Couldn&apos;t open hotspot settings</translation>
     </message>
     <message>
         <source>스크린샷을 찍지 못했어요</source>
-        <translation>Couldn't take a screenshot</translation>
+        <translation>Couldn&apos;t take a screenshot</translation>
     </message>
     <message>
         <source>스크린샷을 저장하지 못했어요</source>
-        <translation>Couldn't save the screenshot</translation>
+        <translation>Couldn&apos;t save the screenshot</translation>
     </message>
     <message>
         <source>스크린샷을 클립보드에 복사했지만 파일로 저장하지 못했어요</source>
-        <translation>Copied the screenshot to the clipboard but couldn't save it as a file</translation>
+        <translation>Copied the screenshot to the clipboard but couldn&apos;t save it as a file</translation>
     </message>
     <message>
         <source>스크린샷을 저장하고 클립보드에 복사했어요</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>화면 녹화를 가져오지 못했어요. 파일은 휴대폰에 남아 있어요</source>
-        <translation>Couldn't fetch the screen recording. The file is still on the phone</translation>
+        <translation>Couldn&apos;t fetch the screen recording. The file is still on the phone</translation>
     </message>
     <message>
         <source>휴대폰 배터리 부족</source>
@@ -415,6 +415,123 @@
     <message>
         <source>변경…</source>
         <translation>Change…</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCell</name>
+    <message>
+        <source>저장</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>이 사진을 다운로드 폴더에 저장해요</source>
+        <translation>Saves this photo to the Downloads folder</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryStore</name>
+    <message>
+        <source>날짜 없음</source>
+        <translation>No date</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>Couldn&apos;t save. Please try again.</translation>
+    </message>
+    <message>
+        <source>‘%1’ 폴더에 저장했어요</source>
+        <translation>Saved to the ‘%1’ folder</translation>
+    </message>
+    <message>
+        <source>사진 %1장을 ‘%2’ 폴더에 저장했어요</source>
+        <translation>Saved %1 photos to the ‘%2’ folder</translation>
+    </message>
+    <message>
+        <source>선택한 사진을 저장할 폴더를 고르세요.</source>
+        <translation>Choose a folder for the selected photos.</translation>
+    </message>
+    <message>
+        <source>여기에 저장</source>
+        <translation>Save Here</translation>
+    </message>
+    <message>
+        <source>휴대폰에 저장하지 못했어요.</source>
+        <translation>Couldn&apos;t save to the phone.</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요.</source>
+        <translation>Couldn&apos;t save.</translation>
+    </message>
+    <message>
+        <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
+        <translation>Saved to ‘Pictures/Quorvanta’ on the phone</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryView</name>
+    <message>
+        <source>갤러리</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>선택</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>여러 사진을 골라 한 번에 저장해요</source>
+        <translation>Pick several photos and save them at once</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 사진을 다시 불러와요</source>
+        <translation>Loads the photos from the phone again</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>저장 (%1)</source>
+        <translation>Save (%1)</translation>
+    </message>
+    <message>
+        <source>‘%1’에 저장</source>
+        <translation>Save to ‘%1’</translation>
+    </message>
+    <message>
+        <source>다른 폴더에 저장…</source>
+        <translation>Save to Another Folder…</translation>
+    </message>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>No device connected yet</translation>
+    </message>
+    <message>
+        <source>사진을 보려면 휴대폰을 먼저 연결해 주세요.</source>
+        <translation>Connect your phone first to see its photos.</translation>
+    </message>
+    <message>
+        <source>사진을 불러오는 중…</source>
+        <translation>Loading photos…</translation>
+    </message>
+    <message>
+        <source>표시할 사진이 없어요</source>
+        <translation>No photos to show</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 사진을 찾지 못했어요.</source>
+        <translation>No photos were found on the phone.</translation>
+    </message>
+    <message>
+        <source>사진 %1장</source>
+        <translation>%1 photos</translation>
     </message>
 </context>
 <context>
@@ -1180,10 +1297,6 @@
 </context>
 <context>
     <name>TrayIcon</name>
-    <message>
-        <source>준비 중</source>
-        <translation type="vanished">Coming soon</translation>
-    </message>
     <message>
         <source>설정…</source>
         <translation>Settings…</translation>

@@ -418,6 +418,123 @@
     </message>
 </context>
 <context>
+    <name>GalleryCell</name>
+    <message>
+        <source>저장</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>이 사진을 다운로드 폴더에 저장해요</source>
+        <translation>この写真をダウンロードフォルダに保存します</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>プレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryStore</name>
+    <message>
+        <source>날짜 없음</source>
+        <translation>日付なし</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>保存できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>‘%1’ 폴더에 저장했어요</source>
+        <translation>「%1」フォルダに保存しました</translation>
+    </message>
+    <message>
+        <source>사진 %1장을 ‘%2’ 폴더에 저장했어요</source>
+        <translation>写真%1枚を「%2」フォルダに保存しました</translation>
+    </message>
+    <message>
+        <source>선택한 사진을 저장할 폴더를 고르세요.</source>
+        <translation>選択した写真を保存するフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>여기에 저장</source>
+        <translation>ここに保存</translation>
+    </message>
+    <message>
+        <source>휴대폰에 저장하지 못했어요.</source>
+        <translation>スマートフォンに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요.</source>
+        <translation>保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
+        <translation>スマートフォンの「Pictures/Quorvanta」に保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryView</name>
+    <message>
+        <source>갤러리</source>
+        <translation>ギャラリー</translation>
+    </message>
+    <message>
+        <source>선택</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>여러 사진을 골라 한 번에 저장해요</source>
+        <translation>複数の写真を選んでまとめて保存します</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 사진을 다시 불러와요</source>
+        <translation>スマートフォンから写真を読み込み直します</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>저장 (%1)</source>
+        <translation>保存 (%1)</translation>
+    </message>
+    <message>
+        <source>‘%1’에 저장</source>
+        <translation>「%1」に保存</translation>
+    </message>
+    <message>
+        <source>다른 폴더에 저장…</source>
+        <translation>別のフォルダに保存…</translation>
+    </message>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>まだ接続されたデバイスがありません</translation>
+    </message>
+    <message>
+        <source>사진을 보려면 휴대폰을 먼저 연결해 주세요.</source>
+        <translation>写真を見るには、まずスマートフォンを接続してください。</translation>
+    </message>
+    <message>
+        <source>사진을 불러오는 중…</source>
+        <translation>写真を読み込み中…</translation>
+    </message>
+    <message>
+        <source>표시할 사진이 없어요</source>
+        <translation>表示する写真がありません</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 사진을 찾지 못했어요.</source>
+        <translation>スマートフォンに写真が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>사진 %1장</source>
+        <translation>写真%1枚</translation>
+    </message>
+</context>
+<context>
     <name>InputHint</name>
     <message>
         <source>우클릭=뒤로 · 터치패드 핀치=확대 · Ctrl+C/Ctrl+V=복사·붙여넣기</source>
@@ -1180,10 +1297,6 @@
 </context>
 <context>
     <name>TrayIcon</name>
-    <message>
-        <source>준비 중</source>
-        <translation type="vanished">準備中</translation>
-    </message>
     <message>
         <source>설정…</source>
         <translation>設定…</translation>

@@ -418,6 +418,123 @@
     </message>
 </context>
 <context>
+    <name>GalleryCell</name>
+    <message>
+        <source>저장</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>이 사진을 다운로드 폴더에 저장해요</source>
+        <translation>将此照片保存到下载文件夹</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryStore</name>
+    <message>
+        <source>날짜 없음</source>
+        <translation>无日期</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>无法保存。请重试。</translation>
+    </message>
+    <message>
+        <source>‘%1’ 폴더에 저장했어요</source>
+        <translation>已保存到“%1”文件夹</translation>
+    </message>
+    <message>
+        <source>사진 %1장을 ‘%2’ 폴더에 저장했어요</source>
+        <translation>已将 %1 张照片保存到“%2”文件夹</translation>
+    </message>
+    <message>
+        <source>선택한 사진을 저장할 폴더를 고르세요.</source>
+        <translation>请选择保存所选照片的文件夹。</translation>
+    </message>
+    <message>
+        <source>여기에 저장</source>
+        <translation>保存到此处</translation>
+    </message>
+    <message>
+        <source>휴대폰에 저장하지 못했어요.</source>
+        <translation>无法保存到手机。</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요.</source>
+        <translation>无法保存。</translation>
+    </message>
+    <message>
+        <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
+        <translation>已保存到手机的“Pictures/Quorvanta”</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryView</name>
+    <message>
+        <source>갤러리</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>선택</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>여러 사진을 골라 한 번에 저장해요</source>
+        <translation>选择多张照片一次保存</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 사진을 다시 불러와요</source>
+        <translation>重新从手机加载照片</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>저장 (%1)</source>
+        <translation>保存 (%1)</translation>
+    </message>
+    <message>
+        <source>‘%1’에 저장</source>
+        <translation>保存到“%1”</translation>
+    </message>
+    <message>
+        <source>다른 폴더에 저장…</source>
+        <translation>保存到其他文件夹…</translation>
+    </message>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>尚未连接设备</translation>
+    </message>
+    <message>
+        <source>사진을 보려면 휴대폰을 먼저 연결해 주세요.</source>
+        <translation>要查看照片，请先连接手机。</translation>
+    </message>
+    <message>
+        <source>사진을 불러오는 중…</source>
+        <translation>正在加载照片…</translation>
+    </message>
+    <message>
+        <source>표시할 사진이 없어요</source>
+        <translation>没有可显示的照片</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 사진을 찾지 못했어요.</source>
+        <translation>在手机上未找到照片。</translation>
+    </message>
+    <message>
+        <source>사진 %1장</source>
+        <translation>%1 张照片</translation>
+    </message>
+</context>
+<context>
     <name>InputHint</name>
     <message>
         <source>우클릭=뒤로 · 터치패드 핀치=확대 · Ctrl+C/Ctrl+V=복사·붙여넣기</source>
@@ -1180,10 +1297,6 @@
 </context>
 <context>
     <name>TrayIcon</name>
-    <message>
-        <source>준비 중</source>
-        <translation type="vanished">即将推出</translation>
-    </message>
     <message>
         <source>설정…</source>
         <translation>设置…</translation>

@@ -1,6 +1,7 @@
 #include "ui/ImageThumbnail.h"
 
 #include <QCoro/QCoroTask>
+#include <cstring>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <libheif/heif.h>
 
 namespace {
 
@@ -50,7 +53,53 @@ QImage halves(int width, int height)
     return image;
 }
 
+// The picture as the phones store it: HEVC in a HEIF file, made with libheif's encoder.
+bool writeHeic(const QString &file, const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    heif_context *context = heif_context_alloc();
+    heif_encoder *encoder = nullptr;
+    heif_image *image = nullptr;
+    bool written = heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok
+                   && heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB,
+                                        &image).code == heif_error_Ok
+                   && heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8).code
+                          == heif_error_Ok;
+    if (written) {
+        int stride = 0;
+        uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        for (int y = 0; y < rgb.height(); ++y)
+            std::memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
+        heif_encoder_set_lossy_quality(encoder, 90);
+        written = heif_context_encode_image(context, image, encoder, nullptr, nullptr).code == heif_error_Ok
+                  && heif_context_write_to_file(context, QFile::encodeName(file).constData()).code == heif_error_Ok;
+    }
+    if (image)
+        heif_image_release(image);
+    if (encoder)
+        heif_encoder_release(encoder);
+    heif_context_free(context);
+    return written;
+}
+
 } // namespace
+
+TEST_F(ImageThumbnailTest, HeicPhotosGetThumbnailsToo)
+{
+    // Cached copies carry no file extension; the content decides.
+    ASSERT_TRUE(writeHeic(path("photo.img"), halves(640, 480)));
+    const auto result = thumbnail(path("photo.img"), 200);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->size(), QSize(200, 150));
+    EXPECT_GT(qRed(result->pixel(20, 75)), 200);
+    EXPECT_GT(qBlue(result->pixel(180, 75)), 200);
+
+    QFile broken(path("broken.heic"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0heicmif1", 24));
+    broken.close();
+    EXPECT_FALSE(thumbnail(path("broken.heic"), 200));
+}
 
 TEST_F(ImageThumbnailTest, LargePhotoShrinksToTheMaximumKeepingItsShape)
 {
