@@ -62,6 +62,7 @@ BridgeManager::BridgeManager(Services services, BridgeTiming timing, QObject *pa
 
 BridgeManager::~BridgeManager()
 {
+    stopWatchers();
     delete m_socket.data();
 }
 
@@ -156,8 +157,10 @@ QCoro::Task<> BridgeManager::openSocket(QString serial)
     }
     didConnect(*port);
     co_await refreshAll();
-    if (self)
-        emit refreshFinished();
+    if (!self)
+        co_return;
+    startWatchers();
+    emit refreshFinished();
 }
 
 void BridgeManager::didConnect(int localPort)
@@ -215,6 +218,7 @@ void BridgeManager::deviceGone()
 
 void BridgeManager::disconnect()
 {
+    stopWatchers();
     dropSocket();
     setState(State::Idle);
     CrashReporting::setCurrentTag(QStringLiteral("disconnected"), QStringLiteral("connection"));

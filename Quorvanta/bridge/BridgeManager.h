@@ -18,6 +18,8 @@
 #include "platform/RecordListModel.h"
 #include "bridge/SmsConversation.h"
 #include "bridge/SmsMessage.h"
+#include "bridge/WaitClock.h"
+#include "bridge/WatchHandle.h"
 #include "platform/notifier/BridgeNotification.h"
 #include "platform/notifier/SystemNotifier.h"
 #include "adb/ADBError.h"
@@ -41,6 +43,7 @@
 #include <optional>
 
 class ADBManager;
+class NotificationFilter;
 
 class QJSEngine;
 class QQmlEngine;
@@ -338,4 +341,71 @@ private:
     RecordListModel m_recentCallModel;
     RecordListModel m_phoneContactModel;
     RecordListModel m_installedAppModel;
+
+    // ---- Phone actions over adb, status polls and battery alerts -----------------------------
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+
+public:
+    static constexpr std::chrono::milliseconds toastDuration{2200};
+    static constexpr std::chrono::milliseconds permissionPollPeriod{3000};
+    static constexpr std::chrono::milliseconds batteryPollPeriod{60000};
+    static constexpr std::chrono::milliseconds snoozePollPeriod{30000};
+    static constexpr auto recordingPhonePath = "/sdcard/quorvanta-rec.mp4";
+
+    // Tests measure the toast and the polls on a clock of their own.
+    void setWaitClock(WaitClock &clock) { m_waitClock = &clock; }
+    // The filter whose expired snoozes the snooze watch drops (the shared one unless set).
+    void setNotificationFilter(NotificationFilter *filter) { m_notificationFilter = filter; }
+
+    // Shows the text over the main window for toastDuration; a newer text gets its full time.
+    Q_INVOKABLE void showToast(const QString &text);
+    std::optional<QString> phoneActionToast() const { return m_phoneActionToast; }
+
+    QCoro::Task<> openCompanionApp();
+    QCoro::Task<> openHotspotSettings();
+    // True when the phone's screen was captured.
+    QCoro::Task<bool> captureScreenshot();
+    // captureScreenshot for QML and the mirroring windows: call .then() on the result.
+    Q_INVOKABLE QCoro::QmlTask takeScreenshot() { return captureScreenshot(); }
+    Q_INVOKABLE void startScreenRecording();
+    Q_INVOKABLE void stopScreenRecording();
+    bool isRecording() const { return m_isRecording; }
+    QString galleryFolderPath() const;
+
+    // Started after each connection, each unless it runs; stopped on disconnect.
+    void startWatchers();
+    void stopWatchers();
+    bool permissionWatchRunning() const { return m_permissionWatch != nullptr; }
+    bool batteryWatchRunning() const { return m_batteryWatch != nullptr; }
+    bool snoozeWatchRunning() const { return m_snoozeWatch != nullptr; }
+    void checkBatteryAlerts(std::optional<qint64> level, std::optional<bool> charging);
+
+signals:
+    void isRecordingChanged();
+    // The recording's file was fetched (or could not be) and the phone is free again.
+    void recordingFinished();
+
+private:
+    QCoro::Task<> runRecording(QString serial);
+    QCoro::Task<> saveRecording(QString serial, QString remotePath);
+    QCoro::Task<> permissionWatchLoop(std::shared_ptr<WatchHandle> handle);
+    QCoro::Task<> batteryWatchLoop(std::shared_ptr<WatchHandle> handle);
+    QCoro::Task<> snoozeWatchLoop(std::shared_ptr<WatchHandle> handle);
+    void setPhoneActionToast(const std::optional<QString> &text);
+    void setRecording(bool recording);
+    void postBatteryAlert(const QString &title, const QString &body, const QString &identifier);
+    NotificationFilter &notificationFilter();
+
+    WaitClock *m_waitClock = &WaitClock::continuous();
+    NotificationFilter *m_notificationFilter = nullptr;
+    quint64 m_toastGeneration = 0;
+    bool m_isRecording = false;
+    std::optional<QString> m_recordingSerial;
+    std::shared_ptr<WatchHandle> m_permissionWatch;
+    std::shared_ptr<WatchHandle> m_batteryWatch;
+    std::shared_ptr<WatchHandle> m_snoozeWatch;
+    bool m_lowBatteryAlerted = false;
+    bool m_fullBatteryAlerted = false;
+    bool m_chargeLimitAlerted = false;
+    // ------------------------------------------------------------------------------------------
 };

@@ -110,8 +110,10 @@ QCoro::Task<> BridgeManager::refreshDeviceStatus()
     auto level = integer(*reply, QStringLiteral("battery"));
     if (level && (*level < 0 || *level > 100))
         level.reset();
+    const auto charging = boolean(*reply, QStringLiteral("charging"));
+    checkBatteryAlerts(level, charging);
     setBattery(level);
-    setCharging(boolean(*reply, QStringLiteral("charging")));
+    setCharging(charging);
 }
 
 QCoro::Task<> BridgeManager::refreshPhoneDnd()

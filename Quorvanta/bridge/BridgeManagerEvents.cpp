@@ -1,5 +1,7 @@
 #include "bridge/BridgeManager.h"
+#include "bridge/NotificationFilter.h"
 #include "bridge/NotificationRecord.h"
+#include "bridge/OneTimeCodeAutofill.h"
 #include "bridge/PayloadReader.h"
 #include "engine/Pasteboard.h"
 #include "platform/notifier/SystemNotifier.h"
@@ -8,6 +10,12 @@
 #include <QImage>
 
 using namespace PayloadReader;
+
+namespace {
+
+constexpr std::chrono::milliseconds oneTimeCodePasteDelay{350};
+
+} // namespace
 
 void BridgeManager::handleEvent(const QString &type, const QJsonObject &payload)
 {
@@ -40,6 +48,8 @@ void BridgeManager::onNotificationPosted(const QJsonObject &payload)
     list.removeIf([&](const BridgeNotification &entry) { return entry.key == notification->key; });
     list.prepend(*notification);
     setNotifications(std::move(list));
+    if (!notificationFilter().shouldShow(*notification))
+        return;
     // A key goes to the desktop at most once per run, also when the phone updates it later.
     if (m_systemNotifiedKeys.contains(notification->key))
         return;
@@ -67,6 +77,9 @@ void BridgeManager::onSmsReceived(const QJsonObject &payload)
         m_lastSelfClipboardChange = Pasteboard::general().changeCount();
         if (m_systemNotifier)
             m_systemNotifier->postOneTimeCode(*code, SmsMessage::senderText(payload));
+        // The paste waits for the notification and the clipboard owner change to settle.
+        if (OneTimeCodeAutofill::isEnabled(m_defaults))
+            m_waitClock->after(oneTimeCodePasteDelay, this, OneTimeCodeAutofill::pasteIntoFrontApp);
     }
     refreshConversations();
 }
