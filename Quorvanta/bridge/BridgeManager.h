@@ -22,8 +22,6 @@
 #include "bridge/WatchHandle.h"
 #include "platform/notifier/BridgeNotification.h"
 #include "platform/notifier/SystemNotifier.h"
-#include "adb/ADBError.h"
-#include "adb/ProcessResult.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -174,14 +172,10 @@ public:
     QString currentThreadId() const { return m_currentThreadId; }
     Q_SIGNAL void phoneContactsChanged();
     Q_SIGNAL void messagesChanged();
-    // What a phone action tells the user; it goes to the toast.
-    Q_SIGNAL void phoneActionAnnounced(const QString &text);
 
 private:
     void setPhoneContacts(QList<PhoneContact> contacts);
     void setMessages(QList<SmsMessage> messages);
-    // adb -s <current serial> shell <words>; absent without a serial.
-    QCoro::Task<std::optional<tl::expected<ProcessResult, ADBError>>> runOnPhone(QStringList shellWords);
     QList<PhoneContact> m_phoneContacts;
     QList<SmsMessage> m_messages;
     QString m_currentThreadId;

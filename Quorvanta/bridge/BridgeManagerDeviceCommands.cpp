@@ -1,32 +1,11 @@
 #include "adb/ADBManager.h"
-#include "bridge/AndroidPackageName.h"
 #include "bridge/BridgeManager.h"
 #include "bridge/PayloadReader.h"
+#include "bridge/PhoneCommands.h"
 
 #include <QFileInfo>
 
 using namespace PayloadReader;
-
-namespace {
-
-// Built outside the coroutines: g++ 12 cannot take QStringLiteral lists inside one.
-QStringList phoneShell(const QString &serial, const QStringList &words)
-{
-    return QStringList{QStringLiteral("-s"), serial, QStringLiteral("shell")} + words;
-}
-
-QStringList launchWords(const QString &package)
-{
-    return {QStringLiteral("monkey"), QStringLiteral("-p"), package, QStringLiteral("-c"),
-            QStringLiteral("android.intent.category.LAUNCHER"), QStringLiteral("1")};
-}
-
-QStringList uninstallWords(const QString &package)
-{
-    return {QStringLiteral("pm"), QStringLiteral("uninstall"), QStringLiteral("--user"), QStringLiteral("0"), package};
-}
-
-} // namespace
 
 QCoro::Task<> BridgeManager::stopRinging()
 {
@@ -119,28 +98,24 @@ QCoro::Task<> BridgeManager::refreshApps()
     setInstalledApps(std::move(apps));
 }
 
-QCoro::Task<std::optional<tl::expected<ProcessResult, ADBError>>> BridgeManager::runOnPhone(QStringList shellWords)
-{
-    if (!m_currentSerial)
-        co_return std::nullopt;
-    co_return co_await m_adb.run(phoneShell(*m_currentSerial, shellWords));
-}
-
 QCoro::Task<bool> BridgeManager::launchApp(QString package)
 {
-    if (!AndroidPackageName::isValid(package))
+    const auto arguments = m_currentSerial ? PhoneCommands::launchApp(*m_currentSerial, package) : std::nullopt;
+    if (!arguments)
         co_return false;
-    const auto result = co_await runOnPhone(launchWords(package));
-    co_return result && *result && (*result)->exitCode == 0;
+    const auto result = co_await m_adb.run(*arguments);
+    co_return result && result->exitCode == 0;
 }
 
 QCoro::Task<bool> BridgeManager::uninstallApp(QString package)
 {
     QPointer<BridgeManager> self(this);
-    if (!AndroidPackageName::isValid(package))
+    const auto arguments = m_currentSerial ? PhoneCommands::uninstallApp(*m_currentSerial, package) : std::nullopt;
+    if (!arguments)
         co_return false;
-    const auto result = co_await runOnPhone(uninstallWords(package));
-    if (!self || !result || !*result || !(*result)->stdoutText.contains(QLatin1String("Success")))
+    const auto result = co_await m_adb.run(*arguments);
+    // pm's exit code says nothing reliable; its output does.
+    if (!self || !result || !result->stdoutText.contains(QLatin1String("Success")))
         co_return false;
     QList<InstalledApp> apps = m_installedApps;
     apps.removeIf([&](const InstalledApp &app) { return app.package == package; });
@@ -154,5 +129,5 @@ QCoro::Task<> BridgeManager::openAppOnPhone(InstalledApp app)
     const bool opened = co_await launchApp(app.package);
     if (!self)
         co_return;
-    emit phoneActionAnnounced(opened ? tr("휴대폰에서 ‘%1’을(를) 열었어요").arg(app.label) : tr("앱을 열지 못했어요"));
+    showToast(opened ? tr("휴대폰에서 ‘%1’을(를) 열었어요").arg(app.label) : tr("앱을 열지 못했어요"));
 }

@@ -155,6 +155,6 @@ QCoro::Task<> BridgeManager::openNotificationOnPhone(BridgeNotification notifica
     co_await dismissNotification(notification.key);
     if (!self)
         co_return;
-    emit phoneActionAnnounced(opened ? tr("휴대폰에서 ‘%1’을(를) 열었어요").arg(notification.displayAppName())
-                                     : tr("휴대폰에서 확인하세요"));
+    showToast(opened ? tr("휴대폰에서 ‘%1’을(를) 열었어요").arg(notification.displayAppName())
+                     : tr("휴대폰에서 확인하세요"));
 }

@@ -15,13 +15,13 @@ QStringList onPhone(const QString &serial, QStringList words)
 
 bool isPackageName(const QString &name)
 {
-    static const QRegularExpression grammar(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+$"));
+    static const QRegularExpression grammar(QStringLiteral("\\A[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+\\z"));
     return grammar.match(name).hasMatch();
 }
 
 bool isComponent(const QString &component)
 {
-    static const QRegularExpression className(QStringLiteral("^\\.?[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)*$"));
+    static const QRegularExpression className(QStringLiteral("\\A\\.?[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)*\\z"));
     const qsizetype slash = component.indexOf(QLatin1Char('/'));
     if (slash < 0)
         return false;

@@ -78,6 +78,8 @@ protected:
         bridge().ensure(serial);
         ASSERT_TRUE(waitForState(State::Connected)) << bridge().failureMessage().toStdString();
         ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(10000));
+        // The permission watch asks once more and ends: every permission is granted.
+        ASSERT_TRUE(waitUntil([&] { return !bridge().permissionWatchRunning(); }));
         companion.clearLogs();
         simulator.clearInvocations();
     }
@@ -349,15 +351,12 @@ TEST_F(BridgeCommandsTest, AppListsTakePushedIconsAndAppsOpenAndUninstallOverAdb
         EXPECT_EQ(b.installedApps().size(), 2);
     }
 
-    QSignalSpy toasts(&b, &BridgeManager::phoneActionAnnounced);
     QCoro::waitFor(b.openAppOnPhone(b.installedApps()[0]));
     EXPECT_EQ(adbLines(), QStringList{"-s R58M shell monkey -p com.kakao.talk -c android.intent.category.LAUNCHER 1"});
-    ASSERT_EQ(toasts.count(), 1);
-    EXPECT_EQ(toasts[0][0].toString(), QStringLiteral("휴대폰에서 ‘카카오톡’을(를) 열었어요"));
+    EXPECT_EQ(b.phoneActionToast(), QStringLiteral("휴대폰에서 ‘카카오톡’을(를) 열었어요"));
     simulator.setFault(QStringLiteral("-s R58M shell monkey"), 252, QStringLiteral("** No activities found to run, monkey aborted.\n"), {});
     QCoro::waitFor(b.openAppOnPhone(b.installedApps()[1]));
-    ASSERT_EQ(toasts.count(), 2);
-    EXPECT_EQ(toasts[1][0].toString(), QStringLiteral("앱을 열지 못했어요"));
+    EXPECT_EQ(b.phoneActionToast(), QStringLiteral("앱을 열지 못했어요"));
 
     simulator.setFault(QStringLiteral("-s R58M shell pm"), 1, QStringLiteral("Failure [DELETE_FAILED_INTERNAL_ERROR]\n"), {});
     EXPECT_FALSE(QCoro::waitFor(b.uninstallApp("com.kakao.talk")));
@@ -378,8 +377,7 @@ TEST_F(BridgeCommandsTest, AppListsTakePushedIconsAndAppsOpenAndUninstallOverAdb
 TEST_F(BridgeCommandsTest, PackageNamesOutsideAndroidsGrammarNeverReachAdb)
 {
     connectNow();
-    QSignalSpy toasts(&bridge(), &BridgeManager::phoneActionAnnounced);
-    const QString bad[] = {"x;touch /sdcard/owned", "com.example$(touch /sdcard/owned)", "com.example app", "com.example\nid",
+    const QString bad[] = {"x;touch /sdcard/owned", "com.example$(touch /sdcard/owned)", "com.example app", "com.example\nid", "com.example\n",
                            "single", "1com.example", "com..example", "com.example.", "-p.evil", "", "com.한글.app"};
     for (const QString &package : bad) {
         EXPECT_FALSE(QCoro::waitFor(bridge().launchApp(package))) << package.toStdString();
@@ -388,8 +386,7 @@ TEST_F(BridgeCommandsTest, PackageNamesOutsideAndroidsGrammarNeverReachAdb)
     QCoro::waitFor(bridge().openAppOnPhone({QStringLiteral("a;reboot"), QStringLiteral("앱"), false, {}}));
     EXPECT_TRUE(adbLines().isEmpty()) << adbLines().join(" | ").toStdString();
     EXPECT_FALSE(QFile::exists(phoneFile("root/sdcard/owned")));
-    ASSERT_EQ(toasts.count(), 1);
-    EXPECT_EQ(toasts[0][0].toString(), QStringLiteral("앱을 열지 못했어요"));
+    EXPECT_EQ(bridge().phoneActionToast(), QStringLiteral("앱을 열지 못했어요"));
 
     for (const char *good : {"com.example", "a.b", "com.Example_2.x9"})
         EXPECT_TRUE(QCoro::waitFor(bridge().launchApp(good))) << good;
@@ -443,20 +440,17 @@ TEST_F(BridgeCommandsTest, OpeningANotificationOnThePhoneLaunchesItsAppDismisses
 {
     connectNow();
     BridgeManager &b = bridge();
-    QSignalSpy toasts(&b, &BridgeManager::phoneActionAnnounced);
     ASSERT_EQ(b.notifications().size(), 2);
     QCoro::waitFor(b.openNotificationOnPhone(b.notifications()[0]));
     EXPECT_EQ(adbLines(), QStringList{"-s R58M shell monkey -p com.kakao.talk -c android.intent.category.LAUNCHER 1"});
     EXPECT_EQ(companion.receivedTypes(), QStringList{"notif.dismiss"});
-    ASSERT_EQ(toasts.count(), 1);
-    EXPECT_EQ(toasts[0][0].toString(), QStringLiteral("휴대폰에서 ‘카카오톡’을(를) 열었어요"));
+    EXPECT_EQ(b.phoneActionToast(), QStringLiteral("휴대폰에서 ‘카카오톡’을(를) 열었어요"));
 
     simulator.setFault(QStringLiteral("-s R58M shell monkey"), 1, {}, QStringLiteral("error"));
     ASSERT_EQ(b.notifications().size(), 1);
     QCoro::waitFor(b.openNotificationOnPhone(b.notifications()[0]));
     EXPECT_TRUE(b.notifications().isEmpty());
-    ASSERT_EQ(toasts.count(), 2);
-    EXPECT_EQ(toasts[1][0].toString(), QStringLiteral("휴대폰에서 확인하세요"));
+    EXPECT_EQ(b.phoneActionToast(), QStringLiteral("휴대폰에서 확인하세요"));
 }
 
 TEST_F(BridgeCommandsTest, AThreadKeepsUnconfirmedLocalMessagesInDateOrder)
