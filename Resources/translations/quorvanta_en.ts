@@ -158,11 +158,71 @@
     </message>
     <message>
         <source>앱을 열지 못했어요</source>
-        <translation>Couldn't open the app</translation>
+        <translation>Couldn&apos;t open the app</translation>
     </message>
     <message>
         <source>휴대폰에서 확인하세요</source>
         <translation>Check it on the phone</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 핫스팟 설정을 열었어요</source>
+        <translation>Opened hotspot settings on the phone</translation>
+    </message>
+    <message>
+        <source>핫스팟 설정을 열지 못했어요</source>
+        <translation>Couldn&apos;t open hotspot settings</translation>
+    </message>
+    <message>
+        <source>스크린샷을 찍지 못했어요</source>
+        <translation>Couldn&apos;t take a screenshot</translation>
+    </message>
+    <message>
+        <source>스크린샷을 저장하지 못했어요</source>
+        <translation>Couldn&apos;t save the screenshot</translation>
+    </message>
+    <message>
+        <source>스크린샷을 클립보드에 복사했지만 파일로 저장하지 못했어요</source>
+        <translation>Copied the screenshot to the clipboard but couldn&apos;t save it as a file</translation>
+    </message>
+    <message>
+        <source>스크린샷을 저장하고 클립보드에 복사했어요</source>
+        <translation>Saved the screenshot and copied it to the clipboard</translation>
+    </message>
+    <message>
+        <source>화면 녹화를 시작했어요</source>
+        <translation>Started screen recording</translation>
+    </message>
+    <message>
+        <source>화면 녹화를 저장했어요</source>
+        <translation>Saved the screen recording</translation>
+    </message>
+    <message>
+        <source>화면 녹화를 가져오지 못했어요. 파일은 휴대폰에 남아 있어요</source>
+        <translation>Couldn&apos;t fetch the screen recording. The file is still on the phone</translation>
+    </message>
+    <message>
+        <source>휴대폰 배터리 부족</source>
+        <translation>Phone battery low</translation>
+    </message>
+    <message>
+        <source>배터리가 %1%예요. 충전이 필요해요.</source>
+        <translation>Battery is at %1%. Time to charge.</translation>
+    </message>
+    <message>
+        <source>충전 완료</source>
+        <translation>Fully charged</translation>
+    </message>
+    <message>
+        <source>휴대폰이 100% 충전됐어요.</source>
+        <translation>Your phone is 100% charged.</translation>
+    </message>
+    <message>
+        <source>충전 %1% 도달</source>
+        <translation>Charged to %1%</translation>
+    </message>
+    <message>
+        <source>배터리를 오래 쓰려면 지금 충전기를 분리해도 좋아요.</source>
+        <translation>To keep the battery healthy, you can unplug the charger now.</translation>
     </message>
 </context>
 <context>

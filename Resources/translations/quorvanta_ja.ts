@@ -164,6 +164,66 @@
         <source>휴대폰에서 확인하세요</source>
         <translation>スマートフォンで確認してください</translation>
     </message>
+    <message>
+        <source>휴대폰에서 핫스팟 설정을 열었어요</source>
+        <translation>スマートフォンでテザリング設定を開きました</translation>
+    </message>
+    <message>
+        <source>핫스팟 설정을 열지 못했어요</source>
+        <translation>テザリング設定を開けませんでした</translation>
+    </message>
+    <message>
+        <source>스크린샷을 찍지 못했어요</source>
+        <translation>スクリーンショットを撮れませんでした</translation>
+    </message>
+    <message>
+        <source>스크린샷을 저장하지 못했어요</source>
+        <translation>スクリーンショットを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>스크린샷을 클립보드에 복사했지만 파일로 저장하지 못했어요</source>
+        <translation>スクリーンショットをクリップボードにコピーしましたが、ファイルに保存できませんでした</translation>
+    </message>
+    <message>
+        <source>스크린샷을 저장하고 클립보드에 복사했어요</source>
+        <translation>スクリーンショットを保存してクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>화면 녹화를 시작했어요</source>
+        <translation>画面録画を開始しました</translation>
+    </message>
+    <message>
+        <source>화면 녹화를 저장했어요</source>
+        <translation>画面録画を保存しました</translation>
+    </message>
+    <message>
+        <source>화면 녹화를 가져오지 못했어요. 파일은 휴대폰에 남아 있어요</source>
+        <translation>画面録画を取得できませんでした。ファイルはスマートフォンに残っています</translation>
+    </message>
+    <message>
+        <source>휴대폰 배터리 부족</source>
+        <translation>スマートフォンのバッテリー残量低下</translation>
+    </message>
+    <message>
+        <source>배터리가 %1%예요. 충전이 필요해요.</source>
+        <translation>バッテリー残量は%1%です。充電してください。</translation>
+    </message>
+    <message>
+        <source>충전 완료</source>
+        <translation>充電完了</translation>
+    </message>
+    <message>
+        <source>휴대폰이 100% 충전됐어요.</source>
+        <translation>スマートフォンが100%まで充電されました。</translation>
+    </message>
+    <message>
+        <source>충전 %1% 도달</source>
+        <translation>%1%まで充電</translation>
+    </message>
+    <message>
+        <source>배터리를 오래 쓰려면 지금 충전기를 분리해도 좋아요.</source>
+        <translation>バッテリーを長持ちさせるため、今充電器を外しても大丈夫です。</translation>
+    </message>
 </context>
 <context>
     <name>BridgeSocket</name>

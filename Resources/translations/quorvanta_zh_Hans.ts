@@ -164,6 +164,66 @@
         <source>휴대폰에서 확인하세요</source>
         <translation>请在手机上查看</translation>
     </message>
+    <message>
+        <source>휴대폰에서 핫스팟 설정을 열었어요</source>
+        <translation>已在手机上打开热点设置</translation>
+    </message>
+    <message>
+        <source>핫스팟 설정을 열지 못했어요</source>
+        <translation>无法打开热点设置</translation>
+    </message>
+    <message>
+        <source>스크린샷을 찍지 못했어요</source>
+        <translation>无法截屏</translation>
+    </message>
+    <message>
+        <source>스크린샷을 저장하지 못했어요</source>
+        <translation>无法保存截屏</translation>
+    </message>
+    <message>
+        <source>스크린샷을 클립보드에 복사했지만 파일로 저장하지 못했어요</source>
+        <translation>已将截屏复制到剪贴板，但无法保存为文件</translation>
+    </message>
+    <message>
+        <source>스크린샷을 저장하고 클립보드에 복사했어요</source>
+        <translation>已保存截屏并复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>화면 녹화를 시작했어요</source>
+        <translation>已开始录屏</translation>
+    </message>
+    <message>
+        <source>화면 녹화를 저장했어요</source>
+        <translation>已保存录屏</translation>
+    </message>
+    <message>
+        <source>화면 녹화를 가져오지 못했어요. 파일은 휴대폰에 남아 있어요</source>
+        <translation>无法获取录屏。文件仍保留在手机上</translation>
+    </message>
+    <message>
+        <source>휴대폰 배터리 부족</source>
+        <translation>手机电量不足</translation>
+    </message>
+    <message>
+        <source>배터리가 %1%예요. 충전이 필요해요.</source>
+        <translation>电量为 %1%。需要充电。</translation>
+    </message>
+    <message>
+        <source>충전 완료</source>
+        <translation>充电完成</translation>
+    </message>
+    <message>
+        <source>휴대폰이 100% 충전됐어요.</source>
+        <translation>手机已充满 100%。</translation>
+    </message>
+    <message>
+        <source>충전 %1% 도달</source>
+        <translation>已充电至 %1%</translation>
+    </message>
+    <message>
+        <source>배터리를 오래 쓰려면 지금 충전기를 분리해도 좋아요.</source>
+        <translation>为延长电池寿命，现在可以拔下充电器。</translation>
+    </message>
 </context>
 <context>
     <name>BridgeSocket</name>

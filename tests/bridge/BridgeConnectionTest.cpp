@@ -63,6 +63,8 @@ protected:
         bridge().ensure(to);
         ASSERT_TRUE(waitForState(State::Connected)) << bridge().failureMessage().toStdString();
         ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(10000));
+        // Every permission is granted: the permission watch asks once more and ends.
+        ASSERT_TRUE(waitUntil([&] { return !bridge().permissionWatchRunning(); }));
     }
 
     CompanionSimulator companion{simulator, phone};
@@ -94,7 +96,8 @@ TEST_F(BridgeConnectionTest, InstallsTheCompanionThenConnectsWithTheCodeItWrites
     ASSERT_TRUE(launches.open(QIODevice::ReadOnly));
     EXPECT_EQ(launches.readAll().count("start-foreground-service"), 1);
 
-    EXPECT_EQ(companion.receivedTypes(), refreshOrder);
+    // Then the permission watch asks once and, everything granted, ends.
+    EXPECT_EQ(companion.receivedTypes(), refreshOrder + QStringList{"permissions.status"});
     ASSERT_EQ(bridge().conversations().size(), 1);
     EXPECT_EQ(bridge().conversations()[0].unread, 2);
     EXPECT_EQ(bridge().recentCalls().size(), 1);

@@ -23,7 +23,11 @@ public:
         return BridgeTiming{1000ms, 200ms, 100ms};
     }
 
-    BridgeTestBench() : defaults(folder.filePath(QStringLiteral("defaults.json"))) {}
+    BridgeTestBench() : defaults(folder.filePath(QStringLiteral("defaults.json")))
+    {
+        // A received one-time code must not be typed into whatever window has the focus.
+        defaults.set(QStringLiteral("otpAutofill"), false);
+    }
 
     BridgeManager &bridge()
     {
@@ -37,6 +41,9 @@ public:
         }
         return *m_bridge;
     }
+
+    // The bridge goes away as at the end of the application.
+    void destroyBridge() { m_bridge.reset(); }
 
     template<typename Predicate>
     static bool waitUntil(Predicate predicate, int milliseconds = 15000)

@@ -123,7 +123,7 @@ def answer(phone, kind, payload):
                 status[key] = state[key]
         return status
     if kind == "device.hotspot":
-        return ok()
+        return ok(state.get("hotspot_ok", True))
     if kind == "media.status":
         return state.get("media", {"hasSession": False})
     if kind == "contacts.search":

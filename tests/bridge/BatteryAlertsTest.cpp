@@ -1,0 +1,124 @@
+#include "BridgeTestBench.h"
+#include "NotificationServer.h"
+
+#include "platform/notifier/SystemNotifier.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Reading
+{
+    std::optional<qint64> level;
+    std::optional<bool> charging;
+    // The alert title this reading posts, none for no alert.
+    std::optional<QString> alert;
+};
+
+class BatteryAlertsTest : public ::testing::Test, public BridgeTestBench
+{
+protected:
+    void SetUp() override
+    {
+        server.clearCalls();
+        notifier = std::make_unique<SystemNotifier>(server.bus());
+        QSignalSpy ready(notifier.get(), &SystemNotifier::ready);
+        notifier->setUp();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ready.isEmpty(); }, 5000));
+        bridge().setSystemNotifier(notifier.get());
+    }
+
+    // Feeds the readings in order; each reading's alert (or none) is checked on its own.
+    void expectAlerts(const QList<Reading> &readings)
+    {
+        int posted = 0;
+        for (const Reading &reading : readings) {
+            bridge().checkBatteryAlerts(reading.level, reading.charging);
+            const QString context = QStringLiteral("reading %1%/%2")
+                                        .arg(reading.level ? QString::number(*reading.level) : QStringLiteral("none"),
+                                             reading.charging ? (*reading.charging ? "charging" : "not charging")
+                                                              : "charging unknown");
+            if (reading.alert) {
+                const auto calls = server.waitForNotifyCalls(++posted);
+                ASSERT_EQ(calls.size(), posted) << context.toStdString();
+                EXPECT_EQ(calls.last().summary, *reading.alert) << context.toStdString();
+            } else {
+                QTest::qWait(50);
+                EXPECT_EQ(server.notifyCalls().size(), posted) << context.toStdString();
+            }
+        }
+    }
+
+    NotificationServer server;
+    std::unique_ptr<SystemNotifier> notifier;
+};
+
+TEST_F(BatteryAlertsTest, LowBatteryAlertsOnceUntilTheLevelRecoversOrThePhoneCharges)
+{
+    expectAlerts({{15, false, "휴대폰 배터리 부족"},
+                  {14, false, {}},
+                  {21, false, {}},
+                  {15, std::nullopt, "휴대폰 배터리 부족"},  // charging unknown counts as not charging
+                  {18, false, {}},
+                  {20, false, {}},
+                  {10, true, {}},  // charging re-arms without an alert
+                  {12, false, "휴대폰 배터리 부족"},
+                  {std::nullopt, false, {}}});
+    EXPECT_EQ(server.notifyCalls().first().body, QStringLiteral("배터리가 15%예요. 충전이 필요해요."));
+}
+
+TEST_F(BatteryAlertsTest, FullChargeAlertsOnceAndRearmsBelowAHundred)
+{
+    expectAlerts({{100, true, "충전 완료"},
+                  {100, true, {}},
+                  {100, false, {}},
+                  {100, true, {}},
+                  {99, true, {}},
+                  {100, true, "충전 완료"}});
+    EXPECT_EQ(server.notifyCalls().first().body, QStringLiteral("휴대폰이 100% 충전됐어요."));
+}
+
+TEST_F(BatteryAlertsTest, TheChargeLimitAlertsAtItsLevelWhileChargingAndRearmsWhenUnplugged)
+{
+    defaults.set(QStringLiteral("chargeLimitAlerts"), true);
+    expectAlerts({{79, true, {}},
+                  {80, true, "충전 80% 도달"},  // the level defaults to 80
+                  {85, true, {}},
+                  {85, false, {}},
+                  {86, true, "충전 86% 도달"}});
+    EXPECT_EQ(server.notifyCalls().first().body, QStringLiteral("배터리를 오래 쓰려면 지금 충전기를 분리해도 좋아요."));
+
+    // A level that is no whole number counts as 80; a full battery is past the limit alert.
+    server.clearCalls();
+    defaults.set(QStringLiteral("chargeLimitLevel"), QStringLiteral("90"));
+    expectAlerts({{50, false, {}}, {100, true, "충전 완료"}, {50, false, {}}, {80, true, "충전 80% 도달"}});
+
+    server.clearCalls();
+    bridge().checkBatteryAlerts(50, false);
+    defaults.set(QStringLiteral("chargeLimitLevel"), 60);
+    expectAlerts({{59, true, {}}, {60, true, "충전 60% 도달"}});
+}
+
+TEST_F(BatteryAlertsTest, WithBatteryAlertsOffOnlyTheChargeLimitSpeaksAndTheLowFlagStays)
+{
+    defaults.set(QStringLiteral("batteryAlerts"), false);
+    defaults.set(QStringLiteral("chargeLimitAlerts"), true);
+    expectAlerts({{5, false, {}}, {100, true, {}}, {80, true, "충전 80% 도달"}});
+
+    // A value that is not a Boolean counts as on; the low alert was never handled, so it comes now.
+    defaults.set(QStringLiteral("batteryAlerts"), QStringLiteral("no"));
+    server.clearCalls();
+    expectAlerts({{5, false, "휴대폰 배터리 부족"}});
+}
+
+TEST_F(BatteryAlertsTest, WithoutANotifierTheAlertCountsAsHandled)
+{
+    bridge().setSystemNotifier(nullptr);
+    bridge().checkBatteryAlerts(10, false);
+    bridge().setSystemNotifier(notifier.get());
+    expectAlerts({{9, false, {}}, {25, false, {}}, {9, false, "휴대폰 배터리 부족"}});
+}
+
+} // namespace
