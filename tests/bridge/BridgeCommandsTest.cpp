@@ -553,4 +553,29 @@ TEST_F(BridgeCommandsTest, DoNotDisturbTakesThePhonesAnswerNotTheRequest)
     EXPECT_EQ(bridge().phoneDnd(), (PhoneDnd{false, QStringLiteral("unknown")}));
 }
 
+// Lists refresh when their permission is newly granted, once, in a fixed order.
+TEST_F(BridgeCommandsTest, ANewlyGrantedPermissionRefreshesItsListOnce)
+{
+    connectNow();
+    const auto answer = [&](bool sms, bool callLog, bool notifications) {
+        script("permissions.status", QJsonObject{{"sms", sms}, {"contacts", true}, {"callLog", callLog}, {"phone", true},
+                                                 {"notifications", notifications}});
+        companion.clearLogs();
+        QCoro::waitFor(bridge().refreshPermissions());
+        return companion.receivedTypes();
+    };
+    EXPECT_EQ(answer(false, false, false), QStringList{"permissions.status"});
+    EXPECT_FALSE(bridge().permissions().sms);
+    EXPECT_FALSE(bridge().permissions().dndAccess);  // missing is not granted
+    EXPECT_EQ(answer(true, false, false), (QStringList{"permissions.status", "sms.conversations"}));
+    EXPECT_EQ(answer(true, false, false), QStringList{"permissions.status"});
+    EXPECT_EQ(answer(true, true, true), (QStringList{"permissions.status", "call.recent", "notif.list"}));
+    // A failed request changes nothing and asks for nothing more.
+    setPhone({{"faults", QJsonObject{{"silent", QJsonArray{"permissions.status"}}}}});
+    companion.clearLogs();
+    QCoro::waitFor(bridge().refreshPermissions());
+    EXPECT_EQ(companion.receivedTypes(), QStringList{"permissions.status"});
+    EXPECT_TRUE(bridge().permissions().callLog);
+}
+
 } // namespace
