@@ -181,7 +181,6 @@ private:
     QString m_currentThreadId;
 
 public:
-
     // Observable state.
     State state() const { return m_state; }
     QString failureMessage() const { return m_failureMessage; }
