@@ -78,7 +78,7 @@ void BridgeManager::onSmsReceived(const QJsonObject &payload)
         if (m_systemNotifier)
             m_systemNotifier->postOneTimeCode(*code, SmsMessage::senderText(payload));
         // The paste waits for the notification and the clipboard owner change to settle.
-        if (OneTimeCodeAutofill::isEnabled(m_defaults))
+        if (OneTimeCodeAutofill::otpAutofillEnabled(m_defaults))
             m_waitClock->after(oneTimeCodePasteDelay, this, OneTimeCodeAutofill::pasteIntoFrontApp);
     }
     refreshConversations();

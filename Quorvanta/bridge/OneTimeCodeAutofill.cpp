@@ -6,7 +6,7 @@
 
 namespace OneTimeCodeAutofill {
 
-bool isEnabled(const UserDefaults &defaults)
+bool otpAutofillEnabled(const UserDefaults &defaults)
 {
     const QJsonValue value = defaults.storedValue(QStringLiteral("otpAutofill"));
     return !value.isBool() || value.toBool();

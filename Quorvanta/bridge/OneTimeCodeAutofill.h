@@ -7,7 +7,7 @@ class UserDefaults;
 namespace OneTimeCodeAutofill {
 
 // "otpAutofill": on unless a Boolean false is stored.
-bool isEnabled(const UserDefaults &defaults);
+bool otpAutofillEnabled(const UserDefaults &defaults);
 // Ctrl+V into the focused application, when synthetic input is granted; else nothing (the code
 // stays on the clipboard).
 void pasteIntoFrontApp();

@@ -19,15 +19,6 @@ bool isPackageName(const QString &name)
     return grammar.match(name).hasMatch();
 }
 
-bool isComponent(const QString &component)
-{
-    static const QRegularExpression className(QStringLiteral("\\A\\.?[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)*\\z"));
-    const qsizetype slash = component.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return false;
-    return isPackageName(component.left(slash)) && className.match(component.mid(slash + 1)).hasMatch();
-}
-
 QStringList openCompanionApp(const QString &serial)
 {
     return onPhone(serial, {QStringLiteral("shell"), QStringLiteral("am"), QStringLiteral("start"), QStringLiteral("-n"),
@@ -71,14 +62,6 @@ std::optional<QStringList> uninstallApp(const QString &serial, const QString &pa
         return std::nullopt;
     return onPhone(serial, {QStringLiteral("shell"), QStringLiteral("pm"), QStringLiteral("uninstall"),
                             QStringLiteral("--user"), QStringLiteral("0"), package});
-}
-
-std::optional<QStringList> startActivity(const QString &serial, const QString &component)
-{
-    if (!isComponent(component))
-        return std::nullopt;
-    return onPhone(serial, {QStringLiteral("shell"), QStringLiteral("am"), QStringLiteral("start"), QStringLiteral("-n"),
-                            component});
 }
 
 } // namespace PhoneCommands

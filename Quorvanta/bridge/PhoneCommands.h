@@ -6,8 +6,8 @@
 #include <optional>
 
 // The adb command lines of the bridge's phone actions, each addressed to one phone with "-s".
-// adb joins the words after "shell" into one line for the phone's shell, so a package name or
-// component that came from the phone must pass Android's grammar before it becomes a word:
+// adb joins the words after "shell" into one line for the phone's shell, so a package name
+// that came from the phone must pass Android's grammar before it becomes a word:
 // the builders that take one answer none for a name that does not.
 namespace PhoneCommands {
 
@@ -16,8 +16,6 @@ inline constexpr auto companionPackage = "dev.bremmarod.quorvanta";
 // Android's package-name grammar: two or more dot-separated parts, each a letter followed by
 // letters, digits or underscores ("com.kakao.talk").
 bool isPackageName(const QString &name);
-// "package/Class" or "package/.Class", the class a dotted Java name without '$'.
-bool isComponent(const QString &component);
 
 QStringList openCompanionApp(const QString &serial);
 QStringList openHotspotSettings(const QString &serial);
@@ -26,6 +24,5 @@ QStringList interruptScreenRecord(const QString &serial);
 QStringList removePhoneFile(const QString &serial, const QString &phonePath);
 std::optional<QStringList> launchApp(const QString &serial, const QString &package);
 std::optional<QStringList> uninstallApp(const QString &serial, const QString &package);
-std::optional<QStringList> startActivity(const QString &serial, const QString &component);
 
 } // namespace PhoneCommands

@@ -14,7 +14,15 @@ class ManualWaitClock : public WaitClock
 public:
     void after(std::chrono::milliseconds duration, QObject *context, std::function<void()> done) override
     {
-        m_pending.push_back({m_now + duration, m_sequence++, context, std::move(done)});
+        m_pending.push_back({m_now + duration, duration, m_sequence++, context, std::move(done)});
+    }
+
+    // How many waits of this length are pending: a loop that awaits a reply first is asleep
+    // only once its wait is here.
+    qsizetype waitsOf(std::chrono::milliseconds duration) const
+    {
+        return std::count_if(m_pending.begin(), m_pending.end(),
+                             [&](const Wait &wait) { return wait.length == duration && wait.context; });
     }
 
     void advance(std::chrono::milliseconds duration)
@@ -39,6 +47,7 @@ private:
     struct Wait
     {
         std::chrono::milliseconds due;
+        std::chrono::milliseconds length;
         quint64 sequence;
         QPointer<QObject> context;
         std::function<void()> done;

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(PhoneCommandsTest, OnlyAndroidPackageNamesAndComponentsBecomeShellWords)
+TEST(PhoneCommandsTest, OnlyAndroidPackageNamesBecomeShellWords)
 {
     const struct
     {
@@ -36,22 +36,6 @@ TEST(PhoneCommandsTest, OnlyAndroidPackageNamesAndComponentsBecomeShellWords)
                            "android.intent.category.LAUNCHER", "1"}));
     EXPECT_EQ(PhoneCommands::uninstallApp("R58M", "com.kakao.talk"),
               (QStringList{"-s", "R58M", "shell", "pm", "uninstall", "--user", "0", "com.kakao.talk"}));
-
-    const struct
-    {
-        QString component;
-        bool valid;
-    } components[] = {
-        {"com.kakao.talk/.activity.MainActivity", true},
-        {"com.kakao.talk/com.kakao.talk.Main", true},
-        {"com.kakao.talk", false},
-        {"com.kakao.talk/", false},
-        {"com.kakao.talk/.Main$Inner", false},
-        {"com.kakao.talk/.Main;id", false},
-        {"com talk/.Main", false},
-    };
-    for (const auto &c : components)
-        EXPECT_EQ(PhoneCommands::startActivity("R58M", c.component).has_value(), c.valid) << c.component.toStdString();
 }
 
 } // namespace

@@ -46,9 +46,12 @@ protected:
 
     qsizetype asked(const QString &type) const { return companion.receivedTypes().count(type); }
 
-    // Lets the clock pass and waits until the companion has had `count` requests of the type.
+    // Once a watch sleeps a wait of this length, lets the clock pass and waits until the companion
+    // has had `count` requests of the type.
     bool advanceUntilAsked(std::chrono::milliseconds step, const QString &type, qsizetype count)
     {
+        if (!waitUntil([&] { return clock.waitsOf(step) > 0; }, 5000))
+            return false;
         clock.advance(step);
         return waitUntil([&] { return asked(type) >= count; }, 5000);
     }
@@ -67,14 +70,17 @@ TEST_F(StatusPollsTest, ThePermissionWatchAsksEveryThreeSecondsUntilTheFourScree
     // Its first question goes out at once, after the refresh's own.
     ASSERT_TRUE(waitUntil([&] { return asked("permissions.status") == 2; }));
     EXPECT_TRUE(bridge().permissionWatchRunning());
+    ASSERT_TRUE(waitUntil([&] { return clock.waitsOf(3000ms) == 1; }));
     clock.advance(2900ms);
     QTest::qWait(100);
     EXPECT_EQ(asked("permissions.status"), 2);
-    ASSERT_TRUE(advanceUntilAsked(100ms, "permissions.status", 3));
+    clock.advance(100ms);
+    ASSERT_TRUE(waitUntil([&] { return asked("permissions.status") == 3; }));
 
     companion.setState({{"permissions", permissions(true)}});
     ASSERT_TRUE(advanceUntilAsked(3000ms, "permissions.status", 4));
     ASSERT_TRUE(waitUntil([&] { return !bridge().permissionWatchRunning(); }));
+    EXPECT_EQ(clock.waitsOf(3000ms), 0);
     clock.advance(10000ms);
     QTest::qWait(100);
     EXPECT_EQ(asked("permissions.status"), 4);
@@ -115,7 +121,8 @@ TEST_F(StatusPollsTest, TheBatteryWatchAsksEveryMinuteWhileConnectedAndStopsOnDi
     clock.advance(59000ms);
     QTest::qWait(100);
     EXPECT_EQ(asked("device.status"), 0);
-    ASSERT_TRUE(advanceUntilAsked(1000ms, "device.status", 1));
+    clock.advance(1000ms);
+    ASSERT_TRUE(waitUntil([&] { return asked("device.status") == 1; }));
     ASSERT_TRUE(waitUntil([&] { return bridge().battery() == 63; }));
     EXPECT_EQ(bridge().charging(), false);
 

@@ -1,6 +1,7 @@
 #include "BridgeTestBench.h"
 #include "NotificationServer.h"
 
+#include "bridge/NotificationFilter.h"
 #include "platform/notifier/SystemNotifier.h"
 
 #include <QSignalSpy>
@@ -17,7 +18,7 @@ struct Reading
     std::optional<QString> alert;
 };
 
-class BatteryAlertsTest : public ::testing::Test, public BridgeTestBench
+class DesktopNoticesTest : public ::testing::Test, public BridgeTestBench
 {
 protected:
     void SetUp() override
@@ -55,7 +56,7 @@ protected:
     std::unique_ptr<SystemNotifier> notifier;
 };
 
-TEST_F(BatteryAlertsTest, LowBatteryAlertsOnceUntilTheLevelRecoversOrThePhoneCharges)
+TEST_F(DesktopNoticesTest, LowBatteryAlertsOnceUntilTheLevelRecoversOrThePhoneCharges)
 {
     expectAlerts({{15, false, "휴대폰 배터리 부족"},
                   {14, false, {}},
@@ -69,7 +70,7 @@ TEST_F(BatteryAlertsTest, LowBatteryAlertsOnceUntilTheLevelRecoversOrThePhoneCha
     EXPECT_EQ(server.notifyCalls().first().body, QStringLiteral("배터리가 15%예요. 충전이 필요해요."));
 }
 
-TEST_F(BatteryAlertsTest, FullChargeAlertsOnceAndRearmsBelowAHundred)
+TEST_F(DesktopNoticesTest, FullChargeAlertsOnceAndRearmsBelowAHundred)
 {
     expectAlerts({{100, true, "충전 완료"},
                   {100, true, {}},
@@ -80,7 +81,7 @@ TEST_F(BatteryAlertsTest, FullChargeAlertsOnceAndRearmsBelowAHundred)
     EXPECT_EQ(server.notifyCalls().first().body, QStringLiteral("휴대폰이 100% 충전됐어요."));
 }
 
-TEST_F(BatteryAlertsTest, TheChargeLimitAlertsAtItsLevelWhileChargingAndRearmsWhenUnplugged)
+TEST_F(DesktopNoticesTest, TheChargeLimitAlertsAtItsLevelWhileChargingAndRearmsWhenUnplugged)
 {
     defaults.set(QStringLiteral("chargeLimitAlerts"), true);
     expectAlerts({{79, true, {}},
@@ -101,7 +102,7 @@ TEST_F(BatteryAlertsTest, TheChargeLimitAlertsAtItsLevelWhileChargingAndRearmsWh
     expectAlerts({{59, true, {}}, {60, true, "충전 60% 도달"}});
 }
 
-TEST_F(BatteryAlertsTest, WithBatteryAlertsOffOnlyTheChargeLimitSpeaksAndTheLowFlagStays)
+TEST_F(DesktopNoticesTest, WithBatteryAlertsOffOnlyTheChargeLimitSpeaksAndTheLowFlagStays)
 {
     defaults.set(QStringLiteral("batteryAlerts"), false);
     defaults.set(QStringLiteral("chargeLimitAlerts"), true);
@@ -113,12 +114,40 @@ TEST_F(BatteryAlertsTest, WithBatteryAlertsOffOnlyTheChargeLimitSpeaksAndTheLowF
     expectAlerts({{5, false, "휴대폰 배터리 부족"}});
 }
 
-TEST_F(BatteryAlertsTest, WithoutANotifierTheAlertCountsAsHandled)
+TEST_F(DesktopNoticesTest, WithoutANotifierTheAlertCountsAsHandled)
 {
     bridge().setSystemNotifier(nullptr);
     bridge().checkBatteryAlerts(10, false);
     bridge().setSystemNotifier(notifier.get());
     expectAlerts({{9, false, {}}, {25, false, {}}, {9, false, "휴대폰 배터리 부족"}});
+}
+
+TEST_F(DesktopNoticesTest, APhoneNotificationPassesTheFilterBeforeItReachesTheDesktop)
+{
+    simulator.setTransports({{QStringLiteral("R58M"), QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
+    CompanionSimulator companion(simulator, QStringLiteral("galaxy"));
+    companion.install();
+    companion.setCode(QStringLiteral("ABCD2345EFGH"));
+    companion.start();
+    NotificationFilter filter(defaults, [] { return 1'000'000.0; });
+    filter.setBlocked(QStringLiteral("com.ads.app"), true);
+    filter.addMuteKeyword(QStringLiteral("광고"));
+    filter.snooze(QStringLiteral("later"), 10);
+    bridge().setNotificationFilter(&filter);
+    QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
+    bridge().connect(QStringLiteral("R58M"));
+    ASSERT_TRUE(refreshed.wait(15000));
+
+    companion.push("notif.posted", {{"key", "a"}, {"package", "com.ads.app"}, {"title", "세일"}});
+    companion.push("notif.posted", {{"key", "b"}, {"package", "com.kakao.talk"}, {"title", "[광고] 이벤트"}});
+    companion.push("notif.posted", {{"key", "later"}, {"package", "com.kakao.talk"}, {"title", "엄마"}});
+    companion.push("notif.posted", {{"key", "c"}, {"package", "com.kakao.talk"}, {"title", "아빠"}, {"text", "전화해"}});
+    ASSERT_TRUE(waitUntil([&] { return bridge().notifications().size() == 4; }));
+    const auto calls = server.waitForNotifyCalls(1);
+    QTest::qWait(200);
+    // Every one is kept for the screens; only the one no rule hides is shown on the desktop.
+    ASSERT_EQ(server.notifyCalls().size(), 1);
+    EXPECT_EQ(calls[0].summary, QStringLiteral("아빠"));
 }
 
 } // namespace
