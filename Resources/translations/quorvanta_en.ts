@@ -153,6 +153,18 @@
         <translation>The request could not be sent.</translation>
     </message>
     <message>
+        <source>휴대폰에서 ‘%1’을(를) 열었어요</source>
+        <translation>Opened ‘%1’ on the phone</translation>
+    </message>
+    <message>
+        <source>앱을 열지 못했어요</source>
+        <translation>Couldn&apos;t open the app</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 확인하세요</source>
+        <translation>Check it on the phone</translation>
+    </message>
+    <message>
         <source>휴대폰에서 핫스팟 설정을 열었어요</source>
         <translation>Opened hotspot settings on the phone</translation>
     </message>
