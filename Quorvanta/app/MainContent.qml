@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvanta.App
+import Quorvanta.Files
 import Quorvanta.Ui
 import Quorvanta.Windows
 
@@ -8,13 +9,19 @@ MainWindow {
     navigation: AppDelegate.nav
     deviceManager: AppDelegate.deviceManager
     bridge: AppDelegate.bridge.model
-    screens: ({ "mirror": mirrorScreen })
+    screens: ({ "mirror": mirrorScreen, "files": filesScreen })
 
     Component {
         id: mirrorScreen
         MirrorView {
             deviceManager: AppDelegate.deviceManager
             bridge: AppDelegate.bridge
+        }
+    }
+    Component {
+        id: filesScreen
+        FilesView {
+            deviceManager: AppDelegate.deviceManager
         }
     }
 }

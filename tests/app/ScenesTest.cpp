@@ -18,6 +18,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_FilesPlugin)
 
 #include <gtest/gtest.h>
 
