@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -121,22 +122,31 @@ QString FileBrowserStore::uploadPrompt() const
         .arg(FileLabels::folderDisplayNames().value(folder, folder));
 }
 
-QList<ADBManager::DirEntry> FileBrowserStore::visibleEntries() const
+QList<ADBManager::DirEntry> FileBrowserStore::visibleOf(const QList<DirEntry> &entries, bool showSystem)
 {
-    QList<DirEntry> visible;
-    for (const DirEntry &entry : m_entries) {
-        if (m_showSystem || !isHiddenSystemFolder(entry))
-            visible.append(entry);
-    }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(visible.begin(), visible.end(), [&](const DirEntry &a, const DirEntry &b) {
-        if (a.isDirectory != b.isDirectory)
-            return a.isDirectory;
-        return collator.compare(FileLabels::folderDisplayName(a.name, a.isDirectory),
-                                FileLabels::folderDisplayName(b.name, b.isDirectory))
-               < 0;
+    // Each label is turned into its collation key once, not at every comparison.
+    struct Row
+    {
+        const DirEntry *entry;
+        QCollatorSortKey key;
+    };
+    std::vector<Row> rows;
+    rows.reserve(entries.size());
+    for (const DirEntry &entry : entries) {
+        if (showSystem || !isHiddenSystemFolder(entry))
+            rows.push_back({&entry, collator.sortKey(FileLabels::folderDisplayName(entry.name, entry.isDirectory))});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+        if (a.entry->isDirectory != b.entry->isDirectory)
+            return a.entry->isDirectory;
+        return a.key.compare(b.key) < 0;
     });
+    QList<DirEntry> visible;
+    visible.reserve(qsizetype(rows.size()));
+    for (const Row &row : rows)
+        visible.append(*row.entry);
     return visible;
 }
 

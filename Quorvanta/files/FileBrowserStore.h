@@ -61,7 +61,10 @@ public:
     const QList<DirEntry> &entries() const { return m_entries; }
     // The folder the entries were listed from.
     QString listedPath() const { return m_listedPath; }
-    QList<DirEntry> visibleEntries() const;
+    QList<DirEntry> visibleEntries() const { return visibleOf(m_entries, m_showSystem); }
+    // The rows of a listing: hidden system folders left out unless shown, folders first,
+    // then by label in the user's collation; equal labels keep the listing order.
+    static QList<DirEntry> visibleOf(const QList<DirEntry> &entries, bool showSystem);
     QObject *visibleEntryModel() { return &m_visibleModel; }
     int visibleCount() const { return m_visibleModel.rowCount(); }
     int hiddenCount() const;

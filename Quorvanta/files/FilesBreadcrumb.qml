@@ -13,6 +13,7 @@ Item {
     implicitHeight: row.implicitHeight + 16
     Accessible.role: Accessible.ToolBar
     Accessible.name: qsTr("폴더 경로")
+    Accessible.ignored: !visible
 
     Row {
         id: row
@@ -55,6 +56,7 @@ Item {
                     text: crumb.modelData.label
                     background: null
                     Accessible.name: text
+                    Accessible.ignored: !visible
                     Accessible.onPressAction: clicked()
                     onClicked: breadcrumb.tapped(crumb.modelData.path)
                     contentItem: Text {

@@ -128,7 +128,9 @@ Item {
                 model: store.visibleEntries
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("파일")
-                ScrollBar.vertical: ScrollBar {}
+                Accessible.ignored: !visible
+                // The list itself scrolls for a screen reader; its bar is for the pointer.
+                ScrollBar.vertical: ScrollBar { Accessible.ignored: true }
 
                 delegate: FileRow {
                     required property string name
