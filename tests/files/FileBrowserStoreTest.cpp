@@ -227,6 +227,8 @@ TEST_F(FileBrowserStoreTest, AnUploadBatchStaysInItsFolderAndNeverReplacesAPhone
     const QString apk = local.filePath("app.APK");
     writeFile(apk, "apk");
     simulator.writePhoneFile(phone, root + "/a.txt", "phone's a");
+    writeFile(local.filePath("album/b.jpg"), "album b");
+    simulator.writePhoneFile(phone, root + "/album/b.jpg", "phone's album");
 
     QStringList toasts;
     QObject::connect(&store, &FileBrowserStore::toastChanged, [&] {
@@ -234,7 +236,8 @@ TEST_F(FileBrowserStoreTest, AnUploadBatchStaysInItsFolderAndNeverReplacesAPhone
             toasts.append(store.toast());
     });
     auto upload = store.upload({QUrl::fromLocalFile(existing), QUrl::fromLocalFile(local.filePath("missing.txt")),
-                                QUrl::fromLocalFile(awkward), QUrl::fromLocalFile(apk)},
+                                QUrl::fromLocalFile(awkward), QUrl::fromLocalFile(apk),
+                                QUrl::fromLocalFile(local.filePath("album"))},
                                serial);
     // The user moves on while the batch runs.
     store.setPath(root + "/DCIM");
@@ -242,7 +245,9 @@ TEST_F(FileBrowserStoreTest, AnUploadBatchStaysInItsFolderAndNeverReplacesAPhone
     QCoro::waitFor(std::move(upload));
 
     EXPECT_EQ(toasts, QStringList({"‘a.txt’ 업로드됨", "‘missing.txt’ 업로드 실패", "‘" + dollar + "’ 업로드됨",
-                                   "‘app.APK’ 설치됨"}));
+                                   "‘app.APK’ 설치됨", "‘album’ 업로드됨"}));
+    EXPECT_EQ(readFile(simulator.localPathOf(phone, root + "/album/b.jpg")), "phone's album");
+    EXPECT_EQ(readFile(simulator.localPathOf(phone, root + "/album (2)/b.jpg")), "album b");
     EXPECT_EQ(readFile(simulator.localPathOf(phone, root + "/a.txt")), "phone's a");
     EXPECT_EQ(readFile(simulator.localPathOf(phone, root + "/a (2).txt")), "new a");
     EXPECT_EQ(readFile(simulator.localPathOf(phone, root + "/$HOME $(touch pwned) ;x (2).txt")), "new dollar");
