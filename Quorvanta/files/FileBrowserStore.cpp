@@ -6,6 +6,7 @@
 #include "files/LocalDestination.h"
 #include "files/PhoneFileMimeData.h"
 #include "files/PhoneFilePull.h"
+#include "files/PrivateFolders.h"
 #include "platform/Log.h"
 
 #include <QCollator>
@@ -65,6 +66,8 @@ FileBrowserStore::FileBrowserStore(ADBManager &adb, QObject *parent)
 {
     connect(&m_phone, &ConnectedPhoneTracker::deviceChanged, this, &FileBrowserStore::phoneChanged);
     connect(&m_phone, &ConnectedPhoneTracker::deviceKeyChanged, this, &FileBrowserStore::onPhoneKeyChanged);
+    // What earlier drags left behind goes even when the user drags nothing this time.
+    PrivateFolders::sweepDragFolders();
 }
 
 FileBrowserStore::~FileBrowserStore() = default;

@@ -53,6 +53,12 @@ tl::expected<QString, QString> makeDragFolder()
     return makePrivateFolder(folder, true).map([&] { return folder; });
 }
 
+void sweepDragFolders()
+{
+    if (const auto root = dragRoot())
+        removeOlderThan(*root, dragFolderLifetime);
+}
+
 void removeOlderThan(const QString &root, std::chrono::seconds age)
 {
     const QDateTime limit = QDateTime::currentDateTimeUtc().addSecs(-age.count());

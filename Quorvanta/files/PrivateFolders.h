@@ -18,6 +18,9 @@ tl::expected<QString, QString> dragRoot();
 // lifetime go first (a drop target has long copied their file by then).
 tl::expected<QString, QString> makeDragFolder();
 
+// Removes the drag folders that outlived their lifetime, when there are any.
+void sweepDragFolders();
+
 // Removes the folders under root last changed longer ago than age.
 void removeOlderThan(const QString &root, std::chrono::seconds age);
 
