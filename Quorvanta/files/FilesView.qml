@@ -119,8 +119,7 @@ Item {
             ListView {
                 id: list
                 objectName: "entryList"
-                anchors.fill: parent
-                anchors.margins: 8
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: systemFolderButton.top; margins: 8 }
                 visible: store.visibleCount > 0
                 clip: true
                 spacing: 1
@@ -154,38 +153,41 @@ Item {
                     onDragStarted: store.startDrag(name)
                 }
 
-                footer: Button {
-                    objectName: "showSystemFolders"
-                    visible: store.hiddenCount > 0
-                    width: ListView.view.width
-                    height: visible ? implicitHeight : 0
-                    flat: true
-                    leftPadding: 12
-                    rightPadding: 12
-                    topPadding: 8
-                    bottomPadding: 8
-                    text: qsTr("시스템 폴더 %1개 보기").arg(store.hiddenCount)
-                    Accessible.name: text
-                    Accessible.ignored: !visible
-                    Accessible.onPressAction: clicked()
-                    onClicked: store.showSystem = true
-                    background: null
-                    contentItem: Row {
-                        spacing: 6
-                        SymbolIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            symbol: "eye"
-                            pointSize: 11
-                            color: Theme.textTertiary
-                            Accessible.ignored: true
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("시스템 폴더 %1개 보기").arg(store.hiddenCount)
-                            font: Theme.footnote11
-                            color: Theme.textTertiary
-                            Accessible.ignored: true
-                        }
+            }
+
+            // Under the rows; a folder holding only system folders shows its empty state alone.
+            Button {
+                id: systemFolderButton
+                objectName: "showSystemFolders"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+                visible: store.hiddenCount > 0 && store.visibleCount > 0
+                height: visible ? implicitHeight : 0
+                flat: true
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 8
+                bottomPadding: 8
+                text: qsTr("시스템 폴더 %1개 보기").arg(store.hiddenCount)
+                Accessible.name: text
+                Accessible.ignored: !visible
+                Accessible.onPressAction: clicked()
+                onClicked: store.showSystem = true
+                background: null
+                contentItem: Row {
+                    spacing: 6
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "eye"
+                        pointSize: 11
+                        color: Theme.textTertiary
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("시스템 폴더 %1개 보기").arg(store.hiddenCount)
+                        font: Theme.footnote11
+                        color: Theme.textTertiary
+                        Accessible.ignored: true
                     }
                 }
             }

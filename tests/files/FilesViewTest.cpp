@@ -46,6 +46,7 @@ protected:
     {
         simulator.writePhoneFile(QStringLiteral("galaxy"), root + "/Download/a.txt", "a");
         simulator.writePhoneFile(QStringLiteral("galaxy"), root + "/notes.txt", "notes");
+        simulator.makePhoneFolder(QStringLiteral("galaxy"), root + "/Android");
         qml.addImportPath(QStringLiteral("qrc:/"));
         qml.loadData(pageWindow);
         ASSERT_EQ(qml.rootObjects().size(), 1);
@@ -66,7 +67,10 @@ protected:
     {
         simulator.setTransports({{QStringLiteral("R58M"), QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
         QCoro::waitFor(devices.refresh());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return find("row-notes.txt") != nullptr; }, 10000));
+        // The phone's id changes once its profile is read: the page lists again for it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return devices.firstReadyPhone() && devices.firstReadyPhone()->profile; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store->loading() && store->visibleCount() > 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown("row-notes.txt"); }, 10000));
     }
     void click(QQuickItem *item)
     {
@@ -105,6 +109,16 @@ TEST_F(FilesViewTest, AClickOpensAFolderAndTheCrumbsLeadBack)
     click(rootCrumb);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("row-notes.txt") != nullptr; }, 10000));
     EXPECT_EQ(store->path(), root);
+}
+
+TEST_F(FilesViewTest, SystemFoldersShowOnlyWhenAskedFor)
+{
+    connectPhone();
+    EXPECT_EQ(find("row-Android"), nullptr);
+    ASSERT_TRUE(shown("showSystemFolders"));
+    click(find("showSystemFolders"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("row-Android") != nullptr; }, 2000));
+    EXPECT_FALSE(shown("showSystemFolders"));
 }
 
 TEST_F(FilesViewTest, FilesDroppedOnThePageGoToTheFolderShown)
