@@ -67,9 +67,14 @@ QString numberedName(const QString &name, int number)
     // The extension is what follows the last dot, unless the dot starts the name (".bashrc").
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const bool hasExtension = dot > 0;
-    const QString stem = hasExtension ? name.first(dot) : name;
+    QString stem = hasExtension ? name.first(dot) : name;
     const QString extension = hasExtension ? name.sliced(dot) : QString();
-    return QStringLiteral("%1 (%2)%3").arg(stem).arg(number).arg(extension);
+    const QString suffix = QStringLiteral(" (%1)").arg(number) + extension;
+    // A name near the file systems' limit of 255 bytes gives up the end of its stem for the number.
+    constexpr qsizetype maximumBytes = 255;
+    while (!stem.isEmpty() && (stem + suffix).toUtf8().size() > maximumBytes)
+        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
+    return stem + suffix;
 }
 
 tl::expected<QString, QString> moveOntoFreeName(const QString &source, const QString &folder, const QString &name)

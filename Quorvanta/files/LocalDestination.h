@@ -13,7 +13,8 @@ namespace LocalDestination {
 // (empty, ".", "..", control characters) or the path would leave the folder.
 std::optional<QString> fileInside(const QString &folder, const QString &name);
 
-// "name.ext", then "name (2).ext", "name (3).ext", ...: the candidate for a given number.
+// "name.ext", then "name (2).ext", "name (3).ext", ...: the candidate for a given number, never
+// longer than 255 bytes when name is not.
 QString numberedName(const QString &name, int number);
 
 // Moves the finished file at source onto the first numbered name free in folder, never

@@ -35,7 +35,8 @@ const QString dollar = QStringLiteral("$HOME $(touch pwned) ;x.txt");
 const QString newline = QStringLiteral("new\nline.txt");
 const QString korean = QStringLiteral("한글 폴더");
 const QString shellFolder = QStringLiteral("it's $dir");
-const QString longName = QString(80, QChar(u'가')) + QStringLiteral(".txt");
+// 253 bytes: its numbered form must give up a syllable to stay within 255.
+const QString longName = QString(83, QChar(u'가')) + QStringLiteral(".txt");
 
 QByteArray readFile(const QString &path)
 {
@@ -182,7 +183,7 @@ TEST_F(FileBrowserStoreTest, DownloadsNeverReplaceAFileAndAFailedPullLeavesNothi
 {
     writeFile(QDir(downloads()).filePath(dollar), "the user's own file");
 
-    for (const QString &name : {dollar, dollar, quotes, blanks, longName})
+    for (const QString &name : {dollar, dollar, quotes, blanks, longName, longName})
         QCoro::waitFor(store.download(name, serial));
     EXPECT_EQ(store.toast(), QStringLiteral("‘%1’ 다운로드 폴더에 저장했어요").arg(longName));
     EXPECT_EQ(readFile(QDir(downloads()).filePath(dollar)), "the user's own file");
@@ -190,6 +191,7 @@ TEST_F(FileBrowserStoreTest, DownloadsNeverReplaceAFileAndAFailedPullLeavesNothi
     EXPECT_EQ(readFile(QDir(downloads()).filePath("$HOME $(touch pwned) ;x (3).txt")), "content of " + dollar.toUtf8());
     EXPECT_EQ(readFile(QDir(downloads()).filePath(blanks)), "content of " + blanks.toUtf8());
     EXPECT_EQ(readFile(QDir(downloads()).filePath(longName)), "content of " + longName.toUtf8());
+    EXPECT_EQ(readFile(QDir(downloads()).filePath(QString(82, QChar(u'가')) + " (2).txt")), "content of " + longName.toUtf8());
     const QStringList before = filesIn(downloads());
 
     // The phone refuses, or the file was deleted on the phone since it was listed.

@@ -54,6 +54,10 @@ TEST(LocalDestinationTest, NumberedNamesKeepTheExtension)
     };
     for (const auto &[name, number, expected] : cases)
         EXPECT_EQ(LocalDestination::numberedName(name, number), expected);
+
+    // 83 Hangul syllables and ".txt" are 253 bytes: " (2)" takes the place of the last syllable.
+    const QString longName = QString(83, QChar(u'가')) + QStringLiteral(".txt");
+    EXPECT_EQ(LocalDestination::numberedName(longName, 2), QString(82, QChar(u'가')) + QStringLiteral(" (2).txt"));
 }
 
 TEST(LocalDestinationTest, AFinishedFileNeverReplacesAnother)
