@@ -39,6 +39,7 @@ public:
         bool isDirectory = false;
         qint64 size = 0;
         QString modified;  // the listing's date column (YYYY-MM-DD), else empty
+        bool isLink = false;  // a symbolic link: its name is the part before " -> "
 
         bool operator==(const DirEntry &) const = default;
     };

@@ -36,6 +36,16 @@ bool isListingTypeLetter(QChar letter)
     return QStringView(u"dlbcps-").contains(letter);
 }
 
+// A name that can only be one file of the listed folder: phone names end up in local paths
+// and in phone paths built from the folder.
+bool isPlainFileName(QStringView name)
+{
+    if (name.isEmpty())
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c == u'/' || c.category() == QChar::Other_Control; });
+}
+
 AdbDevice parseTransport(QStringView serial, QStringView state, const QList<QStringView> &fields)
 {
     AdbDevice device;
@@ -85,12 +95,25 @@ QList<ADBManager::DirEntry> ADBManager::parseLongListing(const QString &text)
     constexpr qsizetype timeColumn = 6;
     constexpr qsizetype nameColumn = 7;
     QList<DirEntry> entries;
+    // A line that is no entry right after an entry is the rest of a name that held a newline:
+    // that entry's name is cut short, so it goes too.
+    bool previousWasEntry = false;
     for (QStringView line : TextLines::nonEmptyLines(text)) {
-        if (!isListingTypeLetter(line.front()))
+        // Phones without adb's second shell protocol end their lines with a carriage return.
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty())
             continue;
-        const QList<Column> columns = blankSeparatedColumns(line);
-        if (columns.size() <= nameColumn)
+        const QList<Column> columns =
+            isListingTypeLetter(line.front()) ? blankSeparatedColumns(line) : QList<Column>();
+        if (columns.size() <= nameColumn) {
+            if (previousWasEntry && !line.startsWith(u"total "))
+                entries.removeLast();
+            previousWasEntry = false;
             continue;
+        }
+        const bool previous = previousWasEntry;
+        previousWasEntry = false;
         const QChar type = line.front();
         // The name is the rest of the line after the one blank that ends the time column,
         // so blanks inside and in front of it stay exactly as they are.
@@ -101,12 +124,21 @@ QList<ADBManager::DirEntry> ADBManager::parseLongListing(const QString &text)
             if (arrow >= 0)
                 name = name.first(arrow);
         }
-        if (name.isEmpty() || name == u"." || name == u"..")
+        if (name == u"." || name == u"..")
             continue;
+        // No file name holds a separator or a control character: such a line was forged by a
+        // newline in the name of the entry before it.
+        if (!isPlainFileName(name)) {
+            if (previous)
+                entries.removeLast();
+            continue;
+        }
         const QStringView date = columns[5].text;
         // A negative size is no size: it would turn into a huge unsigned count further on.
         const qint64 size = std::max<qint64>(0, TextLines::strictInteger(columns[4].text).value_or(0));
-        entries.append({name.toString(), type == u'd', size, date.size() == 10 ? date.toString() : QString()});
+        entries.append({name.toString(), type == u'd', size, date.size() == 10 ? date.toString() : QString(),
+                        type == u'l'});
+        previousWasEntry = true;
     }
     return entries;
 }

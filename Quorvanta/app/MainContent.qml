@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvanta.App
+import Quorvanta.Files
 import Quorvanta.Gallery
 import Quorvanta.Settings
 import Quorvanta.Ui
@@ -13,6 +14,7 @@ MainWindow {
     screens: ({
         "mirror": mirrorScreen,
         "gallery": galleryScreen,
+        "files": filesScreen,
         "settings": settingsScreen
     })
 
@@ -37,6 +39,13 @@ MainWindow {
             bridge: AppDelegate.bridge.model
             deviceManager: AppDelegate.deviceManager
             updater: AppDelegate.updater
+        }
+    }
+
+    Component {
+        id: filesScreen
+        FilesView {
+            deviceManager: AppDelegate.deviceManager
         }
     }
 }

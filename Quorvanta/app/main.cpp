@@ -31,6 +31,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_GalleryPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_FilesPlugin)
 
 namespace {
 

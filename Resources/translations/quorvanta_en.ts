@@ -419,6 +419,180 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserStore</name>
+    <message>
+        <source>휴대폰의 ‘%1’ 폴더로 보낼 파일을 선택하세요.</source>
+        <translation>Choose files to send to the ‘%1’ folder on the phone.</translation>
+    </message>
+    <message>
+        <source>‘%1’ 업로드 실패</source>
+        <translation>Couldn&apos;t upload ‘%1’</translation>
+    </message>
+    <message>
+        <source>‘%1’ 설치됨</source>
+        <translation>Installed ‘%1’</translation>
+    </message>
+    <message>
+        <source>‘%1’ 업로드됨</source>
+        <translation>Uploaded ‘%1’</translation>
+    </message>
+    <message>
+        <source>‘%1’ 다운로드 폴더에 저장했어요</source>
+        <translation>Saved ‘%1’ to Downloads</translation>
+    </message>
+    <message>
+        <source>‘%1’ 저장에 실패했어요</source>
+        <translation>Couldn&apos;t save ‘%1’</translation>
+    </message>
+    <message>
+        <source>업로드</source>
+        <translation>Upload</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>폴더</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>링크</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>다운로드</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>이 파일을 컴퓨터의 다운로드 폴더에 저장해요</source>
+        <translation>Saves this file to the computer&apos;s Downloads folder</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>내부 저장공간</source>
+        <translation>Internal storage</translation>
+    </message>
+    <message>
+        <source>다운로드</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>동영상</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>녹음</source>
+        <translation>Recordings</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>카카오톡 받은 파일</source>
+        <translation>KakaoTalk downloads</translation>
+    </message>
+    <message>
+        <source>벨소리</source>
+        <translation>Ringtones</translation>
+    </message>
+    <message>
+        <source>팟캐스트</source>
+        <translation>Podcasts</translation>
+    </message>
+    <message>
+        <source>알림음</source>
+        <translation>Notification sounds</translation>
+    </message>
+    <message>
+        <source>알람</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>오디오북</source>
+        <translation>Audiobooks</translation>
+    </message>
+    <message>
+        <source>스크린샷</source>
+        <translation>Screenshots</translation>
+    </message>
+</context>
+<context>
+    <name>FilesBreadcrumb</name>
+    <message>
+        <source>폴더 경로</source>
+        <translation>Folder path</translation>
+    </message>
+</context>
+<context>
+    <name>FilesDropHighlight</name>
+    <message>
+        <source>이 폴더로 업로드</source>
+        <translation>Upload to this folder</translation>
+    </message>
+</context>
+<context>
+    <name>FilesView</name>
+    <message>
+        <source>파일</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>업로드</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>이 폴더로 파일 보내기</source>
+        <translation>Send files to this folder</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>이 폴더의 내용을 다시 불러와요</source>
+        <translation>Reloads this folder&apos;s contents</translation>
+    </message>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>No device connected yet</translation>
+    </message>
+    <message>
+        <source>파일을 보려면 휴대폰을 먼저 연결해 주세요.</source>
+        <translation>Connect your phone first to see its files.</translation>
+    </message>
+    <message>
+        <source>불러오는 중…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>폴더가 비어 있어요</source>
+        <translation>This folder is empty</translation>
+    </message>
+    <message>
+        <source>이 폴더에는 아직 아무것도 없어요.</source>
+        <translation>There&apos;s nothing in this folder yet.</translation>
+    </message>
+    <message>
+        <source>시스템 폴더 %1개 보기</source>
+        <translation>Show %1 system folders</translation>
+    </message>
+</context>
+<context>
     <name>FolderRow</name>
     <message>
         <source>저장 폴더</source>

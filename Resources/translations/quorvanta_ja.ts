@@ -419,6 +419,180 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserStore</name>
+    <message>
+        <source>휴대폰의 ‘%1’ 폴더로 보낼 파일을 선택하세요.</source>
+        <translation>スマートフォンの‘%1’フォルダに送るファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>‘%1’ 업로드 실패</source>
+        <translation>‘%1’をアップロードできませんでした</translation>
+    </message>
+    <message>
+        <source>‘%1’ 설치됨</source>
+        <translation>‘%1’をインストールしました</translation>
+    </message>
+    <message>
+        <source>‘%1’ 업로드됨</source>
+        <translation>‘%1’をアップロードしました</translation>
+    </message>
+    <message>
+        <source>‘%1’ 다운로드 폴더에 저장했어요</source>
+        <translation>‘%1’をダウンロードフォルダに保存しました</translation>
+    </message>
+    <message>
+        <source>‘%1’ 저장에 실패했어요</source>
+        <translation>‘%1’を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>업로드</source>
+        <translation>アップロード</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>폴더</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>링크</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>다운로드</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>이 파일을 컴퓨터의 다운로드 폴더에 저장해요</source>
+        <translation>このファイルをコンピュータのダウンロードフォルダに保存します</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>내부 저장공간</source>
+        <translation>内部ストレージ</translation>
+    </message>
+    <message>
+        <source>다운로드</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>동영상</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>녹음</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>書類</translation>
+    </message>
+    <message>
+        <source>카카오톡 받은 파일</source>
+        <translation>カカオトークで受け取ったファイル</translation>
+    </message>
+    <message>
+        <source>벨소리</source>
+        <translation>着信音</translation>
+    </message>
+    <message>
+        <source>팟캐스트</source>
+        <translation>ポッドキャスト</translation>
+    </message>
+    <message>
+        <source>알림음</source>
+        <translation>通知音</translation>
+    </message>
+    <message>
+        <source>알람</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>오디오북</source>
+        <translation>オーディオブック</translation>
+    </message>
+    <message>
+        <source>스크린샷</source>
+        <translation>スクリーンショット</translation>
+    </message>
+</context>
+<context>
+    <name>FilesBreadcrumb</name>
+    <message>
+        <source>폴더 경로</source>
+        <translation>フォルダのパス</translation>
+    </message>
+</context>
+<context>
+    <name>FilesDropHighlight</name>
+    <message>
+        <source>이 폴더로 업로드</source>
+        <translation>このフォルダにアップロード</translation>
+    </message>
+</context>
+<context>
+    <name>FilesView</name>
+    <message>
+        <source>파일</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>업로드</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>이 폴더로 파일 보내기</source>
+        <translation>このフォルダにファイルを送る</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>이 폴더의 내용을 다시 불러와요</source>
+        <translation>このフォルダの内容を再読み込みします</translation>
+    </message>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>まだ接続されたデバイスがありません</translation>
+    </message>
+    <message>
+        <source>파일을 보려면 휴대폰을 먼저 연결해 주세요.</source>
+        <translation>ファイルを見るには、まずスマートフォンを接続してください。</translation>
+    </message>
+    <message>
+        <source>불러오는 중…</source>
+        <translation>読み込み中…</translation>
+    </message>
+    <message>
+        <source>폴더가 비어 있어요</source>
+        <translation>フォルダは空です</translation>
+    </message>
+    <message>
+        <source>이 폴더에는 아직 아무것도 없어요.</source>
+        <translation>このフォルダにはまだ何もありません。</translation>
+    </message>
+    <message>
+        <source>시스템 폴더 %1개 보기</source>
+        <translation>システムフォルダを%1件表示</translation>
+    </message>
+</context>
+<context>
     <name>FolderRow</name>
     <message>
         <source>저장 폴더</source>

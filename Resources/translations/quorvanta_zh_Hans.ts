@@ -419,6 +419,180 @@
     </message>
 </context>
 <context>
+    <name>FileBrowserStore</name>
+    <message>
+        <source>휴대폰의 ‘%1’ 폴더로 보낼 파일을 선택하세요.</source>
+        <translation>选择要发送到手机“%1”文件夹的文件。</translation>
+    </message>
+    <message>
+        <source>‘%1’ 업로드 실패</source>
+        <translation>“%1”上传失败</translation>
+    </message>
+    <message>
+        <source>‘%1’ 설치됨</source>
+        <translation>已安装“%1”</translation>
+    </message>
+    <message>
+        <source>‘%1’ 업로드됨</source>
+        <translation>已上传“%1”</translation>
+    </message>
+    <message>
+        <source>‘%1’ 다운로드 폴더에 저장했어요</source>
+        <translation>已将“%1”保存到下载文件夹</translation>
+    </message>
+    <message>
+        <source>‘%1’ 저장에 실패했어요</source>
+        <translation>无法保存“%1”</translation>
+    </message>
+    <message>
+        <source>업로드</source>
+        <translation>上传</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>폴더</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>링크</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>다운로드</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>이 파일을 컴퓨터의 다운로드 폴더에 저장해요</source>
+        <translation>将此文件保存到电脑的下载文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>내부 저장공간</source>
+        <translation>内部存储</translation>
+    </message>
+    <message>
+        <source>다운로드</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>동영상</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>녹음</source>
+        <translation>录音</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>카카오톡 받은 파일</source>
+        <translation>KakaoTalk 接收的文件</translation>
+    </message>
+    <message>
+        <source>벨소리</source>
+        <translation>铃声</translation>
+    </message>
+    <message>
+        <source>팟캐스트</source>
+        <translation>播客</translation>
+    </message>
+    <message>
+        <source>알림음</source>
+        <translation>通知音</translation>
+    </message>
+    <message>
+        <source>알람</source>
+        <translation>闹钟</translation>
+    </message>
+    <message>
+        <source>오디오북</source>
+        <translation>有声读物</translation>
+    </message>
+    <message>
+        <source>스크린샷</source>
+        <translation>截图</translation>
+    </message>
+</context>
+<context>
+    <name>FilesBreadcrumb</name>
+    <message>
+        <source>폴더 경로</source>
+        <translation>文件夹路径</translation>
+    </message>
+</context>
+<context>
+    <name>FilesDropHighlight</name>
+    <message>
+        <source>이 폴더로 업로드</source>
+        <translation>上传到此文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>FilesView</name>
+    <message>
+        <source>파일</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>업로드</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>이 폴더로 파일 보내기</source>
+        <translation>将文件发送到此文件夹</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>이 폴더의 내용을 다시 불러와요</source>
+        <translation>重新加载此文件夹的内容</translation>
+    </message>
+    <message>
+        <source>아직 연결된 기기가 없어요</source>
+        <translation>还没有连接的设备</translation>
+    </message>
+    <message>
+        <source>파일을 보려면 휴대폰을 먼저 연결해 주세요.</source>
+        <translation>要查看文件，请先连接手机。</translation>
+    </message>
+    <message>
+        <source>불러오는 중…</source>
+        <translation>正在加载…</translation>
+    </message>
+    <message>
+        <source>폴더가 비어 있어요</source>
+        <translation>文件夹为空</translation>
+    </message>
+    <message>
+        <source>이 폴더에는 아직 아무것도 없어요.</source>
+        <translation>此文件夹中还没有任何内容。</translation>
+    </message>
+    <message>
+        <source>시스템 폴더 %1개 보기</source>
+        <translation>显示 %1 个系统文件夹</translation>
+    </message>
+</context>
+<context>
     <name>FolderRow</name>
     <message>
         <source>저장 폴더</source>

@@ -62,14 +62,42 @@ TEST(LongListingTest, ReadsEntriesAndKeepsNamesExactly)
         {QStringLiteral("DCIM"), true, 4096, QStringLiteral("2024-01-05")},
         {QStringLiteral("two  blanks.txt"), false, 12345, QStringLiteral("2024-01-05")},
         {QStringLiteral(" leading blank"), false, 1, QStringLiteral("2024-01-05")},
-        {QStringLiteral("sdcard"), false, 21, QStringLiteral("2024-01-05")},
-        {QStringLiteral("to folder"), false, 21, QStringLiteral("2024-01-05")},
+        {QStringLiteral("sdcard"), false, 21, QStringLiteral("2024-01-05"), true},
+        {QStringLiteral("to folder"), false, 21, QStringLiteral("2024-01-05"), true},
         {QStringLiteral("odd"), false, 0, QString()},
         {QStringLiteral("huge"), false, 0, QStringLiteral("2024-01-05")},
         {QStringLiteral("negative"), false, 0, QStringLiteral("2024-01-05")},
         {QStringLiteral("10:01 fuse"), false, 0, QString()},
     };
     EXPECT_EQ(ADBManager::parseLongListing(listing), expected);
+}
+
+// Names end up in local and phone paths: anything but one plain name of the folder is
+// dropped, and a name cut short by a newline goes with the rest of it.
+TEST(LongListingTest, DropsNamesThatAreNoPlainFileName)
+{
+    const QString entry = QStringLiteral("-rw-rw---- 1 u g 5 2024-01-05 10:01 ");
+    const struct
+    {
+        QString listing;
+        QStringList names;
+    } cases[] = {
+        {entry + "a/b\n" + entry + "kept", {QStringLiteral("kept")}},
+        {entry + "new\nline.txt\n" + entry + "after", {QStringLiteral("after")}},
+        {entry + "forged\n" + entry + "../../.config/autostart/x.desktop\n", {}},
+        {entry + QStringLiteral("tab\there") + "\n" + entry + QStringLiteral("nul") + QChar(0) + "x", {}},
+        {entry + QStringLiteral("bell\x07") + "\n" + entry + QStringLiteral("del\x7f"), {}},
+        {"total 8\r\n" + entry + "crlf.txt\r\n", {QStringLiteral("crlf.txt")}},
+        {entry + QStringLiteral("한글 파일 (1).txt\n") + entry + "it's $HOME `x`", {QStringLiteral("한글 파일 (1).txt"),
+                                                                          QStringLiteral("it's $HOME `x`")}},
+        {entry + "...\n" + entry + "..x", {QStringLiteral("..."), QStringLiteral("..x")}},
+    };
+    for (const auto &[listing, names] : cases) {
+        QStringList parsed;
+        for (const DirEntry &parsedEntry : ADBManager::parseLongListing(listing))
+            parsed.append(parsedEntry.name);
+        EXPECT_EQ(parsed, names) << listing.toStdString();
+    }
 }
 
 // Dates that are no finite number (NaN breaks the newest-first sort) count as missing.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+// What a row of the file browser shows for a phone entry.
+namespace FileLabels {
+
+// Labels of the well-known phone folders, by exact folder name.
+const QHash<QString, QString> &folderDisplayNames();
+// Folders left out of the list until the user asks for them (directories only).
+const QSet<QString> &hiddenSystemFolders();
+
+QString folderDisplayName(const QString &name, bool isDirectory);
+// The symbol of a row; a symbolic link has its own, whatever it points to.
+QString fileIconName(const QString &name, bool isDirectory, bool isLink = false);
+// "0 B", "2 KB", "1.5 MB", "1.00 GB": steps of 1024.
+QString formatFileSize(qint64 size);
+// "2024-03-05" as "2024. 3. 5."; any other text unchanged.
+QString formatModifiedDate(const QString &modified);
+
+} // namespace FileLabels

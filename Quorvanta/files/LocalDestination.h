@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <tl/expected.hpp>
+
+// Where a file that comes from the phone may land on this computer. Phone names are outside
+// input: only their last component is used, and the result must stay inside its folder.
+namespace LocalDestination {
+
+// The path of name's last component inside folder; nothing when that is no plain file name
+// (empty, ".", "..", control characters) or the path would leave the folder.
+std::optional<QString> fileInside(const QString &folder, const QString &name);
+
+// "name.ext", then "name (2).ext", "name (3).ext", ...: the candidate for a given number, never
+// longer than 255 bytes when name is not.
+QString numberedName(const QString &name, int number);
+
+// Moves the finished file at source onto the first numbered name free in folder, never
+// replacing a file (the move and the check are one step); the result is the final path.
+tl::expected<QString, QString> moveOntoFreeName(const QString &source, const QString &folder, const QString &name);
+
+} // namespace LocalDestination
