@@ -89,11 +89,11 @@ void PhotoSaver::show(const QString &message)
     });
 }
 
-QCoro::Task<std::optional<QByteArray>> PhotoSaver::bytesOf(Picture picture)
+QFuture<std::optional<QByteArray>> PhotoSaver::bytesOf(const Picture &picture)
 {
     if (!picture.edited)
-        co_return picture.original;
-    co_return co_await QtConcurrent::run([base = picture.base, edit = picture.edit] {
+        return QtFuture::makeReadyFuture(std::optional<QByteArray>(picture.original));
+    return QtConcurrent::run([base = picture.base, edit = picture.edit] {
         return EditRenderer::encodePng(EditRenderer::apply(base, edit));
     });
 }
@@ -123,7 +123,8 @@ std::optional<QString> PhotoSaver::writeUnique(const QString &folder, const QStr
 QCoro::Task<bool> PhotoSaver::saveToComputer(Picture picture, QString name, QString folder)
 {
     QPointer<PhotoSaver> self(this);
-    const std::optional<QByteArray> bytes = co_await bytesOf(std::move(picture));
+    QFuture<std::optional<QByteArray>> rendering = bytesOf(picture);
+    const std::optional<QByteArray> bytes = co_await rendering;
     if (!self)
         co_return false;
     if (folder.isEmpty())
@@ -157,7 +158,8 @@ QCoro::Task<bool> PhotoSaver::saveToPhone(Picture picture, QString name, QString
         co_return false;
     }
     QPointer<PhotoSaver> self(this);
-    const std::optional<QByteArray> bytes = co_await bytesOf(std::move(picture));
+    QFuture<std::optional<QByteArray>> rendering = bytesOf(picture);
+    const std::optional<QByteArray> bytes = co_await rendering;
     if (!self)
         co_return false;
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);

@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -56,7 +57,7 @@ Q_SIGNALS:
 private:
     ADBManager &adb() const;
     UserDefaults &defaults() const;
-    QCoro::Task<std::optional<QByteArray>> bytesOf(Picture picture);
+    static QFuture<std::optional<QByteArray>> bytesOf(const Picture &picture);
     // Writes into the folder under the name or its first free numbered form; the written path.
     static std::optional<QString> writeUnique(const QString &folder, const QString &name, const QByteArray &bytes);
     QCoro::Task<std::optional<QString>> freePhoneName(QString serial, QString name);
