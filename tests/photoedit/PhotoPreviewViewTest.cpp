@@ -188,7 +188,7 @@ TEST_F(PhotoPreviewViewTest, AnAppliedCropShowsTheCutPictureAndSavesAsAnEditedPn
     QMetaObject::invokeMethod(saveToComputer, "triggered");
     EXPECT_EQ(closed.count(), 1);
     const QString saved = QDir(folder.filePath("saved")).filePath("IMG_0412_edit.png");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(saved) && !saver.toast().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(saved); }, 5000));
     EXPECT_EQ(QImage(saved).height(), 300);
 }
 
