@@ -5,6 +5,7 @@
 #include "photoedit/SaveName.h"
 
 #include <QFile>
+#include <QMetaProperty>
 #include <QUrl>
 #include <QtConcurrent>
 
@@ -15,10 +16,15 @@ namespace {
 constexpr qreal minZoom = 1;
 constexpr qreal maxZoom = 6;
 
+// A field of one photo as the gallery hands it over: an object, a value type or a map.
 QVariant photoField(const QVariant &photo, const char *name)
 {
     if (QObject *object = photo.value<QObject *>())
         return object->property(name);
+    if (const QMetaObject *gadget = photo.metaType().metaObject()) {
+        const int index = gadget->indexOfProperty(name);
+        return index < 0 ? QVariant() : gadget->property(index).readOnGadget(photo.constData());
+    }
     return photo.toMap().value(QString::fromLatin1(name));
 }
 
