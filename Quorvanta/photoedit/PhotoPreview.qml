@@ -354,6 +354,10 @@ FocusScope {
                 }
                 Button {
                     objectName: "cancelCropButton"
+                    // As high as the icon buttons, so the image area keeps its size in crop mode.
+                    Layout.preferredHeight: 26
+                    topPadding: 2
+                    bottomPadding: 2
                     visible: previewModel.cropping
                     text: qsTr("취소")
                     font: Theme.body13
@@ -365,6 +369,9 @@ FocusScope {
                 }
                 ProminentButton {
                     objectName: "applyCropButton"
+                    Layout.preferredHeight: 26
+                    topPadding: 2
+                    bottomPadding: 2
                     visible: previewModel.cropping
                     enabled: previewModel.hasSelection
                     text: qsTr("자르기 적용")
