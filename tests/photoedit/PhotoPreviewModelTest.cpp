@@ -87,6 +87,17 @@ TEST_F(PhotoPreviewModelTest, OpensOnTheChosenPhotoAndStepsWithoutWrapping)
     EXPECT_EQ(model.index(), 0);
 }
 
+TEST_F(PhotoPreviewModelTest, PhotosMayBeHandedOverAsObjects)
+{
+    const QVariantMap fields = photo("a.png", encoded(quadrants({40, 30}), "PNG"));
+    QObject galleryPhoto;
+    galleryPhoto.setProperty("localURL", fields["localURL"]);
+    galleryPhoto.setProperty("remote", QStringLiteral("/sdcard/Pictures/a.png"));
+    open({QVariant::fromValue(&galleryPhoto)});
+    EXPECT_EQ(model.fileName(), "a.png");
+    EXPECT_EQ(model.imageSize(), QSizeF(40, 30));
+}
+
 TEST_F(PhotoPreviewModelTest, AStartPastTheEndOrAnEmptyListShowsNoPhotoAndDoesNotCrash)
 {
     open({photo("a.png", encoded(quadrants({40, 30}), "PNG"))}, 7);
