@@ -207,15 +207,12 @@ FocusScope {
                 readonly property rect fitted: previewModel.fittedRect(previewModel.imageSize, Qt.size(area.width, area.height))
                 model: previewModel
                 visible: previewModel.hasImage
-                x: fitted.x
-                y: fitted.y
+                // Scaled about its own centre, then moved by the pan in the area's points.
+                x: fitted.x + (previewModel.cropping ? 0 : previewModel.pan.x)
+                y: fitted.y + (previewModel.cropping ? 0 : previewModel.pan.y)
                 width: fitted.width
                 height: fitted.height
                 scale: previewModel.cropping ? 1 : previewModel.zoom
-                transform: Translate {
-                    x: previewModel.cropping ? 0 : previewModel.pan.x
-                    y: previewModel.cropping ? 0 : previewModel.pan.y
-                }
                 Behavior on scale {
                     enabled: !pinch.active
                     SpringNumberAnimation { spring: Theme.hoverSpring }
@@ -236,7 +233,7 @@ FocusScope {
                 target: null
                 dragThreshold: 10
                 enabled: !previewModel.cropping
-                onTranslationChanged: previewModel.dragUpdated(translation)
+                onTranslationChanged: previewModel.dragUpdated(Qt.point(translation.x, translation.y))
                 onActiveChanged: if (!active) previewModel.dragFinished()
             }
 

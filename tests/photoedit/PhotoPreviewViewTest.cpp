@@ -130,6 +130,35 @@ TEST_F(PhotoPreviewViewTest, TurnsShowOnScreenWithTheEditedBadge)
     EXPECT_EQ(onScreen(0.75, 0.25), QColor(Qt::red).rgb());
 }
 
+TEST_F(PhotoPreviewViewTest, AZoomedPictureFollowsTheDragOnlyWhileZoomedIn)
+{
+    open({photo("a.png", encoded(quadrants({400, 300}), "PNG"))}, 0);
+    QQuickItem *picture = item(QStringLiteral("picture"));
+    const qreal restingX = picture->x();
+    const QPoint centre = picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2)).toPoint();
+    const auto drag = [&](QPoint by) {
+        QTest::mousePress(&window, Qt::LeftButton, {}, centre);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(&window, centre + by * step / 10);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, centre + by);
+    };
+    drag({60, 0});
+    EXPECT_EQ(model->pan(), QPointF());
+    EXPECT_EQ(picture->x(), restingX);
+
+    press("zoomInButton");
+    press("zoomInButton");
+    EXPECT_EQ(model->zoom(), 2);
+    drag({60, 0});
+    EXPECT_EQ(model->pan(), QPointF(60, 0));
+    EXPECT_EQ(picture->x(), restingX + 60);
+    drag({0, 30});
+    EXPECT_EQ(model->pan(), QPointF(60, 30));
+
+    press("zoomResetButton");
+    EXPECT_EQ(model->pan(), QPointF());
+}
+
 TEST_F(PhotoPreviewViewTest, CropModeSwapsTheToolbarAndEscapeLeavesItBeforeClosing)
 {
     open({photo("a.png", encoded(quadrants({400, 300}), "PNG")), photo("b.png", encoded(quadrants({40, 30}), "PNG"))}, 0);
