@@ -157,6 +157,8 @@ TEST_F(PhotoPreviewViewTest, AZoomedPictureFollowsTheDragOnlyWhileZoomedIn)
 
     press("zoomResetButton");
     EXPECT_EQ(model->pan(), QPointF());
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(model->zoom(), 2.5);
 }
 
 TEST_F(PhotoPreviewViewTest, CropModeSwapsTheToolbarAndEscapeLeavesItBeforeClosing)
