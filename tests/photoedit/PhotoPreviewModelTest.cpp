@@ -1,8 +1,11 @@
 #include "photoedit/PhotoPreviewModel.h"
 
 #include "PictureFixtures.h"
+#include "platform/UserDefaults.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTransform>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -245,6 +248,39 @@ TEST_F(PhotoPreviewModelTest, TheSelectionKeepsItsFirstCornerAndNeedsMoreThanSix
     model.applyCrop();
     EXPECT_FALSE(model.cropping());
     EXPECT_FALSE(model.edited());
+}
+
+TEST_F(PhotoPreviewModelTest, SavingHandsOverTheFileItselfOrTheEditedPng)
+{
+    QTemporaryDir saveFolder;
+    UserDefaults defaults(folder.filePath(QStringLiteral("defaults.json")));
+    defaults.set(QStringLiteral("galleryFolder"), saveFolder.path());
+    PhotoSaver saver;
+    saver.setUserDefaults(&defaults);
+    model.setSaver(&saver);
+    QSignalSpy closed(&model, &PhotoPreviewModel::closeRequested);
+    const QByteArray jpeg = withOrientation(encoded(quadrants({40, 30}), "JPEG"), 6);
+    open({photo("IMG_0412.jpg", jpeg)});
+
+    model.save(false);
+    EXPECT_EQ(closed.count(), 1);
+    const QString original = QDir(saveFolder.path()).filePath(QStringLiteral("IMG_0412.jpg"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(original); }, 5000));
+    QFile savedOriginal(original);
+    ASSERT_TRUE(savedOriginal.open(QIODevice::ReadOnly));
+    EXPECT_EQ(savedOriginal.readAll(), jpeg);
+
+    model.rotate(1);
+    settle();
+    model.save(false);
+    EXPECT_EQ(closed.count(), 2);
+    const QString edited = QDir(saveFolder.path()).filePath(QStringLiteral("IMG_0412_edit.png"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(edited); }, 5000));
+    // Upright (the tag turned it to 30 x 40), then turned once more. JPEG's blurred colour edges stay well
+    // below 10; a quadrant in the wrong place gives over 100.
+    const QImage saved(edited, "PNG");
+    EXPECT_EQ(saved.size(), QSize(40, 30));
+    EXPECT_LT(meanDifference(saved, quadrants({40, 30}).transformed(QTransform().rotate(180))), 10.0);
 }
 
 } // namespace
