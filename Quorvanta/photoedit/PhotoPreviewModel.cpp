@@ -346,6 +346,13 @@ void PhotoPreviewModel::cancelCrop()
     leaveCrop();
 }
 
+QSizeF PhotoPreviewModel::editedSize() const
+{
+    // Known from the edit alone, so a crop never measures against a picture whose render is still on its way.
+    const QSizeF size(m_displaySource.size());
+    return (m_edit.quarterTurns & 1) ? size.transposed() : size;
+}
+
 std::optional<QRectF> PhotoPreviewModel::selection() const
 {
     return CropGeometry::selection(m_cropFrom, m_cropTo);
@@ -355,7 +362,7 @@ void PhotoPreviewModel::cropDragUpdated(const QPointF &start, const QPointF &cur
 {
     if (!m_cropping)
         return;
-    const QRectF fitted = fittedRect(imageSize(), m_containerSize);
+    const QRectF fitted = fittedRect(editedSize(), m_containerSize);
     if (!m_cropFrom)
         m_cropFrom = CropGeometry::clamp(start, fitted);
     m_cropTo = CropGeometry::clamp(current, fitted);
@@ -365,9 +372,8 @@ void PhotoPreviewModel::cropDragUpdated(const QPointF &start, const QPointF &cur
 void PhotoPreviewModel::applyCrop()
 {
     const std::optional<QRectF> chosen = selection();
-    const QRectF fitted = fittedRect(imageSize(), m_containerSize);
-    // The selection is measured on the picture shown, so it must show the current edit.
-    const bool usable = chosen && !m_base.isNull() && hasImage() && !busy() && fitted.width() > 0 && fitted.height() > 0;
+    const QRectF fitted = fittedRect(editedSize(), m_containerSize);
+    const bool usable = chosen && !m_base.isNull() && hasImage() && !m_baking && fitted.width() > 0 && fitted.height() > 0;
     leaveCrop();
     if (!usable)
         return;

@@ -166,6 +166,8 @@ private:
     void resetZoomAndPan();
     void leaveCrop();
     std::optional<QRectF> selection() const;
+    // The size of the shown picture once the current edit is rendered.
+    QSizeF editedSize() const;
     // Emits canSaveChanged/busyChanged when what they read changed.
     void notifyBusyAndSave(bool wasBusy, bool couldSave);
 

@@ -214,10 +214,9 @@ TEST_F(PhotoPreviewModelTest, ACropBakesTheSelectionWithThePendingTurn)
     EXPECT_TRUE(model.edited());
     EXPECT_EQ(shownAt(0, 0), QColor(Qt::green).rgb());
 
+    // Cropping the top half of the turned picture bakes the turn, also when its render has not shown
+    // yet; the pending edit starts over.
     model.rotate(1);
-    settle();
-    EXPECT_EQ(model.imageSize(), QSizeF(300, 200));
-    // Cropping the top half of the turned picture bakes the turn; the pending edit starts over.
     model.setContainerSize({600, 400});
     model.beginCrop();
     model.cropDragUpdated({0, 0}, {600, 200});
