@@ -32,6 +32,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_GalleryPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_FilesPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_PhotoEditPlugin)
 
 namespace {
 

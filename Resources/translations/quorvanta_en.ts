@@ -371,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>CropOverlay</name>
+    <message>
+        <source>드래그해서 자를 영역을 선택하세요</source>
+        <translation>Drag to select the area to crop</translation>
+    </message>
+</context>
+<context>
     <name>DetachedPlaceholder</name>
     <message>
         <source>별도 창에서 미러링 중이에요</source>
@@ -1100,6 +1107,100 @@
     <message>
         <source>휴대폰 배터리는 %1%예요.</source>
         <translation>Your phone&apos;s battery is at %1%.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoPreview</name>
+    <message>
+        <source>편집됨</source>
+        <translation>Edited</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>이 사진을 컴퓨터나 휴대폰에 저장해요</source>
+        <translation>Save this photo to the computer or the phone</translation>
+    </message>
+    <message>
+        <source>컴퓨터에 저장</source>
+        <translation>Save to Computer</translation>
+    </message>
+    <message>
+        <source>휴대폰에 저장</source>
+        <translation>Save to Phone</translation>
+    </message>
+    <message>
+        <source>미리보기를 닫아요</source>
+        <translation>Close the preview</translation>
+    </message>
+    <message>
+        <source>이전 사진 (←)</source>
+        <translation>Previous photo (←)</translation>
+    </message>
+    <message>
+        <source>다음 사진 (→)</source>
+        <translation>Next photo (→)</translation>
+    </message>
+    <message>
+        <source>축소</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>원래 크기</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>확대</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>왼쪽으로 회전</source>
+        <translation>Rotate Left</translation>
+    </message>
+    <message>
+        <source>오른쪽으로 회전</source>
+        <translation>Rotate Right</translation>
+    </message>
+    <message>
+        <source>좌우 반전</source>
+        <translation>Flip Horizontal</translation>
+    </message>
+    <message>
+        <source>자르기</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>자르기 적용</source>
+        <translation>Apply Crop</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSaver</name>
+    <message>
+        <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
+        <translation>Saved to ‘Pictures/Quorvanta’ on the phone</translation>
+    </message>
+    <message>
+        <source>휴대폰에 저장하지 못했어요.</source>
+        <translation>Couldn’t save to the phone.</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>Couldn’t save. Please try again.</translation>
+    </message>
+    <message>
+        <source>‘%1’ 폴더에 저장했어요</source>
+        <translation>Saved to the ‘%1’ folder</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요.</source>
+        <translation>Couldn’t save.</translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>CropOverlay</name>
+    <message>
+        <source>드래그해서 자를 영역을 선택하세요</source>
+        <translation>ドラッグして切り抜く範囲を選択してください</translation>
+    </message>
+</context>
+<context>
     <name>DetachedPlaceholder</name>
     <message>
         <source>별도 창에서 미러링 중이에요</source>
@@ -1100,6 +1107,100 @@
     <message>
         <source>휴대폰 배터리는 %1%예요.</source>
         <translation>スマホのバッテリーは%1%です。</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoPreview</name>
+    <message>
+        <source>편집됨</source>
+        <translation>編集済み</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>이 사진을 컴퓨터나 휴대폰에 저장해요</source>
+        <translation>この写真をコンピュータまたはスマートフォンに保存します</translation>
+    </message>
+    <message>
+        <source>컴퓨터에 저장</source>
+        <translation>コンピュータに保存</translation>
+    </message>
+    <message>
+        <source>휴대폰에 저장</source>
+        <translation>スマートフォンに保存</translation>
+    </message>
+    <message>
+        <source>미리보기를 닫아요</source>
+        <translation>プレビューを閉じます</translation>
+    </message>
+    <message>
+        <source>이전 사진 (←)</source>
+        <translation>前の写真 (←)</translation>
+    </message>
+    <message>
+        <source>다음 사진 (→)</source>
+        <translation>次の写真 (→)</translation>
+    </message>
+    <message>
+        <source>축소</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>원래 크기</source>
+        <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>확대</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>왼쪽으로 회전</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>오른쪽으로 회전</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>좌우 반전</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>자르기</source>
+        <translation>切り抜き</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>자르기 적용</source>
+        <translation>切り抜きを適用</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSaver</name>
+    <message>
+        <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
+        <translation>スマートフォンの「Pictures/Quorvanta」に保存しました</translation>
+    </message>
+    <message>
+        <source>휴대폰에 저장하지 못했어요.</source>
+        <translation>スマートフォンに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>保存できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>‘%1’ 폴더에 저장했어요</source>
+        <translation>「%1」フォルダに保存しました</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요.</source>
+        <translation>保存できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,13 @@
     </message>
 </context>
 <context>
+    <name>CropOverlay</name>
+    <message>
+        <source>드래그해서 자를 영역을 선택하세요</source>
+        <translation>拖动以选择要裁剪的区域</translation>
+    </message>
+</context>
+<context>
     <name>DetachedPlaceholder</name>
     <message>
         <source>별도 창에서 미러링 중이에요</source>
@@ -1100,6 +1107,100 @@
     <message>
         <source>휴대폰 배터리는 %1%예요.</source>
         <translation>手机电量为%1%。</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoPreview</name>
+    <message>
+        <source>편집됨</source>
+        <translation>已编辑</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>이 사진을 컴퓨터나 휴대폰에 저장해요</source>
+        <translation>将这张照片保存到电脑或手机</translation>
+    </message>
+    <message>
+        <source>컴퓨터에 저장</source>
+        <translation>保存到电脑</translation>
+    </message>
+    <message>
+        <source>휴대폰에 저장</source>
+        <translation>保存到手机</translation>
+    </message>
+    <message>
+        <source>미리보기를 닫아요</source>
+        <translation>关闭预览</translation>
+    </message>
+    <message>
+        <source>이전 사진 (←)</source>
+        <translation>上一张照片 (←)</translation>
+    </message>
+    <message>
+        <source>다음 사진 (→)</source>
+        <translation>下一张照片 (→)</translation>
+    </message>
+    <message>
+        <source>축소</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>원래 크기</source>
+        <translation>实际大小</translation>
+    </message>
+    <message>
+        <source>확대</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>왼쪽으로 회전</source>
+        <translation>向左旋转</translation>
+    </message>
+    <message>
+        <source>오른쪽으로 회전</source>
+        <translation>向右旋转</translation>
+    </message>
+    <message>
+        <source>좌우 반전</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>자르기</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>자르기 적용</source>
+        <translation>应用裁剪</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSaver</name>
+    <message>
+        <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
+        <translation>已保存到手机的“Pictures/Quorvanta”</translation>
+    </message>
+    <message>
+        <source>휴대폰에 저장하지 못했어요.</source>
+        <translation>无法保存到手机。</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>无法保存。请重试。</translation>
+    </message>
+    <message>
+        <source>‘%1’ 폴더에 저장했어요</source>
+        <translation>已保存到“%1”文件夹</translation>
+    </message>
+    <message>
+        <source>저장하지 못했어요.</source>
+        <translation>无法保存。</translation>
     </message>
 </context>
 <context>

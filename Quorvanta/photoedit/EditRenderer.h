@@ -1,0 +1,42 @@
+#pragma once
+
+#include "photoedit/PhotoEdit.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+#include <optional>
+
+// Turns, mirrors and crops pictures in their own pixels, so the result never depends on the
+// screen it is shown on. Pure functions, safe on any thread.
+namespace EditRenderer {
+
+// Pictures above this many pixels are refused rather than decoded (outside input).
+inline constexpr qint64 maxPixels = 250'000'000;
+
+// The first picture of the bytes (JPEG, PNG, HEIC, ...), upright as its orientation tag says.
+std::optional<QImage> decode(const QByteArray &data);
+
+// Mirrored left-right when flipH, then turned quarterTurns clockwise (only the two lowest bits
+// count, so -1 turns counter-clockwise).
+QImage rotateAndFlip(const QImage &image, int quarterTurns, bool flipH);
+
+// The pixel rectangle a normalised crop takes of a picture of this size: the origin to the whole
+// pixel below, the far edges to the whole pixel above, inside the picture. Nothing when a side of
+// the crop is 0.02 or less.
+std::optional<QRect> cropRect(const QRectF &crop, QSize size);
+
+// The edit applied to a decoded picture.
+QImage apply(const QImage &image, const PhotoEdit &edit);
+
+// PNG bytes of the picture; nothing when it cannot be encoded.
+std::optional<QByteArray> encodePng(const QImage &image);
+
+// Decode, apply, encode as PNG; nothing when the bytes are no picture or encoding fails.
+std::optional<QByteArray> renderEdit(const QByteArray &data, const PhotoEdit &edit);
+
+// The picture scaled down to fit within longSide pixels (never up), for showing on screen.
+QImage displayCopy(const QImage &image, int longSide);
+
+} // namespace EditRenderer

@@ -1,0 +1,203 @@
+#include "photoedit/PhotoSaver.h"
+
+#include "adb/ADBManager.h"
+#include "adb/PhoneShell.h"
+#include "photoedit/EditRenderer.h"
+#include "photoedit/SaveName.h"
+#include "platform/Log.h"
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtConcurrent>
+
+#include <QCoro/QCoroFuture>
+
+namespace {
+
+constexpr int toastMilliseconds = 2500;
+
+QString savedToPhoneText()
+{
+    return PhotoSaver::tr("휴대폰 ‘Pictures/Quorvanta’에 저장했어요");
+}
+QString phoneFailureText()
+{
+    return PhotoSaver::tr("휴대폰에 저장하지 못했어요.");
+}
+QString computerFailureText()
+{
+    return PhotoSaver::tr("저장하지 못했어요. 다시 시도해 주세요.");
+}
+
+QStringList shellLine(const QString &serial, const QStringList &words)
+{
+    return QStringList{QStringLiteral("-s"), serial, QStringLiteral("shell")} + words;
+}
+
+// Announces the new file to the phone's media scanner; the file URI is percent-encoded and quoted.
+QStringList mediaScanLine(const QString &serial, const QString &remotePath)
+{
+    const QString uri = QString::fromLatin1(QUrl::fromLocalFile(remotePath).toEncoded());
+    return shellLine(serial, {QStringLiteral("am"), QStringLiteral("broadcast"), QStringLiteral("-a"),
+                              QStringLiteral("android.intent.action.MEDIA_SCANNER_SCAN_FILE"), QStringLiteral("-d"),
+                              PhoneShell::quote(uri)});
+}
+
+} // namespace
+
+PhotoSaver::PhotoSaver(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ADBManager &PhotoSaver::adb() const
+{
+    return m_adb ? *m_adb : ADBManager::shared();
+}
+
+UserDefaults &PhotoSaver::defaults() const
+{
+    return m_defaults ? *m_defaults : UserDefaults::standard();
+}
+
+QString PhotoSaver::defaultSaveFolder() const
+{
+    const QString chosen = defaults().stringValue(QStringLiteral("galleryFolder"));
+    if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
+        return chosen;
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+void PhotoSaver::show(const QString &message)
+{
+    if (m_toast != message) {
+        m_toast = message;
+        emit toastChanged();
+    }
+    QTimer::singleShot(toastMilliseconds, this, [this, message] {
+        if (m_toast == message) {
+            m_toast.clear();
+            emit toastChanged();
+        }
+    });
+}
+
+QFuture<std::optional<QByteArray>> PhotoSaver::bytesOf(const Picture &picture)
+{
+    if (!picture.edited)
+        return QtFuture::makeReadyFuture(std::optional<QByteArray>(picture.original));
+    return QtConcurrent::run([base = picture.base, edit = picture.edit] {
+        return EditRenderer::encodePng(EditRenderer::apply(base, edit));
+    });
+}
+
+std::optional<QString> PhotoSaver::writeUnique(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    if (!QDir().mkpath(folder))
+        return std::nullopt;
+    const QDir dir(folder);
+    // NewOnly never opens an existing file, so a name taken meanwhile moves on to the next number.
+    QFile file;
+    const QString chosen = SaveName::unique(name, [&](const QString &candidate) {
+        file.setFileName(dir.filePath(candidate));
+        return !file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.exists();
+    });
+    if (!file.isOpen())
+        return std::nullopt;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.close();
+        file.remove();
+        return std::nullopt;
+    }
+    file.close();
+    return dir.filePath(chosen);
+}
+
+QCoro::Task<bool> PhotoSaver::saveToComputer(Picture picture, QString name, QString folder)
+{
+    QPointer<PhotoSaver> self(this);
+    QFuture<std::optional<QByteArray>> rendering = bytesOf(picture);
+    const std::optional<QByteArray> bytes = co_await rendering;
+    if (!self)
+        co_return false;
+    if (folder.isEmpty())
+        folder = defaultSaveFolder();
+    const std::optional<QString> written = bytes ? writeUnique(folder, name, *bytes) : std::nullopt;
+    if (!written) {
+        qCWarning(Log::app) << "photo not saved into" << folder;
+        show(computerFailureText());
+        co_return false;
+    }
+    show(tr("‘%1’ 폴더에 저장했어요").arg(QDir(folder).dirName()));
+    co_return true;
+}
+
+QCoro::Task<std::optional<QString>> PhotoSaver::freePhoneName(QString serial, QString name)
+{
+    const auto listing = co_await adb().listDirectory(serial, QString::fromLatin1(phoneFolder));
+    if (!listing)
+        co_return std::nullopt;
+    // The phone's shared storage ignores case: "A.png" would replace "a.png".
+    QSet<QString> taken;
+    for (const ADBManager::DirEntry &entry : *listing)
+        taken.insert(entry.name.toCaseFolded());
+    co_return SaveName::unique(name, [&](const QString &candidate) { return taken.contains(candidate.toCaseFolded()); });
+}
+
+QCoro::Task<bool> PhotoSaver::saveToPhone(Picture picture, QString name, QString serial)
+{
+    if (serial.isEmpty()) {
+        show(phoneFailureText());
+        co_return false;
+    }
+    QPointer<PhotoSaver> self(this);
+    QFuture<std::optional<QByteArray>> rendering = bytesOf(picture);
+    const std::optional<QByteArray> bytes = co_await rendering;
+    if (!self)
+        co_return false;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(cache);
+    // A private (0700) folder of our own, removed with everything in it when this save ends.
+    QTemporaryDir staging(QDir(cache).filePath(QStringLiteral("photo-save-XXXXXX")));
+    QFile file(staging.filePath(QStringLiteral("picture")));
+    if (!bytes || !staging.isValid() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+        || file.write(*bytes) != bytes->size() || !file.flush()) {
+        show(tr("저장하지 못했어요."));
+        co_return false;
+    }
+    file.close();
+
+    const QString folder = QString::fromLatin1(phoneFolder);
+    const QStringList makeFolder = shellLine(serial, {QStringLiteral("mkdir"), QStringLiteral("-p"), PhoneShell::quote(folder)});
+    co_await adb().run(makeFolder);
+    if (!self)
+        co_return false;
+    const std::optional<QString> freeName = co_await freePhoneName(serial, name);
+    if (!self)
+        co_return false;
+    if (!freeName) {
+        show(phoneFailureText());
+        co_return false;
+    }
+    const QString remote = folder + QLatin1Char('/') + *freeName;
+    const auto pushed = co_await adb().push(serial, file.fileName(), remote);
+    if (!self)
+        co_return false;
+    if (!pushed) {
+        qCWarning(Log::adb) << "photo not saved to the phone:" << pushed.error().description();
+        show(phoneFailureText());
+        co_return false;
+    }
+    co_await adb().run(mediaScanLine(serial, remote));
+    if (!self)
+        co_return false;
+    show(savedToPhoneText());
+    co_return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+// Small pictures made in the test, so every expected result is known exactly.
+namespace PictureFixtures {
+
+// Four flat quadrants: red top left, green top right, blue bottom left, yellow bottom right.
+QImage quadrants(QSize size);
+// A w x h picture whose every pixel has its own colour (x in red, y in green).
+QImage numbered(int width, int height);
+QByteArray encoded(const QImage &image, const char *format, int quality = 95);
+// The JPEG with an EXIF orientation tag inserted right after its start marker.
+QByteArray withOrientation(const QByteArray &jpeg, quint16 orientation);
+// Mean absolute difference per channel (0...255); infinite when the sizes differ.
+double meanDifference(const QImage &a, const QImage &b);
+
+} // namespace PictureFixtures
