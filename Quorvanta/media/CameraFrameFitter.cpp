@@ -17,13 +17,11 @@ int evenRound(double value)
     return int(std::lround(value / 2.0)) * 2;
 }
 
-// libswscale wants the plain format plus a range flag for full-range pictures.
-AVPixelFormat readableFormat(int format, bool &fullRange)
+// Full-range pictures are named as such when the scaler is made: a range flag set later
+// would not stop libswscale from taking its plain-copy path for same-size pictures.
+bool isReadable(int format)
 {
-    fullRange = format == AV_PIX_FMT_YUVJ420P;
-    if (format == AV_PIX_FMT_YUV420P || fullRange)
-        return AV_PIX_FMT_YUV420P;
-    return AV_PIX_FMT_NONE;
+    return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
 }
 
 } // namespace
@@ -48,24 +46,13 @@ CameraFrameFitter::Placement CameraFrameFitter::placement(int width, int height)
 
 bool CameraFrameFitter::fit(const AVFrame &picture, uint8_t *nv12)
 {
-    bool fullRange = false;
-    const AVPixelFormat format = readableFormat(picture.format, fullRange);
     const Placement drawn = placement(picture.width, picture.height);
-    if (format == AV_PIX_FMT_NONE || drawn.width == 0)
+    if (!isReadable(picture.format) || drawn.width == 0)
         return false;
-    const bool reshaped = picture.width != m_sourceWidth || picture.height != m_sourceHeight
-                          || picture.format != m_sourceFormat;
-    m_scaler = sws_getCachedContext(m_scaler, picture.width, picture.height, format, drawn.width, drawn.height,
-                                    AV_PIX_FMT_NV12, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    m_scaler = sws_getCachedContext(m_scaler, picture.width, picture.height, AVPixelFormat(picture.format), drawn.width,
+                                    drawn.height, AV_PIX_FMT_NV12, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_scaler)
         return false;
-    if (reshaped) {
-        const int *coefficients = sws_getCoefficients(SWS_CS_ITU709);
-        sws_setColorspaceDetails(m_scaler, coefficients, fullRange ? 1 : 0, coefficients, 0, 0, 1 << 16, 1 << 16);
-        m_sourceWidth = picture.width;
-        m_sourceHeight = picture.height;
-        m_sourceFormat = picture.format;
-    }
     uint8_t *const destination[4] = {nv12 + size_t(drawn.y) * outWidth + drawn.x,
                                      nv12 + lumaBytes + size_t(drawn.y / 2) * outWidth + drawn.x, nullptr, nullptr};
     const int strides[4] = {outWidth, outWidth, 0, 0};

@@ -43,7 +43,4 @@ private:
     static void paintBars(const Placement &drawn, uint8_t *nv12);
 
     SwsContext *m_scaler = nullptr;
-    int m_sourceWidth = 0;
-    int m_sourceHeight = 0;
-    int m_sourceFormat = -1;
 };

@@ -76,13 +76,10 @@ void CameraFramePipe::process(const Job &job)
         return;
     }
     const std::optional<CameraFrameTarget::Slot> slot = m_target.acquireFrame();
-    if (!slot)
+    if (!slot || !m_fitter.fit(*picture->avFrame(), slot->data))
         return;
-    {
-        std::lock_guard locker(m_lock);
-        if (m_invalid)
-            return;
-    }
-    if (m_fitter.fit(*picture->avFrame(), slot->data))
+    // Handed over under the lock, so nothing reaches the target once invalidate() returned.
+    std::lock_guard locker(m_lock);
+    if (!m_invalid)
         m_target.submitFrame(*slot, hostTimeNs());
 }
