@@ -8,13 +8,20 @@ MainWindow {
     navigation: AppDelegate.nav
     deviceManager: AppDelegate.deviceManager
     bridge: AppDelegate.bridge.model
-    screens: ({ "mirror": mirrorScreen })
+    screens: ({ "mirror": mirrorScreen, "webcam": webcamScreen })
 
     Component {
         id: mirrorScreen
         MirrorView {
             deviceManager: AppDelegate.deviceManager
             bridge: AppDelegate.bridge
+        }
+    }
+    Component {
+        id: webcamScreen
+        WebcamView {
+            deviceManager: AppDelegate.deviceManager
+            navigation: AppDelegate.nav
         }
     }
 }
