@@ -200,8 +200,6 @@ void WebcamController::startCameraSession(bool reconfiguration)
 {
     if (!m_engine || !m_pageShown || !m_phone.device())
         return;
-    if (reconfiguration)
-        setReconfiguring(true);
     const QString facing = stored<QString>(*this, "webcamFacing");
     const QString quality = stored<QString>(*this, "webcamQuality");
     const int fps = stored<int>(*this, "webcamFps");
@@ -221,6 +219,9 @@ void WebcamController::startCameraSession(bool reconfiguration)
     options.audioSource = noiseCancel ? QStringLiteral("mic-voice-communication") : QStringLiteral("mic");
     m_engine->startCamera(options, stored<bool>(*this, "webcamAutoOrient"), monitor, noiseCancel,
                           float(stored<double>(*this, "webcamMicGain") / 100.0), reconfiguration);
+    // After the start: the engine passes through stopped on its way, which is no end of it.
+    if (reconfiguration)
+        setReconfiguring(true);
 }
 
 void WebcamController::handleEngineState()
