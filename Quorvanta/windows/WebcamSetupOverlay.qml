@@ -7,7 +7,7 @@ import Quorvanta.Ui
 Column {
     id: overlay
 
-    // "installing", "setup", "approval", "sending", "sendOff", "sendFailed" or "none".
+    // "installing", "setup", "sending", "sendOff", "sendFailed" or "none".
     property string state
     property bool micToApps
     property string micStatus
@@ -38,17 +38,6 @@ Column {
         primaryTitle: qsTr("웹캠·마이크로 사용")
         secondaryTitle: qsTr("따라하기")
         onPrimaryClicked: overlay.installRequested()
-        onSecondaryClicked: overlay.tutorialRequested()
-    }
-    WebcamSetupCard {
-        objectName: "approvalCard"
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: overlay.state === "approval"
-        symbol: "checkmark.shield"
-        title: qsTr("거의 다 됐어요")
-        message: qsTr("시스템 설정 → ‘로그인 항목 및 확장’에서 ‘Quorvanta 카메라’를 켜 주세요.")
-        primaryTitle: qsTr("시스템 설정 열기")
-        secondaryTitle: qsTr("따라하기")
         onSecondaryClicked: overlay.tutorialRequested()
     }
     WebcamPill {

@@ -32,7 +32,6 @@ Item {
     // The sending stack shows only while frames really go to the camera program.
     readonly property string overlayState: controller.cameraStatus === "installing" ? "installing"
                                            : controller.cameraStatus === "notInstalled" || controller.cameraStatus === "failed" ? "setup"
-                                           : controller.cameraStatus === "needsApproval" ? "approval"
                                            : !page.sendToApps ? "sendOff"
                                            : controller.sendFailure !== "" ? "sendFailed"
                                            : controller.cameraSending && (engineState === "streaming" || controller.reconfiguring) ? "sending"
