@@ -62,13 +62,16 @@ tl::expected<void, QString> launchUnit(const QString &program)
         return tl::unexpected(unit.errorString());
     unit.write(QStringLiteral("[Unit]\nDescription=Quorvanta camera\n\n[Service]\nExecStart=\"%1\"\nRestart=on-failure\n\n"
                               "[Install]\nWantedBy=default.target\n")
-                   .arg(program)
+                   .arg(QString(program).replace(u'%', QStringLiteral("%%")))
                    .toUtf8());
     if (!unit.commit())
         return tl::unexpected(unit.errorString());
     if (auto reloaded = runSystemctl({QStringLiteral("daemon-reload")}); !reloaded)
         return reloaded;
-    return runSystemctl({QStringLiteral("enable"), QStringLiteral("--now"), QString::fromLatin1(unitName)});
+    if (auto enabled = runSystemctl({QStringLiteral("enable"), QString::fromLatin1(unitName)}); !enabled)
+        return enabled;
+    // A restart also replaces a running program of another version.
+    return runSystemctl({QStringLiteral("restart"), QString::fromLatin1(unitName)});
 }
 
 tl::expected<void, QString> launchProgram()

@@ -4,6 +4,8 @@
 #include "windows/PhoneLabels.h"
 
 #include <QJsonValue>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -323,6 +325,18 @@ void WebcamController::install()
 void WebcamController::rotate()
 {
     setSetting(QStringLiteral("webcamNudge"), (stored<int>(*this, "webcamNudge") + 90) % 360);
+}
+
+void WebcamController::openSoundSettings()
+{
+    const QList<QStringList> tools{{QStringLiteral("gnome-control-center"), QStringLiteral("sound")},
+                                   {QStringLiteral("systemsettings"), QStringLiteral("kcm_pulseaudio")},
+                                   {QStringLiteral("pavucontrol")}};
+    for (const QStringList &tool : tools) {
+        const QString program = QStandardPaths::findExecutable(tool.first());
+        if (!program.isEmpty() && QProcess::startDetached(program, tool.mid(1)))
+            return;
+    }
 }
 
 void WebcamController::pageShown()

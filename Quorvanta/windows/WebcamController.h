@@ -73,6 +73,8 @@ public:
     Q_INVOKABLE void installMic() { m_mic.install(); }
     Q_INVOKABLE void refreshMic() { m_mic.refreshStatus(); }
     Q_INVOKABLE void rotate();
+    // The desktop's sound settings, where the virtual microphone is listed.
+    Q_INVOKABLE void openSoundSettings();
     // The page came on screen or went away: nothing of the session outlives the page.
     Q_INVOKABLE void pageShown();
     Q_INVOKABLE void pageHidden();

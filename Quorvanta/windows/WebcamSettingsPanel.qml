@@ -156,7 +156,7 @@ ColumnLayout {
                 Accessible.name: text
                 Accessible.ignored: !visible
                 Accessible.onPressAction: clicked()
-                onClicked: Qt.openUrlExternally("settings://sound")
+                onClicked: panel.controller.openSoundSettings()
             }
         }
     }
