@@ -28,6 +28,7 @@ ColumnLayout {
         color: Theme.textPrimary
         Accessible.role: Accessible.Heading
         Accessible.name: text
+        Accessible.ignored: !visible
     }
     component Choice: RowLayout {
         id: choice
@@ -48,6 +49,7 @@ ColumnLayout {
             ToolTip.visible: hovered && choice.help !== ""
             ToolTip.text: choice.help
             Accessible.name: choice.label
+            Accessible.ignored: !visible
             Accessible.description: choice.help
             onActivated: index => panel.store(choice.key, choice.options[index][1])
         }
@@ -62,6 +64,7 @@ ColumnLayout {
         ToolTip.visible: hovered && help !== ""
         ToolTip.text: help
         Accessible.name: text
+        Accessible.ignored: !visible
         Accessible.description: help
         Accessible.onPressAction: toggle.toggle()
         onToggled: panel.store(toggle.key, checked)
@@ -198,6 +201,7 @@ ColumnLayout {
             ToolTip.visible: hovered
             ToolTip.text: qsTr("폰 마이크 소리가 작으면 올려요 (즉시 반영).")
             Accessible.name: qsTr("볼륨")
+            Accessible.ignored: !visible
             Accessible.description: ToolTip.text
             onMoved: panel.store("webcamMicGain", value)
         }
@@ -210,6 +214,7 @@ ColumnLayout {
             color: Theme.textPrimary
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+            Accessible.ignored: !visible
         }
     }
     Toggle {
@@ -256,6 +261,7 @@ ColumnLayout {
         font: Theme.caption11
         Accessible.role: Accessible.Link
         Accessible.name: text
+        Accessible.ignored: !visible
         Accessible.onPressAction: clicked()
         onClicked: panel.helpRequested()
     }

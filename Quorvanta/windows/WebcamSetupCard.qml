@@ -42,6 +42,7 @@ Rectangle {
                 color: "white"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+                Accessible.ignored: !visible
             }
             Text {
                 width: parent.width
@@ -51,6 +52,7 @@ Rectangle {
                 color: Qt.rgba(1, 1, 1, 0.82)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+                Accessible.ignored: !visible
             }
             Row {
                 topPadding: 2
@@ -60,6 +62,7 @@ Rectangle {
                     text: card.primaryTitle
                     highlighted: true
                     Accessible.name: text
+                    Accessible.ignored: !visible
                     Accessible.onPressAction: clicked()
                     onClicked: card.primaryClicked()
                 }
@@ -67,6 +70,7 @@ Rectangle {
                     objectName: "secondaryButton"
                     text: card.secondaryTitle
                     Accessible.name: text
+                    Accessible.ignored: !visible
                     Accessible.onPressAction: clicked()
                     onClicked: card.secondaryClicked()
                 }

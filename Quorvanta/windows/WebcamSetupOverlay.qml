@@ -62,6 +62,7 @@ Column {
             ToolTip.visible: hovered
             ToolTip.text: qsTr("다른 앱으로의 송출을 멈춰요")
             Accessible.name: text
+            Accessible.ignored: !visible
             Accessible.description: ToolTip.text
             Accessible.onPressAction: clicked()
             onClicked: overlay.stopRequested()
@@ -81,6 +82,7 @@ Column {
             ToolTip.visible: hovered
             ToolTip.text: qsTr("‘Quorvanta 마이크’ 설치 — 관리자 인증이 한 번 필요해요")
             Accessible.name: text
+            Accessible.ignored: !visible
             Accessible.description: ToolTip.text
             Accessible.onPressAction: clicked()
             onClicked: overlay.micInstallRequested()

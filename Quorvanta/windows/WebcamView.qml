@@ -60,6 +60,7 @@ Item {
         height: 52
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("웹캠 · 마이크")
+        Accessible.ignored: !visible
 
         Text {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
@@ -68,6 +69,7 @@ Item {
             color: Theme.textPrimary
             Accessible.role: Accessible.Heading
             Accessible.name: text
+            Accessible.ignored: !visible
         }
         Row {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
@@ -79,6 +81,7 @@ Item {
                 symbol: "rotate.right"
                 help: qsTr("화면이 누워 있으면 90도씩 돌려요")
                 Accessible.name: help
+                Accessible.ignored: !visible
                 onClicked: controller.rotate()
             }
             MirrorToolButton {
@@ -87,6 +90,7 @@ Item {
                 symbol: "slider.horizontal.3"
                 help: qsTr("화질·비율·카메라 설정")
                 Accessible.name: help
+                Accessible.ignored: !visible
                 onClicked: settingsPopup.visible ? settingsPopup.close() : settingsPopup.open()
 
                 Popup {
