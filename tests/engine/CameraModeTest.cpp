@@ -1,5 +1,8 @@
+#include "SimulatedPhone.h"
 #include "engine/CameraOrientation.h"
 #include "engine/ScrcpyEngine.h"
+
+#include <QCoroTask>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,25 @@ TEST(CameraMode, MicrophoneGainIsKeptBetweenATenthAndFourTimes)
     EXPECT_FLOAT_EQ(ScrcpyEngine::clampedMicGain(10.0f), 4.0f);
     EXPECT_FLOAT_EQ(ScrcpyEngine::clampedMicGain(0.0f), 0.1f);
     EXPECT_FLOAT_EQ(ScrcpyEngine::clampedMicGain(1.5f), 1.5f);
+}
+
+// The phone is asked once per serial and facing, also when the answer was "upright"; an adb
+// failure is not remembered, so the next start asks again.
+TEST(CameraMode, TheOrientationIsAskedOncePerCameraUnlessAdbFailed)
+{
+    SimulatedPhone phone;
+    ScrcpyEngine engine;
+    const QString probe = QStringLiteral("-s R58M shell dumpsys media.camera");
+    const auto asks = [&] { return phone.commandLinesContaining(QStringLiteral("media.camera")).size(); };
+
+    phone.simulator().setFault(probe, 1, {}, QStringLiteral("error"));
+    EXPECT_EQ(QCoro::waitFor(engine.probeCameraOrientation("R58M", "front")), std::nullopt);
+    phone.simulator().setFault(probe, 0, twoCameras.arg("0"), {});
+    EXPECT_EQ(QCoro::waitFor(engine.probeCameraOrientation("R58M", "front")), std::nullopt);
+    EXPECT_EQ(QCoro::waitFor(engine.probeCameraOrientation("R58M", "front")), std::nullopt);
+    EXPECT_EQ(QCoro::waitFor(engine.probeCameraOrientation("R58M", "back")), QStringLiteral("90"));
+    EXPECT_EQ(QCoro::waitFor(engine.probeCameraOrientation("R58M", "back")), QStringLiteral("90"));
+    EXPECT_EQ(asks(), 3);
 }
 
 } // namespace
