@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "adb/ADBManager.h"
+#include "media/VirtualCamera.h"
 #include "media/VirtualMic.h"
 #include "platform/UserDefaults.h"
 #include "platform/crash/CrashReporting.h"
@@ -96,8 +97,10 @@ void AppDelegate::applicationDidFinishLaunching()
     m_deviceManager.startPolling();
     startCoordinator();
     m_updater.start();
-    // Made now so a microphone the user turned on is there for other apps from the start.
+    // Made now so a microphone the user turned on is there for other apps from the start,
+    // and the camera's status is what the registry says from the start.
     VirtualMic::shared();
+    VirtualCamera::shared();
 }
 
 // Not awaited: the device poll and the coordinator may run adb while the server restarts.

@@ -13,6 +13,7 @@ MainWindow {
     bridge: AppDelegate.bridge.model
     screens: ({
         "mirror": mirrorScreen,
+        "webcam": webcamScreen,
         "gallery": galleryScreen,
         "files": filesScreen,
         "settings": settingsScreen
@@ -23,6 +24,14 @@ MainWindow {
         MirrorView {
             deviceManager: AppDelegate.deviceManager
             bridge: AppDelegate.bridge
+        }
+    }
+
+    Component {
+        id: webcamScreen
+        WebcamView {
+            deviceManager: AppDelegate.deviceManager
+            navigation: AppDelegate.nav
         }
     }
 

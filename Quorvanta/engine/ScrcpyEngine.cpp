@@ -1,7 +1,15 @@
 #include "engine/ScrcpyEngine.h"
 
 #include "engine/Pasteboard.h"
+#include "adb/ADBManager.h"
+#include "engine/CameraOrientation.h"
 #include "engine/ScrcpyAudioPlayer.h"
+#include "media/CameraFramePipe.h"
+#include "media/EchoReferenceFeed.h"
+#include "media/MicAudioWorker.h"
+#include "media/SystemAudioTap.h"
+#include "media/VirtualCamera.h"
+#include "media/VirtualMic.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
 #include "scrcpy/ControlMessages.h"
@@ -10,6 +18,7 @@
 
 #include <QPointer>
 #include <QTextBoundaryFinder>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -69,6 +78,8 @@ QCoro::Task<> stopAndRelease(ScrcpyServer *server)
 
 } // namespace
 
+int64_t ScrcpyEngine::lastEchoDelay = -1;
+
 ScrcpyEngine::ScrcpyEngine(QObject *parent)
     : QObject(parent)
 {
@@ -105,6 +116,121 @@ void ScrcpyEngine::startOnNewDisplay(const QString &serial, int width, int heigh
     launchSession(options);
 }
 
+void ScrcpyEngine::startCamera(ScrcpyServer::Options options, bool autoOrient, bool monitor, bool noiseCancel,
+                               float micGain, bool keepPicture)
+{
+    stop();
+    ++m_generation;
+    const int generation = m_generation;
+    m_assembler.resetFormat();
+    if (!keepPicture)
+        m_displayLayer.flush();
+    m_displayLayer.resetDroppedFrameCount();
+    setFrameCount(0);
+    setState(State::starting);
+    m_isCameraMode = true;
+    m_cameraPipe = std::make_unique<CameraFramePipe>(virtualCamera());
+    setAudioMuted(!monitor);
+    m_micSettings = {options.audioEnabled, noiseCancel, clampedMicGain(micGain), m_audioMuted};
+    if (m_micSettings.isMicSource)
+        setUpMicrophone(noiseCancel);
+    if (!autoOrient) {
+        deferSession(options);
+        return;
+    }
+    [](QPointer<ScrcpyEngine> engine, ScrcpyServer::Options options, int generation) -> QCoro::Task<> {
+        std::optional<QString> orientation = co_await engine->probeCameraOrientation(options.serial, options.cameraFacing);
+        if (!engine)
+            co_return;
+        options.captureOrientation = std::move(orientation);
+        engine->runSession(options, generation);
+    }(this, std::move(options), generation);
+}
+
+// The canceller and the chain run on the audio worker; the tap starts off the main thread
+// and, when it cannot, the chain falls back to what the monitor plays as its reference.
+void ScrcpyEngine::setUpMicrophone(bool noiseCancel)
+{
+    std::unique_ptr<EchoCanceller> aec;
+    std::shared_ptr<EchoReferenceFeed> feed;
+    if (noiseCancel) {
+        aec = std::make_unique<EchoCanceller>(lastEchoDelay);
+        feed = std::make_shared<EchoReferenceFeed>();
+    }
+    m_hasEchoCanceller = bool(aec);
+    VirtualMicSink *sink = &VirtualMic::shared().sink();
+    MicAudioChain::Outputs outputs;
+    outputs.monitor = [this, generation = m_generation](const QByteArray &pcm) {
+        QMetaObject::invokeMethod(this, [this, generation, pcm] { playMonitor(generation, pcm); }, Qt::QueuedConnection);
+    };
+    outputs.virtualMic = [sink](const QByteArray &pcm) { sink->write(pcm); };
+    m_micWorker = std::make_unique<MicAudioWorker>(std::make_unique<MicAudioChain>(std::move(aec), feed, outputs));
+    m_micWorker->setSettings(m_micSettings);
+    if (!feed)
+        return;
+    auto tap = std::make_shared<SystemAudioTap>();
+    tap->onSamples = [weakFeed = std::weak_ptr<EchoReferenceFeed>(feed)](std::span<const float> samples) {
+        if (const auto alive = weakFeed.lock(); alive && !samples.empty())
+            alive->push(samples);
+    };
+    m_systemTap = tap;
+    const int generation = m_generation;
+    QtConcurrent::run([tap] { return tap->start(); })
+        .then(this, [this, generation](const tl::expected<void, SystemAudioTap::TapError> &started) {
+            if (generation != m_generation || !m_micWorker)
+                return;
+            if (started) {
+                qCInfo(Log::scrcpy(), "AEC: system-audio tap active");
+                return;
+            }
+            qCInfo(Log::scrcpy(), "AEC: tap unavailable (%s) — monitor-reference fallback",
+                   qUtf8Printable(started.error().description()));
+            m_systemTap.reset();
+            m_micWorker->dropTapFeed();
+        });
+}
+
+void ScrcpyEngine::playMonitor(int generation, const QByteArray &pcm)
+{
+    if (generation == m_generation && m_audioPlayer)
+        m_audioPlayer->enqueue(pcm);
+}
+
+QCoro::Task<std::optional<QString>> ScrcpyEngine::probeCameraOrientation(QString serial, QString facing)
+{
+    QString key = serial;
+    key += u'|';
+    key += facing;
+    if (const auto cached = m_orientationCache.constFind(key); cached != m_orientationCache.constEnd())
+        co_return cached->isEmpty() ? std::nullopt : std::optional<QString>(*cached);
+    QPointer<ScrcpyEngine> guard(this);
+    QStringList arguments{QStringLiteral("-s"), serial, QStringLiteral("shell"), QStringLiteral("dumpsys"),
+                          QStringLiteral("media.camera")};
+    const auto result = co_await ADBManager::shared().run(std::move(arguments));
+    if (!guard || !result || result->exitCode != 0)
+        co_return std::nullopt;
+    const std::optional<QString> orientation = CameraOrientation::fromDumpsys(result->stdoutText, facing);
+    m_orientationCache.insert(key, orientation.value_or(QString()));
+    co_return orientation;
+}
+
+float ScrcpyEngine::clampedMicGain(float gain)
+{
+    return std::max(std::min(gain, 4.0f), 0.1f);
+}
+
+void ScrcpyEngine::setMicGain(float gain)
+{
+    m_micSettings.micGain = clampedMicGain(gain);
+    if (m_micWorker)
+        m_micWorker->setSettings(m_micSettings);
+}
+
+VirtualCamera &ScrcpyEngine::virtualCamera()
+{
+    return m_virtualCamera ? *m_virtualCamera : VirtualCamera::shared();
+}
+
 void ScrcpyEngine::beginSession()
 {
     stop();
@@ -120,9 +246,14 @@ void ScrcpyEngine::beginSession()
 // before then makes it stale.
 void ScrcpyEngine::launchSession(const ScrcpyServer::Options &options)
 {
+    deferSession(options);
+    startClipboardSync();
+}
+
+void ScrcpyEngine::deferSession(const ScrcpyServer::Options &options)
+{
     const int generation = m_generation;
     QTimer::singleShot(0, this, [this, options, generation] { runSession(options, generation); });
-    startClipboardSync();
 }
 
 void ScrcpyEngine::runSession(const ScrcpyServer::Options &options, int generation)
@@ -170,8 +301,8 @@ void ScrcpyEngine::handleEvent(const ScrcpyEvent &event)
         handleAudioCodec(event.codecId);
         break;
     case ScrcpyEvent::Kind::audioPacket:
-        if (!event.isConfig && m_audioPlayer)
-            m_audioPlayer->enqueue(event.payload);
+        if (!event.isConfig)
+            handleAudioPacket(event.payload);
         break;
     case ScrcpyEvent::Kind::ended:
         if (!event.text.isEmpty())
@@ -191,10 +322,26 @@ void ScrcpyEngine::handleVideoFrame(const ScrcpyVideoFrame &frame)
     std::optional<H264Sample> sample = m_assembler.sampleBuffer(frame.payload);
     if (!sample)
         return;
+    feedCameraPipe(*sample, frame.isKeyFrame);
     m_displayLayer.enqueue(std::move(*sample));
     setFrameCount(m_frameCount + 1);
     if (m_state == State::starting)
         setState(State::streaming);
+}
+
+// Frames are decoded for the camera only while the virtual camera takes them.
+void ScrcpyEngine::feedCameraPipe(const H264Sample &sample, bool isKeyFrame)
+{
+    if (m_isCameraMode && m_cameraPipe && virtualCamera().isStreaming())
+        m_cameraPipe->decode(sample, isKeyFrame);
+}
+
+void ScrcpyEngine::handleAudioPacket(const QByteArray &payload)
+{
+    if (m_micWorker)
+        m_micWorker->post(payload);
+    else if (m_audioPlayer)
+        m_audioPlayer->enqueue(payload);
 }
 
 void ScrcpyEngine::handleAudioCodec(quint32 codecId)
@@ -223,8 +370,26 @@ void ScrcpyEngine::stop()
         m_audioPlayer.reset();
     }
     retireServer();
+    stopCameraMode();
     if (m_state == State::starting || m_state == State::streaming)
         setState(State::stopped);
+}
+
+void ScrcpyEngine::stopCameraMode()
+{
+    m_isCameraMode = false;
+    m_micSettings.isMicSource = false;
+    m_cameraPipe.reset();
+    if (m_systemTap) {
+        m_systemTap->stop();
+        m_systemTap.reset();
+    }
+    if (m_micWorker) {
+        if (const int64_t delay = m_micWorker->stop(); delay >= 1)
+            lastEchoDelay = delay;
+        m_micWorker.reset();
+    }
+    m_hasEchoCanceller = false;
 }
 
 void ScrcpyEngine::retireServer()
@@ -376,6 +541,9 @@ void ScrcpyEngine::toggleAudioMuted()
 void ScrcpyEngine::setMonitor(bool audible)
 {
     setAudioMuted(!audible);
+    m_micSettings.audioMuted = m_audioMuted;
+    if (m_micWorker)
+        m_micWorker->setSettings(m_micSettings);
     if (m_audioPlayer)
         m_audioPlayer->setMuted(m_audioMuted);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/VideoDisplayLayer.h"
+#include "media/MicAudioChain.h"
 #include "scrcpy/H264Assembler.h"
 #include "scrcpy/ScrcpyEvent.h"
 #include "scrcpy/ScrcpyServer.h"
 
+#include <QHash>
 #include <QMetaEnum>
 #include <QObject>
 #include <QPointer>
@@ -13,10 +15,17 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <QCoroTask>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
+class CameraFramePipe;
+class MicAudioWorker;
 class ScrcpyAudioPlayer;
+class SystemAudioTap;
+class VirtualCamera;
 
 // What a window drives to show a phone: one server session at a time, its picture on the
 // display layer, its sound on the audio player, the clipboard both ways and the input
@@ -68,6 +77,26 @@ public:
     Q_INVOKABLE void startOnNewDisplay(const QString &serial, int width, int height, int dpi);
     Q_INVOKABLE void stop();
 
+    // The phone's camera as the desktop's webcam: the picture is shown and, while the virtual
+    // camera takes frames, fitted into it; the phone microphone (when the options stream it)
+    // goes through the microphone chain to the monitor and the virtual microphone.
+    void startCamera(ScrcpyServer::Options options, bool autoOrient, bool monitor, bool noiseCancel, float micGain,
+                     bool keepPicture);
+    // Answers from the cache after the first good look; none when upright or unknown.
+    QCoro::Task<std::optional<QString>> probeCameraOrientation(QString serial, QString facing);
+    bool isCameraMode() const { return m_isCameraMode; }
+    bool isMicSource() const { return m_micSettings.isMicSource; }
+    bool voiceFilterOn() const { return m_micSettings.voiceFilterOn; }
+    float micGain() const { return m_micSettings.micGain; }
+    bool hasEchoCanceller() const { return m_hasEchoCanceller; }
+    void setMicGain(float gain);
+    // The session that feeds the virtual camera; the shared one unless a test sets another.
+    void setVirtualCamera(VirtualCamera *camera) { m_virtualCamera = camera; }
+
+    static float clampedMicGain(float gain);
+    // The echo delay kept from the last camera session, -1 before any.
+    static int64_t lastEchoDelay;
+
     // Hands one complete control message to the current session; dropped without one.
     void send(const QByteArray &message);
 
@@ -107,11 +136,18 @@ private:
 
     void beginSession();
     void launchSession(const ScrcpyServer::Options &options);
+    void deferSession(const ScrcpyServer::Options &options);
     void runSession(const ScrcpyServer::Options &options, int generation);
     void sessionFinished(int generation, const QString &errorDescription);
     void handleEvent(const ScrcpyEvent &event);
     void handleVideoFrame(const ScrcpyVideoFrame &frame);
     void handleAudioCodec(quint32 codecId);
+    void handleAudioPacket(const QByteArray &payload);
+    void feedCameraPipe(const H264Sample &sample, bool isKeyFrame);
+    void setUpMicrophone(bool noiseCancel);
+    void stopCameraMode();
+    void playMonitor(int generation, const QByteArray &pcm);
+    VirtualCamera &virtualCamera();
     void startClipboardSync();
     void pushClipboardToDevice();
     void applyDeviceClipboard(const QString &text);
@@ -145,4 +181,13 @@ private:
     bool m_gamepadConnected = false;
     std::unique_ptr<ScrcpyAudioPlayer> m_audioPlayer;
     bool m_audioMuted = false;
+
+    bool m_isCameraMode = false;
+    std::unique_ptr<CameraFramePipe> m_cameraPipe;
+    VirtualCamera *m_virtualCamera = nullptr;
+    MicAudioChain::Settings m_micSettings;
+    bool m_hasEchoCanceller = false;
+    std::unique_ptr<MicAudioWorker> m_micWorker;
+    std::shared_ptr<SystemAudioTap> m_systemTap;
+    QHash<QString, QString> m_orientationCache;
 };

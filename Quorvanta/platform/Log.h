@@ -10,5 +10,6 @@ const QLoggingCategory &device();
 const QLoggingCategory &bridge();
 const QLoggingCategory &scrcpy();
 const QLoggingCategory &vmic();
+const QLoggingCategory &vcam();
 const QLoggingCategory &aecTap();
 } // namespace Log

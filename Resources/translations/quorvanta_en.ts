@@ -1628,10 +1628,250 @@
     </message>
 </context>
 <context>
+    <name>VirtualCamera</name>
+    <message>
+        <source>가상 카메라를 시작하지 못했어요.</source>
+        <translation>The virtual camera could not be started.</translation>
+    </message>
+    <message>
+        <source>가상 카메라에 연결하지 못했어요.</source>
+        <translation>Could not connect to the virtual camera.</translation>
+    </message>
+    <message>
+        <source>가상 카메라와의 연결이 끊겼어요.</source>
+        <translation>The connection to the virtual camera was lost.</translation>
+    </message>
+</context>
+<context>
     <name>VirtualMic</name>
     <message>
         <source>가상 마이크를 만들지 못했어요.</source>
         <translation>Couldn&apos;t create the virtual microphone.</translation>
+    </message>
+</context>
+<context>
+    <name>WebcamSettingsPanel</name>
+    <message>
+        <source>카메라</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>전면</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>후면</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>화질</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>표준 (720p)</source>
+        <translation>Standard (720p)</translation>
+    </message>
+    <message>
+        <source>높음 (1080p)</source>
+        <translation>High (1080p)</translation>
+    </message>
+    <message>
+        <source>최고 (4K)</source>
+        <translation>Best (4K)</translation>
+    </message>
+    <message>
+        <source>4K는 폰 카메라가 지원할 때만 열려요. 기기에 따라 4K는 30fps만 지원해요.</source>
+        <translation>4K opens only when the phone&apos;s camera supports it. Some phones support 4K at 30 fps only.</translation>
+    </message>
+    <message>
+        <source>부드러움</source>
+        <translation>Smoothness</translation>
+    </message>
+    <message>
+        <source>비율</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>자동 방향 맞춤</source>
+        <translation>Auto orientation</translation>
+    </message>
+    <message>
+        <source>마이크</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>마이크 설치 중…</source>
+        <translation>Installing the microphone…</translation>
+    </message>
+    <message>
+        <source>설치됐어요. 한 번 **로그아웃/재시동**하면 ‘Quorvanta 마이크’가 다른 앱 목록에 떠요.</source>
+        <translation>Installed. After you **log out or restart** once, ‘Quorvanta 마이크’ appears in other apps&apos; lists.</translation>
+    </message>
+    <message>
+        <source>다시 확인</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>소리 설정 열기</source>
+        <translation>Open sound settings</translation>
+    </message>
+    <message>
+        <source>폰을 다른 앱의 마이크로</source>
+        <translation>Use the phone as other apps&apos; microphone</translation>
+    </message>
+    <message>
+        <source>켜면 ‘Quorvanta 마이크’를 설치/사용해요. 처음 한 번 관리자 인증이 필요해요.</source>
+        <translation>When on, ‘Quorvanta 마이크’ is installed and used. The first time needs administrator authentication once.</translation>
+    </message>
+    <message>
+        <source>볼륨</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>폰 마이크 소리가 작으면 올려요 (즉시 반영).</source>
+        <translation>Raise it when the phone microphone is quiet (applies at once).</translation>
+    </message>
+    <message>
+        <source>노이즈 캔슬링</source>
+        <translation>Noise cancelling</translation>
+    </message>
+    <message>
+        <source>AI가 목소리만 남겨요 — 키보드 소리·개 짖는 소리 같은 생활 소음과 삑— 하울링을 자동으로 걸러내요.</source>
+        <translation>AI keeps only the voice — everyday noise such as typing or barking and feedback squeals are filtered out automatically.</translation>
+    </message>
+    <message>
+        <source>다른 앱에 송출 (카메라·마이크)</source>
+        <translation>Send to other apps (camera and microphone)</translation>
+    </message>
+    <message>
+        <source>켜면 Zoom·FaceTime 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.</source>
+        <translation>When on, Zoom, FaceTime and others show ‘Quorvanta 카메라’ and ‘Quorvanta 마이크’.</translation>
+    </message>
+    <message>
+        <source>폰 소리 듣기 (이 컴퓨터)</source>
+        <translation>Hear the phone (this computer)</translation>
+    </message>
+    <message>
+        <source>폰 마이크 소리를 이 컴퓨터 스피커로 들어요 (미리듣기·테스트용).</source>
+        <translation>Plays the phone microphone on this computer&apos;s speakers (for previewing and testing).</translation>
+    </message>
+    <message>
+        <source>⚠️ 미리듣기+송출 동시엔 하울링이 날 수 있어요 — 노이즈 캔슬링이 잡아줘요.</source>
+        <translation>⚠️ Previewing while sending can cause feedback — noise cancelling catches it.</translation>
+    </message>
+    <message>
+        <source>잘 안 되면 — 튜토리얼 보기</source>
+        <translation>Not working? — See the tutorial</translation>
+    </message>
+</context>
+<context>
+    <name>WebcamSetupOverlay</name>
+    <message>
+        <source>웹캠 설정 중…</source>
+        <translation>Setting up the webcam…</translation>
+    </message>
+    <message>
+        <source>이 폰을 다른 앱의 웹캠·마이크로</source>
+        <translation>Use this phone as other apps&apos; webcam and microphone</translation>
+    </message>
+    <message>
+        <source>Zoom·FaceTime·Meet 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
+        <translation>Set it up once to use the phone&apos;s camera and microphone in apps such as Zoom, FaceTime and Meet.</translation>
+    </message>
+    <message>
+        <source>웹캠·마이크로 사용</source>
+        <translation>Use as webcam and microphone</translation>
+    </message>
+    <message>
+        <source>따라하기</source>
+        <translation>Walk me through</translation>
+    </message>
+    <message>
+        <source>송출 중 — 다른 앱에서 ‘Quorvanta 카메라·마이크’ 선택</source>
+        <translation>Sending — choose ‘Quorvanta 카메라·마이크’ in other apps</translation>
+    </message>
+    <message>
+        <source>송출 중 — 다른 앱에서 ‘Quorvanta 카메라’ 선택</source>
+        <translation>Sending — choose ‘Quorvanta 카메라’ in other apps</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>다른 앱으로의 송출을 멈춰요</source>
+        <translation>Stops sending to other apps</translation>
+    </message>
+    <message>
+        <source>마이크도 쓰려면 한 번만 설치하면 돼요</source>
+        <translation>To use the microphone too, install it once</translation>
+    </message>
+    <message>
+        <source>마이크 켜기</source>
+        <translation>Turn on the microphone</translation>
+    </message>
+    <message>
+        <source>‘Quorvanta 마이크’ 설치 — 관리자 인증이 한 번 필요해요</source>
+        <translation>Install ‘Quorvanta 마이크’ — needs administrator authentication once</translation>
+    </message>
+    <message>
+        <source>마이크 설치 중…</source>
+        <translation>Installing the microphone…</translation>
+    </message>
+    <message>
+        <source>다른 앱 송출 꺼짐 · 설정에서 켤 수 있어요</source>
+        <translation>Sending to other apps is off · You can turn it on in the settings</translation>
+    </message>
+</context>
+<context>
+    <name>WebcamView</name>
+    <message>
+        <source>웹캠 · 마이크</source>
+        <translation>Webcam · Mic</translation>
+    </message>
+    <message>
+        <source>화면이 누워 있으면 90도씩 돌려요</source>
+        <translation>If the picture lies on its side, turn it by 90 degrees</translation>
+    </message>
+    <message>
+        <source>화질·비율·카메라 설정</source>
+        <translation>Quality, aspect ratio and camera settings</translation>
+    </message>
+    <message>
+        <source>연결된 기기가 없어요</source>
+        <translation>No device connected</translation>
+    </message>
+    <message>
+        <source>휴대폰을 연결하면 폰 카메라·마이크를 다른 앱에서 웹캠·마이크로 쓸 수 있어요.</source>
+        <translation>Connect a phone to use its camera and microphone as a webcam and microphone in other apps.</translation>
+    </message>
+    <message>
+        <source>카메라 미리보기</source>
+        <translation>Camera preview</translation>
+    </message>
+    <message>
+        <source>연결이 끊겨 다시 연결하는 중… (%1/3)</source>
+        <translation>Connection lost, reconnecting… (%1/3)</translation>
+    </message>
+    <message>
+        <source>카메라를 여는 중…</source>
+        <translation>Opening the camera…</translation>
+    </message>
+    <message>
+        <source>카메라를 열지 못했어요</source>
+        <translation>Could not open the camera</translation>
+    </message>
+    <message>
+        <source>(카메라 미러링은 Android 12 이상에서 지원돼요.)</source>
+        <translation>(Camera mirroring needs Android 12 or later.)</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>설정 적용 중…</source>
+        <translation>Applying settings…</translation>
     </message>
 </context>
 <context>

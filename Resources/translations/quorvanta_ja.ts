@@ -1628,10 +1628,250 @@
     </message>
 </context>
 <context>
+    <name>VirtualCamera</name>
+    <message>
+        <source>가상 카메라를 시작하지 못했어요.</source>
+        <translation>仮想カメラを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>가상 카메라에 연결하지 못했어요.</source>
+        <translation>仮想カメラに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>가상 카메라와의 연결이 끊겼어요.</source>
+        <translation>仮想カメラとの接続が切れました。</translation>
+    </message>
+</context>
+<context>
     <name>VirtualMic</name>
     <message>
         <source>가상 마이크를 만들지 못했어요.</source>
         <translation>仮想マイクを作成できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>WebcamSettingsPanel</name>
+    <message>
+        <source>카메라</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>전면</source>
+        <translation>前面</translation>
+    </message>
+    <message>
+        <source>후면</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>화질</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>표준 (720p)</source>
+        <translation>標準 (720p)</translation>
+    </message>
+    <message>
+        <source>높음 (1080p)</source>
+        <translation>高 (1080p)</translation>
+    </message>
+    <message>
+        <source>최고 (4K)</source>
+        <translation>最高 (4K)</translation>
+    </message>
+    <message>
+        <source>4K는 폰 카메라가 지원할 때만 열려요. 기기에 따라 4K는 30fps만 지원해요.</source>
+        <translation>4Kはスマホのカメラが対応している場合のみ開きます。機種によっては4Kは30fpsのみ対応です。</translation>
+    </message>
+    <message>
+        <source>부드러움</source>
+        <translation>なめらかさ</translation>
+    </message>
+    <message>
+        <source>비율</source>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>자동 방향 맞춤</source>
+        <translation>向きを自動調整</translation>
+    </message>
+    <message>
+        <source>마이크</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>마이크 설치 중…</source>
+        <translation>マイクをインストール中…</translation>
+    </message>
+    <message>
+        <source>설치됐어요. 한 번 **로그아웃/재시동**하면 ‘Quorvanta 마이크’가 다른 앱 목록에 떠요.</source>
+        <translation>インストールしました。一度**ログアウト/再起動**すると、‘Quorvanta 마이크’が他のアプリの一覧に表示されます。</translation>
+    </message>
+    <message>
+        <source>다시 확인</source>
+        <translation>再確認</translation>
+    </message>
+    <message>
+        <source>소리 설정 열기</source>
+        <translation>サウンド設定を開く</translation>
+    </message>
+    <message>
+        <source>폰을 다른 앱의 마이크로</source>
+        <translation>スマホを他のアプリのマイクに</translation>
+    </message>
+    <message>
+        <source>켜면 ‘Quorvanta 마이크’를 설치/사용해요. 처음 한 번 관리자 인증이 필요해요.</source>
+        <translation>オンにすると‘Quorvanta 마이크’をインストール/使用します。初回のみ管理者認証が必要です。</translation>
+    </message>
+    <message>
+        <source>볼륨</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>폰 마이크 소리가 작으면 올려요 (즉시 반영).</source>
+        <translation>スマホのマイクの音が小さいときに上げます（すぐに反映）。</translation>
+    </message>
+    <message>
+        <source>노이즈 캔슬링</source>
+        <translation>ノイズキャンセリング</translation>
+    </message>
+    <message>
+        <source>AI가 목소리만 남겨요 — 키보드 소리·개 짖는 소리 같은 생활 소음과 삑— 하울링을 자동으로 걸러내요.</source>
+        <translation>AIが声だけを残します — キーボードの音や犬の鳴き声などの生活音とハウリングを自動で取り除きます。</translation>
+    </message>
+    <message>
+        <source>다른 앱에 송출 (카메라·마이크)</source>
+        <translation>他のアプリに送出（カメラ・マイク）</translation>
+    </message>
+    <message>
+        <source>켜면 Zoom·FaceTime 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.</source>
+        <translation>オンにするとZoom・FaceTimeなどで‘Quorvanta 카메라’と‘Quorvanta 마이크’として表示されます。</translation>
+    </message>
+    <message>
+        <source>폰 소리 듣기 (이 컴퓨터)</source>
+        <translation>スマホの音を聞く（このコンピュータ）</translation>
+    </message>
+    <message>
+        <source>폰 마이크 소리를 이 컴퓨터 스피커로 들어요 (미리듣기·테스트용).</source>
+        <translation>スマホのマイクの音をこのコンピュータのスピーカーで聞きます（プレビュー・テスト用）。</translation>
+    </message>
+    <message>
+        <source>⚠️ 미리듣기+송출 동시엔 하울링이 날 수 있어요 — 노이즈 캔슬링이 잡아줘요.</source>
+        <translation>⚠️ プレビューと送出を同時に行うとハウリングが起きることがあります — ノイズキャンセリングが抑えます。</translation>
+    </message>
+    <message>
+        <source>잘 안 되면 — 튜토리얼 보기</source>
+        <translation>うまくいかないときは — チュートリアルを見る</translation>
+    </message>
+</context>
+<context>
+    <name>WebcamSetupOverlay</name>
+    <message>
+        <source>웹캠 설정 중…</source>
+        <translation>ウェブカメラを設定中…</translation>
+    </message>
+    <message>
+        <source>이 폰을 다른 앱의 웹캠·마이크로</source>
+        <translation>このスマホを他のアプリのウェブカメラ・マイクに</translation>
+    </message>
+    <message>
+        <source>Zoom·FaceTime·Meet 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
+        <translation>Zoom・FaceTime・Meetなどのアプリでスマホのカメラとマイクを使うには、一度だけ設定すれば大丈夫です。</translation>
+    </message>
+    <message>
+        <source>웹캠·마이크로 사용</source>
+        <translation>ウェブカメラ・マイクとして使う</translation>
+    </message>
+    <message>
+        <source>따라하기</source>
+        <translation>手順を見る</translation>
+    </message>
+    <message>
+        <source>송출 중 — 다른 앱에서 ‘Quorvanta 카메라·마이크’ 선택</source>
+        <translation>送出中 — 他のアプリで‘Quorvanta 카메라·마이크’を選択</translation>
+    </message>
+    <message>
+        <source>송출 중 — 다른 앱에서 ‘Quorvanta 카메라’ 선택</source>
+        <translation>送出中 — 他のアプリで‘Quorvanta 카메라’を選択</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>다른 앱으로의 송출을 멈춰요</source>
+        <translation>他のアプリへの送出を止めます</translation>
+    </message>
+    <message>
+        <source>마이크도 쓰려면 한 번만 설치하면 돼요</source>
+        <translation>マイクも使うには一度だけインストールすれば大丈夫です</translation>
+    </message>
+    <message>
+        <source>마이크 켜기</source>
+        <translation>マイクをオン</translation>
+    </message>
+    <message>
+        <source>‘Quorvanta 마이크’ 설치 — 관리자 인증이 한 번 필요해요</source>
+        <translation>‘Quorvanta 마이크’をインストール — 管理者認証が一度必要です</translation>
+    </message>
+    <message>
+        <source>마이크 설치 중…</source>
+        <translation>マイクをインストール中…</translation>
+    </message>
+    <message>
+        <source>다른 앱 송출 꺼짐 · 설정에서 켤 수 있어요</source>
+        <translation>他のアプリへの送出はオフ · 設定でオンにできます</translation>
+    </message>
+</context>
+<context>
+    <name>WebcamView</name>
+    <message>
+        <source>웹캠 · 마이크</source>
+        <translation>Webカメラ · マイク</translation>
+    </message>
+    <message>
+        <source>화면이 누워 있으면 90도씩 돌려요</source>
+        <translation>映像が横向きなら90度ずつ回します</translation>
+    </message>
+    <message>
+        <source>화질·비율·카메라 설정</source>
+        <translation>画質・比率・カメラ設定</translation>
+    </message>
+    <message>
+        <source>연결된 기기가 없어요</source>
+        <translation>接続された機器がありません</translation>
+    </message>
+    <message>
+        <source>휴대폰을 연결하면 폰 카메라·마이크를 다른 앱에서 웹캠·마이크로 쓸 수 있어요.</source>
+        <translation>スマホを接続すると、スマホのカメラ・マイクを他のアプリでウェブカメラ・マイクとして使えます。</translation>
+    </message>
+    <message>
+        <source>카메라 미리보기</source>
+        <translation>カメラのプレビュー</translation>
+    </message>
+    <message>
+        <source>연결이 끊겨 다시 연결하는 중… (%1/3)</source>
+        <translation>接続が切れたため再接続中… (%1/3)</translation>
+    </message>
+    <message>
+        <source>카메라를 여는 중…</source>
+        <translation>カメラを開いています…</translation>
+    </message>
+    <message>
+        <source>카메라를 열지 못했어요</source>
+        <translation>カメラを開けませんでした</translation>
+    </message>
+    <message>
+        <source>(카메라 미러링은 Android 12 이상에서 지원돼요.)</source>
+        <translation>（カメラのミラーリングはAndroid 12以降で対応しています。）</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>설정 적용 중…</source>
+        <translation>設定を適用中…</translation>
     </message>
 </context>
 <context>

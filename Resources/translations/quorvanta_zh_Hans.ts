@@ -1628,10 +1628,250 @@
     </message>
 </context>
 <context>
+    <name>VirtualCamera</name>
+    <message>
+        <source>가상 카메라를 시작하지 못했어요.</source>
+        <translation>无法启动虚拟摄像头。</translation>
+    </message>
+    <message>
+        <source>가상 카메라에 연결하지 못했어요.</source>
+        <translation>无法连接到虚拟摄像头。</translation>
+    </message>
+    <message>
+        <source>가상 카메라와의 연결이 끊겼어요.</source>
+        <translation>与虚拟摄像头的连接已断开。</translation>
+    </message>
+</context>
+<context>
     <name>VirtualMic</name>
     <message>
         <source>가상 마이크를 만들지 못했어요.</source>
         <translation>无法创建虚拟麦克风。</translation>
+    </message>
+</context>
+<context>
+    <name>WebcamSettingsPanel</name>
+    <message>
+        <source>카메라</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>전면</source>
+        <translation>前置</translation>
+    </message>
+    <message>
+        <source>후면</source>
+        <translation>后置</translation>
+    </message>
+    <message>
+        <source>화질</source>
+        <translation>画质</translation>
+    </message>
+    <message>
+        <source>표준 (720p)</source>
+        <translation>标准 (720p)</translation>
+    </message>
+    <message>
+        <source>높음 (1080p)</source>
+        <translation>高 (1080p)</translation>
+    </message>
+    <message>
+        <source>최고 (4K)</source>
+        <translation>最高 (4K)</translation>
+    </message>
+    <message>
+        <source>4K는 폰 카메라가 지원할 때만 열려요. 기기에 따라 4K는 30fps만 지원해요.</source>
+        <translation>仅当手机摄像头支持时才能打开 4K。部分机型的 4K 仅支持 30fps。</translation>
+    </message>
+    <message>
+        <source>부드러움</source>
+        <translation>流畅度</translation>
+    </message>
+    <message>
+        <source>비율</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>자동 방향 맞춤</source>
+        <translation>自动调整方向</translation>
+    </message>
+    <message>
+        <source>마이크</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>마이크 설치 중…</source>
+        <translation>正在安装麦克风…</translation>
+    </message>
+    <message>
+        <source>설치됐어요. 한 번 **로그아웃/재시동**하면 ‘Quorvanta 마이크’가 다른 앱 목록에 떠요.</source>
+        <translation>已安装。**注销/重启**一次后，‘Quorvanta 마이크’就会出现在其他应用的列表中。</translation>
+    </message>
+    <message>
+        <source>다시 확인</source>
+        <translation>重新检查</translation>
+    </message>
+    <message>
+        <source>소리 설정 열기</source>
+        <translation>打开声音设置</translation>
+    </message>
+    <message>
+        <source>폰을 다른 앱의 마이크로</source>
+        <translation>将手机用作其他应用的麦克风</translation>
+    </message>
+    <message>
+        <source>켜면 ‘Quorvanta 마이크’를 설치/사용해요. 처음 한 번 관리자 인증이 필요해요.</source>
+        <translation>开启后将安装/使用‘Quorvanta 마이크’。首次需要一次管理员认证。</translation>
+    </message>
+    <message>
+        <source>볼륨</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>폰 마이크 소리가 작으면 올려요 (즉시 반영).</source>
+        <translation>手机麦克风声音小时调高（立即生效）。</translation>
+    </message>
+    <message>
+        <source>노이즈 캔슬링</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>AI가 목소리만 남겨요 — 키보드 소리·개 짖는 소리 같은 생활 소음과 삑— 하울링을 자동으로 걸러내요.</source>
+        <translation>AI 只保留人声 — 自动滤除键盘声、狗叫声等生活噪音以及啸叫。</translation>
+    </message>
+    <message>
+        <source>다른 앱에 송출 (카메라·마이크)</source>
+        <translation>发送到其他应用（摄像头·麦克风）</translation>
+    </message>
+    <message>
+        <source>켜면 Zoom·FaceTime 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.</source>
+        <translation>开启后，Zoom、FaceTime 等应用中会显示‘Quorvanta 카메라’和‘Quorvanta 마이크’。</translation>
+    </message>
+    <message>
+        <source>폰 소리 듣기 (이 컴퓨터)</source>
+        <translation>收听手机声音（本电脑）</translation>
+    </message>
+    <message>
+        <source>폰 마이크 소리를 이 컴퓨터 스피커로 들어요 (미리듣기·테스트용).</source>
+        <translation>用本电脑的扬声器收听手机麦克风的声音（用于预听和测试）。</translation>
+    </message>
+    <message>
+        <source>⚠️ 미리듣기+송출 동시엔 하울링이 날 수 있어요 — 노이즈 캔슬링이 잡아줘요.</source>
+        <translation>⚠️ 同时预听和发送可能产生啸叫 — 降噪会将其消除。</translation>
+    </message>
+    <message>
+        <source>잘 안 되면 — 튜토리얼 보기</source>
+        <translation>不顺利？— 查看教程</translation>
+    </message>
+</context>
+<context>
+    <name>WebcamSetupOverlay</name>
+    <message>
+        <source>웹캠 설정 중…</source>
+        <translation>正在设置网络摄像头…</translation>
+    </message>
+    <message>
+        <source>이 폰을 다른 앱의 웹캠·마이크로</source>
+        <translation>将这部手机用作其他应用的网络摄像头·麦克风</translation>
+    </message>
+    <message>
+        <source>Zoom·FaceTime·Meet 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
+        <translation>只需设置一次，即可在 Zoom、FaceTime、Meet 等应用中使用手机的摄像头和麦克风。</translation>
+    </message>
+    <message>
+        <source>웹캠·마이크로 사용</source>
+        <translation>用作网络摄像头·麦克风</translation>
+    </message>
+    <message>
+        <source>따라하기</source>
+        <translation>跟着做</translation>
+    </message>
+    <message>
+        <source>송출 중 — 다른 앱에서 ‘Quorvanta 카메라·마이크’ 선택</source>
+        <translation>发送中 — 在其他应用中选择‘Quorvanta 카메라·마이크’</translation>
+    </message>
+    <message>
+        <source>송출 중 — 다른 앱에서 ‘Quorvanta 카메라’ 선택</source>
+        <translation>发送中 — 在其他应用中选择‘Quorvanta 카메라’</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>다른 앱으로의 송출을 멈춰요</source>
+        <translation>停止向其他应用发送</translation>
+    </message>
+    <message>
+        <source>마이크도 쓰려면 한 번만 설치하면 돼요</source>
+        <translation>如需同时使用麦克风，只需安装一次</translation>
+    </message>
+    <message>
+        <source>마이크 켜기</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <source>‘Quorvanta 마이크’ 설치 — 관리자 인증이 한 번 필요해요</source>
+        <translation>安装‘Quorvanta 마이크’— 需要一次管理员认证</translation>
+    </message>
+    <message>
+        <source>마이크 설치 중…</source>
+        <translation>正在安装麦克风…</translation>
+    </message>
+    <message>
+        <source>다른 앱 송출 꺼짐 · 설정에서 켤 수 있어요</source>
+        <translation>向其他应用发送已关闭 · 可在设置中开启</translation>
+    </message>
+</context>
+<context>
+    <name>WebcamView</name>
+    <message>
+        <source>웹캠 · 마이크</source>
+        <translation>摄像头 · 麦克风</translation>
+    </message>
+    <message>
+        <source>화면이 누워 있으면 90도씩 돌려요</source>
+        <translation>画面横躺时每次旋转 90 度</translation>
+    </message>
+    <message>
+        <source>화질·비율·카메라 설정</source>
+        <translation>画质·比例·摄像头设置</translation>
+    </message>
+    <message>
+        <source>연결된 기기가 없어요</source>
+        <translation>没有已连接的设备</translation>
+    </message>
+    <message>
+        <source>휴대폰을 연결하면 폰 카메라·마이크를 다른 앱에서 웹캠·마이크로 쓸 수 있어요.</source>
+        <translation>连接手机后，即可在其他应用中将手机摄像头·麦克风用作网络摄像头·麦克风。</translation>
+    </message>
+    <message>
+        <source>카메라 미리보기</source>
+        <translation>摄像头预览</translation>
+    </message>
+    <message>
+        <source>연결이 끊겨 다시 연결하는 중… (%1/3)</source>
+        <translation>连接已断开，正在重新连接… (%1/3)</translation>
+    </message>
+    <message>
+        <source>카메라를 여는 중…</source>
+        <translation>正在打开摄像头…</translation>
+    </message>
+    <message>
+        <source>카메라를 열지 못했어요</source>
+        <translation>无法打开摄像头</translation>
+    </message>
+    <message>
+        <source>(카메라 미러링은 Android 12 이상에서 지원돼요.)</source>
+        <translation>（摄像头镜像需要 Android 12 及以上版本。）</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>설정 적용 중…</source>
+        <translation>正在应用设置…</translation>
     </message>
 </context>
 <context>

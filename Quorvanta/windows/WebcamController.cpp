@@ -1,0 +1,383 @@
+#include "windows/WebcamController.h"
+
+#include "platform/UserDefaults.h"
+#include "windows/PhoneLabels.h"
+
+#include <QJsonValue>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+const QVariantMap &settingDefaults()
+{
+    static const QVariantMap defaults{
+        {QStringLiteral("webcamFacing"), QStringLiteral("front")},
+        {QStringLiteral("webcamQuality"), QStringLiteral("1080")},
+        {QStringLiteral("webcamFps"), 30},
+        {QStringLiteral("webcamAspect"), QStringLiteral("16:9")},
+        {QStringLiteral("webcamAutoOrient"), true},
+        {QStringLiteral("webcamNudge"), 0},
+        {QStringLiteral("webcamMicMonitor"), false},
+        {QStringLiteral("webcamMicToApps"), true},
+        {QStringLiteral("webcamNoiseCancel"), true},
+        {QStringLiteral("webcamMicGain"), 150.0},
+        {QStringLiteral("webcamSendToApps"), true},
+    };
+    return defaults;
+}
+
+template<typename T>
+T stored(const WebcamController &controller, const char *key)
+{
+    return controller.setting(QString::fromLatin1(key)).value<T>();
+}
+
+QString statusName(int value, const QMetaEnum &names)
+{
+    return QString::fromLatin1(names.valueToKey(value));
+}
+
+} // namespace
+
+WebcamController::WebcamController(QObject *parent)
+    : WebcamController(VirtualCamera::shared(), VirtualMic::shared(), parent)
+{
+}
+
+WebcamController::WebcamController(VirtualCamera &camera, VirtualMic &mic, QObject *parent)
+    : QObject(parent)
+    , m_camera(camera)
+    , m_mic(mic)
+{
+    m_reconnectTimer.setSingleShot(true);
+    m_reconnectTimer.setInterval(reconnectDelayMs);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
+        if (m_pageShown && hasDevice() && m_engine && !m_engine->isUnderway())
+            openCamera();
+    });
+    m_sendRetryTimer.setSingleShot(true);
+    m_sendRetryTimer.setInterval(reconnectDelayMs);
+    connect(&m_sendRetryTimer, &QTimer::timeout, this, &WebcamController::syncCameraOutput);
+    connect(&m_phone, &ConnectedPhoneTracker::deviceChanged, this, &WebcamController::deviceChanged);
+    connect(&m_phone, &ConnectedPhoneTracker::deviceKeyChanged, this, [this] {
+        if (m_pageShown && hasDevice() && m_engine && !m_engine->isUnderway())
+            openCamera();
+    });
+    connect(&m_camera, &VirtualCamera::statusChanged, this, [this] {
+        emit outputsChanged();
+        syncCameraOutput();
+    });
+    connect(&m_camera, &VirtualCamera::isSendingChanged, this, [this] {
+        if (m_camera.isSending())
+            m_sendRetries = 0;
+        emit outputsChanged();
+    });
+    connect(&m_camera, &VirtualCamera::streamErrorChanged, this, [this] {
+        emit outputsChanged();
+        // A failed start or a lost camera program is tried again, as a lost session is.
+        if (!m_camera.streamError().isEmpty() && m_sendRetries < maxReconnects) {
+            ++m_sendRetries;
+            m_sendRetryTimer.start();
+        }
+    });
+    connect(&m_mic, &VirtualMic::statusChanged, this, [this] {
+        emit outputsChanged();
+        syncMicOutput();
+        if (stored<bool>(*this, "webcamMicToApps") && m_mic.status() == VirtualMic::Status::installed)
+            startSession();
+    });
+    connect(&m_mic, &VirtualMic::isStreamingChanged, this, &WebcamController::outputsChanged);
+    connect(&UserDefaults::standard(), &UserDefaults::valueChanged, this, &WebcamController::settingChanged);
+    m_settingsKey = settingsKey();
+}
+
+WebcamController::~WebcamController()
+{
+    pageHidden();
+}
+
+void WebcamController::setDeviceManager(QObject *manager)
+{
+    m_phone.setDeviceManager(qobject_cast<DeviceManager *>(manager));
+    emit deviceManagerChanged();
+}
+
+void WebcamController::setEngine(ScrcpyEngine *engine)
+{
+    if (m_engine == engine)
+        return;
+    if (m_engine)
+        disconnect(m_engine, nullptr, this, nullptr);
+    m_engine = engine;
+    if (m_engine) {
+        m_engine->setVirtualCamera(&m_camera);
+        connect(m_engine, &ScrcpyEngine::stateChanged, this, &WebcamController::handleEngineState);
+    }
+    emit engineChanged();
+}
+
+QString WebcamController::deviceTitle() const
+{
+    return m_phone.device() ? PhoneLabels::title(*m_phone.device()) : QString();
+}
+
+QString WebcamController::cameraStatus() const
+{
+    return statusName(int(m_camera.status()), QMetaEnum::fromType<VirtualCamera::Status>());
+}
+
+QString WebcamController::micStatus() const
+{
+    return statusName(int(m_mic.status()), QMetaEnum::fromType<VirtualMic::Status>());
+}
+
+bool WebcamController::micGoesToApps() const
+{
+    return stored<bool>(*this, "webcamSendToApps") && stored<bool>(*this, "webcamMicToApps")
+           && m_mic.status() == VirtualMic::Status::installed;
+}
+
+QVariant WebcamController::setting(const QString &key) const
+{
+    const QVariant fallback = settingDefaults().value(key);
+    const std::optional<QJsonValue> value = UserDefaults::standard().object(key);
+    if (!value || value->isNull() || value->isUndefined())
+        return fallback;
+    QVariant converted = value->toVariant();
+    return converted.convert(fallback.metaType()) ? converted : fallback;
+}
+
+void WebcamController::setSetting(const QString &key, const QVariant &value)
+{
+    if (settingDefaults().contains(key))
+        UserDefaults::standard().set(key, QJsonValue::fromVariant(value));
+}
+
+QString WebcamController::cameraSize(const QString &aspect, const QString &quality)
+{
+    static const QHash<QString, QString> sizes{
+        {"16:9|720", "1280x720"},  {"16:9|1080", "1920x1080"}, {"16:9|2160", "3840x2160"},
+        {"4:3|720", "960x720"},    {"4:3|1080", "1440x1080"},  {"4:3|2160", "2880x2160"},
+        {"9:16|720", "720x1280"},  {"9:16|1080", "1080x1920"}, {"9:16|2160", "2160x3840"},
+    };
+    return sizes.value(aspect + u'|' + quality, QStringLiteral("1920x1080"));
+}
+
+int WebcamController::videoBitRate(const QString &quality)
+{
+    if (quality == QLatin1String("2160"))
+        return 28000000;
+    return quality == QLatin1String("1080") ? 12000000 : 8000000;
+}
+
+QString WebcamController::settingsKey() const
+{
+    QStringList parts;
+    for (const char *key : {"webcamFacing", "webcamQuality", "webcamFps", "webcamAspect", "webcamAutoOrient",
+                            "webcamMicToApps", "webcamSendToApps", "webcamNoiseCancel"})
+        parts << setting(QString::fromLatin1(key)).toString();
+    return parts.join(u'|');
+}
+
+void WebcamController::openCamera()
+{
+    startCameraSession(false);
+}
+
+void WebcamController::retry()
+{
+    m_retryCount = 0;
+    emit flagsChanged();
+    openCamera();
+}
+
+void WebcamController::startSession()
+{
+    if (m_engine && m_engine->isUnderway())
+        startCameraSession(true);
+}
+
+void WebcamController::startCameraSession(bool reconfiguration)
+{
+    if (!m_engine || !m_pageShown || !m_phone.device())
+        return;
+    const QString facing = stored<QString>(*this, "webcamFacing");
+    const QString quality = stored<QString>(*this, "webcamQuality");
+    const int fps = stored<int>(*this, "webcamFps");
+    const bool noiseCancel = stored<bool>(*this, "webcamNoiseCancel");
+    const bool monitor = stored<bool>(*this, "webcamMicMonitor");
+    ScrcpyServer::Options options;
+    options.serial = m_phone.device()->primaryTransport().serial;
+    options.maxSize = maxSize;
+    options.bitRate = videoBitRate(quality);
+    options.maxFps = fps;
+    options.audioEnabled = monitor || micGoesToApps();
+    options.source = ScrcpyServer::Source::camera;
+    options.cameraFacing = facing;
+    options.cameraSize = cameraSize(stored<QString>(*this, "webcamAspect"), quality);
+    options.cameraAspect = QStringLiteral("16:9");
+    options.cameraFps = fps;
+    options.audioSource = noiseCancel ? QStringLiteral("mic-voice-communication") : QStringLiteral("mic");
+    m_engine->startCamera(options, stored<bool>(*this, "webcamAutoOrient"), monitor, noiseCancel,
+                          float(stored<double>(*this, "webcamMicGain") / 100.0), reconfiguration);
+    // After the start: the engine passes through stopped on its way, which is no end of it.
+    if (reconfiguration)
+        setReconfiguring(true);
+}
+
+void WebcamController::handleEngineState()
+{
+    switch (m_engine->state()) {
+    case ScrcpyEngine::State::idle:
+    case ScrcpyEngine::State::stopped:
+        setReconfiguring(false);
+        break;
+    case ScrcpyEngine::State::starting:
+        break;
+    case ScrcpyEngine::State::streaming:
+        setReconfiguring(false);
+        setReconnecting(false);
+        m_retryCount = 0;
+        emit flagsChanged();
+        syncCameraOutput();
+        syncMicOutput();
+        break;
+    case ScrcpyEngine::State::failed:
+        setReconfiguring(false);
+        scheduleReconnect();
+        break;
+    }
+}
+
+void WebcamController::scheduleReconnect()
+{
+    if (m_retryCount < maxReconnects && hasDevice() && m_pageShown) {
+        ++m_retryCount;
+        setReconnecting(true);
+        emit flagsChanged();
+        m_reconnectTimer.start();
+        return;
+    }
+    setReconnecting(false);
+}
+
+void WebcamController::syncCameraOutput()
+{
+    if (stored<bool>(*this, "webcamSendToApps") && m_camera.status() == VirtualCamera::Status::installed && m_engine
+        && m_engine->state() == ScrcpyEngine::State::streaming && !m_camera.isStreaming())
+        m_camera.startStreaming();
+}
+
+void WebcamController::syncMicOutput()
+{
+    if (micGoesToApps() && m_engine && m_engine->state() == ScrcpyEngine::State::streaming)
+        m_mic.startSink();
+    else
+        m_mic.stopSink();
+}
+
+void WebcamController::settingChanged(const QString &key)
+{
+    if (!settingDefaults().contains(key))
+        return;
+    ++m_settingsRevision;
+    emit settingsChanged();
+    emit outputsChanged();
+    if (key == QLatin1String("webcamMicGain") && m_engine)
+        m_engine->setMicGain(float(stored<double>(*this, "webcamMicGain") / 100.0));
+    if (key == QLatin1String("webcamMicMonitor")) {
+        const bool monitor = stored<bool>(*this, "webcamMicMonitor");
+        if (micGoesToApps() && m_engine && m_engine->isUnderway())
+            m_engine->setMonitor(monitor);
+        else
+            startSession();
+    }
+    if (key == QLatin1String("webcamAutoOrient"))
+        setSetting(QStringLiteral("webcamNudge"), 0);
+    if (key == QLatin1String("webcamMicToApps") && stored<bool>(*this, "webcamMicToApps")
+        && m_mic.status() == VirtualMic::Status::notInstalled)
+        m_mic.install();
+    if (key == QLatin1String("webcamSendToApps")) {
+        if (stored<bool>(*this, "webcamSendToApps")) {
+            syncCameraOutput();
+            syncMicOutput();
+        } else {
+            m_camera.stopStreaming();
+            m_mic.stopSink();
+        }
+    }
+    const QString newKey = settingsKey();
+    if (newKey != m_settingsKey) {
+        m_settingsKey = newKey;
+        startSession();
+        syncMicOutput();
+    }
+}
+
+void WebcamController::install()
+{
+    m_camera.install();
+    if (stored<bool>(*this, "webcamMicToApps") && m_mic.status() == VirtualMic::Status::notInstalled)
+        m_mic.install();
+}
+
+void WebcamController::rotate()
+{
+    setSetting(QStringLiteral("webcamNudge"), (stored<int>(*this, "webcamNudge") + 90) % 360);
+}
+
+void WebcamController::openSoundSettings()
+{
+    const QList<QStringList> tools{{QStringLiteral("gnome-control-center"), QStringLiteral("sound")},
+                                   {QStringLiteral("systemsettings"), QStringLiteral("kcm_pulseaudio")},
+                                   {QStringLiteral("pavucontrol")}};
+    for (const QStringList &tool : tools) {
+        const QString program = QStandardPaths::findExecutable(tool.first());
+        if (!program.isEmpty() && QProcess::startDetached(program, tool.mid(1)))
+            return;
+    }
+}
+
+void WebcamController::pageShown()
+{
+    if (m_pageShown)
+        return;
+    m_pageShown = true;
+    m_mic.refreshStatus();
+    m_camera.refreshStatus();
+    if (hasDevice() && m_engine && !m_engine->isUnderway())
+        openCamera();
+}
+
+// A reconnect still waiting ends with the page: the phone's camera and microphone never
+// run for a page that is no longer shown.
+void WebcamController::pageHidden()
+{
+    if (!m_pageShown)
+        return;
+    m_pageShown = false;
+    m_reconnectTimer.stop();
+    m_sendRetryTimer.stop();
+    setReconnecting(false);
+    if (m_engine)
+        m_engine->stop();
+    m_camera.stopStreaming();
+    m_mic.stopSink();
+}
+
+void WebcamController::setReconfiguring(bool value)
+{
+    if (m_reconfiguring == value)
+        return;
+    m_reconfiguring = value;
+    emit flagsChanged();
+}
+
+void WebcamController::setReconnecting(bool value)
+{
+    if (m_reconnecting == value)
+        return;
+    m_reconnecting = value;
+    emit flagsChanged();
+}

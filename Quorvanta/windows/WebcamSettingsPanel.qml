@@ -1,0 +1,268 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quorvanta.Ui
+import Quorvanta.Windows
+
+// The webcam page's settings: each control writes its stored setting, and the page's
+// controller restarts or adjusts the session as the setting asks.
+ColumnLayout {
+    id: panel
+
+    required property WebcamController controller
+    signal helpRequested()
+
+    width: 280
+    spacing: 12
+
+    function value(key: string): var {
+        return panel.controller.settingsRevision, panel.controller.setting(key)
+    }
+    function store(key: string, newValue: var) {
+        panel.controller.setSetting(key, newValue)
+    }
+
+    component Heading: Text {
+        font: Theme.headline15
+        color: Theme.textPrimary
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+        Accessible.ignored: !visible
+    }
+    component Choice: RowLayout {
+        id: choice
+        property string label
+        property string key
+        property var options: []
+        property string help
+        Layout.fillWidth: true
+        Text {
+            text: choice.label
+            font: Theme.body13Medium
+            color: Theme.textPrimary
+        }
+        ComboBox {
+            Layout.fillWidth: true
+            model: choice.options.map(option => option[0])
+            currentIndex: choice.options.findIndex(option => option[1] == panel.value(choice.key))
+            ToolTip.visible: hovered && choice.help !== ""
+            ToolTip.text: choice.help
+            Accessible.name: choice.label
+            Accessible.ignored: !visible
+            Accessible.description: choice.help
+            onActivated: index => panel.store(choice.key, choice.options[index][1])
+        }
+    }
+    component Toggle: Switch {
+        id: toggle
+        property string key
+        property string help
+        Layout.fillWidth: true
+        checked: panel.value(toggle.key)
+        font: Theme.body13
+        ToolTip.visible: hovered && help !== ""
+        ToolTip.text: help
+        Accessible.name: text
+        Accessible.ignored: !visible
+        Accessible.description: help
+        Accessible.onPressAction: toggle.toggle()
+        onToggled: panel.store(toggle.key, checked)
+    }
+
+    Heading {
+        text: qsTr("카메라")
+    }
+    Choice {
+        objectName: "facingPicker"
+        label: qsTr("카메라")
+        key: "webcamFacing"
+        options: [[qsTr("전면"), "front"], [qsTr("후면"), "back"]]
+    }
+    Choice {
+        objectName: "qualityPicker"
+        label: qsTr("화질")
+        key: "webcamQuality"
+        options: [[qsTr("표준 (720p)"), "720"], [qsTr("높음 (1080p)"), "1080"], [qsTr("최고 (4K)"), "2160"]]
+        help: qsTr("4K는 폰 카메라가 지원할 때만 열려요. 기기에 따라 4K는 30fps만 지원해요.")
+    }
+    Choice {
+        objectName: "fpsPicker"
+        label: qsTr("부드러움")
+        key: "webcamFps"
+        options: [["30 fps", 30], ["60 fps", 60]]
+    }
+    Choice {
+        objectName: "aspectPicker"
+        label: qsTr("비율")
+        key: "webcamAspect"
+        options: [["16:9", "16:9"], ["4:3", "4:3"], ["9:16", "9:16"]]
+    }
+    Toggle {
+        objectName: "autoOrientToggle"
+        text: qsTr("자동 방향 맞춤")
+        key: "webcamAutoOrient"
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        height: 1
+        color: Theme.hairline
+    }
+    Heading {
+        text: qsTr("마이크")
+    }
+    RowLayout {
+        objectName: "micInstallingRow"
+        visible: panel.controller.micStatus === "installing"
+        spacing: 8
+        BusyIndicator {
+            running: parent.visible
+            Layout.preferredWidth: 14
+            Layout.preferredHeight: 14
+            Accessible.ignored: true
+        }
+        Text {
+            text: qsTr("마이크 설치 중…")
+            font: Theme.caption11
+            color: Theme.textPrimary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !parent.visible
+        }
+    }
+    ColumnLayout {
+        objectName: "micRestartRow"
+        visible: panel.controller.micStatus === "needsRestart"
+        spacing: 4
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("설치됐어요. 한 번 **로그아웃/재시동**하면 ‘Quorvanta 마이크’가 다른 앱 목록에 떠요.")
+            textFormat: Text.MarkdownText
+            wrapMode: Text.Wrap
+            font: Theme.caption11
+            color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !parent.visible
+        }
+        RowLayout {
+            spacing: 8
+            Button {
+                text: qsTr("다시 확인")
+                Accessible.name: text
+                Accessible.ignored: !visible
+                Accessible.onPressAction: clicked()
+                onClicked: panel.controller.refreshMic()
+            }
+            Button {
+                text: qsTr("소리 설정 열기")
+                Accessible.name: text
+                Accessible.ignored: !visible
+                Accessible.onPressAction: clicked()
+                onClicked: panel.controller.openSoundSettings()
+            }
+        }
+    }
+    Toggle {
+        objectName: "micToAppsToggle"
+        visible: panel.controller.micStatus !== "installing" && panel.controller.micStatus !== "needsRestart"
+        text: qsTr("폰을 다른 앱의 마이크로")
+        key: "webcamMicToApps"
+        help: qsTr("켜면 ‘Quorvanta 마이크’를 설치/사용해요. 처음 한 번 관리자 인증이 필요해요.")
+    }
+    Text {
+        objectName: "micFailure"
+        visible: panel.controller.micStatus === "failed"
+        text: panel.controller.micFailure
+        font: Theme.micro10
+        color: Theme.danger
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
+    }
+    RowLayout {
+        objectName: "gainRow"
+        Layout.fillWidth: true
+        spacing: 8
+        Text {
+            text: qsTr("볼륨")
+            font: Theme.body13Medium
+            color: Theme.textPrimary
+        }
+        Slider {
+            id: gain
+            objectName: "gainSlider"
+            Layout.fillWidth: true
+            from: 50
+            to: 400
+            stepSize: 25
+            snapMode: Slider.SnapAlways
+            value: panel.value("webcamMicGain")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("폰 마이크 소리가 작으면 올려요 (즉시 반영).")
+            Accessible.name: qsTr("볼륨")
+            Accessible.ignored: !visible
+            Accessible.description: ToolTip.text
+            onMoved: panel.store("webcamMicGain", value)
+        }
+        Text {
+            objectName: "gainText"
+            Layout.preferredWidth: 40
+            horizontalAlignment: Text.AlignRight
+            text: Math.trunc(panel.value("webcamMicGain")) + "%"
+            font: Theme.caption11
+            color: Theme.textPrimary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
+        }
+    }
+    Toggle {
+        objectName: "noiseCancelToggle"
+        text: qsTr("노이즈 캔슬링")
+        key: "webcamNoiseCancel"
+        help: qsTr("AI가 목소리만 남겨요 — 키보드 소리·개 짖는 소리 같은 생활 소음과 삑— 하울링을 자동으로 걸러내요.")
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        height: 1
+        color: Theme.hairline
+    }
+    Toggle {
+        objectName: "sendToAppsToggle"
+        visible: panel.controller.cameraStatus === "installed"
+        text: qsTr("다른 앱에 송출 (카메라·마이크)")
+        key: "webcamSendToApps"
+        help: qsTr("켜면 Zoom·FaceTime 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.")
+    }
+    Toggle {
+        objectName: "monitorToggle"
+        text: qsTr("폰 소리 듣기 (이 컴퓨터)")
+        key: "webcamMicMonitor"
+        help: qsTr("폰 마이크 소리를 이 컴퓨터 스피커로 들어요 (미리듣기·테스트용).")
+    }
+    Text {
+        objectName: "monitorWarning"
+        Layout.fillWidth: true
+        visible: panel.controller.micGoesToApps && panel.value("webcamMicMonitor")
+        text: qsTr("⚠️ 미리듣기+송출 동시엔 하울링이 날 수 있어요 — 노이즈 캔슬링이 잡아줘요.")
+        wrapMode: Text.Wrap
+        font: Theme.micro10
+        color: Theme.textTertiary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
+    }
+    Button {
+        objectName: "helpLink"
+        flat: true
+        text: qsTr("잘 안 되면 — 튜토리얼 보기")
+        icon.name: "questionmark.circle"
+        font: Theme.caption11
+        Accessible.role: Accessible.Link
+        Accessible.name: text
+        Accessible.ignored: !visible
+        Accessible.onPressAction: clicked()
+        onClicked: panel.helpRequested()
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quorvanta.Ui
+
+// A one-time set-up step of the virtual camera, over the top of the preview.
+Rectangle {
+    id: card
+
+    property string symbol
+    property string title
+    property string message
+    property string primaryTitle
+    property string secondaryTitle
+    signal primaryClicked()
+    signal secondaryClicked()
+
+    width: Math.min(440, parent ? parent.width - 24 : 440)
+    implicitHeight: row.implicitHeight + 24
+    radius: 16
+    color: Qt.rgba(0, 0, 0, 0.62)
+    Accessible.role: Accessible.Grouping
+    Accessible.name: title
+    Accessible.ignored: !visible
+
+    Row {
+        id: row
+        anchors { fill: parent; margins: 12 }
+        spacing: 12
+        SymbolIcon {
+            width: 26
+            symbol: card.symbol
+            pointSize: 20
+            color: "white"
+            Accessible.ignored: true
+        }
+        Column {
+            width: row.width - 38
+            spacing: 4
+            Text {
+                text: card.title
+                font: Theme.headline15
+                color: "white"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
+            }
+            Text {
+                width: parent.width
+                text: card.message
+                wrapMode: Text.Wrap
+                font: Theme.caption11
+                color: Qt.rgba(1, 1, 1, 0.82)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
+            }
+            Row {
+                topPadding: 2
+                spacing: 8
+                Button {
+                    objectName: "primaryButton"
+                    text: card.primaryTitle
+                    highlighted: true
+                    Accessible.name: text
+                    Accessible.ignored: !visible
+                    Accessible.onPressAction: clicked()
+                    onClicked: card.primaryClicked()
+                }
+                Button {
+                    objectName: "secondaryButton"
+                    text: card.secondaryTitle
+                    Accessible.name: text
+                    Accessible.ignored: !visible
+                    Accessible.onPressAction: clicked()
+                    onClicked: card.secondaryClicked()
+                }
+            }
+        }
+    }
+}

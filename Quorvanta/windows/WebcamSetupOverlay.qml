@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quorvanta.Ui
+
+// What the top of the preview says about the virtual camera: its set-up cards, or what is
+// being sent to other programs and whether the microphone goes along.
+Column {
+    id: overlay
+
+    // "installing", "setup", "sending", "sendOff", "sendFailed" or "none".
+    property string state
+    property bool micToApps
+    property string micStatus
+    property bool micGoesToApps
+    property string sendFailure
+    signal installRequested()
+    signal stopRequested()
+    signal micInstallRequested()
+    signal tutorialRequested()
+
+    topPadding: 12
+    spacing: 8
+
+    WebcamPill {
+        objectName: "installingPill"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: overlay.state === "installing"
+        busy: true
+        text: qsTr("웹캠 설정 중…")
+    }
+    WebcamSetupCard {
+        objectName: "setupCard"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: overlay.state === "setup"
+        symbol: "web.camera"
+        title: qsTr("이 폰을 다른 앱의 웹캠·마이크로")
+        message: qsTr("Zoom·FaceTime·Meet 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.")
+        primaryTitle: qsTr("웹캠·마이크로 사용")
+        secondaryTitle: qsTr("따라하기")
+        onPrimaryClicked: overlay.installRequested()
+        onSecondaryClicked: overlay.tutorialRequested()
+    }
+    WebcamPill {
+        objectName: "sendingPill"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: overlay.state === "sending"
+        text: overlay.micGoesToApps ? qsTr("송출 중 — 다른 앱에서 ‘Quorvanta 카메라·마이크’ 선택")
+                                    : qsTr("송출 중 — 다른 앱에서 ‘Quorvanta 카메라’ 선택")
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 7
+            height: 7
+            radius: 3.5
+            color: Theme.success
+        }
+        Button {
+            objectName: "stopSendingButton"
+            anchors.verticalCenter: parent.verticalCenter
+            flat: true
+            text: qsTr("중지")
+            font: Theme.micro10
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("다른 앱으로의 송출을 멈춰요")
+            Accessible.name: text
+            Accessible.ignored: !visible
+            Accessible.description: ToolTip.text
+            Accessible.onPressAction: clicked()
+            onClicked: overlay.stopRequested()
+        }
+    }
+    WebcamPill {
+        objectName: "micPill"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: overlay.state === "sending" && overlay.micToApps && overlay.micStatus === "notInstalled"
+        text: qsTr("마이크도 쓰려면 한 번만 설치하면 돼요")
+        Button {
+            objectName: "micInstallButton"
+            anchors.verticalCenter: parent.verticalCenter
+            flat: true
+            text: qsTr("마이크 켜기")
+            font: Theme.micro10
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("‘Quorvanta 마이크’ 설치 — 관리자 인증이 한 번 필요해요")
+            Accessible.name: text
+            Accessible.ignored: !visible
+            Accessible.description: ToolTip.text
+            Accessible.onPressAction: clicked()
+            onClicked: overlay.micInstallRequested()
+        }
+    }
+    WebcamPill {
+        objectName: "micInstallingPill"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: overlay.state === "sending" && overlay.micToApps && overlay.micStatus === "installing"
+        busy: true
+        text: qsTr("마이크 설치 중…")
+    }
+    WebcamPill {
+        objectName: "sendOffPill"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: overlay.state === "sendOff"
+        text: qsTr("다른 앱 송출 꺼짐 · 설정에서 켤 수 있어요")
+    }
+    WebcamPill {
+        objectName: "sendFailedPill"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: overlay.state === "sendFailed"
+        text: overlay.sendFailure
+    }
+}

@@ -1,0 +1,254 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtMultimedia
+import Quorvanta.Engine
+import Quorvanta.Ui
+import Quorvanta.Windows
+
+// The webcam page: the connected phone's camera as a webcam and microphone for other
+// programs, its live preview, the one-time set-up of the virtual camera, what is being
+// sent, and the settings popup.
+Item {
+    id: page
+    objectName: "webcamView"
+
+    // Handed in by the main window.
+    property var feature: null
+    property QtObject deviceManager: null
+    property NavigationModel navigation: null
+
+    readonly property alias engine: engine
+    readonly property alias controller: controller
+    readonly property string engineState: engine.stateName
+    readonly property int rotation: (controller.settingsRevision, controller.setting("webcamNudge"))
+    readonly property bool sendToApps: (controller.settingsRevision, controller.setting("webcamSendToApps"))
+    readonly property bool micToApps: (controller.settingsRevision, controller.setting("webcamMicToApps"))
+    readonly property bool micMonitor: (controller.settingsRevision, controller.setting("webcamMicMonitor"))
+    readonly property string previewState: controller.reconfiguring || engineState === "streaming" ? "surface"
+                                           : engineState === "idle" || engineState === "starting" ? "loading"
+                                           : engineState === "failed" && controller.reconnecting ? "loading"
+                                           : engineState === "failed" ? "failed" : "stopped"
+    // The sending stack shows only while frames really go to the camera program.
+    readonly property string overlayState: controller.cameraStatus === "installing" ? "installing"
+                                           : controller.cameraStatus === "notInstalled" || controller.cameraStatus === "failed" ? "setup"
+                                           : !page.sendToApps ? "sendOff"
+                                           : controller.sendFailure !== "" ? "sendFailed"
+                                           : controller.cameraSending && (engineState === "streaming" || controller.reconfiguring) ? "sending"
+                                           : "none"
+
+    ScrcpyEngine {
+        id: engine
+    }
+    WebcamController {
+        id: controller
+        engine: page.engine
+        deviceManager: page.deviceManager
+    }
+    Component.onCompleted: controller.pageShown()
+    Component.onDestruction: controller.pageHidden()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.appBackground
+    }
+
+    Item {
+        id: header
+        objectName: "webcamToolbar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 52
+        Accessible.role: Accessible.ToolBar
+        Accessible.name: qsTr("웹캠 · 마이크")
+        Accessible.ignored: !visible
+
+        Text {
+            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
+            text: qsTr("웹캠 · 마이크")
+            font: Theme.headline17
+            color: Theme.textPrimary
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+            Accessible.ignored: !visible
+        }
+        Row {
+            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            spacing: 4
+            visible: controller.hasDevice
+
+            MirrorToolButton {
+                objectName: "rotateItem"
+                symbol: "rotate.right"
+                help: qsTr("화면이 누워 있으면 90도씩 돌려요")
+                Accessible.name: help
+                Accessible.ignored: !visible
+                onClicked: controller.rotate()
+            }
+            MirrorToolButton {
+                id: settingsItem
+                objectName: "settingsItem"
+                symbol: "slider.horizontal.3"
+                help: qsTr("화질·비율·카메라 설정")
+                Accessible.name: help
+                Accessible.ignored: !visible
+                onClicked: settingsPopup.visible ? settingsPopup.close() : settingsPopup.open()
+
+                Popup {
+                    id: settingsPopup
+                    objectName: "settingsPopup"
+                    y: settingsItem.height + 4
+                    x: settingsItem.width - width
+                    width: 280 + 24
+                    padding: 12
+                    background: Rectangle {
+                        color: Theme.surfaceRaised
+                        radius: 10
+                        border.color: Theme.hairline
+                    }
+                    contentItem: WebcamSettingsPanel {
+                        controller: controller
+                        onHelpRequested: {
+                            settingsPopup.close()
+                            if (page.navigation)
+                                page.navigation.navigate("help")
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: content
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+
+        EmptyStateView {
+            objectName: "noDeviceState"
+            anchors.fill: parent
+            visible: !controller.hasDevice
+            symbol: "web.camera"
+            title: qsTr("연결된 기기가 없어요")
+            message: qsTr("휴대폰을 연결하면 폰 카메라·마이크를 다른 앱에서 웹캠·마이크로 쓸 수 있어요.")
+        }
+
+        Rectangle {
+            id: preview
+            objectName: "preview"
+            anchors.fill: parent
+            color: "black"
+            visible: controller.hasDevice
+
+            Item {
+                objectName: "surfaceState"
+                anchors.fill: parent
+                visible: page.previewState === "surface"
+                clip: true
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("카메라 미리보기")
+                Accessible.ignored: !visible
+                // A quarter turn swaps the box, so the turned picture still fits whole.
+                readonly property bool sideways: ((page.rotation % 360) + 360) % 360 === 90
+                                                 || ((page.rotation % 360) + 360) % 360 === 270
+                VideoOutput {
+                    id: video
+                    objectName: "video"
+                    anchors.centerIn: parent
+                    width: parent.sideways ? parent.height : parent.width
+                    height: parent.sideways ? parent.width : parent.height
+                    rotation: page.rotation
+                    fillMode: VideoOutput.PreserveAspectFit
+                    Component.onCompleted: engine.displayLayer.videoSink = video.videoSink
+                }
+            }
+
+            Column {
+                objectName: "loadingState"
+                anchors.centerIn: parent
+                spacing: 12
+                visible: page.previewState === "loading"
+                BusyIndicator {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    running: parent.visible
+                    Accessible.ignored: true
+                }
+                Text {
+                    objectName: "loadingText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: controller.reconnecting ? qsTr("연결이 끊겨 다시 연결하는 중… (%1/3)").arg(controller.retryCount)
+                                                  : qsTr("카메라를 여는 중…")
+                    font: Theme.body13Medium
+                    color: Qt.rgba(1, 1, 1, 0.8)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !parent.visible
+                }
+            }
+
+            ErrorStateView {
+                objectName: "failedState"
+                anchors.fill: parent
+                visible: page.previewState === "failed"
+                title: qsTr("카메라를 열지 못했어요")
+                message: engine.failureMessage + "\n" + qsTr("(카메라 미러링은 Android 12 이상에서 지원돼요.)")
+                retry: () => controller.retry()
+            }
+
+            Column {
+                objectName: "stoppedState"
+                anchors.centerIn: parent
+                spacing: 16
+                visible: page.previewState === "stopped"
+                SymbolIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    symbol: "web.camera"
+                    pointSize: 46
+                    color: Qt.rgba(1, 1, 1, 0.7)
+                    Accessible.ignored: true
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: controller.deviceTitle
+                    font: Theme.headline15
+                    color: "white"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !parent.visible
+                }
+                ProminentButton {
+                    objectName: "startButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("시작")
+                    Accessible.name: text
+                    Accessible.ignored: !parent.visible
+                    Accessible.onPressAction: clicked()
+                    onClicked: controller.openCamera()
+                }
+            }
+
+            WebcamSetupOverlay {
+                objectName: "setupOverlay"
+                anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+                state: page.overlayState
+                micToApps: page.micToApps
+                micStatus: controller.micStatus
+                micGoesToApps: controller.micGoesToApps
+                sendFailure: controller.sendFailure
+                onInstallRequested: controller.install()
+                onStopRequested: controller.setSetting("webcamSendToApps", false)
+                onMicInstallRequested: controller.installMic()
+                onTutorialRequested: {
+                    if (page.navigation)
+                        page.navigation.navigate("help")
+                }
+            }
+
+            WebcamPill {
+                objectName: "applyingPill"
+                anchors.centerIn: parent
+                visible: controller.reconfiguring
+                busy: true
+                text: qsTr("설정 적용 중…")
+            }
+        }
+    }
+}
