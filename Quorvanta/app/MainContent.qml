@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvanta.App
+import Quorvanta.Onboarding
 import Quorvanta.Ui
 import Quorvanta.Windows
 
@@ -8,7 +9,8 @@ MainWindow {
     navigation: AppDelegate.nav
     deviceManager: AppDelegate.deviceManager
     bridge: AppDelegate.bridge.model
-    screens: ({ "mirror": mirrorScreen })
+    screens: ({ "mirror": mirrorScreen, "devices": devicesScreen, "help": tutorialsScreen })
+    onboardingGuide: Component { OnboardingGuideView {} }
 
     Component {
         id: mirrorScreen
@@ -16,5 +18,17 @@ MainWindow {
             deviceManager: AppDelegate.deviceManager
             bridge: AppDelegate.bridge
         }
+    }
+
+    Component {
+        id: devicesScreen
+        DevicesWelcome {
+            deviceManager: AppDelegate.deviceManager
+            forceWelcome: Array.from(Qt.application.arguments).includes("--welcome")
+        }
+    }
+    Component {
+        id: tutorialsScreen
+        TutorialHubView {}
     }
 }

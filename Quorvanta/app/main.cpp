@@ -29,6 +29,8 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_BridgePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_PairingPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_OnboardingPlugin)
 
 namespace {
 
