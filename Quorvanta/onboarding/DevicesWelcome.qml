@@ -1,9 +1,6 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
-import QtQuick.Controls.Basic
 import Quorvanta.Ui
-import Quorvanta.Pairing
+import Quorvanta.Onboarding
 
 // The devices page while no phone is known (or when asked for at launch): the welcome screen,
 // whose connect action opens the wireless pairing sheet. Known phones leave the section's
@@ -22,32 +19,39 @@ Item {
     readonly property bool showsWelcome: forceWelcome || noPhones
 
     Loader {
+        id: content
         anchors.fill: parent
         sourceComponent: page.showsWelcome ? welcomeScreen : placeholder
+    }
+    Binding {
+        target: content.item
+        when: page.showsWelcome
+        property: "searching"
+        value: !page.forceWelcome && page.phase < 2
+    }
+    Binding {
+        target: content.item
+        when: !page.showsWelcome
+        property: "feature"
+        value: page.feature
+    }
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+        function onConnectRequested() { pairingSheet.open() }
     }
 
     Component {
         id: welcomeScreen
-        WelcomeView {
-            searching: !page.forceWelcome && page.phase < 2
-            onConnectRequested: pairingSheet.open()
-        }
+        WelcomeView {}
     }
     Component {
         id: placeholder
-        SectionPlaceholder { feature: page.feature }
+        SectionPlaceholder {}
     }
 
-    Popup {
+    PairingSheet {
         id: pairingSheet
         objectName: "pairingSheet"
-        anchors.centerIn: parent
-        modal: true
-        padding: 0
-        closePolicy: Popup.CloseOnEscape
-        contentItem: Loader {
-            active: pairingSheet.visible
-            sourceComponent: WirelessPairingView { onDismiss: pairingSheet.close() }
-        }
     }
 }

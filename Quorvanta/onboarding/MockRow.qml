@@ -9,7 +9,8 @@ Rectangle {
     property string title
     property string subtitle
     property bool highlighted: false
-    property Component trailing: null
+    // The accessory at the trailing end, if any.
+    default property alias trailing: trailingSlot.data
 
     implicitHeight: row.implicitHeight + 18
     Layout.fillWidth: true
@@ -40,10 +41,11 @@ Rectangle {
             }
         }
         Item { Layout.fillWidth: true }
-        Loader {
+        Item {
+            id: trailingSlot
             objectName: "rowTrailing"
-            active: mockRow.trailing !== null
-            sourceComponent: mockRow.trailing
+            implicitWidth: childrenRect.width
+            implicitHeight: childrenRect.height
         }
     }
 }

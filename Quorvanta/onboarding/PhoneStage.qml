@@ -15,7 +15,7 @@ MockPhone {
         onLoaded: fadeIn.restart()
         NumberAnimation {
             id: fadeIn
-            target: sceneLoader.item
+            target: sceneLoader
             property: "opacity"
             from: 0
             to: 1

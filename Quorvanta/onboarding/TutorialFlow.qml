@@ -102,7 +102,7 @@ Item {
                 onLoaded: stageFade.restart()
                 SpringNumberAnimation {
                     id: stageFade
-                    target: stageLoader.item
+                    target: stageLoader
                     property: "opacity"
                     from: 0
                     to: 1
@@ -173,19 +173,12 @@ Item {
             Accessible.name: text
             Accessible.onPressAction: clicked()
             onClicked: flow.ctaTriggered()
-            contentItem: Item {
-                implicitHeight: childrenRect.height
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 6
-                    Text { text: ctaButton.text; font: ctaButton.font; color: Theme.onAccent }
-                    SymbolIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        symbol: "arrow.up.forward.app"
-                        pointSize: 14
-                        color: Theme.onAccent
-                    }
-                }
+            contentItem: RowLayout {
+                spacing: 6
+                Item { Layout.fillWidth: true }
+                Text { text: ctaButton.text; font: ctaButton.font; color: Theme.onAccent }
+                SymbolIcon { symbol: "arrow.up.forward.app"; pointSize: 14; color: Theme.onAccent }
+                Item { Layout.fillWidth: true }
             }
             background: Rectangle {
                 radius: 8

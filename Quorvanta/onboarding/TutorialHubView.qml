@@ -73,16 +73,13 @@ Item {
         }
     }
 
-    Popup {
+    FreshSheet {
         id: sheet
         objectName: "tutorialSheet"
-        anchors.centerIn: parent
-        modal: true
-        padding: 0
-        closePolicy: Popup.CloseOnEscape
+        loader: lesson.loader
         onClosed: hub.active = ""
-        contentItem: TutorialSheet {
-            active: sheet.visible
+        TutorialSheet {
+            id: lesson
             tutorial: hub.active
             onDismiss: sheet.close()
         }

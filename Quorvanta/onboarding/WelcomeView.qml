@@ -136,32 +136,23 @@ Item {
                         Accessible.onPressAction: welcome.connectRequested()
                         onClicked: welcome.connectRequested()
                         background: Rectangle { radius: height / 2; color: Theme.brandAccent }
-                        contentItem: Item {
-                            implicitWidth: childrenRect.width
-                            implicitHeight: childrenRect.height
-                            Row {
-                                anchors.centerIn: parent
-                                spacing: 8
-                                BusyIndicator {
-                                    objectName: "searchSpinner"
-                                    visible: welcome.searching
-                                    running: visible
-                                    width: 16
-                                    height: 16
-                                    anchors.verticalCenter: parent.verticalCenter
-                                }
-                                SymbolIcon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    symbol: "wifi"
-                                    pointSize: 15
-                                    color: "white"
-                                }
-                                Text {
-                                    text: connectButton.text
-                                    font: Theme.font(15, Font.DemiBold)
-                                    color: "white"
-                                }
+                        contentItem: RowLayout {
+                            spacing: 8
+                            Item { Layout.fillWidth: true }
+                            BusyIndicator {
+                                objectName: "searchSpinner"
+                                visible: welcome.searching
+                                running: visible
+                                Layout.preferredWidth: 16
+                                Layout.preferredHeight: 16
                             }
+                            SymbolIcon { symbol: "wifi"; pointSize: 15; color: "white" }
+                            Text {
+                                text: connectButton.text
+                                font: Theme.font(15, Font.DemiBold)
+                                color: "white"
+                            }
+                            Item { Layout.fillWidth: true }
                         }
                     }
                 }
@@ -244,22 +235,12 @@ Item {
         }
     }
 
-    Popup {
+    GuideSheet {
         id: guideSheet
         objectName: "welcomeGuideSheet"
-        anchors.centerIn: parent
-        modal: true
-        padding: 0
-        closePolicy: Popup.CloseOnEscape
+        offersConnect: true
         visible: welcome.showGuide
         onClosed: welcome.showGuide = false
-        contentItem: Loader {
-            active: guideSheet.visible
-            sourceComponent: OnboardingGuideView {
-                offersConnect: true
-                onDismiss: guideSheet.close()
-                onConnectRequested: welcome.connectRequested()
-            }
-        }
+        onConnectRequested: welcome.connectRequested()
     }
 }

@@ -20,7 +20,7 @@ Item {
             objectName: "usbDebuggingRow"
             title: "USB 디버깅"
             subtitle: "USB 연결 시 디버그 모드"
-            trailing: MockSwitch { objectName: "usbDebuggingSwitch"; on: false }
+            MockSwitch { objectName: "usbDebuggingSwitch"; on: false }
         }
         MockDivider {}
         MockRow {
@@ -28,7 +28,7 @@ Item {
             title: "무선 디버깅"
             subtitle: "Wi-Fi로 디버그 모드"
             highlighted: true
-            trailing: MockSwitch { objectName: "wirelessDebuggingSwitch"; on: scene.on }
+            MockSwitch { objectName: "wirelessDebuggingSwitch"; on: scene.on }
         }
         Item { Layout.fillHeight: true }
     }
