@@ -90,8 +90,8 @@ Item {
                 }
                 ColumnLayout {
                     spacing: 1
-                    Text { text: qsTr("Quorvanta.app"); font: Theme.font(12, Font.Medium); color: Theme.textPrimary }
-                    Text { text: qsTr("Quorvanta Camera"); font: Theme.font(9.5, Font.Normal); color: Theme.textTertiary }
+                    Text { text: "Quorvanta.app"; font: Theme.font(12, Font.Medium); color: Theme.textPrimary }
+                    Text { text: "Quorvanta Camera"; font: Theme.font(9.5, Font.Normal); color: Theme.textTertiary }
                 }
                 Item { Layout.fillWidth: true }
                 MacToggle {

@@ -1,4 +1,6 @@
 #include "OnboardingScene.h"
+#include "onboarding/WelcomeSupport.h"
+#include "platform/UserDefaults.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -52,6 +54,8 @@ const Picture pictures[] = {
 
 TEST(RenderedLessons, EachLessonDrawsAPictureWithContent)
 {
+    // The welcome page as a returning user sees it, without the guide over it.
+    UserDefaults::standard().set(WelcomeSupport::guideShownKey, true);
     for (const Picture &picture : pictures) {
         QuickScene scene{picture.size};
         ASSERT_TRUE(scene.load(QStringLiteral("import QtQuick\nimport Quorvanta.Onboarding\n") + picture.qml));
