@@ -74,6 +74,8 @@ Rectangle {
                     text: qsTr("USB 없이 무선 연결을 쓰려면 한 번만 설정하면 됩니다.")
                     font: Theme.footnote11
                     color: Theme.textSecondary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
             Item { Layout.fillWidth: true }

@@ -79,6 +79,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             NumberAnimation {
                 id: captionFade
                 target: captionText
@@ -194,6 +196,8 @@ Item {
             color: Theme.textTertiary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Item { Layout.fillHeight: true; Layout.minimumHeight: 4 }

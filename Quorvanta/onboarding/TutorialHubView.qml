@@ -48,6 +48,8 @@ Item {
                     font: Theme.body13Medium
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
             GridLayout {

@@ -106,6 +106,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     lineHeightMode: Text.FixedHeight
                     lineHeight: font.pixelSize * 1.35 + 3
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
 
@@ -143,6 +145,7 @@ Item {
                                 objectName: "searchSpinner"
                                 visible: welcome.searching
                                 running: visible
+                                Accessible.ignored: !visible
                                 Layout.preferredWidth: 16
                                 Layout.preferredHeight: 16
                             }
@@ -161,6 +164,8 @@ Item {
                     text: qsTr("케이블 없이 Wi-Fi로 연결돼요")
                     font: Theme.footnote11
                     color: Theme.textTertiary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Text {
                     objectName: "severalNetworksNote"
@@ -171,6 +176,8 @@ Item {
                     color: Theme.warning
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     Accessible.ignored: !visible
                 }
                 HoverHighlight {

@@ -19,7 +19,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 # (sidebar row, texts the detail pane exposes once that row is pressed)
 SCREENS = [
-    ("기기", ["기기", "내 폰, Mac에서 그대로", "케이블 없이 Wi-Fi로 연결돼요"]),
+    ("기기", ["기기", "준비 중"]),
     ("전화·연락처", ["전화·연락처", "준비 중"]),
     ("메시지", ["메시지", "준비 중"]),
     ("알림", ["알림", "준비 중"]),
@@ -29,7 +29,7 @@ SCREENS = [
     ("갤러리", ["갤러리", "준비 중"]),
     ("미디어", ["미디어", "준비 중"]),
     ("파일", ["파일", "준비 중"]),
-    ("튜토리얼", ["튜토리얼", "휴대폰 연결하기", "폰을 웹캠으로 켜기", "폰을 마이크로 켜기"]),
+    ("튜토리얼", ["튜토리얼", "막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요."]),
     ("설정", ["설정", "준비 중"]),
 ]
 # (menu of the window's menu bar, its entries)

@@ -139,3 +139,60 @@ TEST_F(WelcomeViewTest, ChipsAppearOneAfterAnother)
 }
 
 } // namespace
+
+namespace {
+
+// The devices page with a stand-in device manager: what the section shows for each state.
+TEST(DevicesWelcome, ShowsTheWelcomeScreenWhileNoPhoneIsKnownOrWhenAskedFor)
+{
+    UserDefaults::standard().set(WelcomeSupport::guideShownKey, true);
+    struct Case
+    {
+        int phones;
+        int phase; // Idle 0, Loading 1, Loaded 2, Failed 3
+        bool forceWelcome;
+        bool welcome;
+        bool searching;
+    };
+    const Case cases[] = {
+        {0, 0, false, true, true},   {0, 1, false, true, true},   {0, 2, false, true, false},
+        {0, 3, false, false, false}, {1, 2, false, false, false}, {1, 2, true, true, false},
+        {0, 1, true, true, false},
+    };
+    for (const Case c : cases) {
+        QuickScene scene{QSize(900, 760)};
+        ASSERT_TRUE(scene.load(QStringLiteral(
+            "import QtQuick\nimport Quorvanta.Onboarding\n"
+            "DevicesWelcome { forceWelcome: %1\n"
+            "  deviceManager: QtObject { property int phase: %2\n"
+            "    property QtObject physicalDevices: QtObject { property int count: %3 } } }")
+                                   .arg(c.forceWelcome ? "true" : "false")
+                                   .arg(c.phase)
+                                   .arg(c.phones)));
+        QQuickItem *welcome = scene.find(QStringLiteral("welcomeView"));
+        EXPECT_EQ(welcome != nullptr, c.welcome) << "phones " << c.phones << ", phase " << c.phase;
+        if (welcome)
+            EXPECT_EQ(welcome->property("searching").toBool(), c.searching) << "phase " << c.phase;
+    }
+}
+
+TEST(DevicesWelcome, ConnectButtonOpensTheWirelessPairingSheet)
+{
+    UserDefaults::standard().set(WelcomeSupport::guideShownKey, true);
+    QuickScene scene{QSize(900, 760)};
+    ASSERT_TRUE(scene.load(QStringLiteral(
+        "import QtQuick\nimport Quorvanta.Onboarding\n"
+        "DevicesWelcome { deviceManager: QtObject { property int phase: 2\n"
+        "    property QtObject physicalDevices: QtObject { property int count: 0 } } }")));
+    QuickScene::settle(400);
+    scene.click(scene.find(QStringLiteral("connectButton")));
+    QuickScene::settle(300);
+    QObject *sheet = scene.root()->findChild<QObject *>(QStringLiteral("pairingSheet"));
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->property("visible").toBool());
+    EXPECT_TRUE(scene.find(QStringLiteral("closeButton"), scene.window().contentItem())) << "the pairing screen is shown";
+    QMetaObject::invokeMethod(sheet, "close");
+    QuickScene::settle(200);
+}
+
+} // namespace
