@@ -40,17 +40,20 @@ Item {
             font: Theme.caption12
             color: Theme.textPrimary
         }
-        Text {
+        // Two lines at most, in a box of fixed height so the chips line up.
+        Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 28
-            text: chip.feature.detail
-            font: Theme.micro10
-            color: Theme.textTertiary
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignTop
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
+            Text {
+                width: parent.width
+                text: chip.feature.detail
+                font: Theme.micro10
+                color: Theme.textTertiary
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
         }
     }
 }
