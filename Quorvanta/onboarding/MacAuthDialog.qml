@@ -114,7 +114,7 @@ Item {
     MacCursor {
         objectName: "authCursor"
         pressing: true
-        x: parent.width - 34 - width / 2
-        y: parent.height - 16 - height / 2
+        x: parent.width - width - 34
+        y: parent.height - height - 16
     }
 }

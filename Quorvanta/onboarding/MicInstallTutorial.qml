@@ -21,7 +21,7 @@ TutorialFlow {
                 on: true
                 MacCursor {
                     pressing: true
-                    x: toggleRow.width - width - 18 - 16
+                    x: toggleRow.width - width - 18
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
