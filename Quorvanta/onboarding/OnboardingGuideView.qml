@@ -191,10 +191,21 @@ Rectangle {
                     }
                 }
                 ProminentButton {
+                    id: connectNow
                     objectName: "connectNow"
                     visible: guide.offersConnect
                     text: qsTr("이제 연결하기")
                     onClicked: guide.connect()
+                    contentItem: Row {
+                        spacing: 6
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "wifi"
+                            pointSize: 13
+                            color: Theme.onAccent
+                        }
+                        Text { text: connectNow.text; font: connectNow.font; color: Theme.onAccent }
+                    }
                 }
             }
         }

@@ -145,6 +145,7 @@ Item {
                                 objectName: "searchSpinner"
                                 visible: welcome.searching
                                 running: visible
+                                palette.dark: "white"
                                 Accessible.ignored: !visible
                                 Layout.preferredWidth: 16
                                 Layout.preferredHeight: 16
