@@ -2,6 +2,7 @@ import QtQuick
 import Quorvanta.App
 import Quorvanta.Files
 import Quorvanta.Gallery
+import Quorvanta.Onboarding
 import Quorvanta.Settings
 import Quorvanta.Ui
 import Quorvanta.Windows
@@ -12,12 +13,23 @@ MainWindow {
     deviceManager: AppDelegate.deviceManager
     bridge: AppDelegate.bridge.model
     screens: ({
+        "devices": devicesScreen,
         "mirror": mirrorScreen,
         "webcam": webcamScreen,
         "gallery": galleryScreen,
         "files": filesScreen,
+        "help": tutorialsScreen,
         "settings": settingsScreen
     })
+    onboardingGuide: Component { OnboardingGuideView {} }
+
+    Component {
+        id: devicesScreen
+        DevicesWelcome {
+            deviceManager: AppDelegate.deviceManager
+            forceWelcome: Array.from(Qt.application.arguments).includes("--welcome")
+        }
+    }
 
     Component {
         id: mirrorScreen
@@ -43,18 +55,23 @@ MainWindow {
     }
 
     Component {
+        id: filesScreen
+        FilesView {
+            deviceManager: AppDelegate.deviceManager
+        }
+    }
+
+    Component {
+        id: tutorialsScreen
+        TutorialHubView {}
+    }
+
+    Component {
         id: settingsScreen
         SettingsHubView {
             bridge: AppDelegate.bridge.model
             deviceManager: AppDelegate.deviceManager
             updater: AppDelegate.updater
-        }
-    }
-
-    Component {
-        id: filesScreen
-        FilesView {
-            deviceManager: AppDelegate.deviceManager
         }
     }
 }

@@ -33,6 +33,8 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_GalleryPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_PhotoEditPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_PairingPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_OnboardingPlugin)
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/DesktopColorScheme.h"
+#include "ui/PortalValue.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -15,18 +15,6 @@ const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
 constexpr uint preferDark = 1;
 
-// The portal's Read wraps the value in one variant more than its SettingChanged does.
-QVariant unwrapped(QVariant value)
-{
-    while (value.canConvert<QDBusVariant>())
-        value = value.value<QDBusVariant>().variant();
-    if (value.canConvert<QDBusArgument>()) {
-        QDBusVariant inner;
-        value.value<QDBusArgument>() >> inner;
-        value = inner.variant();
-    }
-    return value;
-}
 } // namespace
 
 DesktopColorScheme::DesktopColorScheme(QObject *parent)
@@ -62,7 +50,7 @@ void DesktopColorScheme::onSettingChanged(const QString &group, const QString &k
 
 void DesktopColorScheme::setScheme(const QVariant &value)
 {
-    const bool dark = unwrapped(value).toUInt() == preferDark;
+    const bool dark = unwrappedPortalValue(value).toUInt() == preferDark;
     if (dark == m_dark)
         return;
     m_dark = dark;

@@ -163,11 +163,14 @@ Item {
         onClosed: root.showGuideOnLaunch = false
         contentItem: Loader {
             sourceComponent: root.onboardingGuide
-            // The guide closes its own sheet through `dismiss`.
-            onLoaded: {
-                if ("dismiss" in item)
-                    item.dismiss = () => guideSheet.close()
-            }
+            onLoaded: guideDismissal.target = item
         }
+    }
+    // The guide closes its own sheet through its `dismiss` signal.
+    Connections {
+        id: guideDismissal
+        target: null
+        ignoreUnknownSignals: true
+        function onDismiss() { guideSheet.close() }
     }
 }

@@ -303,6 +303,17 @@
     </message>
 </context>
 <context>
+    <name>BuildNumberScene</name>
+    <message>
+        <source>개발자 모드를 켰습니다! 🎉</source>
+        <translation>Developer mode is on! 🎉</translation>
+    </message>
+    <message>
+        <source>개발자가 되기까지 %1단계 남았습니다</source>
+        <translation>%1 steps left to become a developer</translation>
+    </message>
+</context>
+<context>
     <name>BundledTool</name>
     <message>
         <source>번들 리소스를 찾을 수 없습니다: </source>
@@ -318,6 +329,13 @@
     <message>
         <source>업데이트 확인…</source>
         <translation>Check for Updates…</translation>
+    </message>
+</context>
+<context>
+    <name>ChromedTutorial</name>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -841,6 +859,58 @@
     </message>
 </context>
 <context>
+    <name>MacAuthDialog</name>
+    <message>
+        <source>%1이(가) 변경하려고 합니다.</source>
+        <translation>%1 is trying to make changes.</translation>
+    </message>
+    <message>
+        <source>허용하려면 암호를 입력하세요.</source>
+        <translation>Enter your password to allow this.</translation>
+    </message>
+    <message>
+        <source>또는 Touch ID 사용</source>
+        <translation>Or use Touch ID</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MacExtCategoryWindow</name>
+    <message>
+        <source>확장 프로그램</source>
+        <translation>Extensions</translation>
+    </message>
+</context>
+<context>
+    <name>MacExtSheet</name>
+    <message>
+        <source>카메라 확장 프로그램</source>
+        <translation>Camera Extensions</translation>
+    </message>
+    <message>
+        <source>외부 카메라를 연결하고 제어할 수 있어요. 백그라운드에서 실행돼요.</source>
+        <translation>Connects and controls external cameras. Runs in the background.</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>MacMicList</name>
+    <message>
+        <source>마이크</source>
+        <translation>Microphone</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>기기 새로고침</source>
@@ -865,6 +935,13 @@
     <message>
         <source>업데이트 확인…</source>
         <translation>Check for Updates…</translation>
+    </message>
+</context>
+<context>
+    <name>MicToggleRow</name>
+    <message>
+        <source>폰을 다른 앱의 마이크로</source>
+        <translation>Phone as microphone for other apps</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1081,13 @@
     </message>
 </context>
 <context>
+    <name>MockPhone</name>
+    <message>
+        <source>9:41</source>
+        <translation>9:41</translation>
+    </message>
+</context>
+<context>
     <name>NetworkWarningCard</name>
     <message>
         <source>여러 네트워크가 켜져 있어 자동 검색이 막힐 수 있어요</source>
@@ -1043,6 +1127,60 @@
     <message>
         <source>테스트 알림 보내기</source>
         <translation>Send a Test Notification</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingGuideView</name>
+    <message>
+        <source>개발자 옵션 켜기</source>
+        <translation>Turn on developer options</translation>
+    </message>
+    <message>
+        <source>무선 디버깅 켜기</source>
+        <translation>Turn on wireless debugging</translation>
+    </message>
+    <message>
+        <source>QR 코드로 페어링</source>
+        <translation>Pair with a QR code</translation>
+    </message>
+    <message>
+        <source>개발자 옵션 켜는 법</source>
+        <translation>How to turn on developer options</translation>
+    </message>
+    <message>
+        <source>USB 없이 무선 연결을 쓰려면 한 번만 설정하면 됩니다.</source>
+        <translation>Set this up once to connect wirelessly without USB.</translation>
+    </message>
+    <message>
+        <source>안내 창을 닫아요</source>
+        <translation>Close the guide</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>이전</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>다음</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>자동 재생 중</source>
+        <translation>Playing automatically</translation>
+    </message>
+    <message>
+        <source>이제 연결하기</source>
+        <translation>Connect now</translation>
+    </message>
+</context>
+<context>
+    <name>PairScene</name>
+    <message>
+        <source>Quorvanta의 QR을 스캔하세요</source>
+        <translation>Scan Quorvanta&apos;s QR code</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1728,28 @@
     </message>
 </context>
 <context>
+    <name>TutorialFlow</name>
+    <message>
+        <source>이전</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>다음</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialHubView</name>
+    <message>
+        <source>튜토리얼</source>
+        <translation>Tutorials</translation>
+    </message>
+    <message>
+        <source>막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요.</source>
+        <translation>Stuck somewhere? Follow the step-by-step animations. You can watch them here again any time.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAlert</name>
     <message>
         <source>업데이트</source>
@@ -1875,6 +2035,79 @@
     </message>
 </context>
 <context>
+    <name>WelcomeView</name>
+    <message>
+        <source>화면 미러링</source>
+        <translation>Screen mirroring</translation>
+    </message>
+    <message>
+        <source>폰 화면을 Mac에서 그대로</source>
+        <translation>Your phone screen, as it is, on your Mac</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>문자도 Mac 키보드로 빠르게</source>
+        <translation>Type texts quickly on your Mac keyboard</translation>
+    </message>
+    <message>
+        <source>전화</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>전화를 Mac에서 받고 걸어요</source>
+        <translation>Take and make calls on your Mac</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>폰 알림을 Mac에서 바로 확인</source>
+        <translation>Check phone notifications right on your Mac</translation>
+    </message>
+    <message>
+        <source>갤러리</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>폰 사진을 Mac에서 한눈에</source>
+        <translation>See your phone photos at a glance on your Mac</translation>
+    </message>
+    <message>
+        <source>내 폰, Mac에서 그대로</source>
+        <translation>Your phone, right on your Mac</translation>
+    </message>
+    <message>
+        <source>문자·전화·알림·사진, 그리고 화면까지
+폰을 꺼내지 않아도 Mac에서 이어서 쓸 수 있어요.</source>
+        <translation>Texts, calls, notifications, photos and even the screen:
+carry on from your Mac without reaching for your phone.</translation>
+    </message>
+    <message>
+        <source>내 폰 찾는 중…</source>
+        <translation>Looking for my phone…</translation>
+    </message>
+    <message>
+        <source>내 폰 연결하기</source>
+        <translation>Connect my phone</translation>
+    </message>
+    <message>
+        <source>케이블 없이 Wi-Fi로 연결돼요</source>
+        <translation>Connects over Wi-Fi, no cable needed</translation>
+    </message>
+    <message>
+        <source>여러 네트워크가 켜져 있어 검색이 느릴 수 있어요. ‘연결하기’에서 IP로 직접 연결할 수 있어요.</source>
+        <translation>Several networks are on, so searching may be slow. You can connect directly by IP under “Connect”.</translation>
+    </message>
+    <message>
+        <source>처음이세요? 개발자 옵션·무선 디버깅 켜는 법</source>
+        <translation>New here? How to turn on developer options and wireless debugging</translation>
+    </message>
+</context>
+<context>
     <name>WirelessPairingController</name>
     <message>
         <source>이더넷</source>
@@ -1918,6 +2151,21 @@
     <message>
         <source>페어링 코드</source>
         <translation>Pairing Code</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessToggleScene</name>
+    <message>
+        <source>이 네트워크에서 무선 디버깅을 허용하시겠어요?</source>
+        <translation>Allow wireless debugging on this network?</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>허용</source>
+        <translation>Allow</translation>
     </message>
 </context>
 </TS>

@@ -303,6 +303,17 @@
     </message>
 </context>
 <context>
+    <name>BuildNumberScene</name>
+    <message>
+        <source>개발자 모드를 켰습니다! 🎉</source>
+        <translation>開発者モードをオンにしました！🎉</translation>
+    </message>
+    <message>
+        <source>개발자가 되기까지 %1단계 남았습니다</source>
+        <translation>デベロッパーになるまであと%1ステップです</translation>
+    </message>
+</context>
+<context>
     <name>BundledTool</name>
     <message>
         <source>번들 리소스를 찾을 수 없습니다: </source>
@@ -318,6 +329,13 @@
     <message>
         <source>업데이트 확인…</source>
         <translation>アップデートを確認…</translation>
+    </message>
+</context>
+<context>
+    <name>ChromedTutorial</name>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -841,6 +859,58 @@
     </message>
 </context>
 <context>
+    <name>MacAuthDialog</name>
+    <message>
+        <source>%1이(가) 변경하려고 합니다.</source>
+        <translation>%1が変更を加えようとしています。</translation>
+    </message>
+    <message>
+        <source>허용하려면 암호를 입력하세요.</source>
+        <translation>許可するにはパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>또는 Touch ID 사용</source>
+        <translation>またはTouch IDを使用</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MacExtCategoryWindow</name>
+    <message>
+        <source>확장 프로그램</source>
+        <translation>機能拡張</translation>
+    </message>
+</context>
+<context>
+    <name>MacExtSheet</name>
+    <message>
+        <source>카메라 확장 프로그램</source>
+        <translation>カメラ機能拡張</translation>
+    </message>
+    <message>
+        <source>외부 카메라를 연결하고 제어할 수 있어요. 백그라운드에서 실행돼요.</source>
+        <translation>外部カメラを接続して制御できます。バックグラウンドで実行されます。</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>MacMicList</name>
+    <message>
+        <source>마이크</source>
+        <translation>マイク</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>기기 새로고침</source>
@@ -865,6 +935,13 @@
     <message>
         <source>업데이트 확인…</source>
         <translation>アップデートを確認…</translation>
+    </message>
+</context>
+<context>
+    <name>MicToggleRow</name>
+    <message>
+        <source>폰을 다른 앱의 마이크로</source>
+        <translation>スマホをほかのアプリのマイクに</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1081,13 @@
     </message>
 </context>
 <context>
+    <name>MockPhone</name>
+    <message>
+        <source>9:41</source>
+        <translation>9:41</translation>
+    </message>
+</context>
+<context>
     <name>NetworkWarningCard</name>
     <message>
         <source>여러 네트워크가 켜져 있어 자동 검색이 막힐 수 있어요</source>
@@ -1043,6 +1127,60 @@
     <message>
         <source>테스트 알림 보내기</source>
         <translation>テスト通知を送信</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingGuideView</name>
+    <message>
+        <source>개발자 옵션 켜기</source>
+        <translation>開発者向けオプションをオンにする</translation>
+    </message>
+    <message>
+        <source>무선 디버깅 켜기</source>
+        <translation>ワイヤレスデバッグをオンにする</translation>
+    </message>
+    <message>
+        <source>QR 코드로 페어링</source>
+        <translation>QRコードでペアリング</translation>
+    </message>
+    <message>
+        <source>개발자 옵션 켜는 법</source>
+        <translation>開発者向けオプションをオンにする方法</translation>
+    </message>
+    <message>
+        <source>USB 없이 무선 연결을 쓰려면 한 번만 설정하면 됩니다.</source>
+        <translation>USBなしでワイヤレス接続するには、一度だけ設定すれば完了です。</translation>
+    </message>
+    <message>
+        <source>안내 창을 닫아요</source>
+        <translation>ガイドを閉じます</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>이전</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>다음</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>자동 재생 중</source>
+        <translation>自動再生中</translation>
+    </message>
+    <message>
+        <source>이제 연결하기</source>
+        <translation>今すぐ接続</translation>
+    </message>
+</context>
+<context>
+    <name>PairScene</name>
+    <message>
+        <source>Quorvanta의 QR을 스캔하세요</source>
+        <translation>QuorvantaのQRコードをスキャンしてください</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1728,28 @@
     </message>
 </context>
 <context>
+    <name>TutorialFlow</name>
+    <message>
+        <source>이전</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>다음</source>
+        <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialHubView</name>
+    <message>
+        <source>튜토리얼</source>
+        <translation>チュートリアル</translation>
+    </message>
+    <message>
+        <source>막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요.</source>
+        <translation>どこかでつまずきましたか？ステップごとのアニメーションに沿って進めてください。いつでもここで見直せます。</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAlert</name>
     <message>
         <source>업데이트</source>
@@ -1875,6 +2035,79 @@
     </message>
 </context>
 <context>
+    <name>WelcomeView</name>
+    <message>
+        <source>화면 미러링</source>
+        <translation>画面ミラーリング</translation>
+    </message>
+    <message>
+        <source>폰 화면을 Mac에서 그대로</source>
+        <translation>スマホの画面をそのままMacで</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>문자도 Mac 키보드로 빠르게</source>
+        <translation>メッセージもMacのキーボードですばやく</translation>
+    </message>
+    <message>
+        <source>전화</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>전화를 Mac에서 받고 걸어요</source>
+        <translation>Macで電話を受けたりかけたり</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>폰 알림을 Mac에서 바로 확인</source>
+        <translation>スマホの通知をMacですぐ確認</translation>
+    </message>
+    <message>
+        <source>갤러리</source>
+        <translation>ギャラリー</translation>
+    </message>
+    <message>
+        <source>폰 사진을 Mac에서 한눈에</source>
+        <translation>スマホの写真をMacでひと目で</translation>
+    </message>
+    <message>
+        <source>내 폰, Mac에서 그대로</source>
+        <translation>あなたのスマホを、そのままMacで</translation>
+    </message>
+    <message>
+        <source>문자·전화·알림·사진, 그리고 화면까지
+폰을 꺼내지 않아도 Mac에서 이어서 쓸 수 있어요.</source>
+        <translation>メッセージ・電話・通知・写真、そして画面まで
+スマホを取り出さずにMacで続けて使えます。</translation>
+    </message>
+    <message>
+        <source>내 폰 찾는 중…</source>
+        <translation>スマホを探しています…</translation>
+    </message>
+    <message>
+        <source>내 폰 연결하기</source>
+        <translation>スマホを接続</translation>
+    </message>
+    <message>
+        <source>케이블 없이 Wi-Fi로 연결돼요</source>
+        <translation>ケーブルなしでWi-Fiで接続します</translation>
+    </message>
+    <message>
+        <source>여러 네트워크가 켜져 있어 검색이 느릴 수 있어요. ‘연결하기’에서 IP로 직접 연결할 수 있어요.</source>
+        <translation>複数のネットワークがオンのため、検索が遅くなることがあります。「接続」からIPで直接接続できます。</translation>
+    </message>
+    <message>
+        <source>처음이세요? 개발자 옵션·무선 디버깅 켜는 법</source>
+        <translation>はじめてですか？開発者向けオプションとワイヤレスデバッグをオンにする方法</translation>
+    </message>
+</context>
+<context>
     <name>WirelessPairingController</name>
     <message>
         <source>이더넷</source>
@@ -1918,6 +2151,21 @@
     <message>
         <source>페어링 코드</source>
         <translation>ペアリングコード</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessToggleScene</name>
+    <message>
+        <source>이 네트워크에서 무선 디버깅을 허용하시겠어요?</source>
+        <translation>このネットワークでワイヤレスデバッグを許可しますか？</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>허용</source>
+        <translation>許可</translation>
     </message>
 </context>
 </TS>

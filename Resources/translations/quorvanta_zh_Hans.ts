@@ -303,6 +303,17 @@
     </message>
 </context>
 <context>
+    <name>BuildNumberScene</name>
+    <message>
+        <source>개발자 모드를 켰습니다! 🎉</source>
+        <translation>已开启开发者模式！🎉</translation>
+    </message>
+    <message>
+        <source>개발자가 되기까지 %1단계 남았습니다</source>
+        <translation>再按 %1 次即可成为开发者</translation>
+    </message>
+</context>
+<context>
     <name>BundledTool</name>
     <message>
         <source>번들 리소스를 찾을 수 없습니다: </source>
@@ -318,6 +329,13 @@
     <message>
         <source>업데이트 확인…</source>
         <translation>检查更新…</translation>
+    </message>
+</context>
+<context>
+    <name>ChromedTutorial</name>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -841,6 +859,58 @@
     </message>
 </context>
 <context>
+    <name>MacAuthDialog</name>
+    <message>
+        <source>%1이(가) 변경하려고 합니다.</source>
+        <translation>%1 正在尝试进行更改。</translation>
+    </message>
+    <message>
+        <source>허용하려면 암호를 입력하세요.</source>
+        <translation>输入密码以允许此操作。</translation>
+    </message>
+    <message>
+        <source>또는 Touch ID 사용</source>
+        <translation>或使用触控 ID</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>好</translation>
+    </message>
+</context>
+<context>
+    <name>MacExtCategoryWindow</name>
+    <message>
+        <source>확장 프로그램</source>
+        <translation>扩展</translation>
+    </message>
+</context>
+<context>
+    <name>MacExtSheet</name>
+    <message>
+        <source>카메라 확장 프로그램</source>
+        <translation>相机扩展</translation>
+    </message>
+    <message>
+        <source>외부 카메라를 연결하고 제어할 수 있어요. 백그라운드에서 실행돼요.</source>
+        <translation>可连接并控制外部摄像头。在后台运行。</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>MacMicList</name>
+    <message>
+        <source>마이크</source>
+        <translation>麦克风</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>기기 새로고침</source>
@@ -865,6 +935,13 @@
     <message>
         <source>업데이트 확인…</source>
         <translation>检查更新…</translation>
+    </message>
+</context>
+<context>
+    <name>MicToggleRow</name>
+    <message>
+        <source>폰을 다른 앱의 마이크로</source>
+        <translation>将手机用作其他应用的麦克风</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1081,13 @@
     </message>
 </context>
 <context>
+    <name>MockPhone</name>
+    <message>
+        <source>9:41</source>
+        <translation>9:41</translation>
+    </message>
+</context>
+<context>
     <name>NetworkWarningCard</name>
     <message>
         <source>여러 네트워크가 켜져 있어 자동 검색이 막힐 수 있어요</source>
@@ -1043,6 +1127,60 @@
     <message>
         <source>테스트 알림 보내기</source>
         <translation>发送测试通知</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingGuideView</name>
+    <message>
+        <source>개발자 옵션 켜기</source>
+        <translation>开启开发者选项</translation>
+    </message>
+    <message>
+        <source>무선 디버깅 켜기</source>
+        <translation>开启无线调试</translation>
+    </message>
+    <message>
+        <source>QR 코드로 페어링</source>
+        <translation>用二维码配对</translation>
+    </message>
+    <message>
+        <source>개발자 옵션 켜는 법</source>
+        <translation>如何开启开发者选项</translation>
+    </message>
+    <message>
+        <source>USB 없이 무선 연결을 쓰려면 한 번만 설정하면 됩니다.</source>
+        <translation>只需设置一次，即可不用 USB 无线连接。</translation>
+    </message>
+    <message>
+        <source>안내 창을 닫아요</source>
+        <translation>关闭指南</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>이전</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>다음</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>자동 재생 중</source>
+        <translation>自动播放中</translation>
+    </message>
+    <message>
+        <source>이제 연결하기</source>
+        <translation>立即连接</translation>
+    </message>
+</context>
+<context>
+    <name>PairScene</name>
+    <message>
+        <source>Quorvanta의 QR을 스캔하세요</source>
+        <translation>扫描 Quorvanta 的二维码</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1728,28 @@
     </message>
 </context>
 <context>
+    <name>TutorialFlow</name>
+    <message>
+        <source>이전</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>다음</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialHubView</name>
+    <message>
+        <source>튜토리얼</source>
+        <translation>教程</translation>
+    </message>
+    <message>
+        <source>막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요.</source>
+        <translation>遇到困难了吗？跟着分步动画操作即可。随时可以在这里重新观看。</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAlert</name>
     <message>
         <source>업데이트</source>
@@ -1875,6 +2035,79 @@
     </message>
 </context>
 <context>
+    <name>WelcomeView</name>
+    <message>
+        <source>화면 미러링</source>
+        <translation>屏幕镜像</translation>
+    </message>
+    <message>
+        <source>폰 화면을 Mac에서 그대로</source>
+        <translation>在 Mac 上原样显示手机屏幕</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>문자도 Mac 키보드로 빠르게</source>
+        <translation>用 Mac 键盘快速发短信</translation>
+    </message>
+    <message>
+        <source>전화</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>전화를 Mac에서 받고 걸어요</source>
+        <translation>在 Mac 上接打电话</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>폰 알림을 Mac에서 바로 확인</source>
+        <translation>在 Mac 上即时查看手机通知</translation>
+    </message>
+    <message>
+        <source>갤러리</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>폰 사진을 Mac에서 한눈에</source>
+        <translation>在 Mac 上一览手机照片</translation>
+    </message>
+    <message>
+        <source>내 폰, Mac에서 그대로</source>
+        <translation>你的手机，原样呈现在 Mac 上</translation>
+    </message>
+    <message>
+        <source>문자·전화·알림·사진, 그리고 화면까지
+폰을 꺼내지 않아도 Mac에서 이어서 쓸 수 있어요.</source>
+        <translation>短信、电话、通知、照片，甚至屏幕
+无需拿出手机，即可在 Mac 上继续使用。</translation>
+    </message>
+    <message>
+        <source>내 폰 찾는 중…</source>
+        <translation>正在查找我的手机…</translation>
+    </message>
+    <message>
+        <source>내 폰 연결하기</source>
+        <translation>连接我的手机</translation>
+    </message>
+    <message>
+        <source>케이블 없이 Wi-Fi로 연결돼요</source>
+        <translation>无需数据线，通过 Wi-Fi 连接</translation>
+    </message>
+    <message>
+        <source>여러 네트워크가 켜져 있어 검색이 느릴 수 있어요. ‘연결하기’에서 IP로 직접 연결할 수 있어요.</source>
+        <translation>开启了多个网络，搜索可能较慢。可以在“连接”中通过 IP 直接连接。</translation>
+    </message>
+    <message>
+        <source>처음이세요? 개발자 옵션·무선 디버깅 켜는 법</source>
+        <translation>第一次使用？如何开启开发者选项和无线调试</translation>
+    </message>
+</context>
+<context>
     <name>WirelessPairingController</name>
     <message>
         <source>이더넷</source>
@@ -1918,6 +2151,21 @@
     <message>
         <source>페어링 코드</source>
         <translation>配对码</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessToggleScene</name>
+    <message>
+        <source>이 네트워크에서 무선 디버깅을 허용하시겠어요?</source>
+        <translation>要允许在此网络上进行无线调试吗？</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>허용</source>
+        <translation>允许</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, PhoneActionMessageComesAndGoesWithTheBridgeText)
 TEST_F(MainWindowTest, GuideSheetOnceClosedStaysClosed)
 {
     ASSERT_TRUE(load(QStringLiteral("showGuideOnLaunch: true\n"
-                                    "onboardingGuide: Component { Rectangle { objectName: \"guide\"; property var dismiss; "
+                                    "onboardingGuide: Component { Rectangle { objectName: \"guide\"; signal dismiss(); "
                                     "width: 300; height: 200 } }")));
     QObject *sheet = scene.root()->findChild<QObject *>("guideSheet");
     ASSERT_NE(sheet, nullptr);

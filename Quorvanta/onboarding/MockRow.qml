@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Quorvanta.Ui
+
+// One row of a phone settings list: title, optional second line, optional tint and accessory.
+Rectangle {
+    id: mockRow
+
+    property string title
+    property string subtitle
+    property bool highlighted: false
+    // The accessory at the trailing end, if any.
+    default property alias trailing: trailingSlot.data
+
+    implicitHeight: row.implicitHeight + 18
+    Layout.fillWidth: true
+    color: highlighted ? Qt.rgba(Theme.brandAccent.r, Theme.brandAccent.g, Theme.brandAccent.b, 0.28) : "transparent"
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.topMargin: 9
+        anchors.bottomMargin: 9
+
+        ColumnLayout {
+            spacing: 2
+            Text {
+                objectName: "rowTitle"
+                text: mockRow.title
+                color: "white"
+                font: Theme.font(13, Font.Medium)
+            }
+            Text {
+                objectName: "rowSubtitle"
+                visible: mockRow.subtitle.length > 0
+                text: mockRow.subtitle
+                color: Qt.rgba(1, 1, 1, 0.55)
+                font: Theme.font(10, Font.Normal)
+            }
+        }
+        Item { Layout.fillWidth: true }
+        Item {
+            id: trailingSlot
+            objectName: "rowTrailing"
+            implicitWidth: childrenRect.width
+            implicitHeight: childrenRect.height
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic
+import Quorvanta.Ui
+
+// A lesson in the hub: icon, title, two-line description and a play symbol that lights on hover.
+AbstractButton {
+    id: card
+
+    property var tutorial: ({ id: "", title: "", symbol: "", subtitle: "" })
+    readonly property bool hover: hovered
+
+    padding: 12
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    hoverEnabled: true
+    scale: hover ? 1.01 : 1
+    Behavior on scale { SpringNumberAnimation { spring: Theme.hoverSpring } }
+    Accessible.role: Accessible.Button
+    Accessible.name: tutorial.title
+    Accessible.description: tutorial.subtitle
+    Accessible.onPressAction: card.clicked()
+
+    background: CardBackground { radius: 16 }
+    contentItem: RowLayout {
+        spacing: 12
+        Rectangle {
+            implicitWidth: 52
+            implicitHeight: 52
+            radius: 10
+            color: Qt.rgba(Theme.brandAccent.r, Theme.brandAccent.g, Theme.brandAccent.b, 0.14)
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: card.tutorial.symbol
+                pointSize: 22
+                color: Theme.brandAccent
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+            Text {
+                objectName: "cardTitle"
+                text: card.tutorial.title
+                font: Theme.cardTitle15
+                color: Theme.textPrimary
+            }
+            Text {
+                Layout.fillWidth: true
+                text: card.tutorial.subtitle
+                font: Theme.footnote11
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+        }
+        SymbolIcon {
+            objectName: "cardPlay"
+            symbol: "play.circle.fill"
+            pointSize: 20
+            color: Theme.brandAccent
+            opacity: card.hover ? 1.0 : 0.55
+            Behavior on opacity { SpringNumberAnimation { spring: Theme.hoverSpring } }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic
+import Quorvanta.Ui
+import Quorvanta.Onboarding
+
+// The help section: one card per lesson; a card opens its lesson in a sheet.
+Item {
+    id: hub
+    objectName: "tutorialHub"
+
+    // The raw value of the lesson in the sheet; empty = no sheet.
+    property string active
+    property var feature: null
+    readonly property int columns: Math.max(1, Math.floor((grid.width + 12) / (280 + 12)))
+
+    onActiveChanged: active.length > 0 ? sheet.open() : sheet.close()
+
+    Flickable {
+        id: scroll
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        ColumnLayout {
+            id: column
+            x: 24
+            y: 24
+            width: scroll.width - 48
+            spacing: 16
+
+            ColumnLayout {
+                spacing: 4
+                Text {
+                    text: qsTr("튜토리얼")
+                    font: Theme.title26
+                    color: Theme.textPrimary
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요.")
+                    font: Theme.body13Medium
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+            GridLayout {
+                id: grid
+                objectName: "tutorialGrid"
+                Layout.fillWidth: true
+                columns: hub.columns
+                columnSpacing: 12
+                rowSpacing: 12
+                Repeater {
+                    model: Tutorials.all
+                    TutorialCard {
+                        required property var modelData
+                        objectName: "tutorialCard-" + modelData.id
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        tutorial: modelData
+                        onClicked: hub.active = modelData.id
+                    }
+                }
+            }
+        }
+    }
+
+    FreshSheet {
+        id: sheet
+        objectName: "tutorialSheet"
+        loader: lesson.loader
+        onClosed: hub.active = ""
+        TutorialSheet {
+            id: lesson
+            tutorial: hub.active
+            onDismiss: sheet.close()
+        }
+    }
+}

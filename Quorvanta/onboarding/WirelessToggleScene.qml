@@ -1,0 +1,94 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Quorvanta.Ui
+
+// The developer-options screen: wireless debugging is switched on and the phone asks to allow it.
+Item {
+    id: scene
+
+    property bool on: false
+    property bool showDialog: false
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        MockAppBar { title: "개발자 옵션" }
+        MockRow {
+            objectName: "usbDebuggingRow"
+            title: "USB 디버깅"
+            subtitle: "USB 연결 시 디버그 모드"
+            MockSwitch { objectName: "usbDebuggingSwitch"; on: false }
+        }
+        MockDivider {}
+        MockRow {
+            objectName: "wirelessDebuggingRow"
+            title: "무선 디버깅"
+            subtitle: "Wi-Fi로 디버그 모드"
+            highlighted: true
+            MockSwitch { objectName: "wirelessDebuggingSwitch"; on: scene.on }
+        }
+        Item { Layout.fillHeight: true }
+    }
+
+    Rectangle {
+        id: dialog
+        objectName: "allowDialog"
+        anchors.centerIn: parent
+        width: parent.width - 32
+        height: dialogColumn.implicitHeight + 32
+        radius: 10
+        color: Qt.rgba(0.16, 0.16, 0.16, 1)
+        scale: scene.showDialog ? 1 : 0.00001
+        opacity: scene.showDialog ? 1 : 0
+        visible: opacity > 0
+        Behavior on scale { NumberAnimation { duration: 350; easing.type: Easing.InOutQuad } }
+        Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.InOutQuad } }
+
+        Column {
+            id: dialogColumn
+            anchors.centerIn: parent
+            width: parent.width - 32
+            spacing: 12
+            Text {
+                width: parent.width
+                text: qsTr("이 네트워크에서 무선 디버깅을 허용하시겠어요?")
+                color: "white"
+                font: Theme.font(12, Font.Normal)
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                Text {
+                    text: qsTr("취소")
+                    color: Qt.rgba(1, 1, 1, 0.6)
+                    font: Theme.font(12, Font.Normal)
+                }
+                Text {
+                    text: qsTr("허용")
+                    color: Theme.brandAccent
+                    font: Theme.font(12, Font.DemiBold)
+                    TapPulse { anchors.centerIn: parent }
+                }
+            }
+        }
+    }
+
+    Timer {
+        interval: 700
+        running: true
+        onTriggered: {
+            scene.on = true
+            dialogTimer.start()
+        }
+    }
+    Timer {
+        id: dialogTimer
+        interval: 500
+        onTriggered: scene.showDialog = true
+    }
+}

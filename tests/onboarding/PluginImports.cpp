@@ -1,0 +1,4 @@
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Quorvanta_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_PairingPlugin)
