@@ -3,13 +3,15 @@ import Quorvanta.App
 import Quorvanta.Ui
 import Quorvanta.Windows
 import Quorvanta.Settings
+import Quorvanta.Calls
 
 // What the main window shows: the sidebar of sections and the selected section's screen.
 MainWindow {
     navigation: AppDelegate.nav
     deviceManager: AppDelegate.deviceManager
     bridge: AppDelegate.bridge.model
-    screens: ({ "mirror": mirrorScreen, "settings": settingsScreen })
+    screens: ({ "mirror": mirrorScreen, "settings": settingsScreen, "calls": callsScreen })
+    callOverlay: Component { ActiveCallOverlay {} }
 
     Component {
         id: mirrorScreen
@@ -25,6 +27,13 @@ MainWindow {
             bridge: AppDelegate.bridge.model
             deviceManager: AppDelegate.deviceManager
             updater: AppDelegate.updater
+        }
+    }
+
+    Component {
+        id: callsScreen
+        CallsContactsView {
+            deviceManager: AppDelegate.deviceManager
         }
     }
 }
