@@ -80,7 +80,12 @@ Item {
                 text: qsTr("내보내기")
                 help: screen.seg === "calls" ? qsTr("통화 기록을 CSV 파일로 저장해요") : qsTr("연락처를 vCard 파일로 저장해요")
                 enabled: Bridge.state === Bridge.Connected
-                onClicked: pages.currentItem.exportAll()
+                onClicked: {
+                    if (screen.seg === "calls")
+                        (pages.currentItem as CallsView).exportAll()
+                    else
+                        (pages.currentItem as ContactsView).exportAll()
+                }
             }
             CallsToolButton {
                 objectName: "refreshCallsButton"
@@ -88,7 +93,7 @@ Item {
                 symbol: "arrow.clockwise"
                 text: qsTr("새로고침")
                 help: qsTr("최근 통화 기록을 다시 불러와요")
-                onClicked: pages.currentItem.refreshCalls()
+                onClicked: (pages.currentItem as CallsView).refreshCalls()
             }
         }
     }

@@ -12,10 +12,18 @@ void CallsController::setBridge(BridgeManager *bridge)
     if (m_bridge)
         disconnect(m_bridge, nullptr, this, nullptr);
     m_bridge = bridge;
-    if (m_bridge)
+    if (m_bridge) {
         connect(m_bridge, &BridgeManager::callAudioStateChanged, this, &CallsController::phoneMutedChanged);
+        connect(m_bridge, &BridgeManager::permissionsChanged, this, &CallsController::callLogAllowedChanged);
+    }
     emit bridgeChanged();
     emit phoneMutedChanged();
+    emit callLogAllowedChanged();
+}
+
+bool CallsController::callLogAllowed() const
+{
+    return m_bridge && m_bridge->permissions().callLog;
 }
 
 QVariant CallsController::phoneMuted() const

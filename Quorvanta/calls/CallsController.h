@@ -18,6 +18,7 @@ class CallsController : public QObject
     Q_PROPERTY(BridgeManager *bridge READ bridge WRITE setBridge NOTIFY bridgeChanged)
     // The phone's own mute state while it reports one, else undefined.
     Q_PROPERTY(QVariant phoneMuted READ phoneMuted NOTIFY phoneMutedChanged)
+    Q_PROPERTY(bool callLogAllowed READ callLogAllowed NOTIFY callLogAllowedChanged)
 
 public:
     using QObject::QObject;
@@ -25,6 +26,7 @@ public:
     BridgeManager *bridge() const { return m_bridge; }
     void setBridge(BridgeManager *bridge);
     QVariant phoneMuted() const;
+    bool callLogAllowed() const;
 
     // Permissions, then the recent calls.
     Q_INVOKABLE QCoro::QmlTask refresh() { return refreshAll(); }
@@ -46,6 +48,7 @@ public:
 signals:
     void bridgeChanged();
     void phoneMutedChanged();
+    void callLogAllowedChanged();
 
 private:
     QCoro::Task<> refreshAll();

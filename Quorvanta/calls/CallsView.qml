@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
@@ -29,14 +30,22 @@ Item {
         bridge: Bridge
     }
 
+    // The gate shows its notices; the page itself shows only while the bridge is connected.
     BridgeGate {
         id: gate
         anchors.fill: parent
         deviceManager: page.deviceManager
-
+    }
+    Item {
+        objectName: "gatedPage"
+        anchors.fill: parent
+        visible: gate.shown === "content"
         Row {
             id: content
-            Component.onCompleted: calls.refresh()
+            anchors.fill: parent
+            // Every time the page appears: the permissions, then the recent calls.
+            onVisibleChanged: if (visible) calls.refresh()
+            Component.onCompleted: if (visible) calls.refresh()
 
             Dialpad {
                 width: 340
@@ -56,7 +65,7 @@ Item {
                 color: Theme.surfaceSunken
 
                 readonly property string body: Bridge.recentCalls.count > 0 ? "list"
-                                               : Bridge.permissions.callLog ? "empty" : "permission"
+                                               : calls.callLogAllowed ? "empty" : "permission"
 
                 Text {
                     id: header
@@ -129,17 +138,20 @@ Item {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        footer: DialogButtonBox {
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            spacing: 8
+            padding: 12
             Button {
                 objectName: "spamDialAnyway"
                 text: qsTr("그래도 전화 걸기")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: spamDialog.accept()
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
             }
             Button {
                 text: qsTr("취소")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: spamDialog.reject()
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
             }

@@ -20,7 +20,6 @@ Popup {
     width: 440
     height: 580
     modal: true
-    visible: true
     closePolicy: Popup.NoAutoClose
     padding: 0
 
@@ -30,7 +29,8 @@ Popup {
         border.color: Theme.hairline
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
         Accessible.role: Accessible.Dialog
         Accessible.name: title.text
@@ -181,7 +181,7 @@ Popup {
     }
 
     Shortcut {
-        sequences: [StandardKey.Cancel]
+        sequence: "Escape"
         enabled: !sheet.busy
         onActivated: sheet.cancelRequested()
     }
@@ -203,17 +203,20 @@ Popup {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        footer: DialogButtonBox {
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            spacing: 8
+            padding: 12
             Button {
                 objectName: "confirmDeleteButton"
                 text: qsTr("삭제")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: confirmDelete.discarded()
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
             }
             Button {
                 text: qsTr("취소")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: confirmDelete.reject()
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
             }

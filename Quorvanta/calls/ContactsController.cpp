@@ -5,11 +5,18 @@
 #include "calls/TextFileExport.h"
 #include "settings/FileChooser.h"
 
+ContactsController::ContactsController(QObject *parent) : QObject(parent)
+{
+    connect(&m_filter, &ContactsFilterModel::queryChanged, this, &ContactsController::queryChanged);
+    connect(&m_filter, &ContactsFilterModel::countChanged, this, &ContactsController::shownCountChanged);
+}
+
 void ContactsController::setBridge(BridgeManager *bridge)
 {
     if (bridge == m_bridge)
         return;
     m_bridge = bridge;
+    m_filter.setSourceModel(m_bridge ? m_bridge->phoneContactModel() : nullptr);
     emit bridgeChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calls/ContactEditorModel.h"
+#include "calls/ContactsFilterModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,9 +25,13 @@ class ContactsController : public QObject
     Q_PROPERTY(bool opening READ opening NOTIFY openingChanged)
     // Why the last contact could not be opened; "" when it could.
     Q_PROPERTY(QString openFailure READ openFailure NOTIFY openFailureChanged)
+    // The phone's contacts that match `query` (a ContactsFilterModel).
+    Q_PROPERTY(QObject *shownContacts READ shownContacts CONSTANT)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(int shownCount READ shownCount NOTIFY shownCountChanged)
 
 public:
-    using QObject::QObject;
+    explicit ContactsController(QObject *parent = nullptr);
 
     BridgeManager *bridge() const { return m_bridge; }
     void setBridge(BridgeManager *bridge);
@@ -34,6 +39,10 @@ public:
     bool loading() const { return m_loading; }
     bool opening() const { return m_opening; }
     QString openFailure() const { return m_openFailure; }
+    QObject *shownContacts() { return &m_filter; }
+    QString query() const { return m_filter.query(); }
+    void setQuery(const QString &query) { m_filter.setQuery(query); }
+    int shownCount() const { return m_filter.count(); }
 
     Q_INVOKABLE void reload() { load(); }
     Q_INVOKABLE void open(const QString &id) { fetchAndOpen(id); }
@@ -57,6 +66,8 @@ signals:
     void loadingChanged();
     void openingChanged();
     void openFailureChanged();
+    void queryChanged();
+    void shownCountChanged();
 
 private:
     void setEditor(ContactEditorModel *editor);
@@ -65,6 +76,7 @@ private:
     void setOpenFailure(const QString &failure);
 
     QPointer<BridgeManager> m_bridge;
+    ContactsFilterModel m_filter;
     QPointer<ContactEditorModel> m_editor;
     bool m_loading = false;
     bool m_opening = false;

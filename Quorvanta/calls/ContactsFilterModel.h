@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QSortFilterProxyModel>
-#include <QtQml/qqmlregistration.h>
 
 // The phone's contacts whose name or number holds the search text, in the phone's order.
 class ContactsFilterModel : public QSortFilterProxyModel
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 

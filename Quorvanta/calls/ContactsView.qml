@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
@@ -23,12 +24,19 @@ Item {
             contacts.reload()
     }
 
+    // The gate shows its notices; the page itself shows only while the bridge is connected.
     BridgeGate {
+        id: gate
         anchors.fill: parent
         deviceManager: page.deviceManager
-
+    }
+    Item {
+        objectName: "gatedPage"
+        anchors.fill: parent
+        visible: gate.shown === "content"
         Item {
             id: content
+            anchors.fill: parent
 
             LoadingStateView {
                 objectName: "contactsLoading"
@@ -71,6 +79,7 @@ Item {
                         font: Theme.body13
                         background: null
                         Accessible.name: placeholderText
+                        onTextChanged: contacts.query = text
                     }
                     CallsToolButton {
                         id: clearButton
@@ -87,7 +96,7 @@ Item {
                         id: countText
                         objectName: "contactCount"
                         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                        text: qsTr("%1명").arg(filtered.count)
+                        text: qsTr("%1명").arg(contacts.shownCount)
                         font: Theme.caption12
                         color: Theme.textTertiary
                     }
@@ -100,11 +109,7 @@ Item {
                     bottomMargin: 72
                     clip: true
                     reuseItems: true
-                    model: ContactsFilterModel {
-                        id: filtered
-                        sourceModel: Bridge.phoneContacts
-                        query: searchField.text
-                    }
+                    model: contacts.shownContacts
                     delegate: ContactListRow {
                         width: contactList.width
                         onOpenRequested: id => contacts.open(id)
@@ -182,15 +187,12 @@ Item {
         }
     }
 
-    Loader {
-        objectName: "editorLoader"
-        anchors.fill: parent
-        active: contacts.editor !== null
-        sourceComponent: ContactEditor {
-            editor: contacts.editor
-            onSaveRequested: contacts.save()
-            onDeleteRequested: contacts.remove()
-            onCancelRequested: contacts.closeEditor()
-        }
+    ContactEditor {
+        objectName: "contactEditor"
+        editor: contacts.editor
+        visible: contacts.editor !== null
+        onSaveRequested: contacts.save()
+        onDeleteRequested: contacts.remove()
+        onCancelRequested: contacts.closeEditor()
     }
 }

@@ -143,17 +143,20 @@ Rectangle {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        footer: DialogButtonBox {
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            spacing: 8
+            padding: 12
             Button {
                 objectName: "confirmDialButton"
                 text: qsTr("전화 걸기")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: confirmDial.accept()
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
             }
             Button {
                 text: qsTr("취소")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: confirmDial.reject()
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
             }
