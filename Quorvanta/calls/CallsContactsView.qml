@@ -29,6 +29,14 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 44
 
+        Text {
+            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            text: qsTr("전화·연락처")
+            font: Theme.headline15
+            color: Theme.textPrimary
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
         Row {
             id: segmented
             objectName: "segmentedSwitch"

@@ -1,161 +1,38 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
-import Quorvanta.Ui
 import Quorvanta.Bridge
 import Quorvanta.Calls
 
-// The calls page: the dialpad beside the phone's recent calls. Each time it appears it asks the
-// phone for its permissions, then its recent calls.
+// The calls page: the gate's notices until the bridge is connected, then the dialpad and the
+// recent calls.
 Item {
     id: page
 
     property QtObject deviceManager: null
-    // The number the spam dialog asks about.
-    property string pendingNumber
 
     function exportAll() { calls.exportCalls() }
     function refreshCalls() { calls.refreshCalls() }
-    function dialAsked(number: string, suspicious: bool) {
-        if (!suspicious) {
-            calls.dial(number)
-            return
-        }
-        page.pendingNumber = number
-        spamDialog.open()
-    }
 
     CallsController {
         id: calls
         bridge: Bridge
     }
 
-    // The gate shows its notices; the page itself shows only while the bridge is connected.
     BridgeGate {
         id: gate
         anchors.fill: parent
         deviceManager: page.deviceManager
     }
-    Item {
+    Loader {
+        id: pane
         objectName: "gatedPage"
         anchors.fill: parent
-        visible: gate.shown === "content"
-        Row {
-            id: content
-            anchors.fill: parent
-            // Every time the page appears: the permissions, then the recent calls.
-            onVisibleChanged: if (visible) calls.refresh()
-            Component.onCompleted: if (visible) calls.refresh()
-
-            Dialpad {
-                width: 340
-                height: content.height
-                phoneName: gate.shown === "content" ? phone.phoneId : ""
-            }
-            Rectangle {
-                width: 1
-                height: content.height
-                color: Theme.hairline
-            }
-            Rectangle {
-                id: recentPane
-                objectName: "recentCallsPane"
-                width: content.width - 341
-                height: content.height
-                color: Theme.surfaceSunken
-
-                readonly property string body: Bridge.recentCalls.count > 0 ? "list"
-                                               : calls.callLogAllowed ? "empty" : "permission"
-
-                Text {
-                    id: header
-                    x: 16
-                    y: 12
-                    text: qsTr("최근 통화")
-                    font: Theme.cardTitle15
-                    color: Theme.textSecondary
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-                Rectangle {
-                    id: headerRule
-                    anchors { left: parent.left; right: parent.right; top: header.bottom; topMargin: 12 }
-                    height: 1
-                    color: Theme.hairline
-                }
-                ListView {
-                    id: callList
-                    objectName: "recentCallsList"
-                    anchors { left: parent.left; right: parent.right; top: headerRule.bottom; bottom: parent.bottom }
-                    anchors.margins: 8
-                    bottomMargin: 16
-                    spacing: 2
-                    clip: true
-                    visible: recentPane.body === "list"
-                    model: Bridge.recentCalls
-                    reuseItems: true
-                    delegate: CallLogRow {
-                        width: callList.width
-                        onDialRequested: (number, suspicious) => page.dialAsked(number, suspicious)
-                    }
-                    Accessible.role: Accessible.List
-                    Accessible.name: header.text
-                }
-                EmptyStateView {
-                    objectName: "noRecentCalls"
-                    anchors { left: parent.left; right: parent.right; top: headerRule.bottom; bottom: parent.bottom }
-                    visible: recentPane.body === "empty"
-                    symbol: "phone"
-                    title: qsTr("최근 통화가 없어요")
-                    message: qsTr("전화를 걸거나 받으면 여기에 기록돼요.")
-                }
-                PermissionNeededView {
-                    objectName: "callLogPermission"
-                    anchors { left: parent.left; right: parent.right; top: headerRule.bottom; bottom: parent.bottom }
-                    visible: recentPane.body === "permission"
-                    title: qsTr("통화 기록 권한이 필요해요")
-                    message: qsTr("최근 통화를 보려면 휴대폰 Quorvanta 앱에서 ‘전화/통화 기록’ 권한을 허용해 주세요.")
-                    openPhoneAction: () => calls.openCompanionApp()
-                }
-            }
-        }
+        active: gate.shown === "content"
+        sourceComponent: Component { CallsPane {} }
     }
-
-    ConnectedPhone {
-        id: phone
-        deviceManager: page.deviceManager
-    }
-
-    Dialog {
-        id: spamDialog
-        objectName: "spamDialog"
-        anchors.centerIn: parent
-        width: 340
-        modal: true
-        title: qsTr("스팸으로 의심되는 번호예요")
-        Label {
-            text: qsTr("%1 번호로 전화를 걸까요?").arg(TextHelpers.formatPhoneNumber(page.pendingNumber))
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        footer: Row {
-            layoutDirection: Qt.RightToLeft
-            spacing: 8
-            padding: 12
-            Button {
-                objectName: "spamDialAnyway"
-                text: qsTr("그래도 전화 걸기")
-                onClicked: spamDialog.accept()
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
-            }
-            Button {
-                text: qsTr("취소")
-                onClicked: spamDialog.reject()
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
-            }
-        }
-        onAccepted: calls.dial(page.pendingNumber)
+    Binding {
+        target: pane.item
+        property: "deviceManager"
+        value: page.deviceManager
+        when: pane.item !== null
     }
 }

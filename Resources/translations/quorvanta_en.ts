@@ -450,7 +450,7 @@
     </message>
 </context>
 <context>
-    <name>CallsView</name>
+    <name>CallsPane</name>
     <message>
         <source>최근 통화</source>
         <translation>Recent calls</translation>
@@ -623,19 +623,19 @@
     <name>ContactsController</name>
     <message>
         <source>연락처를 불러오지 못했어요. 잠시 후 다시 시도해 주세요.</source>
-        <translation>Couldn't load the contact. Please try again shortly.</translation>
+        <translation>Couldn&apos;t load the contact. Please try again shortly.</translation>
     </message>
     <message>
         <source>휴대폰에 연락처를 저장하지 못했어요. 다시 시도해 주세요.</source>
-        <translation>Couldn't save the contact on your phone. Please try again.</translation>
+        <translation>Couldn&apos;t save the contact on your phone. Please try again.</translation>
     </message>
     <message>
         <source>휴대폰에서 연락처를 삭제하지 못했어요. 다시 시도해 주세요.</source>
-        <translation>Couldn't delete the contact on your phone. Please try again.</translation>
+        <translation>Couldn&apos;t delete the contact on your phone. Please try again.</translation>
     </message>
 </context>
 <context>
-    <name>ContactsView</name>
+    <name>ContactsListPane</name>
     <message>
         <source>연락처를 불러오는 중…</source>
         <translation>Loading contacts…</translation>
@@ -664,6 +664,9 @@
         <source>연락처</source>
         <translation>Contacts</translation>
     </message>
+</context>
+<context>
+    <name>ContactsView</name>
     <message>
         <source>새로고침</source>
         <translation>Refresh</translation>
@@ -1543,7 +1546,7 @@
     <name>TextFileExport</name>
     <message>
         <source>파일을 저장하지 못했어요: %1</source>
-        <translation>Couldn't save the file: %1</translation>
+        <translation>Couldn&apos;t save the file: %1</translation>
     </message>
 </context>
 <context>

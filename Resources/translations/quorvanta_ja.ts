@@ -450,7 +450,7 @@
     </message>
 </context>
 <context>
-    <name>CallsView</name>
+    <name>CallsPane</name>
     <message>
         <source>최근 통화</source>
         <translation>最近の通話</translation>
@@ -635,7 +635,7 @@
     </message>
 </context>
 <context>
-    <name>ContactsView</name>
+    <name>ContactsListPane</name>
     <message>
         <source>연락처를 불러오는 중…</source>
         <translation>連絡先を読み込み中…</translation>
@@ -664,6 +664,9 @@
         <source>연락처</source>
         <translation>連絡先</translation>
     </message>
+</context>
+<context>
+    <name>ContactsView</name>
     <message>
         <source>새로고침</source>
         <translation>再読み込み</translation>
@@ -1548,10 +1551,6 @@
 </context>
 <context>
     <name>TrayIcon</name>
-    <message>
-        <source>준비 중</source>
-        <translation type="vanished">準備中</translation>
-    </message>
     <message>
         <source>설정…</source>
         <translation>設定…</translation>

@@ -450,7 +450,7 @@
     </message>
 </context>
 <context>
-    <name>CallsView</name>
+    <name>CallsPane</name>
     <message>
         <source>최근 통화</source>
         <translation>最近通话</translation>
@@ -635,7 +635,7 @@
     </message>
 </context>
 <context>
-    <name>ContactsView</name>
+    <name>ContactsListPane</name>
     <message>
         <source>연락처를 불러오는 중…</source>
         <translation>正在加载联系人…</translation>
@@ -664,6 +664,9 @@
         <source>연락처</source>
         <translation>联系人</translation>
     </message>
+</context>
+<context>
+    <name>ContactsView</name>
     <message>
         <source>새로고침</source>
         <translation>刷新</translation>
@@ -1548,10 +1551,6 @@
 </context>
 <context>
     <name>TrayIcon</name>
-    <message>
-        <source>준비 중</source>
-        <translation type="vanished">即将推出</translation>
-    </message>
     <message>
         <source>설정…</source>
         <translation>设置…</translation>

@@ -3,6 +3,7 @@
 
 #include "adb/DeviceManager.h"
 #include "bridge/BridgeExports.h"
+#include "calls/CallsController.h"
 #include "calls/ContactsController.h"
 #include "settings/FileChooser.h"
 
@@ -451,6 +452,34 @@ TEST_F(CallsScreensTest, ExportsFetchAnEmptyListFirstAndAFailedWriteSaysSo)
     contacts()->exportContacts();
     ASSERT_TRUE(waitUntil([&] { return bridge().phoneActionToast().has_value(); }));
     EXPECT_TRUE(bridge().phoneActionToast()->startsWith("파일을 저장하지 못했어요"));
+}
+
+TEST_F(CallsScreensTest, CallLogExportFetchesAnEmptyLogFirstAndWritesTheHeaderForNoCalls)
+{
+    QJsonObject noCalls = phoneState();
+    noCalls["calls"] = QJsonArray{};
+    companion.setState(noCalls);
+    show("CallsView");
+    ASSERT_TRUE(waitFor("noRecentCalls"));
+    auto *calls = scene->root()->findChild<CallsController *>();
+    ASSERT_TRUE(calls);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Quorvanta-calls.csv");
+    QString suggested;
+    FileChooser::setSaveChoice([&](const QString &name) {
+        suggested = name;
+        return std::optional<QString>(path);
+    });
+    companion.clearLogs();
+    calls->exportCalls();
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(path); }));
+    EXPECT_EQ(suggested, "Quorvanta-calls.csv");
+    EXPECT_GE(framesOf("call.recent").size(), 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), exportCallLogCSV({}));
+    EXPECT_FALSE(bridge().phoneActionToast().has_value());
 }
 
 } // namespace
