@@ -6,6 +6,7 @@
 #include "calls/CallsController.h"
 #include "calls/ContactsController.h"
 #include "settings/FileChooser.h"
+#include "ui/NavigationModel.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -480,6 +481,44 @@ TEST_F(CallsScreensTest, CallLogExportFetchesAnEmptyLogFirstAndWritesTheHeaderFo
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()), exportCallLogCSV({}));
     EXPECT_FALSE(bridge().phoneActionToast().has_value());
+}
+
+TEST_F(CallsScreensTest, ThePhonesCallShowsOverTheMainWindowAndEachNewCallStartsUnmuted)
+{
+    bridge().ensure(serial);
+    ASSERT_TRUE(waitForState(State::Connected));
+    NavigationModel navigation{QStringList{}};
+    scene = new QuickScene(QSize(1100, 720));
+    ASSERT_TRUE(scene->load("import QtQuick\nimport Quorvanta.Ui\nimport Quorvanta.Bridge\nimport Quorvanta.Calls\n"
+                            "MainWindow { bridge: Bridge; callOverlay: Component { ActiveCallOverlay {} } }",
+                            {{"navigation", QVariant::fromValue(&navigation)}}));
+    const auto overlay = [&] { return find("callStateText") ? find("callStateText")->parentItem()->parentItem() : nullptr; };
+    EXPECT_EQ(overlay(), nullptr);
+
+    companion.push("call.state", {{"state", "ringing"}, {"number", "01012345678"}, {"name", "엄마"}, {"incoming", true}});
+    ASSERT_TRUE(waitFor("answerButton"));
+    EXPECT_EQ(find("callerName")->property("text").toString(), "엄마");
+    EXPECT_EQ(find("callStateText")->property("text").toString(), "수신 전화…");
+    press(find("answerButton"));
+    ASSERT_TRUE(waitForFrames("call.answer", 1));
+    EXPECT_EQ(framesOf("call.answer")[0], QJsonObject{});
+    // The panel waits for the phone to say the call is up.
+    EXPECT_TRUE(find("answerButton")->isVisible());
+
+    companion.push("call.state", {{"state", "active"}, {"number", "01012345678"}, {"name", "엄마"}, {"incoming", true}});
+    ASSERT_TRUE(waitFor("muteButton"));
+    QPointer<QQuickItem> panel = overlay();
+    press(find("muteButton"));
+    ASSERT_TRUE(waitForFrames("call.mute", 1));
+    EXPECT_TRUE(panel->property("muted").toBool());
+
+    companion.push("call.state", {{"state", "disconnected"}, {"number", "01012345678"}});
+    ASSERT_TRUE(waitUntil([&] { return panel.isNull(); }));
+
+    companion.push("call.state", {{"state", "active"}, {"number", "0212345678"}, {"incoming", false}});
+    ASSERT_TRUE(waitFor("muteButton"));
+    EXPECT_FALSE(overlay()->property("muted").toBool());
+    EXPECT_EQ(find("callerName")->property("text").toString(), "02-1234-5678");
 }
 
 } // namespace
