@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvanta.App
+import Quorvanta.Calls
 import Quorvanta.Files
 import Quorvanta.Gallery
 import Quorvanta.Onboarding
@@ -13,6 +14,7 @@ MainWindow {
     deviceManager: AppDelegate.deviceManager
     bridge: AppDelegate.bridge.model
     screens: ({
+        "calls": callsScreen,
         "devices": devicesScreen,
         "mirror": mirrorScreen,
         "webcam": webcamScreen,
@@ -21,6 +23,7 @@ MainWindow {
         "help": tutorialsScreen,
         "settings": settingsScreen
     })
+    callOverlay: Component { ActiveCallOverlay {} }
     onboardingGuide: Component { OnboardingGuideView {} }
 
     Component {
@@ -72,6 +75,13 @@ MainWindow {
             bridge: AppDelegate.bridge.model
             deviceManager: AppDelegate.deviceManager
             updater: AppDelegate.updater
+        }
+    }
+
+    Component {
+        id: callsScreen
+        CallsContactsView {
+            deviceManager: AppDelegate.deviceManager
         }
     }
 }

@@ -10,5 +10,6 @@ CallAudioInfo CallAudioInfo::decode(const QJsonObject &json)
     info.route = string(json, QStringLiteral("route")).value_or(info.route);
     info.bluetoothAvailable = boolean(json, QStringLiteral("bluetoothAvailable")).value_or(false);
     info.bluetoothName = string(json, QStringLiteral("bluetoothName"));
+    info.muted = boolean(json, QStringLiteral("muted"));
     return info;
 }

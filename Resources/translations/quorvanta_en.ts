@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>ActiveCallOverlay</name>
+    <message>
+        <source>음소거</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>스피커</source>
+        <translation>Speaker</translation>
+    </message>
+    <message>
+        <source>블루투스</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>전화를 거절해요</source>
+        <translation>Decline the call</translation>
+    </message>
+    <message>
+        <source>전화를 받아요</source>
+        <translation>Answer the call</translation>
+    </message>
+    <message>
+        <source>통화를 끊어요</source>
+        <translation>End the call</translation>
+    </message>
+</context>
+<context>
     <name>AdbPairingSupport</name>
     <message>
         <source>이 컴퓨터의 adb(버전 %1)는 무선 페어링을 지원하지 않습니다. 페어링에는 adb 30 이상이 필요합니다. 이미 페어링한 폰은 ‘IP:포트’로 직접 연결할 수 있어요.</source>
@@ -325,6 +352,154 @@
     </message>
 </context>
 <context>
+    <name>CallLogRow</name>
+    <message>
+        <source>스팸 의심 번호 — 전화 걸기 전 확인</source>
+        <translation>Suspected spam number — check before calling</translation>
+    </message>
+    <message>
+        <source>내 휴대폰으로 전화 걸기</source>
+        <translation>Call from my phone</translation>
+    </message>
+    <message>
+        <source>스팸 의심 번호로 전화 걸기</source>
+        <translation>Call the suspected spam number</translation>
+    </message>
+</context>
+<context>
+    <name>CallPresentation</name>
+    <message>
+        <source>발신</source>
+        <translation>Outgoing</translation>
+    </message>
+    <message>
+        <source>부재중</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>수신</source>
+        <translation>Incoming</translation>
+    </message>
+    <message>
+        <source>수신 전화…</source>
+        <translation>Incoming call…</translation>
+    </message>
+    <message>
+        <source>벨 울리는 중…</source>
+        <translation>Ringing…</translation>
+    </message>
+    <message>
+        <source>발신 중…</source>
+        <translation>Calling…</translation>
+    </message>
+    <message>
+        <source>통화 중</source>
+        <translation>In call</translation>
+    </message>
+    <message>
+        <source>대기 중</source>
+        <translation>On hold</translation>
+    </message>
+    <message>
+        <source>휴대폰</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>집</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>직장</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>CallsContactsView</name>
+    <message>
+        <source>전화·연락처</source>
+        <translation>Calls &amp; Contacts</translation>
+    </message>
+    <message>
+        <source>보기</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>전화</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>연락처</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>전화와 연락처를 전환해요</source>
+        <translation>Switch between calls and contacts</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>통화 기록을 CSV 파일로 저장해요</source>
+        <translation>Save the call log as a CSV file</translation>
+    </message>
+    <message>
+        <source>연락처를 vCard 파일로 저장해요</source>
+        <translation>Save the contacts as a vCard file</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>최근 통화 기록을 다시 불러와요</source>
+        <translation>Reload the recent calls</translation>
+    </message>
+</context>
+<context>
+    <name>CallsPane</name>
+    <message>
+        <source>최근 통화</source>
+        <translation>Recent calls</translation>
+    </message>
+    <message>
+        <source>최근 통화가 없어요</source>
+        <translation>No recent calls</translation>
+    </message>
+    <message>
+        <source>전화를 걸거나 받으면 여기에 기록돼요.</source>
+        <translation>Calls you make or receive are listed here.</translation>
+    </message>
+    <message>
+        <source>통화 기록 권한이 필요해요</source>
+        <translation>Call log permission needed</translation>
+    </message>
+    <message>
+        <source>최근 통화를 보려면 휴대폰 Quorvanta 앱에서 ‘전화/통화 기록’ 권한을 허용해 주세요.</source>
+        <translation>To see recent calls, allow the ‘Phone/Call log’ permission in the Quorvanta app on your phone.</translation>
+    </message>
+    <message>
+        <source>스팸으로 의심되는 번호예요</source>
+        <translation>This number looks like spam</translation>
+    </message>
+    <message>
+        <source>%1 번호로 전화를 걸까요?</source>
+        <translation>Call %1?</translation>
+    </message>
+    <message>
+        <source>그래도 전화 걸기</source>
+        <translation>Call anyway</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesButton</name>
     <message>
         <source>업데이트 확인…</source>
@@ -389,6 +564,145 @@
     </message>
 </context>
 <context>
+    <name>ContactEditor</name>
+    <message>
+        <source>새 연락처</source>
+        <translation>New contact</translation>
+    </message>
+    <message>
+        <source>연락처 편집</source>
+        <translation>Edit contact</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>전화번호</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>전화번호 추가</source>
+        <translation>Add phone number</translation>
+    </message>
+    <message>
+        <source>이메일</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>이메일 추가</source>
+        <translation>Add email</translation>
+    </message>
+    <message>
+        <source>회사</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>메모</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>삭제 중…</source>
+        <translation>Deleting…</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>저장 중…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>이 연락처를 삭제할까요?</source>
+        <translation>Delete this contact?</translation>
+    </message>
+    <message>
+        <source>휴대폰에서도 이 연락처가 삭제돼요. 이 작업은 되돌릴 수 없어요.</source>
+        <translation>The contact is also deleted on your phone. This cannot be undone.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactFieldSection</name>
+    <message>
+        <source>이 항목을 지워요</source>
+        <translation>Remove this entry</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsController</name>
+    <message>
+        <source>연락처를 불러오지 못했어요. 잠시 후 다시 시도해 주세요.</source>
+        <translation>Couldn&apos;t load the contact. Please try again shortly.</translation>
+    </message>
+    <message>
+        <source>휴대폰에 연락처를 저장하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>Couldn&apos;t save the contact on your phone. Please try again.</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 연락처를 삭제하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>Couldn&apos;t delete the contact on your phone. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsListPane</name>
+    <message>
+        <source>연락처를 불러오는 중…</source>
+        <translation>Loading contacts…</translation>
+    </message>
+    <message>
+        <source>연락처가 비어 있어요</source>
+        <translation>No contacts</translation>
+    </message>
+    <message>
+        <source>오른쪽 위 ‘새 연락처’로 추가하거나, 새로고침으로 휴대폰 연락처를 불러오세요.</source>
+        <translation>Add one with ‘New contact’, or load your phone&apos;s contacts with Refresh.</translation>
+    </message>
+    <message>
+        <source>이름 또는 번호 검색</source>
+        <translation>Search by name or number</translation>
+    </message>
+    <message>
+        <source>검색어를 지워요</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>%1명</source>
+        <translation>%1 contacts</translation>
+    </message>
+    <message>
+        <source>연락처</source>
+        <translation>Contacts</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsView</name>
+    <message>
+        <source>새로고침</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>새 연락처</source>
+        <translation>New contact</translation>
+    </message>
+    <message>
+        <source>새 연락처 추가</source>
+        <translation>Add a new contact</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CropOverlay</name>
     <message>
         <source>드래그해서 자를 영역을 선택하세요</source>
@@ -415,6 +729,37 @@
     <message>
         <source>연결</source>
         <translation>Connect</translation>
+    </message>
+</context>
+<context>
+    <name>Dialpad</name>
+    <message>
+        <source>연결된 폰</source>
+        <translation>Connected phone</translation>
+    </message>
+    <message>
+        <source>내 휴대폰으로 전화를 걸어요</source>
+        <translation>Calls go out from my phone</translation>
+    </message>
+    <message>
+        <source>내 휴대폰으로 발신</source>
+        <translation>Call from my phone</translation>
+    </message>
+    <message>
+        <source>마지막 숫자를 지워요</source>
+        <translation>Delete the last digit</translation>
+    </message>
+    <message>
+        <source>이 번호로 전화를 걸까요?</source>
+        <translation>Call this number?</translation>
+    </message>
+    <message>
+        <source>전화 걸기</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1593,13 @@
     </message>
 </context>
 <context>
+    <name>PhoneOriginCallGlyph</name>
+    <message>
+        <source>내 휴대폰으로 발신</source>
+        <translation>Call from my phone</translation>
+    </message>
+</context>
+<context>
     <name>PhotoPreview</name>
     <message>
         <source>편집됨</source>
@@ -1718,6 +2070,13 @@
     <message>
         <source>이 알림이 보이면 휴대폰 알림도 Mac에 표시돼요.</source>
         <translation>If you can see this, phone notifications will appear on this computer too.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileExport</name>
+    <message>
+        <source>파일을 저장하지 못했어요: %1</source>
+        <translation>Couldn&apos;t save the file: %1</translation>
     </message>
 </context>
 <context>

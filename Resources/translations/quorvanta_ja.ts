@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>ActiveCallOverlay</name>
+    <message>
+        <source>음소거</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>스피커</source>
+        <translation>スピーカー</translation>
+    </message>
+    <message>
+        <source>블루투스</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>전화를 거절해요</source>
+        <translation>着信を拒否します</translation>
+    </message>
+    <message>
+        <source>전화를 받아요</source>
+        <translation>電話に出ます</translation>
+    </message>
+    <message>
+        <source>통화를 끊어요</source>
+        <translation>通話を終了します</translation>
+    </message>
+</context>
+<context>
     <name>AdbPairingSupport</name>
     <message>
         <source>이 컴퓨터의 adb(버전 %1)는 무선 페어링을 지원하지 않습니다. 페어링에는 adb 30 이상이 필요합니다. 이미 페어링한 폰은 ‘IP:포트’로 직접 연결할 수 있어요.</source>
@@ -325,6 +352,154 @@
     </message>
 </context>
 <context>
+    <name>CallLogRow</name>
+    <message>
+        <source>스팸 의심 번호 — 전화 걸기 전 확인</source>
+        <translation>迷惑電話の疑いがある番号 — 発信前に確認</translation>
+    </message>
+    <message>
+        <source>내 휴대폰으로 전화 걸기</source>
+        <translation>自分のスマートフォンで発信</translation>
+    </message>
+    <message>
+        <source>스팸 의심 번호로 전화 걸기</source>
+        <translation>迷惑電話の疑いがある番号に発信</translation>
+    </message>
+</context>
+<context>
+    <name>CallPresentation</name>
+    <message>
+        <source>발신</source>
+        <translation>発信</translation>
+    </message>
+    <message>
+        <source>부재중</source>
+        <translation>不在着信</translation>
+    </message>
+    <message>
+        <source>수신</source>
+        <translation>着信</translation>
+    </message>
+    <message>
+        <source>수신 전화…</source>
+        <translation>着信中…</translation>
+    </message>
+    <message>
+        <source>벨 울리는 중…</source>
+        <translation>呼び出し中…</translation>
+    </message>
+    <message>
+        <source>발신 중…</source>
+        <translation>発信中…</translation>
+    </message>
+    <message>
+        <source>통화 중</source>
+        <translation>通話中</translation>
+    </message>
+    <message>
+        <source>대기 중</source>
+        <translation>保留中</translation>
+    </message>
+    <message>
+        <source>휴대폰</source>
+        <translation>携帯</translation>
+    </message>
+    <message>
+        <source>집</source>
+        <translation>自宅</translation>
+    </message>
+    <message>
+        <source>직장</source>
+        <translation>勤務先</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>その他</translation>
+    </message>
+</context>
+<context>
+    <name>CallsContactsView</name>
+    <message>
+        <source>전화·연락처</source>
+        <translation>電話・連絡先</translation>
+    </message>
+    <message>
+        <source>보기</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>전화</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>연락처</source>
+        <translation>連絡先</translation>
+    </message>
+    <message>
+        <source>전화와 연락처를 전환해요</source>
+        <translation>電話と連絡先を切り替えます</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>통화 기록을 CSV 파일로 저장해요</source>
+        <translation>通話履歴をCSVファイルに保存します</translation>
+    </message>
+    <message>
+        <source>연락처를 vCard 파일로 저장해요</source>
+        <translation>連絡先をvCardファイルに保存します</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>최근 통화 기록을 다시 불러와요</source>
+        <translation>最近の通話履歴を再読み込みします</translation>
+    </message>
+</context>
+<context>
+    <name>CallsPane</name>
+    <message>
+        <source>최근 통화</source>
+        <translation>最近の通話</translation>
+    </message>
+    <message>
+        <source>최근 통화가 없어요</source>
+        <translation>最近の通話はありません</translation>
+    </message>
+    <message>
+        <source>전화를 걸거나 받으면 여기에 기록돼요.</source>
+        <translation>発信・着信した通話がここに記録されます。</translation>
+    </message>
+    <message>
+        <source>통화 기록 권한이 필요해요</source>
+        <translation>通話履歴の権限が必要です</translation>
+    </message>
+    <message>
+        <source>최근 통화를 보려면 휴대폰 Quorvanta 앱에서 ‘전화/통화 기록’ 권한을 허용해 주세요.</source>
+        <translation>最近の通話を表示するには、スマートフォンのQuorvantaアプリで「電話/通話履歴」の権限を許可してください。</translation>
+    </message>
+    <message>
+        <source>스팸으로 의심되는 번호예요</source>
+        <translation>迷惑電話の疑いがある番号です</translation>
+    </message>
+    <message>
+        <source>%1 번호로 전화를 걸까요?</source>
+        <translation>%1 に発信しますか？</translation>
+    </message>
+    <message>
+        <source>그래도 전화 걸기</source>
+        <translation>それでも発信</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesButton</name>
     <message>
         <source>업데이트 확인…</source>
@@ -389,6 +564,145 @@
     </message>
 </context>
 <context>
+    <name>ContactEditor</name>
+    <message>
+        <source>새 연락처</source>
+        <translation>新しい連絡先</translation>
+    </message>
+    <message>
+        <source>연락처 편집</source>
+        <translation>連絡先を編集</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>전화번호</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>전화번호 추가</source>
+        <translation>電話番号を追加</translation>
+    </message>
+    <message>
+        <source>이메일</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>이메일 추가</source>
+        <translation>メールを追加</translation>
+    </message>
+    <message>
+        <source>회사</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>메모</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>삭제 중…</source>
+        <translation>削除中…</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>저장 중…</source>
+        <translation>保存中…</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>이 연락처를 삭제할까요?</source>
+        <translation>この連絡先を削除しますか？</translation>
+    </message>
+    <message>
+        <source>휴대폰에서도 이 연락처가 삭제돼요. 이 작업은 되돌릴 수 없어요.</source>
+        <translation>スマートフォンからもこの連絡先が削除されます。この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
+    <name>ContactFieldSection</name>
+    <message>
+        <source>이 항목을 지워요</source>
+        <translation>この項目を削除します</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsController</name>
+    <message>
+        <source>연락처를 불러오지 못했어요. 잠시 후 다시 시도해 주세요.</source>
+        <translation>連絡先を読み込めませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>휴대폰에 연락처를 저장하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>スマートフォンに連絡先を保存できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 연락처를 삭제하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>スマートフォンから連絡先を削除できませんでした。もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsListPane</name>
+    <message>
+        <source>연락처를 불러오는 중…</source>
+        <translation>連絡先を読み込み中…</translation>
+    </message>
+    <message>
+        <source>연락처가 비어 있어요</source>
+        <translation>連絡先がありません</translation>
+    </message>
+    <message>
+        <source>오른쪽 위 ‘새 연락처’로 추가하거나, 새로고침으로 휴대폰 연락처를 불러오세요.</source>
+        <translation>「新しい連絡先」で追加するか、再読み込みでスマートフォンの連絡先を読み込んでください。</translation>
+    </message>
+    <message>
+        <source>이름 또는 번호 검색</source>
+        <translation>名前または番号で検索</translation>
+    </message>
+    <message>
+        <source>검색어를 지워요</source>
+        <translation>検索語を消去します</translation>
+    </message>
+    <message>
+        <source>%1명</source>
+        <translation>%1件</translation>
+    </message>
+    <message>
+        <source>연락처</source>
+        <translation>連絡先</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsView</name>
+    <message>
+        <source>새로고침</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>새 연락처</source>
+        <translation>新しい連絡先</translation>
+    </message>
+    <message>
+        <source>새 연락처 추가</source>
+        <translation>新しい連絡先を追加</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>CropOverlay</name>
     <message>
         <source>드래그해서 자를 영역을 선택하세요</source>
@@ -415,6 +729,37 @@
     <message>
         <source>연결</source>
         <translation>接続</translation>
+    </message>
+</context>
+<context>
+    <name>Dialpad</name>
+    <message>
+        <source>연결된 폰</source>
+        <translation>接続中のスマートフォン</translation>
+    </message>
+    <message>
+        <source>내 휴대폰으로 전화를 걸어요</source>
+        <translation>自分のスマートフォンから発信します</translation>
+    </message>
+    <message>
+        <source>내 휴대폰으로 발신</source>
+        <translation>自分のスマートフォンで発信</translation>
+    </message>
+    <message>
+        <source>마지막 숫자를 지워요</source>
+        <translation>最後の数字を消去します</translation>
+    </message>
+    <message>
+        <source>이 번호로 전화를 걸까요?</source>
+        <translation>この番号に発信しますか？</translation>
+    </message>
+    <message>
+        <source>전화 걸기</source>
+        <translation>発信</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1593,13 @@
     </message>
 </context>
 <context>
+    <name>PhoneOriginCallGlyph</name>
+    <message>
+        <source>내 휴대폰으로 발신</source>
+        <translation>自分のスマートフォンで発信</translation>
+    </message>
+</context>
+<context>
     <name>PhotoPreview</name>
     <message>
         <source>편집됨</source>
@@ -1718,6 +2070,13 @@
     <message>
         <source>이 알림이 보이면 휴대폰 알림도 Mac에 표시돼요.</source>
         <translation>この通知が見えれば、スマホの通知もこのコンピューターに表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileExport</name>
+    <message>
+        <source>파일을 저장하지 못했어요: %1</source>
+        <translation>ファイルを保存できませんでした: %1</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>ActiveCallOverlay</name>
+    <message>
+        <source>음소거</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>스피커</source>
+        <translation>扬声器</translation>
+    </message>
+    <message>
+        <source>블루투스</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>전화를 거절해요</source>
+        <translation>拒接来电</translation>
+    </message>
+    <message>
+        <source>전화를 받아요</source>
+        <translation>接听来电</translation>
+    </message>
+    <message>
+        <source>통화를 끊어요</source>
+        <translation>结束通话</translation>
+    </message>
+</context>
+<context>
     <name>AdbPairingSupport</name>
     <message>
         <source>이 컴퓨터의 adb(버전 %1)는 무선 페어링을 지원하지 않습니다. 페어링에는 adb 30 이상이 필요합니다. 이미 페어링한 폰은 ‘IP:포트’로 직접 연결할 수 있어요.</source>
@@ -325,6 +352,154 @@
     </message>
 </context>
 <context>
+    <name>CallLogRow</name>
+    <message>
+        <source>스팸 의심 번호 — 전화 걸기 전 확인</source>
+        <translation>疑似垃圾号码 — 拨打前请确认</translation>
+    </message>
+    <message>
+        <source>내 휴대폰으로 전화 걸기</source>
+        <translation>用我的手机拨打</translation>
+    </message>
+    <message>
+        <source>스팸 의심 번호로 전화 걸기</source>
+        <translation>拨打疑似垃圾号码</translation>
+    </message>
+</context>
+<context>
+    <name>CallPresentation</name>
+    <message>
+        <source>발신</source>
+        <translation>呼出</translation>
+    </message>
+    <message>
+        <source>부재중</source>
+        <translation>未接</translation>
+    </message>
+    <message>
+        <source>수신</source>
+        <translation>呼入</translation>
+    </message>
+    <message>
+        <source>수신 전화…</source>
+        <translation>来电…</translation>
+    </message>
+    <message>
+        <source>벨 울리는 중…</source>
+        <translation>正在响铃…</translation>
+    </message>
+    <message>
+        <source>발신 중…</source>
+        <translation>正在呼叫…</translation>
+    </message>
+    <message>
+        <source>통화 중</source>
+        <translation>通话中</translation>
+    </message>
+    <message>
+        <source>대기 중</source>
+        <translation>保持中</translation>
+    </message>
+    <message>
+        <source>휴대폰</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>집</source>
+        <translation>住宅</translation>
+    </message>
+    <message>
+        <source>직장</source>
+        <translation>工作</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
+    <name>CallsContactsView</name>
+    <message>
+        <source>전화·연락처</source>
+        <translation>电话·联系人</translation>
+    </message>
+    <message>
+        <source>보기</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>전화</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>연락처</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>전화와 연락처를 전환해요</source>
+        <translation>在电话和联系人之间切换</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>통화 기록을 CSV 파일로 저장해요</source>
+        <translation>将通话记录保存为 CSV 文件</translation>
+    </message>
+    <message>
+        <source>연락처를 vCard 파일로 저장해요</source>
+        <translation>将联系人保存为 vCard 文件</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>최근 통화 기록을 다시 불러와요</source>
+        <translation>重新加载最近通话记录</translation>
+    </message>
+</context>
+<context>
+    <name>CallsPane</name>
+    <message>
+        <source>최근 통화</source>
+        <translation>最近通话</translation>
+    </message>
+    <message>
+        <source>최근 통화가 없어요</source>
+        <translation>没有最近通话</translation>
+    </message>
+    <message>
+        <source>전화를 걸거나 받으면 여기에 기록돼요.</source>
+        <translation>拨打或接听的电话会记录在这里。</translation>
+    </message>
+    <message>
+        <source>통화 기록 권한이 필요해요</source>
+        <translation>需要通话记录权限</translation>
+    </message>
+    <message>
+        <source>최근 통화를 보려면 휴대폰 Quorvanta 앱에서 ‘전화/통화 기록’ 권한을 허용해 주세요.</source>
+        <translation>要查看最近通话，请在手机上的 Quorvanta 应用中允许“电话/通话记录”权限。</translation>
+    </message>
+    <message>
+        <source>스팸으로 의심되는 번호예요</source>
+        <translation>该号码疑似垃圾号码</translation>
+    </message>
+    <message>
+        <source>%1 번호로 전화를 걸까요?</source>
+        <translation>要拨打 %1 吗？</translation>
+    </message>
+    <message>
+        <source>그래도 전화 걸기</source>
+        <translation>仍然拨打</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesButton</name>
     <message>
         <source>업데이트 확인…</source>
@@ -389,6 +564,145 @@
     </message>
 </context>
 <context>
+    <name>ContactEditor</name>
+    <message>
+        <source>새 연락처</source>
+        <translation>新建联系人</translation>
+    </message>
+    <message>
+        <source>연락처 편집</source>
+        <translation>编辑联系人</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>전화번호</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>전화번호 추가</source>
+        <translation>添加电话号码</translation>
+    </message>
+    <message>
+        <source>이메일</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>이메일 추가</source>
+        <translation>添加电子邮件</translation>
+    </message>
+    <message>
+        <source>회사</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>메모</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>삭제 중…</source>
+        <translation>正在删除…</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>저장 중…</source>
+        <translation>正在保存…</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>이 연락처를 삭제할까요?</source>
+        <translation>要删除此联系人吗？</translation>
+    </message>
+    <message>
+        <source>휴대폰에서도 이 연락처가 삭제돼요. 이 작업은 되돌릴 수 없어요.</source>
+        <translation>该联系人也会从手机中删除。此操作无法撤销。</translation>
+    </message>
+</context>
+<context>
+    <name>ContactFieldSection</name>
+    <message>
+        <source>이 항목을 지워요</source>
+        <translation>删除此项</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsController</name>
+    <message>
+        <source>연락처를 불러오지 못했어요. 잠시 후 다시 시도해 주세요.</source>
+        <translation>无法加载联系人。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>휴대폰에 연락처를 저장하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>无法将联系人保存到手机。请重试。</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 연락처를 삭제하지 못했어요. 다시 시도해 주세요.</source>
+        <translation>无法从手机中删除联系人。请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsListPane</name>
+    <message>
+        <source>연락처를 불러오는 중…</source>
+        <translation>正在加载联系人…</translation>
+    </message>
+    <message>
+        <source>연락처가 비어 있어요</source>
+        <translation>没有联系人</translation>
+    </message>
+    <message>
+        <source>오른쪽 위 ‘새 연락처’로 추가하거나, 새로고침으로 휴대폰 연락처를 불러오세요.</source>
+        <translation>使用“新建联系人”添加，或通过刷新加载手机联系人。</translation>
+    </message>
+    <message>
+        <source>이름 또는 번호 검색</source>
+        <translation>按姓名或号码搜索</translation>
+    </message>
+    <message>
+        <source>검색어를 지워요</source>
+        <translation>清除搜索内容</translation>
+    </message>
+    <message>
+        <source>%1명</source>
+        <translation>%1 位</translation>
+    </message>
+    <message>
+        <source>연락처</source>
+        <translation>联系人</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsView</name>
+    <message>
+        <source>새로고침</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>새 연락처</source>
+        <translation>新建联系人</translation>
+    </message>
+    <message>
+        <source>새 연락처 추가</source>
+        <translation>添加新联系人</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>CropOverlay</name>
     <message>
         <source>드래그해서 자를 영역을 선택하세요</source>
@@ -415,6 +729,37 @@
     <message>
         <source>연결</source>
         <translation>连接</translation>
+    </message>
+</context>
+<context>
+    <name>Dialpad</name>
+    <message>
+        <source>연결된 폰</source>
+        <translation>已连接的手机</translation>
+    </message>
+    <message>
+        <source>내 휴대폰으로 전화를 걸어요</source>
+        <translation>通过我的手机拨打电话</translation>
+    </message>
+    <message>
+        <source>내 휴대폰으로 발신</source>
+        <translation>用我的手机拨打</translation>
+    </message>
+    <message>
+        <source>마지막 숫자를 지워요</source>
+        <translation>删除最后一位数字</translation>
+    </message>
+    <message>
+        <source>이 번호로 전화를 걸까요?</source>
+        <translation>要拨打此号码吗？</translation>
+    </message>
+    <message>
+        <source>전화 걸기</source>
+        <translation>拨打</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1593,13 @@
     </message>
 </context>
 <context>
+    <name>PhoneOriginCallGlyph</name>
+    <message>
+        <source>내 휴대폰으로 발신</source>
+        <translation>用我的手机拨打</translation>
+    </message>
+</context>
+<context>
     <name>PhotoPreview</name>
     <message>
         <source>편집됨</source>
@@ -1718,6 +2070,13 @@
     <message>
         <source>이 알림이 보이면 휴대폰 알림도 Mac에 표시돼요.</source>
         <translation>如果能看到此通知，手机通知也会显示在这台电脑上。</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileExport</name>
+    <message>
+        <source>파일을 저장하지 못했어요: %1</source>
+        <translation>无法保存文件：%1</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 # (sidebar row, texts the detail pane exposes once that row is pressed)
 SCREENS = [
     ("기기", ["기기", "준비 중"]),
-    ("전화·연락처", ["전화·연락처", "준비 중"]),
+    ("전화·연락처", ["전화·연락처", "아직 연결된 기기가 없어요"]),
     ("메시지", ["메시지", "준비 중"]),
     ("알림", ["알림", "준비 중"]),
     ("화면 미러링", ["화면 미러링", "아직 연결된 기기가 없어요"]),

@@ -1,0 +1,229 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quorvanta.Ui
+import Quorvanta.Calls
+
+// The sheet that edits one contact or makes a new one. It stays open while the phone saves or
+// deletes, and after a refusal, with the user's edits and the reason.
+Popup {
+    id: sheet
+
+    property ContactEditorModel editor: null
+    readonly property bool busy: editor !== null && (editor.saving || editor.deleting)
+
+    signal saveRequested()
+    signal deleteRequested()
+    signal cancelRequested()
+
+    anchors.centerIn: parent
+    width: 440
+    height: 580
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+
+    background: Rectangle {
+        radius: 12
+        color: Theme.surface
+        border.color: Theme.hairline
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
+
+        Text {
+            id: title
+            Layout.margins: 20
+            text: sheet.editor && sheet.editor.isNew ? qsTr("새 연락처") : qsTr("연락처 편집")
+            font: Theme.headline17
+            color: Theme.textPrimary
+        }
+
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+
+            Column {
+                x: 20
+                width: parent.width - 40
+                spacing: 16
+
+                Column {
+                    spacing: 6
+                    Row {
+                        spacing: 6
+                        SymbolIcon { symbol: "person"; pointSize: 12; color: Theme.textSecondary }
+                        Text { text: qsTr("이름"); font: Theme.caption12; color: Theme.textSecondary }
+                    }
+                    TextField {
+                        objectName: "nameField"
+                        width: 380
+                        text: sheet.editor ? sheet.editor.name : ""
+                        placeholderText: qsTr("이름")
+                        onTextEdited: sheet.editor.name = text
+                        Accessible.name: qsTr("이름")
+                    }
+                }
+                ContactFieldSection {
+                    objectName: "phoneSection"
+                    title: qsTr("전화번호")
+                    symbol: "phone"
+                    addText: qsTr("전화번호 추가")
+                    labelOptions: ["mobile", "home", "work", "other"]
+                    fields: sheet.editor ? sheet.editor.phones : null
+                }
+                ContactFieldSection {
+                    objectName: "emailSection"
+                    title: qsTr("이메일")
+                    symbol: "envelope"
+                    addText: qsTr("이메일 추가")
+                    labelOptions: ["home", "work", "other"]
+                    fields: sheet.editor ? sheet.editor.emails : null
+                }
+                Column {
+                    spacing: 6
+                    Row {
+                        spacing: 6
+                        SymbolIcon { symbol: "building.2"; pointSize: 12; color: Theme.textSecondary }
+                        Text { text: qsTr("회사"); font: Theme.caption12; color: Theme.textSecondary }
+                    }
+                    TextField {
+                        objectName: "orgField"
+                        width: 380
+                        text: sheet.editor ? sheet.editor.org : ""
+                        placeholderText: qsTr("회사")
+                        onTextEdited: sheet.editor.org = text
+                        Accessible.name: qsTr("회사")
+                    }
+                }
+                Column {
+                    spacing: 6
+                    Row {
+                        spacing: 6
+                        SymbolIcon { symbol: "note.text"; pointSize: 12; color: Theme.textSecondary }
+                        Text { text: qsTr("메모"); font: Theme.caption12; color: Theme.textSecondary }
+                    }
+                    TextArea {
+                        objectName: "noteField"
+                        width: 380
+                        height: Math.min(Math.max(implicitHeight, 1 * font.pixelSize * 1.6 + 12), 4 * font.pixelSize * 1.6 + 12)
+                        wrapMode: TextEdit.Wrap
+                        text: sheet.editor ? sheet.editor.note : ""
+                        placeholderText: qsTr("메모")
+                        onTextChanged: if (sheet.editor && text !== sheet.editor.note) sheet.editor.note = text
+                        Accessible.name: qsTr("메모")
+                    }
+                }
+            }
+        }
+
+        Text {
+            objectName: "editorFailure"
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            visible: sheet.editor !== null && sheet.editor.failure !== ""
+            text: sheet.editor ? sheet.editor.failure : ""
+            wrapMode: Text.Wrap
+            font: Theme.body13
+            color: Theme.danger
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+            Accessible.ignored: !visible
+        }
+
+        RowLayout {
+            Layout.margins: 20
+            spacing: 8
+            Button {
+                id: deleteButton
+                objectName: "deleteContactButton"
+                visible: sheet.editor !== null && !sheet.editor.isNew
+                enabled: !sheet.busy
+                text: sheet.editor && sheet.editor.deleting ? qsTr("삭제 중…") : qsTr("삭제")
+                onClicked: confirmDelete.open()
+                Accessible.name: text
+                Accessible.onPressAction: deleteButton.clicked()
+                Accessible.ignored: !visible
+            }
+            Item { Layout.fillWidth: true }
+            BusyIndicator {
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                running: sheet.busy
+                visible: running
+            }
+            Button {
+                id: cancelButton
+                objectName: "cancelEditButton"
+                text: qsTr("취소")
+                enabled: !sheet.busy
+                onClicked: sheet.cancelRequested()
+                Accessible.name: text
+                Accessible.onPressAction: cancelButton.clicked()
+            }
+            Button {
+                id: saveButton
+                objectName: "saveContactButton"
+                text: sheet.editor && sheet.editor.saving ? qsTr("저장 중…") : qsTr("저장")
+                highlighted: true
+                enabled: sheet.editor !== null && sheet.editor.canSave && !sheet.busy
+                onClicked: sheet.saveRequested()
+                Accessible.name: text
+                Accessible.onPressAction: saveButton.clicked()
+            }
+        }
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: !sheet.busy
+        onActivated: sheet.cancelRequested()
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: saveButton.enabled && !confirmDelete.visible
+        onActivated: sheet.saveRequested()
+    }
+
+    Dialog {
+        id: confirmDelete
+        objectName: "confirmDeleteDialog"
+        anchors.centerIn: parent
+        width: 340
+        modal: true
+        title: qsTr("이 연락처를 삭제할까요?")
+        Label {
+            text: qsTr("휴대폰에서도 이 연락처가 삭제돼요. 이 작업은 되돌릴 수 없어요.")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            spacing: 8
+            padding: 12
+            Button {
+                objectName: "confirmDeleteButton"
+                text: qsTr("삭제")
+                onClicked: confirmDelete.discarded()
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
+            }
+            Button {
+                text: qsTr("취소")
+                onClicked: confirmDelete.reject()
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
+            }
+        }
+        onDiscarded: {
+            close()
+            sheet.deleteRequested()
+        }
+    }
+}

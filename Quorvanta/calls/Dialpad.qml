@@ -1,0 +1,166 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Quorvanta.Ui
+import Quorvanta.Bridge
+import Quorvanta.Calls
+
+// The dialpad: the number typed so far, the keys, and the button that calls it from the phone
+// after a confirmation. During a call every key also reaches the phone as a tone.
+Rectangle {
+    id: pad
+
+    // The phone's name for the header; empty reads "연결된 폰".
+    property string phoneName
+    property alias number: dialModel.number
+
+    objectName: "dialpad"
+    color: Theme.appBackground
+
+    DialpadModel {
+        id: dialModel
+        bridge: Bridge
+    }
+    CallsController {
+        id: calls
+        bridge: Bridge
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 18
+
+        Column {
+            objectName: "dialpadHeader"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 4
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: pad.phoneName !== "" ? pad.phoneName : qsTr("연결된 폰")
+                font: Theme.headline15
+                color: Theme.textPrimary
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 4
+                SymbolIcon { symbol: "arrow.up.forward"; pointSize: 11; color: Theme.textTertiary }
+                Text {
+                    text: qsTr("내 휴대폰으로 전화를 걸어요")
+                    font: Theme.caption11
+                    color: Theme.textTertiary
+                }
+            }
+        }
+
+        Text {
+            id: numberLine
+            objectName: "dialNumber"
+            width: 260
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: dialModel.number === "" ? " " : TextHelpers.formatPhoneNumber(dialModel.number)
+            font: Theme.display28
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(Theme.display28.pixelSize * 0.6)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: Theme.textPrimary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: dialModel.number
+        }
+
+        Grid {
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: 3
+            columnSpacing: 20
+            rowSpacing: 14
+            Repeater {
+                model: [["1", ""], ["2", "ABC"], ["3", "DEF"], ["4", "GHI"], ["5", "JKL"], ["6", "MNO"],
+                        ["7", "PQRS"], ["8", "TUV"], ["9", "WXYZ"], ["*", ""], ["0", "+"], ["#", ""]]
+                delegate: DialKey {
+                    required property var modelData
+                    objectName: "key-" + modelData[0]
+                    digit: modelData[0]
+                    letters: modelData[1]
+                    onClicked: dialModel.press(digit)
+                }
+            }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 36
+            Item { width: 48; height: 48; anchors.verticalCenter: parent.verticalCenter }
+            Button {
+                id: callButton
+                objectName: "dialButton"
+                width: 64
+                height: 64
+                enabled: dialModel.number !== ""
+                hoverEnabled: true
+                onClicked: confirmDial.open()
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("내 휴대폰으로 전화를 걸어요")
+                ToolTip.delay: 600
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("내 휴대폰으로 발신")
+                Accessible.onPressAction: callButton.clicked()
+                contentItem: PhoneOriginCallGlyph { size: 64; filled: true; active: callButton.enabled }
+                background: null
+            }
+            Button {
+                id: deleteButton
+                objectName: "deleteDigitButton"
+                width: 48
+                height: 48
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: dialModel.number === "" ? 0 : 1
+                enabled: dialModel.number !== ""
+                hoverEnabled: true
+                onClicked: dialModel.deleteLast()
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("마지막 숫자를 지워요")
+                ToolTip.delay: 600
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("마지막 숫자를 지워요")
+                Accessible.onPressAction: deleteButton.clicked()
+                Accessible.ignored: dialModel.number === ""
+                contentItem: SymbolIcon { symbol: "delete.left"; pointSize: 20; color: Theme.textSecondary }
+                background: null
+            }
+        }
+    }
+
+    Dialog {
+        id: confirmDial
+        objectName: "confirmDialDialog"
+        anchors.centerIn: parent
+        width: 340
+        modal: true
+        title: qsTr("이 번호로 전화를 걸까요?")
+        Label {
+            text: TextHelpers.formatPhoneNumber(dialModel.number)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            spacing: 8
+            padding: 12
+            Button {
+                objectName: "confirmDialButton"
+                text: qsTr("전화 걸기")
+                onClicked: confirmDial.accept()
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
+            }
+            Button {
+                text: qsTr("취소")
+                onClicked: confirmDial.reject()
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
+            }
+        }
+        onAccepted: calls.dial(dialModel.number)
+    }
+}
