@@ -8,9 +8,12 @@
 #include "bridge/CallAudioInfo.h"
 #include "bridge/CallEvent.h"
 #include "bridge/CallLogEntry.h"
+#include "bridge/Contact.h"
+#include "bridge/ContactDetail.h"
 #include "bridge/InstalledApp.h"
 #include "bridge/NowPlaying.h"
 #include "bridge/PendingRequests.h"
+#include "bridge/PhoneContact.h"
 #include "bridge/PhoneDnd.h"
 #include "platform/RecordListModel.h"
 #include "bridge/SmsConversation.h"
@@ -25,6 +28,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -131,6 +135,52 @@ public:
     QCoro::Task<> replyToNotification(QString key, QString text);
     QCoro::Task<bool> sendClipboardText(QString text);
     QCoro::Task<bool> pushMacClipboard();
+
+    // Device, contact, clipboard and app commands; message, notification, call and media commands.
+    struct MmsResult
+    {
+        bool ok = false;
+        std::optional<QString> reason;  // "role": the companion is not the phone's SMS app
+    };
+    QCoro::Task<> stopRinging();
+    QCoro::Task<bool> pushFileToPhone(QUrl file);
+    QCoro::Task<QList<Contact>> searchContacts(QString query);
+    QCoro::Task<> loadAllContacts();
+    QCoro::Task<std::optional<ContactDetail>> contactDetail(QString id);
+    QCoro::Task<bool> saveContact(ContactDetail detail);
+    QCoro::Task<bool> deleteContact(QString id);
+    QCoro::Task<> refreshApps();
+    QCoro::Task<bool> launchApp(QString package);
+    QCoro::Task<bool> uninstallApp(QString package);
+    QCoro::Task<> openAppOnPhone(InstalledApp app);
+    QCoro::Task<> dismissNotification(QString key);
+    QCoro::Task<> dismissAllNotifications();
+    QCoro::Task<> setPhoneDnd(QString filter);
+    QCoro::Task<> loadMessages(QString threadId);
+    QCoro::Task<QList<SmsMessage>> fetchMessages(QString threadId);
+    void appendLocalMessage(const QString &body);
+    QCoro::Task<bool> sendGroupSms(QStringList addresses, QString body);
+    QCoro::Task<MmsResult> sendMms(QStringList addresses, QString body, QString imageBase64);
+    QCoro::Task<> dial(QString number);
+    QCoro::Task<> sendDtmf(QString digit);
+    QCoro::Task<> setCallAudioRoute(QString route);
+    QCoro::Task<> setCallMuted(bool muted);
+    QCoro::Task<> sendMediaCommand(QString action);
+    QCoro::Task<> openNotificationOnPhone(BridgeNotification notification);
+    const QList<PhoneContact> &phoneContacts() const { return m_phoneContacts; }
+    const QList<SmsMessage> &messages() const { return m_messages; }
+    QString currentThreadId() const { return m_currentThreadId; }
+    Q_SIGNAL void phoneContactsChanged();
+    Q_SIGNAL void messagesChanged();
+
+private:
+    void setPhoneContacts(QList<PhoneContact> contacts);
+    void setMessages(QList<SmsMessage> messages);
+    QList<PhoneContact> m_phoneContacts;
+    QList<SmsMessage> m_messages;
+    QString m_currentThreadId;
+
+public:
 
     // Observable state.
     State state() const { return m_state; }

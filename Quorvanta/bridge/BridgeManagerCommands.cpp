@@ -11,6 +11,16 @@
 
 using namespace PayloadReader;
 
+namespace {
+
+// Any reply counts, except one in which the phone says it did not take the clipboard.
+bool phoneTookClipboard(const tl::expected<QJsonObject, BridgeError> &reply)
+{
+    return reply && reply->value(QLatin1String("ok")) != QJsonValue(false);
+}
+
+} // namespace
+
 // Each refresh absorbs its own failure; they run one after another.
 QCoro::Task<> BridgeManager::refreshAll()
 {
@@ -124,8 +134,7 @@ QCoro::Task<bool> BridgeManager::sendSms(QString address, QString body)
 {
     const QJsonObject payload{{QStringLiteral("address"), address}, {QStringLiteral("body"), body}};
     const auto reply = co_await request(QStringLiteral("sms.send"), payload);
-    // Only a JSON true counts as sent.
-    co_return reply && reply->value(QLatin1String("ok")) == QJsonValue(true);
+    co_return reply && saysOk(*reply);
 }
 
 QCoro::Task<> BridgeManager::replyToNotification(QString key, QString text)
@@ -137,8 +146,7 @@ QCoro::Task<> BridgeManager::replyToNotification(QString key, QString text)
 QCoro::Task<bool> BridgeManager::sendClipboardText(QString text)
 {
     const QJsonObject payload{{QStringLiteral("kind"), QStringLiteral("text")}, {QStringLiteral("text"), text}};
-    const auto reply = co_await request(QStringLiteral("clipboard.set"), payload);
-    co_return reply.has_value();
+    co_return phoneTookClipboard(co_await request(QStringLiteral("clipboard.set"), payload));
 }
 
 QCoro::Task<bool> BridgeManager::pushMacClipboard()
@@ -156,6 +164,5 @@ QCoro::Task<bool> BridgeManager::pushMacClipboard()
         co_return false;
     const QJsonObject payload{{QStringLiteral("kind"), QStringLiteral("image")},
                               {QStringLiteral("image"), QString::fromLatin1(png.toBase64())}};
-    const auto reply = co_await request(QStringLiteral("clipboard.set"), payload);
-    co_return reply.has_value();
+    co_return phoneTookClipboard(co_await request(QStringLiteral("clipboard.set"), payload));
 }

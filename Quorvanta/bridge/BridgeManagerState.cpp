@@ -31,6 +31,23 @@ QVariantMap callRow(const CallLogEntry &c)
             {QStringLiteral("duration"), c.duration}, {QStringLiteral("photo"), optionalText(c.photo)}};
 }
 
+QVariantMap phoneContactRow(const PhoneContact &c)
+{
+    return {{QStringLiteral("id"), c.id}, {QStringLiteral("name"), c.name}, {QStringLiteral("number"), c.number},
+            {QStringLiteral("photo"), optionalText(c.photo)}};
+}
+
+QVariantMap messageRow(const SmsMessage &m)
+{
+    QVariantList attachments;
+    for (const MmsAttachment &attachment : m.attachments)
+        attachments.append(QVariantMap{{QStringLiteral("partId"), attachment.partId},
+                                       {QStringLiteral("contentType"), attachment.contentType}});
+    return {{QStringLiteral("id"), m.id},       {QStringLiteral("body"), m.body},
+            {QStringLiteral("date"), m.date},   {QStringLiteral("outgoing"), m.outgoing},
+            {QStringLiteral("attachments"), attachments}};
+}
+
 QVariantMap appRow(const InstalledApp &a)
 {
     return {{QStringLiteral("package"), a.package}, {QStringLiteral("label"), a.label},
@@ -83,6 +100,24 @@ void BridgeManager::setInstalledApps(QList<InstalledApp> apps)
     m_installedApps = std::move(apps);
     m_installedAppModel.setRows(rows(m_installedApps, appRow));
     emit installedAppsChanged();
+}
+
+void BridgeManager::setPhoneContacts(QList<PhoneContact> contacts)
+{
+    if (contacts == m_phoneContacts)
+        return;
+    m_phoneContacts = std::move(contacts);
+    m_phoneContactModel.setRows(rows(m_phoneContacts, phoneContactRow));
+    emit phoneContactsChanged();
+}
+
+void BridgeManager::setMessages(QList<SmsMessage> messages)
+{
+    if (messages == m_messages)
+        return;
+    m_messages = std::move(messages);
+    m_messageModel.setRows(rows(m_messages, messageRow));
+    emit messagesChanged();
 }
 
 void BridgeManager::setActiveCall(std::optional<CallEvent> call)

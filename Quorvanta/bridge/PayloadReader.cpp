@@ -68,3 +68,8 @@ std::optional<QList<QJsonObject>> objectList(const QJsonObject &object, const QS
 }
 
 } // namespace PayloadReader
+
+bool PayloadReader::saysOk(const QJsonObject &reply)
+{
+    return reply.value(QLatin1String("ok")) == QJsonValue(true);
+}

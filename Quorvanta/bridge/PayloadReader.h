@@ -17,6 +17,8 @@ std::optional<double> number(const QJsonObject &object, const QString &key);
 std::optional<qint64> integer(const QJsonObject &object, const QString &key);
 // A JSON Boolean, or exactly the numbers 0 and 1.
 std::optional<bool> boolean(const QJsonObject &object, const QString &key);
+// A reply's "ok" is the JSON true (not 1, not a text).
+bool saysOk(const QJsonObject &reply);
 // An array of objects only; anything else (one non-object element included) is absent.
 std::optional<QList<QJsonObject>> objectList(const QJsonObject &object, const QString &key);
 

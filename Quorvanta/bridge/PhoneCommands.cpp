@@ -15,7 +15,7 @@ QStringList onPhone(const QString &serial, QStringList words)
 
 bool isPackageName(const QString &name)
 {
-    static const QRegularExpression grammar(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+$"));
+    static const QRegularExpression grammar(QStringLiteral("\\A[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+\\z"));
     return grammar.match(name).hasMatch();
 }
 

@@ -153,24 +153,36 @@
         <translation>The request could not be sent.</translation>
     </message>
     <message>
+        <source>휴대폰에서 ‘%1’을(를) 열었어요</source>
+        <translation>Opened ‘%1’ on the phone</translation>
+    </message>
+    <message>
+        <source>앱을 열지 못했어요</source>
+        <translation>Couldn&apos;t open the app</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 확인하세요</source>
+        <translation>Check it on the phone</translation>
+    </message>
+    <message>
         <source>휴대폰에서 핫스팟 설정을 열었어요</source>
         <translation>Opened hotspot settings on the phone</translation>
     </message>
     <message>
         <source>핫스팟 설정을 열지 못했어요</source>
-        <translation>Couldn't open hotspot settings</translation>
+        <translation>Couldn&apos;t open hotspot settings</translation>
     </message>
     <message>
         <source>스크린샷을 찍지 못했어요</source>
-        <translation>Couldn't take a screenshot</translation>
+        <translation>Couldn&apos;t take a screenshot</translation>
     </message>
     <message>
         <source>스크린샷을 저장하지 못했어요</source>
-        <translation>Couldn't save the screenshot</translation>
+        <translation>Couldn&apos;t save the screenshot</translation>
     </message>
     <message>
         <source>스크린샷을 클립보드에 복사했지만 파일로 저장하지 못했어요</source>
-        <translation>Copied the screenshot to the clipboard but couldn't save it as a file</translation>
+        <translation>Copied the screenshot to the clipboard but couldn&apos;t save it as a file</translation>
     </message>
     <message>
         <source>스크린샷을 저장하고 클립보드에 복사했어요</source>
@@ -186,7 +198,7 @@
     </message>
     <message>
         <source>화면 녹화를 가져오지 못했어요. 파일은 휴대폰에 남아 있어요</source>
-        <translation>Couldn't fetch the screen recording. The file is still on the phone</translation>
+        <translation>Couldn&apos;t fetch the screen recording. The file is still on the phone</translation>
     </message>
     <message>
         <source>휴대폰 배터리 부족</source>

@@ -153,6 +153,18 @@
         <translation>リクエストを送信できませんでした。</translation>
     </message>
     <message>
+        <source>휴대폰에서 ‘%1’을(를) 열었어요</source>
+        <translation>スマートフォンで「%1」を開きました</translation>
+    </message>
+    <message>
+        <source>앱을 열지 못했어요</source>
+        <translation>アプリを開けませんでした</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 확인하세요</source>
+        <translation>スマートフォンで確認してください</translation>
+    </message>
+    <message>
         <source>휴대폰에서 핫스팟 설정을 열었어요</source>
         <translation>スマートフォンでテザリング設定を開きました</translation>
     </message>

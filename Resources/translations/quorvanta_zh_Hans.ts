@@ -153,6 +153,18 @@
         <translation>无法发送请求。</translation>
     </message>
     <message>
+        <source>휴대폰에서 ‘%1’을(를) 열었어요</source>
+        <translation>已在手机上打开“%1”</translation>
+    </message>
+    <message>
+        <source>앱을 열지 못했어요</source>
+        <translation>无法打开应用</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 확인하세요</source>
+        <translation>请在手机上查看</translation>
+    </message>
+    <message>
         <source>휴대폰에서 핫스팟 설정을 열었어요</source>
         <translation>已在手机上打开热点设置</translation>
     </message>

@@ -1,7 +1,8 @@
 """Acts on a mapped top-level X window as a window manager or a keyboard would.
 
 Usage: x11_window.py close TITLE    asks the window to close (WM_DELETE_WINDOW)
-       x11_window.py key TITLE KEY  focuses it and types one key with Control held (e.g. q)
+       x11_window.py key TITLE KEY  focuses it and types one key with Control held (e.g. q, or
+                                    shift+v for Control+Shift+V)
 Exits 1 when no mapped window has that title.
 """
 import sys
@@ -34,10 +35,16 @@ def control_key(window, key):
     window.set_input_focus(X.RevertToParent, X.CurrentTime)
     display_.sync()
     time.sleep(0.2)
-    control = display_.keysym_to_keycode(XK.XK_Control_L)
+    *extra, key = key.split("+")
+    held = [display_.keysym_to_keycode(XK.XK_Control_L)]
+    held += [display_.keysym_to_keycode(XK.XK_Shift_L) for modifier in extra if modifier == "shift"]
     code = display_.keysym_to_keycode(XK.string_to_keysym(key))
-    for event, keycode in ((X.KeyPress, control), (X.KeyPress, code), (X.KeyRelease, code), (X.KeyRelease, control)):
-        xtest.fake_input(display_, event, keycode)
+    for keycode in held:
+        xtest.fake_input(display_, X.KeyPress, keycode)
+    xtest.fake_input(display_, X.KeyPress, code)
+    xtest.fake_input(display_, X.KeyRelease, code)
+    for keycode in reversed(held):
+        xtest.fake_input(display_, X.KeyRelease, keycode)
     display_.sync()
 
 

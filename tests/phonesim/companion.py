@@ -72,6 +72,9 @@ def ok(value=True):
 def answer(phone, kind, payload):
     """The reply payload for one request, from the phone state; None for no reply."""
     state = phone.state()
+    scripted = state.get("replies", {})
+    if kind in scripted:
+        return scripted[kind]
     if kind == "ping":
         return {"pong": True}
     if kind == "permissions.status":
@@ -154,13 +157,16 @@ async def reply(phone, websocket, frame):
     faults = phone.state().get("faults", {})
     if kind in faults.get("silent", []):
         return
+    payload = frame.get("payload") if isinstance(frame.get("payload"), dict) else {}
     delay = faults.get("slow", {}).get(kind)
+    for rule in faults.get("slow_when", []):
+        if rule.get("type") == kind and all(payload.get(k) == v for k, v in rule.get("payload", {}).items()):
+            delay = rule.get("seconds", 0)
     if delay:
         await asyncio.sleep(delay)
     if kind in faults.get("badjson", []):
         await websocket.send('{"type": "' + kind + '", "id": "' + str(frame.get("id")) + '", ')
         return
-    payload = frame.get("payload") if isinstance(frame.get("payload"), dict) else {}
     body = answer(phone, kind, payload)
     try:
         await websocket.send(json.dumps({"type": kind, "id": frame.get("id"), "payload": body}, ensure_ascii=False))
