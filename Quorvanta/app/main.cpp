@@ -30,6 +30,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
 
 namespace {
 

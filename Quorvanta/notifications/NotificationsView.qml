@@ -1,0 +1,226 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quorvanta.Ui
+import Quorvanta.Bridge
+import Quorvanta.Notifications
+
+// The phone's notifications grouped by app, with the do-not-disturb bar, the clear-all
+// confirmation and the mute-keyword and settings popups. Needs the companion bridge.
+Rectangle {
+    id: view
+
+    property QtObject deviceManager: null
+    // Opens the pop-out mirror window when a notification is opened on the phone.
+    property var mirrorState: null
+    property alias controller: notifications
+
+    readonly property bool connected: Bridge.state === Bridge.Connected
+    readonly property bool dndShown: connected && (Bridge.phoneDnd.access === true
+                                     || ["priority", "alarms", "none"].indexOf(Bridge.phoneDnd.filter) >= 0)
+    // What the content area shows: the cards, the permission notice or the empty state.
+    readonly property string content: notifications.groups.count > 0 ? "groups"
+                                      : connected && Bridge.permissions.notifications !== true ? "permission"
+                                      : "empty"
+
+    color: Theme.appBackground
+
+    NotificationsController {
+        id: notifications
+        objectName: "notificationsController"
+        bridge: Bridge
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            Layout.leftMargin: 16
+            spacing: 4
+            Text {
+                text: qsTr("알림")
+                font: Theme.title22
+                color: Theme.textPrimary
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            ToolbarIconButton {
+                objectName: "clearAllButton"
+                visible: notifications.hasNotifications
+                text: qsTr("모두 지우기")
+                symbol: "trash"
+                tint: Theme.danger
+                help: qsTr("폰의 모든 알림을 지웁니다")
+                onClicked: clearDialog.open()
+            }
+            ToolbarIconButton {
+                id: keywordsButton
+                objectName: "muteKeywordsButton"
+                text: qsTr("음소거 키워드")
+                symbol: "bell.slash"
+                help: qsTr("이 단어가 들어간 알림은 Mac에 표시하지 않아요")
+                onClicked: keywordsPopup.open()
+                MuteKeywordsPopup {
+                    id: keywordsPopup
+                    objectName: "muteKeywordsPopup"
+                    controller: notifications
+                    y: keywordsButton.height + 4
+                    x: keywordsButton.width - width
+                }
+            }
+            ToolbarIconButton {
+                id: settingsButton
+                objectName: "notificationSettingsButton"
+                text: qsTr("알림 설정")
+                symbol: "slider.horizontal.3"
+                help: qsTr("배터리·충전·인증번호 자동 입력 등 알림 동작을 설정해요")
+                onClicked: settingsPopup.open()
+                NotificationSettingsPopup {
+                    id: settingsPopup
+                    objectName: "notificationSettingsPopup"
+                    y: settingsButton.height + 4
+                    x: settingsButton.width - width
+                }
+            }
+            ToolbarIconButton {
+                objectName: "refreshButton"
+                text: qsTr("새로고침")
+                symbol: "arrow.clockwise"
+                help: qsTr("폰 알림 목록을 다시 불러와요")
+                onClicked: notifications.refresh()
+            }
+        }
+
+        BridgeGate {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            deviceManager: view.deviceManager
+
+            ColumnLayout {
+                spacing: 0
+                Component.onCompleted: notifications.appear()
+
+                DndBar {
+                    objectName: "dndBar"
+                    visible: view.dndShown
+                    Layout.fillWidth: true
+                    dnd: Bridge.phoneDnd
+                    onChosen: filter => notifications.setDnd(filter)
+                    Accessible.ignored: !visible
+                }
+
+                ListView {
+                    id: list
+                    objectName: "notificationGroups"
+                    visible: view.content === "groups"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    spacing: 8
+                    topMargin: 16
+                    bottomMargin: 16
+                    reuseItems: false
+                    model: notifications.groups
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTr("알림")
+                    Accessible.ignored: !visible
+
+                    add: Transition {
+                        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250 }
+                        NumberAnimation { property: "y"; from: -20; duration: 300; easing.type: Easing.OutBack }
+                    }
+                    remove: Transition {
+                        NumberAnimation { property: "opacity"; to: 0; duration: 250 }
+                        NumberAnimation { property: "x"; to: list.width; duration: 300 }
+                    }
+                    displaced: Transition {
+                        NumberAnimation { properties: "x,y"; duration: 300; easing.type: Easing.OutBack }
+                    }
+
+                    delegate: NotificationGroupCard {
+                        required packageName
+                        required appName
+                        required iconBase64
+                        required items
+                        required clearable
+                        objectName: "card_" + packageName
+                        x: 16
+                        width: ListView.view.width - 32
+                        controller: notifications
+                        mirrorState: view.mirrorState
+                    }
+                }
+
+                PermissionNeededView {
+                    objectName: "notificationPermission"
+                    visible: view.content === "permission"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    title: qsTr("알림 접근 권한이 필요해요")
+                    message: qsTr("휴대폰 Quorvanta 앱에서 ‘알림 접근(Notification access)’을 허용하면 폰 알림이 여기에 바로 떠요.")
+                    openPhoneAction: () => notifications.openCompanionApp()
+                }
+
+                EmptyStateView {
+                    objectName: "notificationsEmpty"
+                    visible: view.content === "empty"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    symbol: "bell.slash"
+                    title: qsTr("새 알림이 없어요")
+                    message: qsTr("휴대폰에 알림이 오면 여기에서 바로 확인할 수 있어요.")
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: clearDialog
+        objectName: "clearAllDialog"
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("폰의 알림을 모두 지울까요?")
+        standardButtons: Dialog.NoButton
+        contentItem: ColumnLayout {
+            spacing: 12
+            Text {
+                text: qsTr("휴대폰에 표시된 알림도 함께 사라져요. 이 작업은 되돌릴 수 없어요.")
+                font: Theme.body13
+                color: Theme.textPrimary
+                wrapMode: Text.Wrap
+                Layout.preferredWidth: 320
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: 8
+                Button {
+                    id: cancelButton
+                    objectName: "clearAllCancel"
+                    text: qsTr("취소")
+                    onClicked: clearDialog.close()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.onPressAction: cancelButton.clicked()
+                }
+                Button {
+                    id: confirmButton
+                    objectName: "clearAllConfirm"
+                    text: qsTr("모두 지우기")
+                    onClicked: {
+                        clearDialog.close()
+                        notifications.dismissAll()
+                    }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.onPressAction: confirmButton.clicked()
+                }
+            }
+        }
+    }
+}
