@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -16,11 +18,13 @@ Rectangle {
     property alias controller: notifications
 
     readonly property bool connected: Bridge.state === Bridge.Connected
-    readonly property bool dndShown: connected && (Bridge.phoneDnd.access === true
-                                     || ["priority", "alarms", "none"].indexOf(Bridge.phoneDnd.filter) >= 0)
+    readonly property var phoneDnd: Bridge.phoneDnd
+    readonly property var permissions: Bridge.permissions
+    readonly property bool dndShown: connected && (phoneDnd.access === true
+                                     || ["priority", "alarms", "none"].indexOf(phoneDnd.filter) >= 0)
     // What the content area shows: the cards, the permission notice or the empty state.
     readonly property string content: notifications.groups.count > 0 ? "groups"
-                                      : connected && Bridge.permissions.notifications !== true ? "permission"
+                                      : connected && permissions.notifications !== true ? "permission"
                                       : "empty"
 
     color: Theme.appBackground
@@ -95,20 +99,28 @@ Rectangle {
             }
         }
 
-        BridgeGate {
+        // The gate shows its own states until the bridge is up; then the content takes its place.
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            deviceManager: view.deviceManager
+
+            BridgeGate {
+                id: gate
+                anchors.fill: parent
+                deviceManager: view.deviceManager
+            }
 
             ColumnLayout {
+                anchors.fill: parent
                 spacing: 0
-                Component.onCompleted: notifications.appear()
+                visible: gate.shown === "content"
+                onVisibleChanged: if (visible) notifications.appear()
 
                 DndBar {
                     objectName: "dndBar"
                     visible: view.dndShown
                     Layout.fillWidth: true
-                    dnd: Bridge.phoneDnd
+                    dnd: view.phoneDnd
                     onChosen: filter => notifications.setDnd(filter)
                     Accessible.ignored: !visible
                 }
@@ -185,7 +197,8 @@ Rectangle {
         modal: true
         title: qsTr("폰의 알림을 모두 지울까요?")
         standardButtons: Dialog.NoButton
-        contentItem: ColumnLayout {
+        ColumnLayout {
+            anchors.fill: parent
             spacing: 12
             Text {
                 text: qsTr("휴대폰에 표시된 알림도 함께 사라져요. 이 작업은 되돌릴 수 없어요.")
