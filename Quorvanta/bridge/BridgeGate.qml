@@ -92,6 +92,7 @@ Item {
                 color: Theme.textPrimary
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
+                Accessible.ignored: gate.shown !== "panel"
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -103,6 +104,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+                Accessible.ignored: gate.shown !== "panel"
             }
         }
 
@@ -117,6 +119,7 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: text
             Accessible.onPressAction: gate.installAndOpen()
+            Accessible.ignored: gate.shown !== "panel"
             onClicked: gate.installAndOpen()
 
             contentItem: Row {
@@ -163,6 +166,7 @@ Item {
                 font: Theme.body13Medium
                 Accessible.role: Accessible.EditableText
                 Accessible.name: qsTr("연결 코드")
+                Accessible.ignored: gate.shown !== "panel"
                 onTextEdited: Bridge.token = text
                 // Return does nothing: connecting is the button's job.
                 Keys.onReturnPressed: event => event.accepted = true
@@ -175,6 +179,7 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: gate.connectToPhone()
+                Accessible.ignored: gate.shown !== "panel"
                 onClicked: gate.connectToPhone()
             }
         }
@@ -200,6 +205,8 @@ Item {
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
+                // Hidden panels are not read out.
+                Accessible.ignored: gate.shown !== "panel" || Bridge.state !== Bridge.Failed
             }
         }
     }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -116,75 +114,51 @@ Rectangle {
                 visible: gate.shown === "content"
                 onVisibleChanged: if (visible) notifications.appear()
 
-                DndBar {
-                    objectName: "dndBar"
-                    visible: view.dndShown
+                // Views that are not shown are not made, so screen readers do not find them.
+                Loader {
+                    active: gate.shown === "content" && view.dndShown
+                    visible: active
                     Layout.fillWidth: true
-                    dnd: view.phoneDnd
-                    onChosen: filter => notifications.setDnd(filter)
-                    Accessible.ignored: !visible
+                    sourceComponent: DndBar {
+                        objectName: "dndBar"
+                        dnd: Bridge.phoneDnd
+                        onChosen: filter => notifications.setDnd(filter)
+                    }
                 }
 
-                ListView {
-                    id: list
+                NotificationGroupList {
                     objectName: "notificationGroups"
                     visible: view.content === "groups"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    clip: true
-                    spacing: 8
-                    topMargin: 16
-                    bottomMargin: 16
-                    reuseItems: false
-                    model: notifications.groups
-                    Accessible.role: Accessible.List
-                    Accessible.name: qsTr("알림")
-                    Accessible.ignored: !visible
+                    controller: notifications
+                    mirrorState: view.mirrorState
+                }
 
-                    add: Transition {
-                        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250 }
-                        NumberAnimation { property: "y"; from: -20; duration: 300; easing.type: Easing.OutBack }
-                    }
-                    remove: Transition {
-                        NumberAnimation { property: "opacity"; to: 0; duration: 250 }
-                        NumberAnimation { property: "x"; to: list.width; duration: 300 }
-                    }
-                    displaced: Transition {
-                        NumberAnimation { properties: "x,y"; duration: 300; easing.type: Easing.OutBack }
-                    }
-
-                    delegate: NotificationGroupCard {
-                        required packageName
-                        required appName
-                        required iconBase64
-                        required items
-                        required clearable
-                        objectName: "card_" + packageName
-                        x: 16
-                        width: ListView.view.width - 32
-                        controller: notifications
-                        mirrorState: view.mirrorState
+                Loader {
+                    active: gate.shown === "content" && view.content === "permission"
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    sourceComponent: PermissionNeededView {
+                        objectName: "notificationPermission"
+                        title: qsTr("알림 접근 권한이 필요해요")
+                        message: qsTr("휴대폰 Quorvanta 앱에서 ‘알림 접근(Notification access)’을 허용하면 폰 알림이 여기에 바로 떠요.")
+                        openPhoneAction: () => notifications.openCompanionApp()
                     }
                 }
 
-                PermissionNeededView {
-                    objectName: "notificationPermission"
-                    visible: view.content === "permission"
+                Loader {
+                    active: gate.shown === "content" && view.content === "empty"
+                    visible: active
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    title: qsTr("알림 접근 권한이 필요해요")
-                    message: qsTr("휴대폰 Quorvanta 앱에서 ‘알림 접근(Notification access)’을 허용하면 폰 알림이 여기에 바로 떠요.")
-                    openPhoneAction: () => notifications.openCompanionApp()
-                }
-
-                EmptyStateView {
-                    objectName: "notificationsEmpty"
-                    visible: view.content === "empty"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    symbol: "bell.slash"
-                    title: qsTr("새 알림이 없어요")
-                    message: qsTr("휴대폰에 알림이 오면 여기에서 바로 확인할 수 있어요.")
+                    sourceComponent: EmptyStateView {
+                        objectName: "notificationsEmpty"
+                        symbol: "bell.slash"
+                        title: qsTr("새 알림이 없어요")
+                        message: qsTr("휴대폰에 알림이 오면 여기에서 바로 확인할 수 있어요.")
+                    }
                 }
             }
         }

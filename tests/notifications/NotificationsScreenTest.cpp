@@ -377,8 +377,10 @@ TEST_F(NotificationsScreenTest, DoNotDisturbShowsThePhonesModeAndChangesItBothWa
             << c.name;
         QuickScene::settle(100);
         EXPECT_EQ(shown("dndBar"), c.barShown) << c.name;
+        if (!c.barShown)
+            continue;
         EXPECT_EQ(find("dndPicker")->isVisible(), c.pickerShown) << c.name;
-        EXPECT_EQ(find("dndNoAccess")->isVisible(), !c.pickerShown && c.barShown) << c.name;
+        EXPECT_EQ(find("dndNoAccess")->isVisible(), !c.pickerShown) << c.name;
         EXPECT_EQ(find("dndPicker")->property("currentIndex").toInt(), c.index) << c.name;
         EXPECT_EQ(find("dndIcon")->property("symbol").toString(), c.symbol) << c.name;
     }
