@@ -802,6 +802,13 @@
     </message>
 </context>
 <context>
+    <name>NotificationGroupList</name>
+    <message>
+        <source>알림</source>
+        <translation>Notifications</translation>
+    </message>
+</context>
+<context>
     <name>NotificationItemRow</name>
     <message>
         <source>새 알림</source>
@@ -937,7 +944,7 @@
     </message>
     <message>
         <source>폰 알림 목록을 다시 불러와요</source>
-        <translation>Reloads the phone's notifications</translation>
+        <translation>Reloads the phone&apos;s notifications</translation>
     </message>
     <message>
         <source>알림 접근 권한이 필요해요</source>

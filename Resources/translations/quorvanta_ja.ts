@@ -802,6 +802,13 @@
     </message>
 </context>
 <context>
+    <name>NotificationGroupList</name>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+</context>
+<context>
     <name>NotificationItemRow</name>
     <message>
         <source>새 알림</source>
