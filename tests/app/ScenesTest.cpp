@@ -19,6 +19,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
 
 #include <gtest/gtest.h>
 
