@@ -3,6 +3,7 @@ import Quorvanta.App
 import Quorvanta.Calls
 import Quorvanta.Files
 import Quorvanta.Gallery
+import Quorvanta.Notifications
 import Quorvanta.Onboarding
 import Quorvanta.Settings
 import Quorvanta.Ui
@@ -14,6 +15,7 @@ MainWindow {
     deviceManager: AppDelegate.deviceManager
     bridge: AppDelegate.bridge.model
     screens: ({
+        "notifications": notificationsScreen,
         "calls": callsScreen,
         "devices": devicesScreen,
         "mirror": mirrorScreen,
@@ -82,6 +84,14 @@ MainWindow {
         id: callsScreen
         CallsContactsView {
             deviceManager: AppDelegate.deviceManager
+        }
+    }
+
+    Component {
+        id: notificationsScreen
+        NotificationsView {
+            deviceManager: AppDelegate.deviceManager
+            mirrorState: MirrorWindowState
         }
     }
 }

@@ -132,7 +132,7 @@ public:
     // Commands the application shell sends.
     QCoro::Task<> ringPhone();
     QCoro::Task<bool> sendSms(QString address, QString body);
-    QCoro::Task<> replyToNotification(QString key, QString text);
+    QCoro::Task<bool> replyToNotification(QString key, QString text);
     QCoro::Task<bool> sendClipboardText(QString text);
     QCoro::Task<bool> pushMacClipboard();
 
@@ -153,8 +153,9 @@ public:
     QCoro::Task<bool> launchApp(QString package);
     QCoro::Task<bool> uninstallApp(QString package);
     QCoro::Task<> openAppOnPhone(InstalledApp app);
-    QCoro::Task<> dismissNotification(QString key);
-    QCoro::Task<> dismissAllNotifications();
+    // True when the phone took the dismissal; only then is the notification removed here.
+    QCoro::Task<bool> dismissNotification(QString key);
+    QCoro::Task<bool> dismissAllNotifications();
     QCoro::Task<> setPhoneDnd(QString filter);
     QCoro::Task<> loadMessages(QString threadId);
     QCoro::Task<QList<SmsMessage>> fetchMessages(QString threadId);
@@ -166,7 +167,8 @@ public:
     QCoro::Task<> setCallAudioRoute(QString route);
     QCoro::Task<> setCallMuted(bool muted);
     QCoro::Task<> sendMediaCommand(QString action);
-    QCoro::Task<> openNotificationOnPhone(BridgeNotification notification);
+    // True when the app opened; only then is the notification dismissed.
+    QCoro::Task<bool> openNotificationOnPhone(BridgeNotification notification);
     const QList<PhoneContact> &phoneContacts() const { return m_phoneContacts; }
     const QList<SmsMessage> &messages() const { return m_messages; }
     QString currentThreadId() const { return m_currentThreadId; }

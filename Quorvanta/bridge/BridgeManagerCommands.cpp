@@ -137,10 +137,12 @@ QCoro::Task<bool> BridgeManager::sendSms(QString address, QString body)
     co_return reply && saysOk(*reply);
 }
 
-QCoro::Task<> BridgeManager::replyToNotification(QString key, QString text)
+QCoro::Task<bool> BridgeManager::replyToNotification(QString key, QString text)
 {
     const QJsonObject payload{{QStringLiteral("key"), key}, {QStringLiteral("text"), text}};
-    co_await request(QStringLiteral("notif.reply"), payload);
+    const auto reply = co_await request(QStringLiteral("notif.reply"), payload);
+    // The reply screens keep the text unless the phone took it.
+    co_return reply && reply->value(QStringLiteral("ok")).toBool(true);
 }
 
 QCoro::Task<bool> BridgeManager::sendClipboardText(QString text)

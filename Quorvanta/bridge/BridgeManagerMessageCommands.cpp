@@ -30,27 +30,37 @@ QList<SmsMessage> mergedThread(QList<SmsMessage> fetched, const QList<SmsMessage
     return fetched;
 }
 
+// A reply that does not refuse: the companion answers {"ok": true}, older ones an empty object.
+bool phoneAgreed(const tl::expected<QJsonObject, BridgeError> &reply)
+{
+    return reply && reply->value(QStringLiteral("ok")).toBool(true);
+}
+
 } // namespace
 
-QCoro::Task<> BridgeManager::dismissNotification(QString key)
+QCoro::Task<bool> BridgeManager::dismissNotification(QString key)
 {
     QPointer<BridgeManager> self(this);
     const QJsonObject payload{{QStringLiteral("key"), key}};
-    co_await request(QStringLiteral("notif.dismiss"), payload);
-    if (!self)
-        co_return;
-    // Gone here whatever the phone said: the user dismissed it.
+    const auto reply = co_await request(QStringLiteral("notif.dismiss"), payload);
+    // Removed here only once the phone took it: a row that vanished while the phone still shows
+    // the notification would look dismissed.
+    if (!self || !phoneAgreed(reply))
+        co_return false;
     QList<BridgeNotification> list = m_notifications;
     list.removeIf([&](const BridgeNotification &entry) { return entry.key == key; });
     setNotifications(std::move(list));
+    co_return true;
 }
 
-QCoro::Task<> BridgeManager::dismissAllNotifications()
+QCoro::Task<bool> BridgeManager::dismissAllNotifications()
 {
     QPointer<BridgeManager> self(this);
-    co_await request(QStringLiteral("notif.dismissAll"));
-    if (self)
-        setNotifications({});
+    const auto reply = co_await request(QStringLiteral("notif.dismissAll"));
+    if (!self || !phoneAgreed(reply))
+        co_return false;
+    setNotifications({});
+    co_return true;
 }
 
 QCoro::Task<> BridgeManager::setPhoneDnd(QString filter)
@@ -146,15 +156,18 @@ QCoro::Task<> BridgeManager::sendMediaCommand(QString action)
     co_await request(QStringLiteral("media.command"), payload);
 }
 
-QCoro::Task<> BridgeManager::openNotificationOnPhone(BridgeNotification notification)
+QCoro::Task<bool> BridgeManager::openNotificationOnPhone(BridgeNotification notification)
 {
     QPointer<BridgeManager> self(this);
     const bool opened = co_await launchApp(notification.package);
     if (!self)
-        co_return;
-    co_await dismissNotification(notification.key);
+        co_return false;
+    // A notification whose app did not open stays on the phone for the user to find there.
+    if (opened)
+        co_await dismissNotification(notification.key);
     if (!self)
-        co_return;
+        co_return opened;
     showToast(opened ? tr("휴대폰에서 ‘%1’을(를) 열었어요").arg(notification.displayAppName())
                      : tr("휴대폰에서 확인하세요"));
+    co_return opened;
 }

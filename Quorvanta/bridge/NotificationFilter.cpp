@@ -27,19 +27,6 @@ QStringList stringArray(const QJsonValue &value)
     return strings;
 }
 
-// Spaces and tabs only: a line break is part of a keyword.
-QString trimmedOfBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
-
 } // namespace
 
 NotificationFilter::NotificationFilter(UserDefaults &defaults, Clock now, QObject *parent)
@@ -112,9 +99,22 @@ void NotificationFilter::setBlocked(const QString &package, bool blocked)
     saveBlockedPackages();
 }
 
+QString NotificationFilter::trimmedKeyword(const QString &text)
+{
+    // Tabs and spaces of every kind (the ideographic one too); a line break is part of a keyword.
+    const auto blank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && blank(text[start]))
+        ++start;
+    while (end > start && blank(text[end - 1]))
+        --end;
+    return text.mid(start, end - start);
+}
+
 void NotificationFilter::addMuteKeyword(const QString &text)
 {
-    const QString keyword = trimmedOfBlanks(text);
+    const QString keyword = trimmedKeyword(text);
     if (keyword.isEmpty() || m_muteKeywords.contains(keyword))
         return;
     m_muteKeywords.append(keyword);

@@ -34,7 +34,9 @@ public:
     bool shouldShow(const BridgeNotification &notification) const;
     Q_INVOKABLE void snooze(const QString &key, qint64 minutes);
     Q_INVOKABLE void setBlocked(const QString &package, bool blocked);
+    // Stores the keyword trimmed; an empty or already stored one is ignored.
     Q_INVOKABLE void addMuteKeyword(const QString &text);
+    static QString trimmedKeyword(const QString &text);
     Q_INVOKABLE void removeMuteKeyword(const QString &keyword);
     // Drops the snoozes whose time has come; their keys.
     QStringList pruneExpiredSnoozes();

@@ -763,6 +763,33 @@
     </message>
 </context>
 <context>
+    <name>DndBar</name>
+    <message>
+        <source>휴대폰 방해 금지</source>
+        <translation>Phone Do Not Disturb</translation>
+    </message>
+    <message>
+        <source>전체 받기</source>
+        <translation>Allow all</translation>
+    </message>
+    <message>
+        <source>중요 알림만</source>
+        <translation>Priority only</translation>
+    </message>
+    <message>
+        <source>알람만</source>
+        <translation>Alarms only</translation>
+    </message>
+    <message>
+        <source>모두 차단</source>
+        <translation>Block all</translation>
+    </message>
+    <message>
+        <source>권한 필요</source>
+        <translation>Permission needed</translation>
+    </message>
+</context>
+<context>
     <name>ErrorStateView</name>
     <message>
         <source>다시 시도</source>
@@ -1433,6 +1460,37 @@
     </message>
 </context>
 <context>
+    <name>MuteKeywordsPopup</name>
+    <message>
+        <source>음소거 키워드</source>
+        <translation>Mute keywords</translation>
+    </message>
+    <message>
+        <source>이 단어가 들어간 휴대폰 알림은 Mac에 표시되지 않아요.</source>
+        <translation>Phone notifications containing these words are not shown on this computer.</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>이 음소거 키워드를 지워요</source>
+        <translation>Remove this mute keyword</translation>
+    </message>
+    <message>
+        <source>아직 없어요</source>
+        <translation>None yet</translation>
+    </message>
+    <message>
+        <source>키워드 추가</source>
+        <translation>Add keyword</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
     <name>NetworkWarningCard</name>
     <message>
         <source>여러 네트워크가 켜져 있어 자동 검색이 막힐 수 있어요</source>
@@ -1449,6 +1507,71 @@
     <message>
         <source>이더넷 끄고 검색</source>
         <translation>Turn Off Ethernet and Search</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationGroupCard</name>
+    <message>
+        <source>모두 지우기</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>이 앱 알림 모두 지우기</source>
+        <translation>Clear all notifications of this app</translation>
+    </message>
+    <message>
+        <source>간략히 보기</source>
+        <translation>Show less</translation>
+    </message>
+    <message>
+        <source>+%1개 더보기</source>
+        <translation>+%1 more</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationGroupList</name>
+    <message>
+        <source>알림</source>
+        <translation>Notifications</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationItemRow</name>
+    <message>
+        <source>새 알림</source>
+        <translation>New notification</translation>
+    </message>
+    <message>
+        <source>폰에서 이 알림 열기</source>
+        <translation>Open this notification on the phone</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>이 알림을 지워요</source>
+        <translation>Dismiss this notification</translation>
+    </message>
+    <message>
+        <source>답장</source>
+        <translation>Reply</translation>
+    </message>
+    <message>
+        <source>답장을 보내지 못했어요. 다시 보내 주세요.</source>
+        <translation>The reply could not be sent. Please send it again.</translation>
+    </message>
+    <message>
+        <source>10분 미루기</source>
+        <translation>Snooze for 10 minutes</translation>
+    </message>
+    <message>
+        <source>1시간 미루기</source>
+        <translation>Snooze for 1 hour</translation>
+    </message>
+    <message>
+        <source>‘%1’ 알림 끄기</source>
+        <translation>Turn off notifications from ‘%1’</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1595,111 @@
     <message>
         <source>테스트 알림 보내기</source>
         <translation>Send a Test Notification</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSettingsPopup</name>
+    <message>
+        <source>알림 설정</source>
+        <translation>Notification settings</translation>
+    </message>
+    <message>
+        <source>폰 알림을 Mac 알림센터로 받기</source>
+        <translation>Receive phone notifications on this computer</translation>
+    </message>
+    <message>
+        <source>배터리 부족·완충 알림</source>
+        <translation>Low battery and fully charged alerts</translation>
+    </message>
+    <message>
+        <source>충전 도달 알림</source>
+        <translation>Charge level alert</translation>
+    </message>
+    <message>
+        <source>충전 알림 기준: %1%</source>
+        <translation>Charge alert at: %1%</translation>
+    </message>
+    <message>
+        <source>인증번호 자동 입력</source>
+        <translation>Fill in verification codes automatically</translation>
+    </message>
+    <message>
+        <source>문자로 온 인증번호를 지금 보고 있는 입력칸에 Ctrl+V로 바로 채워줘요.</source>
+        <translation>Pastes a verification code received by text message into the field you are looking at with Ctrl+V.</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsController</name>
+    <message>
+        <source>휴대폰에서 알림을 지우지 못했어요</source>
+        <translation>The notification could not be dismissed on the phone</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsView</name>
+    <message>
+        <source>알림</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>폰의 모든 알림을 지웁니다</source>
+        <translation>Clears all notifications on the phone</translation>
+    </message>
+    <message>
+        <source>음소거 키워드</source>
+        <translation>Mute keywords</translation>
+    </message>
+    <message>
+        <source>이 단어가 들어간 알림은 Mac에 표시하지 않아요</source>
+        <translation>Notifications containing these words are not shown on this computer</translation>
+    </message>
+    <message>
+        <source>알림 설정</source>
+        <translation>Notification settings</translation>
+    </message>
+    <message>
+        <source>배터리·충전·인증번호 자동 입력 등 알림 동작을 설정해요</source>
+        <translation>Set up battery, charging, verification code and other notification behaviour</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>폰 알림 목록을 다시 불러와요</source>
+        <translation>Reloads the phone&apos;s notifications</translation>
+    </message>
+    <message>
+        <source>알림 접근 권한이 필요해요</source>
+        <translation>Notification access is needed</translation>
+    </message>
+    <message>
+        <source>휴대폰 Quorvanta 앱에서 ‘알림 접근(Notification access)’을 허용하면 폰 알림이 여기에 바로 떠요.</source>
+        <translation>Allow ‘Notification access’ in the Quorvanta app on the phone and phone notifications appear here right away.</translation>
+    </message>
+    <message>
+        <source>새 알림이 없어요</source>
+        <translation>No new notifications</translation>
+    </message>
+    <message>
+        <source>휴대폰에 알림이 오면 여기에서 바로 확인할 수 있어요.</source>
+        <translation>When the phone gets a notification, you can see it here right away.</translation>
+    </message>
+    <message>
+        <source>폰의 알림을 모두 지울까요?</source>
+        <translation>Clear all notifications on the phone?</translation>
+    </message>
+    <message>
+        <source>휴대폰에 표시된 알림도 함께 사라져요. 이 작업은 되돌릴 수 없어요.</source>
+        <translation>The notifications shown on the phone disappear too. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1961,21 @@
     <message>
         <source>개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.</source>
         <translation>No developer options? Go to Settings → About phone and tap ‘Build number’ 7 times.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyField</name>
+    <message>
+        <source>메시지</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>메시지를 보내요</source>
+        <translation>Send the message</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,33 @@
     </message>
 </context>
 <context>
+    <name>DndBar</name>
+    <message>
+        <source>휴대폰 방해 금지</source>
+        <translation>スマートフォンのおやすみモード</translation>
+    </message>
+    <message>
+        <source>전체 받기</source>
+        <translation>すべて受信</translation>
+    </message>
+    <message>
+        <source>중요 알림만</source>
+        <translation>重要な通知のみ</translation>
+    </message>
+    <message>
+        <source>알람만</source>
+        <translation>アラームのみ</translation>
+    </message>
+    <message>
+        <source>모두 차단</source>
+        <translation>すべてブロック</translation>
+    </message>
+    <message>
+        <source>권한 필요</source>
+        <translation>権限が必要</translation>
+    </message>
+</context>
+<context>
     <name>ErrorStateView</name>
     <message>
         <source>다시 시도</source>
@@ -1433,6 +1460,37 @@
     </message>
 </context>
 <context>
+    <name>MuteKeywordsPopup</name>
+    <message>
+        <source>음소거 키워드</source>
+        <translation>ミュートキーワード</translation>
+    </message>
+    <message>
+        <source>이 단어가 들어간 휴대폰 알림은 Mac에 표시되지 않아요.</source>
+        <translation>これらの語を含むスマートフォンの通知はこのコンピュータに表示されません。</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>이 음소거 키워드를 지워요</source>
+        <translation>このミュートキーワードを削除します</translation>
+    </message>
+    <message>
+        <source>아직 없어요</source>
+        <translation>まだありません</translation>
+    </message>
+    <message>
+        <source>키워드 추가</source>
+        <translation>キーワードを追加</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
     <name>NetworkWarningCard</name>
     <message>
         <source>여러 네트워크가 켜져 있어 자동 검색이 막힐 수 있어요</source>
@@ -1449,6 +1507,71 @@
     <message>
         <source>이더넷 끄고 검색</source>
         <translation>イーサネットをオフにして検索</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationGroupCard</name>
+    <message>
+        <source>모두 지우기</source>
+        <translation>すべて消去</translation>
+    </message>
+    <message>
+        <source>이 앱 알림 모두 지우기</source>
+        <translation>このアプリの通知をすべて消去</translation>
+    </message>
+    <message>
+        <source>간략히 보기</source>
+        <translation>表示を減らす</translation>
+    </message>
+    <message>
+        <source>+%1개 더보기</source>
+        <translation>さらに%1件</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationGroupList</name>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationItemRow</name>
+    <message>
+        <source>새 알림</source>
+        <translation>新しい通知</translation>
+    </message>
+    <message>
+        <source>폰에서 이 알림 열기</source>
+        <translation>この通知をスマートフォンで開く</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>이 알림을 지워요</source>
+        <translation>この通知を消去します</translation>
+    </message>
+    <message>
+        <source>답장</source>
+        <translation>返信</translation>
+    </message>
+    <message>
+        <source>답장을 보내지 못했어요. 다시 보내 주세요.</source>
+        <translation>返信を送信できませんでした。もう一度送信してください。</translation>
+    </message>
+    <message>
+        <source>10분 미루기</source>
+        <translation>10分後に再通知</translation>
+    </message>
+    <message>
+        <source>1시간 미루기</source>
+        <translation>1時間後に再通知</translation>
+    </message>
+    <message>
+        <source>‘%1’ 알림 끄기</source>
+        <translation>「%1」の通知をオフ</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1595,111 @@
     <message>
         <source>테스트 알림 보내기</source>
         <translation>テスト通知を送信</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSettingsPopup</name>
+    <message>
+        <source>알림 설정</source>
+        <translation>通知設定</translation>
+    </message>
+    <message>
+        <source>폰 알림을 Mac 알림센터로 받기</source>
+        <translation>スマートフォンの通知をこのコンピュータで受け取る</translation>
+    </message>
+    <message>
+        <source>배터리 부족·완충 알림</source>
+        <translation>バッテリー残量低下・満充電の通知</translation>
+    </message>
+    <message>
+        <source>충전 도달 알림</source>
+        <translation>充電レベルの通知</translation>
+    </message>
+    <message>
+        <source>충전 알림 기준: %1%</source>
+        <translation>充電通知の基準: %1%</translation>
+    </message>
+    <message>
+        <source>인증번호 자동 입력</source>
+        <translation>認証コードを自動入力</translation>
+    </message>
+    <message>
+        <source>문자로 온 인증번호를 지금 보고 있는 입력칸에 Ctrl+V로 바로 채워줘요.</source>
+        <translation>SMSで届いた認証コードを、いま見ている入力欄にCtrl+Vで入力します。</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsController</name>
+    <message>
+        <source>휴대폰에서 알림을 지우지 못했어요</source>
+        <translation>スマートフォンで通知を消去できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsView</name>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>すべて消去</translation>
+    </message>
+    <message>
+        <source>폰의 모든 알림을 지웁니다</source>
+        <translation>スマートフォンのすべての通知を消去します</translation>
+    </message>
+    <message>
+        <source>음소거 키워드</source>
+        <translation>ミュートキーワード</translation>
+    </message>
+    <message>
+        <source>이 단어가 들어간 알림은 Mac에 표시하지 않아요</source>
+        <translation>これらの語を含む通知はこのコンピュータに表示しません</translation>
+    </message>
+    <message>
+        <source>알림 설정</source>
+        <translation>通知設定</translation>
+    </message>
+    <message>
+        <source>배터리·충전·인증번호 자동 입력 등 알림 동작을 설정해요</source>
+        <translation>バッテリー・充電・認証コード自動入力などの通知動作を設定します</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>폰 알림 목록을 다시 불러와요</source>
+        <translation>スマートフォンの通知一覧を再読み込みします</translation>
+    </message>
+    <message>
+        <source>알림 접근 권한이 필요해요</source>
+        <translation>通知へのアクセス権限が必要です</translation>
+    </message>
+    <message>
+        <source>휴대폰 Quorvanta 앱에서 ‘알림 접근(Notification access)’을 허용하면 폰 알림이 여기에 바로 떠요.</source>
+        <translation>スマートフォンのQuorvantaアプリで「通知へのアクセス(Notification access)」を許可すると、通知がすぐここに表示されます。</translation>
+    </message>
+    <message>
+        <source>새 알림이 없어요</source>
+        <translation>新しい通知はありません</translation>
+    </message>
+    <message>
+        <source>휴대폰에 알림이 오면 여기에서 바로 확인할 수 있어요.</source>
+        <translation>スマートフォンに通知が届くと、ここですぐに確認できます。</translation>
+    </message>
+    <message>
+        <source>폰의 알림을 모두 지울까요?</source>
+        <translation>スマートフォンの通知をすべて消去しますか?</translation>
+    </message>
+    <message>
+        <source>휴대폰에 표시된 알림도 함께 사라져요. 이 작업은 되돌릴 수 없어요.</source>
+        <translation>スマートフォンに表示されている通知も消えます。この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1961,21 @@
     <message>
         <source>개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.</source>
         <translation>開発者向けオプションがない場合: 設定 → デバイス情報 →「ビルド番号」を7回タップしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyField</name>
+    <message>
+        <source>메시지</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>메시지를 보내요</source>
+        <translation>メッセージを送信します</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,33 @@
     </message>
 </context>
 <context>
+    <name>DndBar</name>
+    <message>
+        <source>휴대폰 방해 금지</source>
+        <translation>手机勿扰模式</translation>
+    </message>
+    <message>
+        <source>전체 받기</source>
+        <translation>接收全部</translation>
+    </message>
+    <message>
+        <source>중요 알림만</source>
+        <translation>仅重要通知</translation>
+    </message>
+    <message>
+        <source>알람만</source>
+        <translation>仅闹钟</translation>
+    </message>
+    <message>
+        <source>모두 차단</source>
+        <translation>全部屏蔽</translation>
+    </message>
+    <message>
+        <source>권한 필요</source>
+        <translation>需要权限</translation>
+    </message>
+</context>
+<context>
     <name>ErrorStateView</name>
     <message>
         <source>다시 시도</source>
@@ -1433,6 +1460,37 @@
     </message>
 </context>
 <context>
+    <name>MuteKeywordsPopup</name>
+    <message>
+        <source>음소거 키워드</source>
+        <translation>静音关键词</translation>
+    </message>
+    <message>
+        <source>이 단어가 들어간 휴대폰 알림은 Mac에 표시되지 않아요.</source>
+        <translation>包含这些词的手机通知不会显示在这台电脑上。</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>이 음소거 키워드를 지워요</source>
+        <translation>删除此静音关键词</translation>
+    </message>
+    <message>
+        <source>아직 없어요</source>
+        <translation>暂无</translation>
+    </message>
+    <message>
+        <source>키워드 추가</source>
+        <translation>添加关键词</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
     <name>NetworkWarningCard</name>
     <message>
         <source>여러 네트워크가 켜져 있어 자동 검색이 막힐 수 있어요</source>
@@ -1449,6 +1507,71 @@
     <message>
         <source>이더넷 끄고 검색</source>
         <translation>关闭以太网并搜索</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationGroupCard</name>
+    <message>
+        <source>모두 지우기</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>이 앱 알림 모두 지우기</source>
+        <translation>清除此应用的所有通知</translation>
+    </message>
+    <message>
+        <source>간략히 보기</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>+%1개 더보기</source>
+        <translation>还有 %1 条</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationGroupList</name>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationItemRow</name>
+    <message>
+        <source>새 알림</source>
+        <translation>新通知</translation>
+    </message>
+    <message>
+        <source>폰에서 이 알림 열기</source>
+        <translation>在手机上打开此通知</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>이 알림을 지워요</source>
+        <translation>清除此通知</translation>
+    </message>
+    <message>
+        <source>답장</source>
+        <translation>回复</translation>
+    </message>
+    <message>
+        <source>답장을 보내지 못했어요. 다시 보내 주세요.</source>
+        <translation>回复未能发送。请重新发送。</translation>
+    </message>
+    <message>
+        <source>10분 미루기</source>
+        <translation>推迟 10 分钟</translation>
+    </message>
+    <message>
+        <source>1시간 미루기</source>
+        <translation>推迟 1 小时</translation>
+    </message>
+    <message>
+        <source>‘%1’ 알림 끄기</source>
+        <translation>关闭“%1”的通知</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1595,111 @@
     <message>
         <source>테스트 알림 보내기</source>
         <translation>发送测试通知</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSettingsPopup</name>
+    <message>
+        <source>알림 설정</source>
+        <translation>通知设置</translation>
+    </message>
+    <message>
+        <source>폰 알림을 Mac 알림센터로 받기</source>
+        <translation>在这台电脑上接收手机通知</translation>
+    </message>
+    <message>
+        <source>배터리 부족·완충 알림</source>
+        <translation>电量不足和充满提醒</translation>
+    </message>
+    <message>
+        <source>충전 도달 알림</source>
+        <translation>充电达到提醒</translation>
+    </message>
+    <message>
+        <source>충전 알림 기준: %1%</source>
+        <translation>充电提醒阈值：%1%</translation>
+    </message>
+    <message>
+        <source>인증번호 자동 입력</source>
+        <translation>自动填写验证码</translation>
+    </message>
+    <message>
+        <source>문자로 온 인증번호를 지금 보고 있는 입력칸에 Ctrl+V로 바로 채워줘요.</source>
+        <translation>用 Ctrl+V 将短信收到的验证码直接填入当前输入框。</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsController</name>
+    <message>
+        <source>휴대폰에서 알림을 지우지 못했어요</source>
+        <translation>未能在手机上清除通知</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsView</name>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>폰의 모든 알림을 지웁니다</source>
+        <translation>清除手机上的所有通知</translation>
+    </message>
+    <message>
+        <source>음소거 키워드</source>
+        <translation>静音关键词</translation>
+    </message>
+    <message>
+        <source>이 단어가 들어간 알림은 Mac에 표시하지 않아요</source>
+        <translation>不在这台电脑上显示包含这些词的通知</translation>
+    </message>
+    <message>
+        <source>알림 설정</source>
+        <translation>通知设置</translation>
+    </message>
+    <message>
+        <source>배터리·충전·인증번호 자동 입력 등 알림 동작을 설정해요</source>
+        <translation>设置电池、充电、验证码自动填写等通知行为</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>폰 알림 목록을 다시 불러와요</source>
+        <translation>重新加载手机通知列表</translation>
+    </message>
+    <message>
+        <source>알림 접근 권한이 필요해요</source>
+        <translation>需要通知访问权限</translation>
+    </message>
+    <message>
+        <source>휴대폰 Quorvanta 앱에서 ‘알림 접근(Notification access)’을 허용하면 폰 알림이 여기에 바로 떠요.</source>
+        <translation>在手机的 Quorvanta 应用中允许“通知访问（Notification access）”后，手机通知会立即显示在这里。</translation>
+    </message>
+    <message>
+        <source>새 알림이 없어요</source>
+        <translation>没有新通知</translation>
+    </message>
+    <message>
+        <source>휴대폰에 알림이 오면 여기에서 바로 확인할 수 있어요.</source>
+        <translation>手机收到通知后，可以立即在这里查看。</translation>
+    </message>
+    <message>
+        <source>폰의 알림을 모두 지울까요?</source>
+        <translation>清除手机上的所有通知吗？</translation>
+    </message>
+    <message>
+        <source>휴대폰에 표시된 알림도 함께 사라져요. 이 작업은 되돌릴 수 없어요.</source>
+        <translation>手机上显示的通知也会一起消失。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1961,21 @@
     <message>
         <source>개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.</source>
         <translation>如果没有开发者选项：请在 设置 → 关于手机 中连续点按“版本号”7 次。</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyField</name>
+    <message>
+        <source>메시지</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>메시지를 보내요</source>
+        <translation>发送消息</translation>
     </message>
 </context>
 <context>

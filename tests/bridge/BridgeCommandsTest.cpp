@@ -414,7 +414,7 @@ TEST_F(BridgeCommandsTest, AFileGoesToThePhonesDownloadFolderUnderItsOwnName)
     EXPECT_FALSE(QCoro::waitFor(bridge().pushFileToPhone(QUrl::fromLocalFile(folder.filePath("없는 파일")))));
 }
 
-TEST_F(BridgeCommandsTest, NotificationsAreDismissedHereWhateverThePhoneAnswers)
+TEST_F(BridgeCommandsTest, NotificationsAreDismissedHereOnlyWhenThePhoneTookIt)
 {
     connectNow();
     BridgeManager &b = bridge();
@@ -428,10 +428,21 @@ TEST_F(BridgeCommandsTest, NotificationsAreDismissedHereWhateverThePhoneAnswers)
     QCoro::waitFor(b.refreshNotifications());
     ASSERT_EQ(b.notifications().size(), 3);
     setPhone({{"faults", QJsonObject{{"silent", QJsonArray{"notif.dismiss", "notif.dismissAll"}}}}});
-    QCoro::waitFor(b.dismissNotification("a"));
+    // No answer, then a refusal: everything stays.
+    EXPECT_FALSE(QCoro::waitFor(b.dismissNotification("a")));
+    EXPECT_FALSE(QCoro::waitFor(b.dismissAllNotifications()));
+    ASSERT_EQ(b.notifications().size(), 3);
+    setPhone({{"replies", QJsonObject{{"notif.dismiss", QJsonObject{{"ok", false}}},
+                                      {"notif.dismissAll", QJsonObject{{"ok", false}}}}}});
+    EXPECT_FALSE(QCoro::waitFor(b.dismissNotification("a")));
+    EXPECT_FALSE(QCoro::waitFor(b.dismissAllNotifications()));
+    ASSERT_EQ(b.notifications().size(), 3);
+
+    setPhone({});
+    EXPECT_TRUE(QCoro::waitFor(b.dismissNotification("a")));
     ASSERT_EQ(b.notifications().size(), 1);
     EXPECT_EQ(b.notifications()[0].key, QStringLiteral("b"));
-    QCoro::waitFor(b.dismissAllNotifications());
+    EXPECT_TRUE(QCoro::waitFor(b.dismissAllNotifications()));
     EXPECT_TRUE(b.notifications().isEmpty());
     EXPECT_EQ(b.notificationModel()->rowCount(), 0);
 }
@@ -446,10 +457,13 @@ TEST_F(BridgeCommandsTest, OpeningANotificationOnThePhoneLaunchesItsAppDismisses
     EXPECT_EQ(companion.receivedTypes(), QStringList{"notif.dismiss"});
     EXPECT_EQ(b.phoneActionToast(), QStringLiteral("휴대폰에서 ‘카카오톡’을(를) 열었어요"));
 
+    // An app that does not open leaves its notification on the phone.
     simulator.setFault(QStringLiteral("-s R58M shell monkey"), 1, {}, QStringLiteral("error"));
+    companion.clearLogs();
     ASSERT_EQ(b.notifications().size(), 1);
-    QCoro::waitFor(b.openNotificationOnPhone(b.notifications()[0]));
-    EXPECT_TRUE(b.notifications().isEmpty());
+    EXPECT_FALSE(QCoro::waitFor(b.openNotificationOnPhone(b.notifications()[0])));
+    EXPECT_EQ(b.notifications().size(), 1);
+    EXPECT_TRUE(companion.receivedTypes().isEmpty());
     EXPECT_EQ(b.phoneActionToast(), QStringLiteral("휴대폰에서 확인하세요"));
 }
 

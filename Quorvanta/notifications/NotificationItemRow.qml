@@ -1,0 +1,230 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quorvanta.Ui
+import Quorvanta.Notifications
+
+// One phone notification: its title and text, the time or a dismiss button, a reply field when
+// the phone can take a reply, and a tap that opens it on the phone. Clicks on the row's own
+// controls stay with them: the tap area lies beneath.
+Item {
+    id: row
+
+    // One notification as NotificationGroupsModel.itemValue gives it.
+    property var item: ({})
+    property NotificationsController controller
+    // Opens the pop-out mirror window (openPopout()).
+    property var mirrorState: null
+
+    property bool showReply: false
+    property bool sending: false
+    property bool replyFailed: false
+    property bool pressed: false
+
+    readonly property string titleText: item.title !== "" ? item.title
+                                        : item.text !== "" ? item.text : qsTr("새 알림")
+    readonly property string secondaryText: item.title !== "" && item.text !== "" ? item.text : ""
+    readonly property bool hovering: tapArea.containsMouse
+
+    function activate() {
+        if (!row.item.canActivate)
+            return
+        row.pressed = true
+        releaseTimer.restart()
+        row.controller.openOnPhone(row.item.key)
+        if (row.mirrorState)
+            row.mirrorState.openPopout()
+    }
+
+    // The text stays in the field until the phone took it; a failure says so.
+    function sendReply() {
+        const text = composer.text
+        if (text.length === 0 || row.sending)
+            return
+        row.sending = true
+        row.replyFailed = false
+        row.controller.reply(row.item.key, text).then(function (sent) {
+            row.sending = false
+            if (!sent) {
+                row.replyFailed = true
+                return
+            }
+            if (composer.text === text)
+                composer.text = ""
+            row.showReply = false
+        })
+    }
+
+    implicitHeight: content.implicitHeight + 20
+    scale: pressed ? 0.97 : 1
+    Behavior on scale { NumberAnimation { duration: row.pressed ? 80 : 140; easing.type: Easing.OutQuad } }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: secondaryText !== "" ? titleText + ", " + secondaryText : titleText
+    Accessible.description: item.canActivate ? qsTr("폰에서 이 알림 열기") : ""
+    Accessible.onPressAction: row.activate()
+
+    Timer {
+        id: releaseTimer
+        interval: 140
+        onTriggered: row.pressed = false
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: row.item.canActivate && row.hovering ? Theme.subtleFill : "transparent"
+    }
+
+    MouseArea {
+        id: tapArea
+        objectName: "rowTapArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        cursorShape: row.item.canActivate ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                contextMenu.popup()
+            else
+                row.activate()
+        }
+        ToolTip.visible: row.item.canActivate && containsMouse
+        ToolTip.text: qsTr("폰에서 이 알림 열기")
+        ToolTip.delay: 800
+    }
+
+    ColumnLayout {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 4
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Text {
+                objectName: "rowTitle"
+                text: row.titleText
+                font: Theme.body13Medium
+                color: Theme.textPrimary
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                Accessible.ignored: true
+            }
+            Item {
+                implicitWidth: Math.max(timeText.implicitWidth, dismissButton.implicitWidth)
+                implicitHeight: Math.max(timeText.implicitHeight, dismissButton.implicitHeight)
+                Text {
+                    id: timeText
+                    anchors.right: parent.right
+                    visible: !(row.item.clearable && row.hovering)
+                    text: row.item.postTime > 0 ? TextHelpers.listDateLabel(new Date(row.item.postTime)) : ""
+                    font: Theme.caption11
+                    color: Theme.textTertiary
+                    Accessible.ignored: true
+                }
+                ToolbarIconButton {
+                    id: dismissButton
+                    objectName: "rowDismissButton"
+                    anchors.right: parent.right
+                    visible: row.item.clearable === true
+                    opacity: row.hovering || visualFocus ? 1 : 0
+                    text: qsTr("지우기")
+                    symbol: "xmark.circle.fill"
+                    help: qsTr("이 알림을 지워요")
+                    tint: Theme.textTertiary
+                    onClicked: row.controller.dismiss(row.item.key)
+                }
+            }
+        }
+        Text {
+            objectName: "rowSecondary"
+            visible: row.secondaryText !== ""
+            text: row.secondaryText
+            font: Theme.body13
+            color: Theme.textSecondary
+            maximumLineCount: 4
+            elide: Text.ElideRight
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Accessible.ignored: true
+        }
+        Button {
+            id: replyButton
+            objectName: "replyButton"
+            visible: row.item.canReply === true && !row.showReply
+            text: qsTr("답장")
+            icon.name: ""
+            flat: true
+            font: Theme.caption12
+            onClicked: {
+                row.showReply = true
+                composer.focusField()
+            }
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Accessible.onPressAction: replyButton.clicked()
+            Accessible.ignored: !visible
+            contentItem: RowLayout {
+                spacing: 4
+                SymbolIcon {
+                    symbol: "arrowshape.turn.up.left"
+                    pointSize: 11
+                    color: Theme.brandAccent
+                }
+                Text {
+                    text: replyButton.text
+                    font: replyButton.font
+                    color: Theme.brandAccent
+                }
+            }
+        }
+        ReplyField {
+            id: composer
+            objectName: "replyField"
+            visible: row.item.canReply === true && row.showReply
+            enabled: !row.sending
+            Layout.fillWidth: true
+            onSend: row.sendReply()
+        }
+        Text {
+            objectName: "replyFailure"
+            visible: row.replyFailed
+            text: qsTr("답장을 보내지 못했어요. 다시 보내 주세요.")
+            font: Theme.caption11
+            color: Theme.danger
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
+        }
+    }
+
+    Menu {
+        id: contextMenu
+        objectName: "rowContextMenu"
+        MenuItem {
+            objectName: "snooze10"
+            text: qsTr("10분 미루기")
+            onTriggered: row.controller.snooze(row.item.key, 10)
+        }
+        MenuItem {
+            objectName: "snooze60"
+            text: qsTr("1시간 미루기")
+            onTriggered: row.controller.snooze(row.item.key, 60)
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "blockApp"
+            text: qsTr("‘%1’ 알림 끄기").arg(row.item.appName)
+            onTriggered: row.controller.block(row.item.package)
+        }
+    }
+}
