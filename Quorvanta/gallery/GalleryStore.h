@@ -38,7 +38,6 @@ public:
     static constexpr int listingLimit = 120;
     static constexpr int batchSize = 6;
     static constexpr int toastMilliseconds = 2500;
-    static constexpr const char *phoneFolder = "/sdcard/Pictures/Quorvanta";
 
     explicit GalleryStore(QObject *parent = nullptr);
     GalleryStore(ADBManager &adb, UserDefaults &defaults, QString cacheDir, QObject *parent = nullptr);
@@ -89,12 +88,6 @@ public:
     Q_INVOKABLE void saveSelected(const QString &folder = {});
     // Asks for a folder, then saves the selection there; a cancelled choice saves nothing.
     Q_INVOKABLE void chooseFolderAndSaveSelected();
-    // Edited bytes into the folder (the default folder when empty) under a free name.
-    Q_INVOKABLE void saveToMac(const QByteArray &data, const QString &name, const QString &folder = {});
-    // Edited bytes onto the phone of the last load, under a name no phone file has yet.
-    Q_INVOKABLE void saveToPhone(const QByteArray &data, const QString &name);
-    // The task of the last saveToPhone, for tests.
-    QCoro::Task<> sendToPhone(QByteArray data, QString name);
 
 signals:
     void photosChanged();
@@ -104,7 +97,6 @@ signals:
     void selectingChanged();
     void selectionChanged();
     void revisionChanged();
-    void phoneSaveFinished();
 
 private:
     QCoro::Task<> cachePhoto(int generation, int index, QString serial, QString remote);
