@@ -3,7 +3,7 @@
 #include "adb/PhoneShell.h"
 #include "files/Breadcrumb.h"
 #include "files/FileLabels.h"
-#include "files/LocalDestination.h"
+#include "platform/LocalDestination.h"
 #include "files/PhoneFileMimeData.h"
 #include "files/PhoneFilePull.h"
 #include "files/PrivateFolders.h"

@@ -1,6 +1,6 @@
 #include "files/PhoneFilePull.h"
 
-#include "files/LocalDestination.h"
+#include "platform/LocalDestination.h"
 
 #include <QDir>
 #include <QFile>

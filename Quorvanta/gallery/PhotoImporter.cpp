@@ -2,6 +2,8 @@
 
 #include "adb/ADBManager.h"
 #include "gallery/LocalFiles.h"
+#include "platform/FileName.h"
+#include "platform/LocalDestination.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
 #include "platform/notifier/SystemNotifier.h"
@@ -99,10 +101,10 @@ QCoro::Task<int> PhotoImporter::poll(QString serial)
     int imported = 0;
     for (qsizetype i = 0; i < fresh.size(); ++i) {
         const ADBManager::PhotoEntry &entry = fresh[i];
-        const std::optional<QString> name = LocalFiles::safeName(LocalFiles::lastComponent(entry.path));
-        bool dealtWith = !name;
-        if (name) {
-            const bool arrived = co_await importPicture(serial, entry.path, *name);
+        const QString name = FileName::lastComponent(entry.path);
+        bool dealtWith = !FileName::isPlain(name);
+        if (!dealtWith) {
+            const bool arrived = co_await importPicture(serial, entry.path, name);
             if (!self)
                 co_return imported;
             if (arrived) {
@@ -143,7 +145,10 @@ QCoro::Task<bool> PhotoImporter::importPicture(QString serial, QString remote, Q
         co_return false;
     }
     QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    co_return LocalFiles::moveToUniqueName(temporary, folder, name).has_value();
+    if (LocalDestination::moveOntoFreeName(temporary, folder, name))
+        co_return true;
+    QFile::remove(temporary);
+    co_return false;
 }
 
 // Written through at once (atomically, by the store's save file).

@@ -58,8 +58,6 @@ private:
     ADBManager &adb() const;
     UserDefaults &defaults() const;
     static QFuture<std::optional<QByteArray>> bytesOf(const Picture &picture);
-    // Writes into the folder under the name or its first free numbered form; the written path.
-    static std::optional<QString> writeUnique(const QString &folder, const QString &name, const QByteArray &bytes);
     QCoro::Task<std::optional<QString>> freePhoneName(QString serial, QString name);
     void show(const QString &message);
 

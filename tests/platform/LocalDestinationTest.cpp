@@ -1,7 +1,10 @@
-#include "files/LocalDestination.h"
+#include "platform/FileName.h"
+#include "platform/LocalDestination.h"
+#include "platform/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,6 +78,70 @@ TEST(LocalDestinationTest, AFinishedFileNeverReplacesAnother)
     EXPECT_EQ(readFile(folder.filePath("a.txt")), "mine");
     EXPECT_EQ(readFile(folder.filePath("a (2).txt")), "mine too");
     EXPECT_FALSE(QFile::exists(partial));
+}
+
+TEST(FileNameTest, PhoneNamesThatCouldLeaveTheFolderOrHideTextAreRefused)
+{
+    const QStringList refused = {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b.jpg"),
+                                 QStringLiteral("../x.jpg"), QStringLiteral("a\nb.jpg"), QStringLiteral("a\rb.jpg"),
+                                 QStringLiteral("tab\t.jpg"), QStringLiteral("esc\x1b[2J.jpg"),
+                                 QString::fromUtf16(u"c1\u0085.jpg"), QStringLiteral("del\x7f.jpg"),
+                                 QString(QChar(0)) + QStringLiteral(".jpg")};
+    for (const QString &name : refused)
+        EXPECT_FALSE(FileName::isPlain(name)) << name.toStdString();
+    const QStringList kept = {QStringLiteral("IMG_1.jpg"), QStringLiteral(" blank .jpg"), QStringLiteral("it's $(x).jpg"),
+                              QString::fromUtf8("사진 1.heic"), QStringLiteral("...jpg"), QString(240, QLatin1Char('a'))};
+    for (const QString &name : kept)
+        EXPECT_TRUE(FileName::isPlain(name)) << name.toStdString();
+}
+
+TEST(FileNameTest, LastComponentOfPhonePaths)
+{
+    EXPECT_EQ(FileName::lastComponent(QStringLiteral("/sdcard/DCIM/Camera/a.jpg")), QStringLiteral("a.jpg"));
+    EXPECT_EQ(FileName::lastComponent(QStringLiteral("/sdcard/DCIM/")), QStringLiteral("DCIM"));
+    EXPECT_EQ(FileName::lastComponent(QStringLiteral("///")), QStringLiteral("///"));
+}
+
+TEST(LocalDestinationTest, TakenNamesGetTheNextFreeNumber)
+{
+    QTemporaryDir folder;
+    for (const char *taken : {"a.jpg", "a (2).jpg", "x", ".hidden", "photo.tar.gz"})
+        writeFile(folder.filePath(QString::fromLatin1(taken)), "old");
+    const struct
+    {
+        const char *name;
+        const char *expected;
+    } cases[] = {
+        {"a.jpg", "a (3).jpg"}, {"x", "x (2)"}, {".hidden", ".hidden (2)"}, {"photo.tar.gz", "photo.tar (2).gz"},
+        {"new.png", "new.png"},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(LocalDestination::writeOntoFreeName(folder.path(), QString::fromLatin1(entry.name), "new"),
+                  folder.filePath(QString::fromLatin1(entry.expected)))
+            << entry.name;
+}
+
+TEST(LocalDestinationTest, PlacingAFileNeverReplacesOneAndLeavesNoTemporaryBehind)
+{
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("a.jpg")), "first");
+
+    const auto written = LocalDestination::writeOntoFreeName(folder.path(), QStringLiteral("a.jpg"), "second");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, folder.filePath(QStringLiteral("a (2).jpg")));
+    EXPECT_EQ(readFile(folder.filePath(QStringLiteral("a.jpg"))), "first");
+    EXPECT_EQ(readFile(*written), "second");
+
+    EXPECT_FALSE(LocalDestination::copyOntoFreeName(folder.path(), QStringLiteral("b.jpg"), folder.filePath(QStringLiteral("gone"))));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST(PrivateFolderTest, PrivateFoldersAreTheUsersAlone)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("cache/gallery"));
+    ASSERT_TRUE(PrivateFolder::make(folder));
+    EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, QFile::Permissions());
 }
 
 } // namespace
