@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -353,16 +352,7 @@ void GalleryStore::setLocalPath(int index, const QString &path)
 
 void GalleryStore::showToast(const QString &text)
 {
-    if (m_toast != text) {
-        m_toast = text;
-        emit toastChanged();
-    }
-    QTimer::singleShot(toastMilliseconds, this, [this, text] {
-        if (m_toast != text)
-            return;
-        m_toast.clear();
-        emit toastChanged();
-    });
+    m_toast.show(text);
 }
 
 void GalleryStore::bumpRevision()

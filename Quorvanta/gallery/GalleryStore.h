@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gallery/GalleryPhoto.h"
+#include "ui/TimedText.h"
 
 #include <QObject>
 #include <QPointer>
@@ -48,7 +49,7 @@ public:
     const QList<GalleryPhoto> &photos() const { return m_photos; }
     int count() const { return int(m_photos.size()); }
     bool isLoading() const { return m_loading; }
-    QString toast() const { return m_toast; }
+    QString toast() const { return m_toast.text(); }
     QString serial() const { return m_serial; }
     bool isSelecting() const { return m_selecting; }
     void setSelecting(bool selecting);
@@ -113,7 +114,7 @@ private:
     QString m_cacheDir;
     QList<GalleryPhoto> m_photos;
     bool m_loading = false;
-    QString m_toast;
+    TimedText m_toast{this, std::chrono::milliseconds(toastMilliseconds), [this] { emit toastChanged(); }};
     QString m_serial;
     QString m_phoneId;
     bool m_selecting = false;

@@ -14,15 +14,12 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QtConcurrent>
 
 #include <QCoro/QCoroFuture>
 
 namespace {
-
-constexpr int toastMilliseconds = 2500;
 
 QString savedToPhoneText()
 {
@@ -78,16 +75,7 @@ QString PhotoSaver::defaultSaveFolder() const
 
 void PhotoSaver::show(const QString &message)
 {
-    if (m_toast != message) {
-        m_toast = message;
-        emit toastChanged();
-    }
-    QTimer::singleShot(toastMilliseconds, this, [this, message] {
-        if (m_toast == message) {
-            m_toast.clear();
-            emit toastChanged();
-        }
-    });
+    m_toast.show(message);
 }
 
 QFuture<std::optional<QByteArray>> PhotoSaver::bytesOf(const Picture &picture)

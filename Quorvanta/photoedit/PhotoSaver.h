@@ -3,6 +3,7 @@
 #include "adb/ADBManager.h"
 #include "photoedit/PhotoEdit.h"
 #include "platform/UserDefaults.h"
+#include "ui/TimedText.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -42,7 +43,7 @@ public:
     void setAdbManager(ADBManager *adb) { m_adb = adb; }
     void setUserDefaults(UserDefaults *defaults) { m_defaults = defaults; }
 
-    QString toast() const { return m_toast; }
+    QString toast() const { return m_toast.text(); }
 
     // The folder named by the setting "galleryFolder" when it exists, else the user's Downloads.
     QString defaultSaveFolder() const;
@@ -63,5 +64,5 @@ private:
 
     QPointer<ADBManager> m_adb;
     QPointer<UserDefaults> m_defaults;
-    QString m_toast;
+    TimedText m_toast{this, std::chrono::milliseconds(2500), [this] { emit toastChanged(); }};
 };
