@@ -3,6 +3,7 @@
 #include "adb/ADBManager.h"
 #include "gallery/GalleryCacheKey.h"
 #include "gallery/LocalFiles.h"
+#include "photoedit/PhotoSaver.h"
 #include "platform/LocalDestination.h"
 #include "platform/Log.h"
 #include "platform/PrivateFolder.h"
@@ -259,10 +260,7 @@ void GalleryStore::cancelSelection()
 
 QString GalleryStore::defaultSaveFolder() const
 {
-    const std::optional<QJsonValue> stored = m_defaults.object(QStringLiteral("galleryFolder"));
-    if (stored && stored->isString() && QFileInfo::exists(stored->toString()))
-        return stored->toString();
-    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return PhotoSaver::saveFolderOf(m_defaults);
 }
 
 QString GalleryStore::defaultSaveFolderName() const

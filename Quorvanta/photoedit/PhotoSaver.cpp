@@ -67,7 +67,12 @@ UserDefaults &PhotoSaver::defaults() const
 
 QString PhotoSaver::defaultSaveFolder() const
 {
-    const QString chosen = defaults().stringValue(QStringLiteral("galleryFolder"));
+    return saveFolderOf(defaults());
+}
+
+QString PhotoSaver::saveFolderOf(const UserDefaults &defaults)
+{
+    const QString chosen = defaults.stringValue(QStringLiteral("galleryFolder"));
     if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
         return chosen;
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);

@@ -47,6 +47,7 @@ public:
 
     // The folder named by the setting "galleryFolder" when it exists, else the user's Downloads.
     QString defaultSaveFolder() const;
+    static QString saveFolderOf(const UserDefaults &defaults);
 
     // Both report through the toast and return whether the picture was saved.
     QCoro::Task<bool> saveToComputer(Picture picture, QString name, QString folder = {});
