@@ -5,7 +5,7 @@
 #include "files/FileLabels.h"
 #include "platform/LocalDestination.h"
 #include "files/PhoneFileMimeData.h"
-#include "files/PhoneFilePull.h"
+#include "adb/PhoneFilePull.h"
 #include "files/PrivateFolders.h"
 #include "platform/Log.h"
 
