@@ -17,8 +17,8 @@ class DateLabels;
 class UserDefaults;
 
 // The gallery's model: the newest pictures of the phone, their cached copies (pulled six at a
-// time into a private cache folder), the day sections, the multi-selection, saves into a local
-// folder and edited pictures sent back to the phone, with a short status toast. Main thread only.
+// time into a private cache folder), the day sections, the multi-selection and saves into a local
+// folder, with a short status toast (the preview's saves go through PhotoSaver). Main thread only.
 // A listing belongs to the phone it was made for: a change of phone drops it, and the results of
 // a load that was overtaken are dropped.
 class GalleryStore : public QObject
