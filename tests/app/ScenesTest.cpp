@@ -20,6 +20,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_FilesPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_PhotoEditPlugin)
 
 #include <gtest/gtest.h>
 

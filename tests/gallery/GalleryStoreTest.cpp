@@ -57,8 +57,7 @@ protected:
 
     QStringList leftovers() const
     {
-        return QDir(cache.path()).entryList({QStringLiteral(".pull-*"), QStringLiteral("edit-*")},
-                                            QDir::Files | QDir::Hidden);
+        return QDir(cache.path()).entryList({QStringLiteral(".pull-*")}, QDir::Files | QDir::Hidden);
     }
 
     PhoneSimulator simulator;
