@@ -38,10 +38,11 @@ Item {
         previewSheet.serial = store.serial
         previewSheet.open()
     }
-    GalleryPhone {
+    ConnectedPhone {
         id: phone
         deviceManager: page.deviceManager
-        onPhoneChanged: page.showPhone()
+        onPhoneIdChanged: page.showPhone()
+        onSerialChanged: page.showPhone()
     }
     Component.onCompleted: showPhone()
 
