@@ -128,6 +128,8 @@ public:
     static QList<AdbDevice> parseDevices(const QString &text);
     static QList<DirEntry> parseLongListing(const QString &text);
     // "stat -c '%Y %n'" lines to a map from path to date.
+    // The picture files of an "ls" listing, in its order; names that are no plain file name are left out.
+    static QStringList parsePictureNames(const QString &text);
     static QHash<QString, double> parsePhotoDates(const QString &text);
 
 Q_SIGNALS:

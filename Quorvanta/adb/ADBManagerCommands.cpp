@@ -17,14 +17,6 @@ const QString photoFolders[] = {
     QStringLiteral("/sdcard/Download"),
 };
 
-bool isPictureName(const QString &lowerCaseName)
-{
-    static const QString extensions[] = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".png"),
-                                         QStringLiteral(".heic")};
-    return std::any_of(std::begin(extensions), std::end(extensions),
-                       [&](const QString &extension) { return lowerCaseName.endsWith(extension); });
-}
-
 QStringList onPhone(const QString &serial, const QStringList &arguments)
 {
     return QStringList{QStringLiteral("-s"), serial} + arguments;
@@ -131,11 +123,9 @@ QCoro::Task<QList<ADBManager::PhotoEntry>> ADBManager::listPhotos(QString serial
         const auto listing = co_await run(arguments);
         if (!listing)
             continue;
-        // Names are kept exactly (no trimming): blanks at their edges are part of the file name.
-        for (QStringView name : TextLines::nonEmptyLines(listing->stdoutText)) {
-            const QString fileName = name.toString();
+        for (const QString &fileName : parsePictureNames(listing->stdoutText)) {
             const QString lowerCaseName = fileName.toLower();
-            if (!isPictureName(lowerCaseName) || takenNames.contains(lowerCaseName))
+            if (takenNames.contains(lowerCaseName))
                 continue;
             takenNames.insert(lowerCaseName);
             paths.append(folder + QLatin1Char('/') + fileName);

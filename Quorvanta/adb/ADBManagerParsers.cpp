@@ -2,6 +2,7 @@
 #include "adb/ADBManager.h"
 
 #include "adb/TextLines.h"
+#include "platform/FileName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,16 +35,6 @@ QList<Column> blankSeparatedColumns(QStringView line)
 bool isListingTypeLetter(QChar letter)
 {
     return QStringView(u"dlbcps-").contains(letter);
-}
-
-// A name that can only be one file of the listed folder: phone names end up in local paths
-// and in phone paths built from the folder.
-bool isPlainFileName(QStringView name)
-{
-    if (name.isEmpty())
-        return false;
-    return std::none_of(name.begin(), name.end(),
-                        [](QChar c) { return c == u'/' || c.category() == QChar::Other_Control; });
 }
 
 AdbDevice parseTransport(QStringView serial, QStringView state, const QList<QStringView> &fields)
@@ -128,7 +119,7 @@ QList<ADBManager::DirEntry> ADBManager::parseLongListing(const QString &text)
             continue;
         // No file name holds a separator or a control character: such a line was forged by a
         // newline in the name of the entry before it.
-        if (!isPlainFileName(name)) {
+        if (!FileName::isPlain(name)) {
             if (previous)
                 entries.removeLast();
             continue;
@@ -141,6 +132,22 @@ QList<ADBManager::DirEntry> ADBManager::parseLongListing(const QString &text)
         previousWasEntry = true;
     }
     return entries;
+}
+
+QStringList ADBManager::parsePictureNames(const QString &text)
+{
+    static const QString extensions[] = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".png"),
+                                         QStringLiteral(".heic")};
+    QStringList names;
+    // Names are kept exactly (no trimming): blanks at their edges are part of the file name.
+    for (QStringView line : TextLines::nonEmptyLines(text)) {
+        const QString lowerCaseName = line.toString().toLower();
+        const bool picture = std::any_of(std::begin(extensions), std::end(extensions),
+                                         [&](const QString &extension) { return lowerCaseName.endsWith(extension); });
+        if (picture && FileName::isPlain(line))
+            names.append(line.toString());
+    }
+    return names;
 }
 
 QHash<QString, double> ADBManager::parsePhotoDates(const QString &text)

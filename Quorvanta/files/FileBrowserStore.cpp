@@ -3,9 +3,9 @@
 #include "adb/PhoneShell.h"
 #include "files/Breadcrumb.h"
 #include "files/FileLabels.h"
-#include "files/LocalDestination.h"
+#include "platform/LocalDestination.h"
 #include "files/PhoneFileMimeData.h"
-#include "files/PhoneFilePull.h"
+#include "adb/PhoneFilePull.h"
 #include "files/PrivateFolders.h"
 #include "platform/Log.h"
 
@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -363,19 +362,9 @@ void FileBrowserStore::setLoading(bool loading)
     emit loadingChanged();
 }
 
-// Every text goes after its lifetime unless a newer one replaced it.
 void FileBrowserStore::showToast(const QString &text)
 {
-    if (text != m_toast) {
-        m_toast = text;
-        emit toastChanged();
-    }
-    QTimer::singleShot(m_toastLifetime, this, [this, text] {
-        if (m_toast != text)
-            return;
-        m_toast.clear();
-        emit toastChanged();
-    });
+    m_toast.show(text);
 }
 
 void FileBrowserStore::refreshVisibleModel()

@@ -2,6 +2,7 @@
 
 #include "adb/ADBManager.h"
 #include "platform/RecordListModel.h"
+#include "ui/TimedText.h"
 #include "windows/ConnectedPhoneTracker.h"
 
 #include <QList>
@@ -69,10 +70,10 @@ public:
     int visibleCount() const { return m_visibleModel.rowCount(); }
     int hiddenCount() const;
     bool loading() const { return m_loading; }
-    QString toast() const { return m_toast; }
+    QString toast() const { return m_toast.text(); }
     bool showSystem() const { return m_showSystem; }
     void setShowSystem(bool show);
-    void setToastLifetime(std::chrono::milliseconds lifetime) { m_toastLifetime = lifetime; }
+    void setToastLifetime(std::chrono::milliseconds lifetime) { m_toast.setLifetime(lifetime); }
 
     QString childPath(const QString &name) const;
 
@@ -121,8 +122,7 @@ private:
     QString m_listedPath;
     RecordListModel m_visibleModel;
     bool m_loading = false;
-    QString m_toast;
+    TimedText m_toast{this, defaultToastLifetime, [this] { emit toastChanged(); }};
     bool m_showSystem = false;
     quint64 m_generation = 0;
-    std::chrono::milliseconds m_toastLifetime = defaultToastLifetime;
 };

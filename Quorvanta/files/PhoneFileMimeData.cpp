@@ -1,6 +1,6 @@
 #include "files/PhoneFileMimeData.h"
 
-#include "files/PhoneFilePull.h"
+#include "adb/PhoneFilePull.h"
 #include "files/PrivateFolders.h"
 #include "platform/Log.h"
 

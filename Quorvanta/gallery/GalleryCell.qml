@@ -121,7 +121,7 @@ Item {
     Drag.active: drag.active
     Drag.dragType: Drag.Automatic
     Drag.supportedActions: Qt.CopyAction
-    Drag.mimeData: ({ "text/uri-list": String(cell.photo.localUrl ?? "") })
+    Drag.mimeData: ({ "text/uri-list": String(cell.photo.localURL ?? "") })
 
     AbstractButton {
         id: saveButton

@@ -1,8 +1,8 @@
 #include "gallery/GalleryPhoto.h"
 
-#include "gallery/LocalFiles.h"
+#include "platform/FileName.h"
 
 QString GalleryPhoto::fileName() const
 {
-    return LocalFiles::lastComponent(remote);
+    return FileName::lastComponent(remote);
 }

@@ -1,10 +1,12 @@
 #include "gallery/GalleryStore.h"
 
 #include "adb/ADBManager.h"
-#include "adb/PhoneShell.h"
 #include "gallery/GalleryCacheKey.h"
 #include "gallery/LocalFiles.h"
+#include "photoedit/PhotoSaver.h"
+#include "platform/LocalDestination.h"
 #include "platform/Log.h"
+#include "platform/PrivateFolder.h"
 #include "platform/UserDefaults.h"
 #include "ui/DateLabels.h"
 
@@ -15,7 +17,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -25,11 +26,6 @@ namespace {
 
 // Pictures dated before 2000 have no trustworthy date.
 constexpr qint64 datedFrom = 946684800;
-
-QString phoneFolderPath()
-{
-    return QString::fromLatin1(GalleryStore::phoneFolder);
-}
 
 } // namespace
 
@@ -44,9 +40,9 @@ GalleryStore::GalleryStore(ADBManager &adb, UserDefaults &defaults, QString cach
     , m_defaults(defaults)
     , m_cacheDir(std::move(cacheDir))
 {
-    if (!LocalFiles::makePrivateFolder(m_cacheDir))
-        qCWarning(Log::app) << "gallery cache folder not made:" << m_cacheDir;
-    LocalFiles::removeLeftovers(m_cacheDir, {QStringLiteral(".pull-*"), QStringLiteral("edit-*")});
+    if (const auto made = PrivateFolder::make(m_cacheDir); !made)
+        qCWarning(Log::app) << "gallery cache folder not made:" << made.error();
+    LocalFiles::removeLeftovers(m_cacheDir, {QStringLiteral(".pull-*")});
 }
 
 QString GalleryStore::defaultCacheDir()
@@ -77,10 +73,6 @@ QCoro::Task<> GalleryStore::load(QString serial)
 
     QList<GalleryPhoto> photos;
     for (const ADBManager::PhotoEntry &entry : entries) {
-        if (!LocalFiles::safeName(LocalFiles::lastComponent(entry.path))) {
-            qCWarning(Log::adb) << "picture with an unusable name left out:" << entry.path;
-            continue;
-        }
         photos.append({QUuid::createUuid(), entry.path, entry.date, {}});
     }
     setPhotos(photos);
@@ -228,7 +220,7 @@ QVariantMap GalleryStore::photoAt(int index) const
             {QStringLiteral("date"), photo.date},
             {QStringLiteral("fileName"), photo.fileName()},
             {QStringLiteral("localPath"), photo.localPath},
-            {QStringLiteral("localUrl"), photo.hasFile() ? QUrl::fromLocalFile(photo.localPath) : QUrl()},
+            {QStringLiteral("localURL"), photo.hasFile() ? QUrl::fromLocalFile(photo.localPath) : QUrl()},
             {QStringLiteral("hasFile"), photo.hasFile()},
             {QStringLiteral("selected"), m_selected.contains(photo.id)}};
 }
@@ -268,10 +260,7 @@ void GalleryStore::cancelSelection()
 
 QString GalleryStore::defaultSaveFolder() const
 {
-    const std::optional<QJsonValue> stored = m_defaults.object(QStringLiteral("galleryFolder"));
-    if (stored && stored->isString() && QFileInfo::exists(stored->toString()))
-        return stored->toString();
-    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return PhotoSaver::saveFolderOf(m_defaults);
 }
 
 QString GalleryStore::defaultSaveFolderName() const
@@ -284,8 +273,7 @@ void GalleryStore::save(const QList<GalleryPhoto> &photos, const QString &folder
     QDir().mkpath(folder);
     int saved = 0;
     for (const GalleryPhoto &photo : photos) {
-        const std::optional<QString> name = LocalFiles::safeName(photo.fileName());
-        if (photo.hasFile() && name && LocalFiles::copyUnique(folder, *name, photo.localPath))
+        if (photo.hasFile() && LocalDestination::copyOntoFreeName(folder, photo.fileName(), photo.localPath))
             ++saved;
     }
     const QString folderName = QFileInfo(folder).fileName();
@@ -327,71 +315,6 @@ void GalleryStore::chooseFolderAndSaveSelected()
     dialog->open();
 }
 
-void GalleryStore::saveToMac(const QByteArray &data, const QString &name, const QString &folder)
-{
-    const QString target = folder.isEmpty() ? defaultSaveFolder() : folder;
-    QDir().mkpath(target);
-    const std::optional<QString> safe = LocalFiles::safeName(LocalFiles::lastComponent(name));
-    if (safe && LocalFiles::writeUnique(target, *safe, data))
-        showToast(tr("‘%1’ 폴더에 저장했어요").arg(QFileInfo(target).fileName()));
-    else
-        showToast(tr("저장하지 못했어요. 다시 시도해 주세요."));
-}
-
-void GalleryStore::saveToPhone(const QByteArray &data, const QString &name)
-{
-    sendToPhone(data, name);
-}
-
-QCoro::Task<> GalleryStore::sendToPhone(QByteArray data, QString name)
-{
-    QPointer<GalleryStore> self(this);
-    const QString serial = m_serial;
-    const std::optional<QString> safe = LocalFiles::safeName(LocalFiles::lastComponent(name));
-    if (serial.isEmpty() || !safe) {
-        showToast(tr("휴대폰에 저장하지 못했어요."));
-        emit phoneSaveFinished();
-        co_return;
-    }
-    const QString temporary = LocalFiles::makeTemporaryFile(m_cacheDir, QStringLiteral("edit-"));
-    QFile file(temporary);
-    if (temporary.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()) {
-        QFile::remove(temporary);
-        showToast(tr("저장하지 못했어요."));
-        emit phoneSaveFinished();
-        co_return;
-    }
-    file.close();
-
-    ADBManager &adb = m_adb;
-    const QString folder = phoneFolderPath();
-    const QStringList makeFolder{QStringLiteral("-s"), serial, QStringLiteral("shell"), QStringLiteral("mkdir"),
-                                 QStringLiteral("-p"), folder};
-    co_await adb.run(makeFolder);
-    // A file of that name on the phone is kept: the edit goes under the next free name.
-    QSet<QString> taken;
-    if (const auto listing = co_await adb.listDirectory(serial, folder))
-        for (const ADBManager::DirEntry &entry : *listing)
-            taken.insert(entry.name);
-    QString phoneName = *safe;
-    for (int n = 2; taken.contains(phoneName); ++n)
-        phoneName = LocalFiles::numberedName(*safe, n);
-    const QString remote = folder + QLatin1Char('/') + phoneName;
-    const auto pushed = co_await adb.push(serial, temporary, remote);
-    if (pushed) {
-        const QStringList announce{QStringLiteral("-s"), serial, QStringLiteral("shell"), QStringLiteral("am"),
-                                   QStringLiteral("broadcast"), QStringLiteral("-a"),
-                                   QStringLiteral("android.intent.action.MEDIA_SCANNER_SCAN_FILE"), QStringLiteral("-d"),
-                                   PhoneShell::quote(QStringLiteral("file://") + remote)};
-        co_await adb.run(announce);
-    }
-    QFile::remove(temporary);
-    if (!self)
-        co_return;
-    showToast(pushed ? tr("휴대폰 ‘Pictures/Quorvanta’에 저장했어요") : tr("휴대폰에 저장하지 못했어요."));
-    emit phoneSaveFinished();
-}
-
 void GalleryStore::setPhotos(QList<GalleryPhoto> photos)
 {
     if (m_photos == photos)
@@ -427,16 +350,7 @@ void GalleryStore::setLocalPath(int index, const QString &path)
 
 void GalleryStore::showToast(const QString &text)
 {
-    if (m_toast != text) {
-        m_toast = text;
-        emit toastChanged();
-    }
-    QTimer::singleShot(toastMilliseconds, this, [this, text] {
-        if (m_toast != text)
-            return;
-        m_toast.clear();
-        emit toastChanged();
-    });
+    m_toast.show(text);
 }
 
 void GalleryStore::bumpRevision()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gallery/GalleryPhoto.h"
+#include "ui/TimedText.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,8 +17,8 @@ class DateLabels;
 class UserDefaults;
 
 // The gallery's model: the newest pictures of the phone, their cached copies (pulled six at a
-// time into a private cache folder), the day sections, the multi-selection, saves into a local
-// folder and edited pictures sent back to the phone, with a short status toast. Main thread only.
+// time into a private cache folder), the day sections, the multi-selection and saves into a local
+// folder, with a short status toast (the preview's saves go through PhotoSaver). Main thread only.
 // A listing belongs to the phone it was made for: a change of phone drops it, and the results of
 // a load that was overtaken are dropped.
 class GalleryStore : public QObject
@@ -38,7 +39,6 @@ public:
     static constexpr int listingLimit = 120;
     static constexpr int batchSize = 6;
     static constexpr int toastMilliseconds = 2500;
-    static constexpr const char *phoneFolder = "/sdcard/Pictures/Quorvanta";
 
     explicit GalleryStore(QObject *parent = nullptr);
     GalleryStore(ADBManager &adb, UserDefaults &defaults, QString cacheDir, QObject *parent = nullptr);
@@ -49,7 +49,7 @@ public:
     const QList<GalleryPhoto> &photos() const { return m_photos; }
     int count() const { return int(m_photos.size()); }
     bool isLoading() const { return m_loading; }
-    QString toast() const { return m_toast; }
+    QString toast() const { return m_toast.text(); }
     QString serial() const { return m_serial; }
     bool isSelecting() const { return m_selecting; }
     void setSelecting(bool selecting);
@@ -89,12 +89,6 @@ public:
     Q_INVOKABLE void saveSelected(const QString &folder = {});
     // Asks for a folder, then saves the selection there; a cancelled choice saves nothing.
     Q_INVOKABLE void chooseFolderAndSaveSelected();
-    // Edited bytes into the folder (the default folder when empty) under a free name.
-    Q_INVOKABLE void saveToMac(const QByteArray &data, const QString &name, const QString &folder = {});
-    // Edited bytes onto the phone of the last load, under a name no phone file has yet.
-    Q_INVOKABLE void saveToPhone(const QByteArray &data, const QString &name);
-    // The task of the last saveToPhone, for tests.
-    QCoro::Task<> sendToPhone(QByteArray data, QString name);
 
 signals:
     void photosChanged();
@@ -104,7 +98,6 @@ signals:
     void selectingChanged();
     void selectionChanged();
     void revisionChanged();
-    void phoneSaveFinished();
 
 private:
     QCoro::Task<> cachePhoto(int generation, int index, QString serial, QString remote);
@@ -121,7 +114,7 @@ private:
     QString m_cacheDir;
     QList<GalleryPhoto> m_photos;
     bool m_loading = false;
-    QString m_toast;
+    TimedText m_toast{this, std::chrono::milliseconds(toastMilliseconds), [this] { emit toastChanged(); }};
     QString m_serial;
     QString m_phoneId;
     bool m_selecting = false;

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Gallery
+import Quorvanta.PhotoEdit
 import Quorvanta.Ui
 
 // The gallery section: the connected phone's newest pictures in day sections, single and
@@ -19,6 +20,7 @@ Item {
     signal previewRequested(GalleryStore store, int start)
 
     readonly property alias store: store
+    readonly property alias photoSaver: photoSaver
     readonly property string contentState: !phone.present ? "noDevice"
                                            : store.count > 0 ? "grid"
                                            : store.loading ? "loading" : "empty"
@@ -26,10 +28,21 @@ Item {
     GalleryStore {
         id: store
     }
-    GalleryPhone {
+    // Outlives the preview sheet: a save goes on after the sheet closes and reports here.
+    PhotoSaver {
+        id: photoSaver
+    }
+    onPreviewRequested: (_, start) => {
+        previewSheet.photos = store.previewList()
+        previewSheet.start = start
+        previewSheet.serial = store.serial
+        previewSheet.open()
+    }
+    ConnectedPhone {
         id: phone
         deviceManager: page.deviceManager
-        onPhoneChanged: page.showPhone()
+        onPhoneIdChanged: page.showPhone()
+        onSerialChanged: page.showPhone()
     }
     Component.onCompleted: showPhone()
 
@@ -241,8 +254,17 @@ Item {
         GalleryToast {
             objectName: "galleryToast"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-            message: store.toast
+            message: photoSaver.toast !== "" ? photoSaver.toast : store.toast
             visible: message !== ""
         }
+    }
+
+    // The photo preview, on a copy of the list taken when it opens.
+    GalleryPreviewSheet {
+        id: previewSheet
+        objectName: "previewSheet"
+        x: Math.round((page.width - width) / 2)
+        y: Math.round((page.height - height) / 2)
+        saver: photoSaver
     }
 }

@@ -1,7 +1,9 @@
 #include "gallery/PhotoImporter.h"
 
 #include "adb/ADBManager.h"
+#include "adb/PhoneFilePull.h"
 #include "gallery/LocalFiles.h"
+#include "platform/FileName.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
 #include "platform/notifier/SystemNotifier.h"
@@ -16,8 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString temporaryPrefix = QStringLiteral(".quorvanta-import-");
 
 QString watermark()
 {
@@ -37,7 +37,7 @@ PhotoImporter::PhotoImporter(ADBManager &adb, UserDefaults &defaults, QString de
     , m_lastSeen(defaults.doubleValue(watermark(), 0))
 {
     QDir().mkpath(m_destination);
-    LocalFiles::removeLeftovers(m_destination, {temporaryPrefix + QLatin1Char('*')});
+    LocalFiles::removeLeftovers(m_destination, {QString::fromLatin1(PhoneFilePull::partialPattern)});
 }
 
 PhotoImporter::WallClock PhotoImporter::systemClock()
@@ -99,10 +99,10 @@ QCoro::Task<int> PhotoImporter::poll(QString serial)
     int imported = 0;
     for (qsizetype i = 0; i < fresh.size(); ++i) {
         const ADBManager::PhotoEntry &entry = fresh[i];
-        const std::optional<QString> name = LocalFiles::safeName(LocalFiles::lastComponent(entry.path));
-        bool dealtWith = !name;
-        if (name) {
-            const bool arrived = co_await importPicture(serial, entry.path, *name);
+        const QString name = FileName::lastComponent(entry.path);
+        bool dealtWith = !FileName::isPlain(name);
+        if (!dealtWith) {
+            const bool arrived = co_await importPicture(serial, entry.path, name);
             if (!self)
                 co_return imported;
             if (arrived) {
@@ -133,17 +133,8 @@ QCoro::Task<int> PhotoImporter::poll(QString serial)
 QCoro::Task<bool> PhotoImporter::importPicture(QString serial, QString remote, QString name)
 {
     QDir().mkpath(m_destination);
-    const QString folder = m_destination;
-    const QString temporary = LocalFiles::makeTemporaryFile(folder, temporaryPrefix);
-    if (temporary.isEmpty())
-        co_return false;
-    const auto pulled = co_await m_adb.pull(serial, remote, temporary);
-    if (!pulled) {
-        QFile::remove(temporary);
-        co_return false;
-    }
-    QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    co_return LocalFiles::moveToUniqueName(temporary, folder, name).has_value();
+    const auto pulled = co_await PhoneFilePull::intoFolder(m_adb, serial, remote, m_destination, name);
+    co_return pulled.has_value();
 }
 
 // Written through at once (atomically, by the store's save file).

@@ -1,6 +1,6 @@
 #include "photoedit/EditRenderer.h"
 
-#include "photoedit/HeifDecoder.h"
+#include "ui/HeifImage.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -47,8 +47,11 @@ std::optional<QImage> decodeWithQt(const QByteArray &data)
 
 std::optional<QImage> decode(const QByteArray &data)
 {
-    std::optional<QImage> image =
-        HeifDecoder::isHeif(data) ? HeifDecoder::decode(data, maxPixels) : decodeWithQt(data);
+    std::optional<QImage> image;
+    if (!HeifImage::isHeif(data))
+        image = decodeWithQt(data);
+    else if (QImage heif = HeifImage::decode(data, maxPixels); !heif.isNull())
+        image = std::move(heif);
     if (!image)
         return std::nullopt;
     QImage result = normalised(std::move(*image));

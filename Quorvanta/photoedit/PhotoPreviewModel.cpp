@@ -3,6 +3,7 @@
 #include "photoedit/CropGeometry.h"
 #include "photoedit/EditRenderer.h"
 #include "photoedit/SaveName.h"
+#include "platform/FileName.h"
 
 #include <QFile>
 #include <QMetaProperty>
@@ -95,7 +96,7 @@ QString PhotoPreviewModel::remotePath(int position) const
 
 QString PhotoPreviewModel::fileName() const
 {
-    return SaveName::fileName(remotePath(shownPosition()));
+    return FileName::lastComponent(remotePath(shownPosition()));
 }
 
 std::optional<PhotoPreviewModel::Loaded> PhotoPreviewModel::load(const QString &path)

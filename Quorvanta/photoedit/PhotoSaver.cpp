@@ -4,6 +4,7 @@
 #include "adb/PhoneShell.h"
 #include "photoedit/EditRenderer.h"
 #include "photoedit/SaveName.h"
+#include "platform/LocalDestination.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
 
@@ -13,15 +14,12 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QtConcurrent>
 
 #include <QCoro/QCoroFuture>
 
 namespace {
-
-constexpr int toastMilliseconds = 2500;
 
 QString savedToPhoneText()
 {
@@ -69,7 +67,12 @@ UserDefaults &PhotoSaver::defaults() const
 
 QString PhotoSaver::defaultSaveFolder() const
 {
-    const QString chosen = defaults().stringValue(QStringLiteral("galleryFolder"));
+    return saveFolderOf(defaults());
+}
+
+QString PhotoSaver::saveFolderOf(const UserDefaults &defaults)
+{
+    const QString chosen = defaults.stringValue(QStringLiteral("galleryFolder"));
     if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
         return chosen;
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
@@ -77,16 +80,7 @@ QString PhotoSaver::defaultSaveFolder() const
 
 void PhotoSaver::show(const QString &message)
 {
-    if (m_toast != message) {
-        m_toast = message;
-        emit toastChanged();
-    }
-    QTimer::singleShot(toastMilliseconds, this, [this, message] {
-        if (m_toast == message) {
-            m_toast.clear();
-            emit toastChanged();
-        }
-    });
+    m_toast.show(message);
 }
 
 QFuture<std::optional<QByteArray>> PhotoSaver::bytesOf(const Picture &picture)
@@ -98,28 +92,6 @@ QFuture<std::optional<QByteArray>> PhotoSaver::bytesOf(const Picture &picture)
     });
 }
 
-std::optional<QString> PhotoSaver::writeUnique(const QString &folder, const QString &name, const QByteArray &bytes)
-{
-    if (!QDir().mkpath(folder))
-        return std::nullopt;
-    const QDir dir(folder);
-    // NewOnly never opens an existing file, so a name taken meanwhile moves on to the next number.
-    QFile file;
-    const QString chosen = SaveName::unique(name, [&](const QString &candidate) {
-        file.setFileName(dir.filePath(candidate));
-        return !file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.exists();
-    });
-    if (!file.isOpen())
-        return std::nullopt;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.close();
-        file.remove();
-        return std::nullopt;
-    }
-    file.close();
-    return dir.filePath(chosen);
-}
-
 QCoro::Task<bool> PhotoSaver::saveToComputer(Picture picture, QString name, QString folder)
 {
     QPointer<PhotoSaver> self(this);
@@ -129,7 +101,7 @@ QCoro::Task<bool> PhotoSaver::saveToComputer(Picture picture, QString name, QStr
         co_return false;
     if (folder.isEmpty())
         folder = defaultSaveFolder();
-    const std::optional<QString> written = bytes ? writeUnique(folder, name, *bytes) : std::nullopt;
+    const std::optional<QString> written = bytes && QDir().mkpath(folder) ? LocalDestination::writeOntoFreeName(folder, name, *bytes) : std::nullopt;
     if (!written) {
         qCWarning(Log::app) << "photo not saved into" << folder;
         show(computerFailureText());

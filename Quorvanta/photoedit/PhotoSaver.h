@@ -3,6 +3,7 @@
 #include "adb/ADBManager.h"
 #include "photoedit/PhotoEdit.h"
 #include "platform/UserDefaults.h"
+#include "ui/TimedText.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -42,10 +43,11 @@ public:
     void setAdbManager(ADBManager *adb) { m_adb = adb; }
     void setUserDefaults(UserDefaults *defaults) { m_defaults = defaults; }
 
-    QString toast() const { return m_toast; }
+    QString toast() const { return m_toast.text(); }
 
     // The folder named by the setting "galleryFolder" when it exists, else the user's Downloads.
     QString defaultSaveFolder() const;
+    static QString saveFolderOf(const UserDefaults &defaults);
 
     // Both report through the toast and return whether the picture was saved.
     QCoro::Task<bool> saveToComputer(Picture picture, QString name, QString folder = {});
@@ -58,12 +60,10 @@ private:
     ADBManager &adb() const;
     UserDefaults &defaults() const;
     static QFuture<std::optional<QByteArray>> bytesOf(const Picture &picture);
-    // Writes into the folder under the name or its first free numbered form; the written path.
-    static std::optional<QString> writeUnique(const QString &folder, const QString &name, const QByteArray &bytes);
     QCoro::Task<std::optional<QString>> freePhoneName(QString serial, QString name);
     void show(const QString &message);
 
     QPointer<ADBManager> m_adb;
     QPointer<UserDefaults> m_defaults;
-    QString m_toast;
+    TimedText m_toast{this, std::chrono::milliseconds(2500), [this] { emit toastChanged(); }};
 };

@@ -1,33 +1,13 @@
 #include "photoedit/SaveName.h"
 
-#include <QStringList>
+#include "platform/FileName.h"
+#include "platform/LocalDestination.h"
 
 namespace SaveName {
 
-namespace {
-
-bool isSafe(const QString &name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-QString fileName(const QString &remotePath)
-{
-    const QStringList parts = remotePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    return parts.isEmpty() ? remotePath : parts.last();
-}
-
 QString forSave(const QString &fileName, bool edited)
 {
-    const QString name = isSafe(fileName) ? fileName : QStringLiteral("photo");
+    const QString name = FileName::isPlain(fileName) ? fileName : QStringLiteral("photo");
     if (!edited)
         return name;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -39,12 +19,8 @@ QString unique(const QString &name, const std::function<bool(const QString &)> &
 {
     if (!taken(name))
         return name;
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const bool hasExtension = dot > 0;
-    const QString base = hasExtension ? name.left(dot) : name;
-    const QString extension = hasExtension ? name.mid(dot) : QString();
     for (int n = 2;; ++n) {
-        const QString candidate = base + QStringLiteral(" (%1)").arg(n) + extension;
+        const QString candidate = LocalDestination::numberedName(name, n);
         if (!taken(candidate))
             return candidate;
     }

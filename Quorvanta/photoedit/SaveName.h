@@ -8,9 +8,6 @@
 // or confuse a listing never reaches a path.
 namespace SaveName {
 
-// The last non-empty "/"-separated component of a phone path; the path itself when it has none.
-QString fileName(const QString &remotePath);
-
 // The name to save under: the name itself, or base + "_edit.png" for an edited picture (base is the
 // name without its last "." and what follows, "photo" when that leaves nothing). A name that is
 // empty, "." or "..", or holds "/", NUL or a control character becomes "photo".

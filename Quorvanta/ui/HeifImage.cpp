@@ -49,31 +49,15 @@ Handle bestSource(Handle primary, qreal maxPixel)
     return best ? std::move(best) : std::move(primary);
 }
 
-} // namespace
-
-bool isHeif(const QString &filePath)
+// Decodes the chosen picture, alpha kept only where it has some.
+QImage decodeHandle(const heif_image_handle *source)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(64);
-    return heif_check_filetype(reinterpret_cast<const uint8_t *>(head.constData()), int(head.size()))
-           == heif_filetype_yes_supported;
-}
-
-QImage read(const QString &filePath, qreal maxPixel)
-{
-    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
-    if (!context || heif_context_read_from_file(context.get(), QFile::encodeName(filePath).constData(), nullptr).code
-                        != heif_error_Ok)
-        return {};
-    heif_image_handle *primary = nullptr;
-    if (heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
-        return {};
-    const Handle source = bestSource(Handle(primary), maxPixel);
-
+    const bool alpha = heif_image_handle_has_alpha_channel(source);
     heif_image *decoded = nullptr;
-    if (heif_decode_image(source.get(), &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr).code
+    // Without decoding options libheif applies the file's rotation and mirror.
+    if (heif_decode_image(source, &decoded, heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr)
+            .code
         != heif_error_Ok)
         return {};
     const std::unique_ptr<heif_image, ImageRelease> image(decoded);
@@ -83,10 +67,60 @@ QImage read(const QString &filePath, qreal maxPixel)
     const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
     if (!pixels || width <= 0 || height <= 0)
         return {};
-    QImage result = QImage(pixels, width, height, stride, QImage::Format_RGBA8888).copy();
-    if (maxPixel > 0 && std::max(width, height) > maxPixel)
+    const QImage view(pixels, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    return view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+Handle primaryOf(heif_context *context)
+{
+    heif_image_handle *primary = nullptr;
+    if (heif_context_get_primary_image_handle(context, &primary).code != heif_error_Ok)
+        return {};
+    return Handle(primary);
+}
+
+} // namespace
+
+bool isHeif(const QByteArray &data)
+{
+    return heif_check_filetype(reinterpret_cast<const uint8_t *>(data.constData()), int(data.size()))
+           == heif_filetype_yes_supported;
+}
+
+bool isHeif(const QString &filePath)
+{
+    QFile file(filePath);
+    return file.open(QIODevice::ReadOnly) && isHeif(file.read(64));
+}
+
+QImage read(const QString &filePath, qreal maxPixel)
+{
+    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    if (!context || heif_context_read_from_file(context.get(), QFile::encodeName(filePath).constData(), nullptr).code
+                        != heif_error_Ok)
+        return {};
+    Handle primary = primaryOf(context.get());
+    if (!primary)
+        return {};
+    const Handle source = bestSource(std::move(primary), maxPixel);
+    QImage result = decodeHandle(source.get());
+    if (maxPixel > 0 && std::max(result.width(), result.height()) > maxPixel)
         result = result.scaled(QSize(int(maxPixel), int(maxPixel)), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return result;
+}
+
+QImage decode(const QByteArray &data, qint64 maxPixels)
+{
+    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    if (!context
+        || heif_context_read_from_memory_without_copy(context.get(), data.constData(), size_t(data.size()), nullptr).code
+               != heif_error_Ok)
+        return {};
+    const Handle primary = primaryOf(context.get());
+    if (!primary
+        || qint64(heif_image_handle_get_width(primary.get())) * heif_image_handle_get_height(primary.get()) > maxPixels)
+        return {};
+    return decodeHandle(primary.get());
 }
 
 } // namespace HeifImage

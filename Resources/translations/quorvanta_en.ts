@@ -1041,18 +1041,6 @@
         <source>여기에 저장</source>
         <translation>Save Here</translation>
     </message>
-    <message>
-        <source>휴대폰에 저장하지 못했어요.</source>
-        <translation>Couldn&apos;t save to the phone.</translation>
-    </message>
-    <message>
-        <source>저장하지 못했어요.</source>
-        <translation>Couldn&apos;t save.</translation>
-    </message>
-    <message>
-        <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
-        <translation>Saved to ‘Pictures/Quorvanta’ on the phone</translation>
-    </message>
 </context>
 <context>
     <name>GalleryView</name>

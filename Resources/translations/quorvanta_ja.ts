@@ -1041,18 +1041,6 @@
         <source>여기에 저장</source>
         <translation>ここに保存</translation>
     </message>
-    <message>
-        <source>휴대폰에 저장하지 못했어요.</source>
-        <translation>スマートフォンに保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>저장하지 못했어요.</source>
-        <translation>保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
-        <translation>スマートフォンの「Pictures/Quorvanta」に保存しました</translation>
-    </message>
 </context>
 <context>
     <name>GalleryView</name>

@@ -1041,18 +1041,6 @@
         <source>여기에 저장</source>
         <translation>保存到此处</translation>
     </message>
-    <message>
-        <source>휴대폰에 저장하지 못했어요.</source>
-        <translation>无法保存到手机。</translation>
-    </message>
-    <message>
-        <source>저장하지 못했어요.</source>
-        <translation>无法保存。</translation>
-    </message>
-    <message>
-        <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
-        <translation>已保存到手机的“Pictures/Quorvanta”</translation>
-    </message>
 </context>
 <context>
     <name>GalleryView</name>

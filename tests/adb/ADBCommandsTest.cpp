@@ -100,6 +100,18 @@ TEST(LongListingTest, DropsNamesThatAreNoPlainFileName)
     }
 }
 
+// The picture listing feeds local file names: a name that could leave its folder, forge a line
+// or hide text never comes out, and the others come out exactly, in listing order.
+TEST(LongListingTest, PictureNamesAreKeptExactlyAndUnusableOnesLeftOut)
+{
+    const QString listing = QStringLiteral(" lead.JPG\nnotes.txt\nIMG_1.heic\nesc\x1b[2J.jpg\ntab\t.png\n..\n"
+                                           "del\x7f.jpeg\nit's $(touch pwned).png\n")
+                            + QString::fromUtf8("사진.jpeg\nc1\u0085.jpg\n");
+    EXPECT_EQ(ADBManager::parsePictureNames(listing),
+              QStringList({QStringLiteral(" lead.JPG"), QStringLiteral("IMG_1.heic"), QStringLiteral("it's $(touch pwned).png"),
+                           QString::fromUtf8("사진.jpeg")}));
+}
+
 // Dates that are no finite number (NaN breaks the newest-first sort) count as missing.
 TEST(LongListingTest, PhotoDatesKeepPathsExactly)
 {

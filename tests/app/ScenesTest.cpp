@@ -21,6 +21,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_PhotoEditPlugin)
 
 #include <gtest/gtest.h>
 

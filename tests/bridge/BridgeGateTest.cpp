@@ -1,7 +1,7 @@
 #include "BridgeTestBench.h"
 
 #include "adb/DeviceManager.h"
-#include "bridge/ConnectedPhone.h"
+#include "ui/ConnectedPhone.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -57,8 +57,7 @@ protected:
 
     QStringList leftovers() const
     {
-        return QDir(cache.path()).entryList({QStringLiteral(".pull-*"), QStringLiteral("edit-*")},
-                                            QDir::Files | QDir::Hidden);
+        return QDir(cache.path()).entryList({QStringLiteral(".pull-*")}, QDir::Files | QDir::Hidden);
     }
 
     PhoneSimulator simulator;
@@ -222,40 +221,6 @@ TEST_F(GalleryStoreTest, SavingTheSelectionCopiesCachedPhotosUnderFreeNamesAndEn
 
     store.save({store.photos()[2]}, folder);
     EXPECT_EQ(store.toast(), QString::fromUtf8("저장하지 못했어요. 다시 시도해 주세요."));
-}
-
-TEST_F(GalleryStoreTest, EditsGoToThePhoneUnderAFreeNameAndAreAnnouncedQuoted)
-{
-    const QString existing = QStringLiteral("/sdcard/Pictures/Quorvanta/it's $(touch pwned).png");
-    simulator.writePhoneFile(phone, existing, "phone's own");
-    QCoro::waitFor(store.load(serial));
-
-    QCoro::waitFor(store.sendToPhone("edited", QStringLiteral("it's $(touch pwned).png")));
-
-    const QString saved = QStringLiteral("/sdcard/Pictures/Quorvanta/it's $(touch pwned) (2).png");
-    EXPECT_EQ(readFile(simulator.localPathOf(phone, existing)), "phone's own");
-    EXPECT_EQ(readFile(simulator.localPathOf(phone, saved)), "edited");
-    EXPECT_FALSE(QFile::exists(simulator.localPathOf(phone, QStringLiteral("/pwned"))));
-    QFile launches(simulator.stateDir() + QStringLiteral("/phones/galaxy/launches.jsonl"));
-    ASSERT_TRUE(launches.open(QIODevice::ReadOnly));
-    const QJsonObject broadcast = QJsonDocument::fromJson(launches.readAll().trimmed().split('\n').last()).object();
-    EXPECT_EQ(broadcast.value(QStringLiteral("action")).toString(),
-              QStringLiteral("android.intent.action.MEDIA_SCANNER_SCAN_FILE"));
-    EXPECT_EQ(broadcast.value(QStringLiteral("data")).toString(), QStringLiteral("file://") + saved);
-    EXPECT_EQ(store.toast(), QString::fromUtf8("휴대폰 ‘Pictures/Quorvanta’에 저장했어요"));
-    EXPECT_TRUE(leftovers().isEmpty());
-}
-
-TEST_F(GalleryStoreTest, PhoneSavesFailVisiblyAndCleanUp)
-{
-    QCoro::waitFor(store.sendToPhone("edited", QStringLiteral("x.png")));
-    EXPECT_EQ(store.toast(), QString::fromUtf8("휴대폰에 저장하지 못했어요."));  // no phone loaded yet
-
-    QCoro::waitFor(store.load(serial));
-    simulator.setFault(QStringLiteral("-s R58M push"), 1, QString(), QStringLiteral("adb: error: no space\n"));
-    QCoro::waitFor(store.sendToPhone("edited", QStringLiteral("x.png")));
-    EXPECT_EQ(store.toast(), QString::fromUtf8("휴대폰에 저장하지 못했어요."));
-    EXPECT_TRUE(leftovers().isEmpty());
 }
 
 TEST_F(GalleryStoreTest, TheSaveFolderSettingCountsOnlyWhileItsFolderExists)

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_PhotoEditPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_GalleryPlugin)
 
 namespace {
@@ -136,6 +137,21 @@ TEST_F(GalleryViewTest, PhotosShowAsThumbnailsAndOpenOrToggleOnClick)
     ASSERT_EQ(previews.size(), 1);
     EXPECT_EQ(previews.first().at(1).toInt(), 2);
     EXPECT_EQ(store->previewList().at(2).toMap().value(QStringLiteral("fileName")).toString(), QStringLiteral("c.jpg"));
+
+    // The sheet shows that picture itself, read from its cached copy, and Escape closes it.
+    auto *sheet = page->findChild<QObject *>(QStringLiteral("previewSheet"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findQuickItem(window->contentItem(), QStringLiteral("photoPreview")); }));
+    EXPECT_TRUE(sheet->property("visible").toBool());
+    auto *preview = findQuickItem(window->contentItem(), QStringLiteral("photoPreview"));
+    auto *previewModel = preview->property("model").value<QObject *>();
+    EXPECT_EQ(previewModel->property("index").toInt(), 2);
+    EXPECT_EQ(previewModel->property("count").toInt(), 3);
+    EXPECT_EQ(previewModel->property("fileName").toString(), QStringLiteral("c.jpg"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return previewModel->property("hasImage").toBool(); }, 10000));
+    EXPECT_EQ(previewModel->property("imageSize").toSizeF(), QSizeF(1200, 900));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }));
 
     click(find("selectButton"));
     EXPECT_TRUE(store->isSelecting());

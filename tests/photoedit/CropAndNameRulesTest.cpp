@@ -1,5 +1,6 @@
 #include "photoedit/CropGeometry.h"
 #include "photoedit/SaveName.h"
+#include "platform/FileName.h"
 
 #include <QSet>
 
@@ -48,8 +49,8 @@ TEST(SaveNameTest, EditedPhotosAreSavedAsPngUnderTheirOwnBase)
     };
     for (const Case &c : cases)
         EXPECT_EQ(SaveName::forSave(c.file, c.edited), c.expected) << c.file.toStdString();
-    EXPECT_EQ(SaveName::fileName("/sdcard/DCIM/Camera/IMG_1.jpg/"), "IMG_1.jpg");
-    EXPECT_EQ(SaveName::fileName("///"), "///");
+    EXPECT_EQ(FileName::lastComponent("/sdcard/DCIM/Camera/IMG_1.jpg/"), "IMG_1.jpg");
+    EXPECT_EQ(FileName::lastComponent("///"), "///");
 }
 
 TEST(SaveNameTest, TakenNamesGetTheFirstFreeNumber)

@@ -1,8 +1,11 @@
-#include "files/LocalDestination.h"
+#include "platform/LocalDestination.h"
+
+#include "platform/FileName.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,15 +17,6 @@
 namespace LocalDestination {
 
 namespace {
-
-bool isPlainName(const QString &name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    return std::none_of(name.begin(), name.end(), [](QChar c) {
-        return c == u'/' || c == u'\0' || c.category() == QChar::Other_Control;
-    });
-}
 
 // The folder the name sits in after resolving links, or the folder itself when the file does
 // not exist yet.
@@ -47,12 +41,27 @@ bool moveWithoutReplacing(const QByteArray &source, const QByteArray &target)
     return true;
 }
 
+template<typename Fill>
+std::optional<QString> placeOntoFreeName(const QString &folder, const QString &name, Fill fill)
+{
+    QTemporaryFile file(QDir(folder).filePath(QStringLiteral(".quorvanta-save-XXXXXX")));
+    if (!file.open() || !fill(file) || !file.flush())
+        return std::nullopt;
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    file.close();
+    const auto moved = moveOntoFreeName(file.fileName(), folder, name);
+    if (!moved)
+        return std::nullopt;
+    file.setAutoRemove(false);
+    return *moved;
+}
+
 } // namespace
 
 std::optional<QString> fileInside(const QString &folder, const QString &name)
 {
     const QString lastComponent = name.section(QLatin1Char('/'), -1);
-    if (!isPlainName(lastComponent))
+    if (!FileName::isPlain(lastComponent))
         return std::nullopt;
     const QString path = QDir(folder).filePath(lastComponent);
     if (!staysInside(folder, path))
@@ -91,6 +100,26 @@ tl::expected<QString, QString> moveOntoFreeName(const QString &source, const QSt
             return tl::unexpected(QString::fromLocal8Bit(std::strerror(errno)));
     }
     return tl::unexpected(QStringLiteral("every numbered name of %1 is taken").arg(name));
+}
+
+std::optional<QString> writeOntoFreeName(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    return placeOntoFreeName(folder, name, [&](QFile &file) { return file.write(bytes) == bytes.size(); });
+}
+
+std::optional<QString> copyOntoFreeName(const QString &folder, const QString &name, const QString &sourcePath)
+{
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return placeOntoFreeName(folder, name, [&](QFile &file) {
+        while (!source.atEnd()) {
+            const QByteArray chunk = source.read(1 << 20);
+            if (chunk.isEmpty() || file.write(chunk) != chunk.size())
+                return false;
+        }
+        return source.error() == QFile::NoError;
+    });
 }
 
 } // namespace LocalDestination

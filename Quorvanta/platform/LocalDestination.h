@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -20,5 +21,10 @@ QString numberedName(const QString &name, int number);
 // Moves the finished file at source onto the first numbered name free in folder, never
 // replacing a file (the move and the check are one step); the result is the final path.
 tl::expected<QString, QString> moveOntoFreeName(const QString &source, const QString &folder, const QString &name);
+
+// Writes the bytes, or copies a file, into the folder under the first free numbered name,
+// through a temporary file in the folder: a failure leaves nothing behind. The final path.
+std::optional<QString> writeOntoFreeName(const QString &folder, const QString &name, const QByteArray &bytes);
+std::optional<QString> copyOntoFreeName(const QString &folder, const QString &name, const QString &sourcePath);
 
 } // namespace LocalDestination

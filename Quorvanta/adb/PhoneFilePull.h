@@ -12,6 +12,9 @@
 // free name among "name", "name (2)", ... A failed pull leaves nothing behind.
 namespace PhoneFilePull {
 
+// The names of those temporary files, for sweeping what a run that ended early left behind.
+inline constexpr auto partialPattern = ".quorvanta-*.part";
+
 QCoro::Task<tl::expected<QString, QString>> intoFolder(ADBManager &adb, QString serial, QString remote,
                                                        QString folder, QString name);
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The first phone of the device manager with a ready transport, as the bridge gate sees it:
-// its id (empty when there is none) and the serial the bridge talks to.
+// The first phone of the device manager with a ready transport, as the pages that talk to one
+// phone see it: its id (empty when there is none) and the serial of its preferred transport.
 class ConnectedPhone : public QObject
 {
     Q_OBJECT

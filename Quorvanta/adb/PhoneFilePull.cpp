@@ -1,6 +1,6 @@
-#include "files/PhoneFilePull.h"
+#include "adb/PhoneFilePull.h"
 
-#include "files/LocalDestination.h"
+#include "platform/LocalDestination.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +25,8 @@ QCoro::Task<tl::expected<QString, QString>> intoFolder(ADBManager &adb, QString 
         QFile::remove(partialPath);
         co_return tl::unexpected(pulled.error().message());
     }
+    // Readable like any other file of the folder once it is whole.
+    QFile::setPermissions(partialPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     auto moved = LocalDestination::moveOntoFreeName(partialPath, folder, name);
     if (!moved)
         QFile::remove(partialPath);

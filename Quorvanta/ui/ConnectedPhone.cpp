@@ -1,4 +1,4 @@
-#include "bridge/ConnectedPhone.h"
+#include "ui/ConnectedPhone.h"
 
 ConnectedPhone::ConnectedPhone(QObject *parent)
     : QObject(parent)

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quorvanta.PhotoEdit
+
+// The modal sheet that shows the photo preview: a fresh preview per opening, which reads the
+// photos, start and serial once, and a saver that outlives the sheet.
+Popup {
+    id: sheet
+
+    property var photos: []
+    property int start: 0
+    property string serial
+    property PhotoSaver saver: null
+
+    width: 940
+    height: 760
+    modal: true
+    focus: true
+    padding: 0
+    // The preview takes Escape itself: it leaves crop mode first, then asks to close.
+    closePolicy: Popup.NoAutoClose
+
+    // Made with its photos, start, serial and saver in place, which it reads once when complete.
+    property PhotoPreview preview: null
+    onAboutToShow: {
+        preview = previewComponent.createObject(sheet.contentItem, {
+            photos: sheet.photos, start: sheet.start, serial: sheet.serial, saver: sheet.saver })
+        preview.closeRequested.connect(sheet.close)
+        preview.forceActiveFocus()
+    }
+    onClosed: {
+        preview.destroy()
+        preview = null
+    }
+
+    Component {
+        id: previewComponent
+        PhotoPreview {
+            objectName: "photoPreview"
+            anchors.fill: parent
+        }
+    }
+}
