@@ -24,14 +24,14 @@ Item {
         sourceComponent: page.showsWelcome ? welcomeScreen : placeholder
     }
     Binding {
-        target: content.item
-        when: page.showsWelcome
+        // One expression picks the target by the item shown: a separate `when` could still hold for
+        // the item just replaced.
+        target: content.item instanceof WelcomeView ? content.item : null
         property: "searching"
         value: !page.forceWelcome && page.phase < 2
     }
     Binding {
-        target: content.item
-        when: !page.showsWelcome
+        target: content.item instanceof SectionPlaceholder ? content.item : null
         property: "feature"
         value: page.feature
     }

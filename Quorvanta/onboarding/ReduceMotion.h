@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-#include <QDBusVariant>
-
 // The desktop's wish for less motion: GNOME's enable-animations (false = reduce) as the settings
 // portal tells it, followed while running. QUORVANTA_REDUCE_MOTION=1 or 0 overrides it.
 class ReduceMotion : public QObject
@@ -22,11 +20,7 @@ public:
 signals:
     void enabledChanged();
 
-private slots:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
-
 private:
-    void readCurrentSetting();
     void setAnimationsEnabled(const QVariant &value);
 
     bool m_enabled = false;

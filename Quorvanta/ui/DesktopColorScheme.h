@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-#include <QDBusVariant>
-
 // Whether the desktop prefers a dark appearance, from the freedesktop settings portal
 // (org.freedesktop.appearance color-scheme: 1 = prefer dark). Follows changes while running;
 // without a portal the light appearance stays.
@@ -23,11 +21,7 @@ public:
 signals:
     void darkChanged();
 
-private slots:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
-
 private:
-    void readCurrentScheme();
     void setScheme(const QVariant &value);
 
     bool m_dark = false;

@@ -3,7 +3,6 @@ import QtQuick
 import QtMultimedia
 // Debian ships this module without its private type description; the effect itself works.
 import Qt5Compat.GraphicalEffects // qmllint disable import
-import Quorvanta.Engine
 import Quorvanta.Windows
 
 // The phone's live screen: the engine's pictures in a video output, under the input view that

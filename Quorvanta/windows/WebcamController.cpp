@@ -1,11 +1,10 @@
 #include "windows/WebcamController.h"
 
+#include "platform/SettingsPrograms.h"
 #include "platform/UserDefaults.h"
 #include "windows/PhoneLabels.h"
 
 #include <QJsonValue>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -329,14 +328,7 @@ void WebcamController::rotate()
 
 void WebcamController::openSoundSettings()
 {
-    const QList<QStringList> tools{{QStringLiteral("gnome-control-center"), QStringLiteral("sound")},
-                                   {QStringLiteral("systemsettings"), QStringLiteral("kcm_pulseaudio")},
-                                   {QStringLiteral("pavucontrol")}};
-    for (const QStringList &tool : tools) {
-        const QString program = QStandardPaths::findExecutable(tool.first());
-        if (!program.isEmpty() && QProcess::startDetached(program, tool.mid(1)))
-            return;
-    }
+    SettingsPrograms::openSoundSettings();
 }
 
 void WebcamController::pageShown()

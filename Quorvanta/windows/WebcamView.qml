@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtMultimedia
 import Quorvanta.Engine
+import Quorvanta.Onboarding
 import Quorvanta.Ui
 import Quorvanta.Windows
 
@@ -17,6 +18,8 @@ Item {
     property var feature: null
     property QtObject deviceManager: null
     property NavigationModel navigation: null
+    // The raw value of the lesson in the tutorial sheet; empty = no sheet.
+    property string tutorial
 
     readonly property alias engine: engine
     readonly property alias controller: controller
@@ -236,10 +239,7 @@ Item {
                 onInstallRequested: controller.install()
                 onStopRequested: controller.setSetting("webcamSendToApps", false)
                 onMicInstallRequested: controller.installMic()
-                onTutorialRequested: {
-                    if (page.navigation)
-                        page.navigation.navigate("help")
-                }
+                onTutorialRequested: page.tutorial = "cameraExtension"
             }
 
             WebcamPill {
@@ -249,6 +249,20 @@ Item {
                 busy: true
                 text: qsTr("설정 적용 중…")
             }
+        }
+    }
+
+    onTutorialChanged: tutorial.length > 0 ? tutorialSheet.open() : tutorialSheet.close()
+
+    FreshSheet {
+        id: tutorialSheet
+        objectName: "tutorialSheet"
+        loader: lesson.loader
+        onClosed: page.tutorial = ""
+        TutorialSheet {
+            id: lesson
+            tutorial: page.tutorial
+            onDismiss: tutorialSheet.close()
         }
     }
 }

@@ -2,10 +2,6 @@
 #include "onboarding/WelcomeSupport.h"
 #include "platform/UserDefaults.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <pwd.h>
@@ -40,47 +36,6 @@ TEST(WelcomeFirstShowing, IsClaimedOncePerUserAndStored)
     EXPECT_TRUE(defaults.storedValue(WelcomeSupport::guideShownKey).toBool());
     EXPECT_FALSE(support.claimFirstShowing());
     EXPECT_FALSE(WelcomeSupport().claimFirstShowing());
-}
-
-// Folders with stand-in programs, to see which settings program is chosen.
-class SettingsProgramChoice : public ::testing::Test
-{
-protected:
-    void install(const QString &program)
-    {
-        QFile file(dir.filePath(program));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n");
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    std::optional<SettingsShortcuts::Command> chosen(const SettingsShortcuts::Candidates &candidates) const
-    {
-        return SettingsShortcuts::firstInstalled(candidates, {dir.path()});
-    }
-
-    QTemporaryDir dir;
-};
-
-TEST_F(SettingsProgramChoice, TakesTheFirstInstalledProgramWithItsPageArgument)
-{
-    EXPECT_EQ(chosen(SettingsShortcuts::soundSettings), std::nullopt);
-    install(QStringLiteral("pavucontrol"));
-    EXPECT_EQ(chosen(SettingsShortcuts::soundSettings),
-              (SettingsShortcuts::Command{QStringLiteral("pavucontrol"), {}}));
-    EXPECT_EQ(chosen(SettingsShortcuts::cameraSettings), std::nullopt);
-    install(QStringLiteral("gnome-control-center"));
-    EXPECT_EQ(chosen(SettingsShortcuts::soundSettings),
-              (SettingsShortcuts::Command{QStringLiteral("gnome-control-center"), {QStringLiteral("sound")}}));
-    EXPECT_EQ(chosen(SettingsShortcuts::cameraSettings),
-              (SettingsShortcuts::Command{QStringLiteral("gnome-control-center"), {QStringLiteral("camera")}}));
-}
-
-TEST_F(SettingsProgramChoice, IgnoresAFileThatIsNotExecutable)
-{
-    QFile file(dir.filePath(QStringLiteral("pavucontrol")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    EXPECT_EQ(chosen(SettingsShortcuts::soundSettings), std::nullopt);
 }
 
 TEST(LoginName, IsTheAccountsShortName)

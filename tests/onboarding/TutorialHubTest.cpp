@@ -89,7 +89,7 @@ TEST_F(TutorialHubTest, DeviceLessonsOpenInTheirChromeAndStartAgainAtTheFirstSte
         QString flow;
         bool byEscape;
     };
-    for (const Close c : {Close{QStringLiteral("cameraExtension"), QStringLiteral("폰을 웹캠으로 켜기"),
+    for (const Close &c : {Close{QStringLiteral("cameraExtension"), QStringLiteral("폰을 웹캠으로 켜기"),
                                 QStringLiteral("cameraApprovalTutorial"), false},
                           Close{QStringLiteral("micDriver"), QStringLiteral("폰을 마이크로 켜기"),
                                 QStringLiteral("micInstallTutorial"), true}}) {

@@ -171,8 +171,9 @@ TEST(DevicesWelcome, ShowsTheWelcomeScreenWhileNoPhoneIsKnownOrWhenAskedFor)
                                    .arg(c.phones)));
         QQuickItem *welcome = scene.find(QStringLiteral("welcomeView"));
         EXPECT_EQ(welcome != nullptr, c.welcome) << "phones " << c.phones << ", phase " << c.phase;
-        if (welcome)
+        if (welcome) {
             EXPECT_EQ(welcome->property("searching").toBool(), c.searching) << "phase " << c.phase;
+        }
     }
 }
 

@@ -92,8 +92,9 @@ TEST_F(SettingsScreensTest, HubShowsEveryOptionOnAtFirstAndWritesOnlyWhatTheUser
     for (qsizetype i = 0; i < boolKeys.size(); ++i) {
         toggle(boolKeys.at(i));
         EXPECT_EQ(defaults().storedValue(boolKeys.at(i)), QJsonValue(false)) << boolKeys.at(i).toStdString();
-        if (i + 1 < boolKeys.size())
+        if (i + 1 < boolKeys.size()) {
             EXPECT_FALSE(defaults().hasStoredValue(boolKeys.at(i + 1))) << boolKeys.at(i + 1).toStdString();
+        }
     }
     toggle(QStringLiteral("audioForwarding"));
     EXPECT_EQ(defaults().storedValue(QStringLiteral("audioForwarding")), QJsonValue(true));

@@ -137,8 +137,9 @@ TEST_F(MainWindowTest, KeyboardReachesEverySectionWithAVisibleFocus)
             QTest::keyClick(&scene.window(), Qt::Key_Down);
         ASSERT_EQ(scene.window().activeFocusItem(), row(section)) << section.toStdString();
         EXPECT_TRUE(scene.find("focusRing", row(section))->isVisible()) << section.toStdString();
-        if (index > 0)
+        if (index > 0) {
             EXPECT_FALSE(scene.find("focusRing", row(sidebarOrder.at(index - 1)))->isVisible());
+        }
     }
     QTest::keyClick(&scene.window(), Qt::Key_Up);
     EXPECT_EQ(scene.window().activeFocusItem(), row("help"));

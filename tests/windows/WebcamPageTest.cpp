@@ -19,6 +19,8 @@
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_PairingPlugin)
 
 namespace {
 
@@ -123,6 +125,45 @@ TEST_F(WebcamPageTest, OpensThePhoneCameraWithTheStoredSettings)
     EXPECT_TRUE(shown("setupCard"));
     EXPECT_FALSE(shown("sendingPill"));
     EXPECT_TRUE(shown("settingsItem"));
+}
+
+// "따라하기" opens the camera lesson in a sheet over the page; closing the sheet, by its button
+// or by Escape, clears it, and the next showing starts the lesson from its first step again.
+TEST_F(WebcamPageTest, FollowAlongOpensTheCameraLessonInASheet)
+{
+    devices.refresh();
+    ASSERT_TRUE(waitUntil([&] { return shown("setupCard"); }, 20000));
+    QQuickItem *followAlong = findQuickItem(findQuickItem(page, QStringLiteral("setupCard")),
+                                            QStringLiteral("secondaryButton"));
+    ASSERT_TRUE(followAlong);
+    EXPECT_EQ(followAlong->property("text").toString(), QStringLiteral("따라하기"));
+    const auto lesson = [&] { return findQuickItem(window->contentItem(), QStringLiteral("chromedTutorial")); };
+    for (const bool byEscape : {false, true}) {
+        const QPointF centre = followAlong->mapToScene(QPointF(followAlong->width() / 2, followAlong->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        ASSERT_TRUE(waitUntil([&] { return lesson() != nullptr; }, 3000)) << "escape " << byEscape;
+        EXPECT_EQ(page->property("tutorial").toString(), QStringLiteral("cameraExtension"));
+        QQuickItem *title = findQuickItem(lesson(), QStringLiteral("chromeTitle"));
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->property("text").toString(), QStringLiteral("폰을 웹캠으로 켜기"));
+        QQuickItem *flow = findQuickItem(lesson(), QStringLiteral("cameraApprovalTutorial"));
+        ASSERT_TRUE(flow);
+        EXPECT_EQ(flow->property("step").toInt(), 0) << "escape " << byEscape;
+        flow->setProperty("step", 2);
+        if (byEscape) {
+            // The sheet's Escape is a shortcut of the active window.
+            window->requestActivate();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window, Qt::Key_Escape);
+        } else {
+            QQuickItem *close = findQuickItem(lesson(), QStringLiteral("chromeCloseButton"));
+            ASSERT_TRUE(close);
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+        }
+        ASSERT_TRUE(waitUntil([&] { return lesson() == nullptr; }, 3000)) << "escape " << byEscape;
+        EXPECT_EQ(page->property("tutorial").toString(), QString());
+    }
 }
 
 // A setting of the session restarts it with the new options, keeping the picture meanwhile;
