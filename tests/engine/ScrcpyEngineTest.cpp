@@ -402,19 +402,19 @@ TEST_F(ScrcpyEngineTest, PlaysThePhoneAudioUnlessMuted)
     constexpr double phoneTone = 440.0;
     engine.toggleAudioMuted();
     EXPECT_TRUE(engine.audioMuted());
-    SinkMonitorRecording muted;
-    ASSERT_TRUE(muted.waitUntilRecording());
+    // One recorder throughout: replacing the monitor's only reader re-forms the graph around
+    // the null sink, and the player's stream was seen to be driven no more after that.
+    SinkMonitorRecording recording;
+    ASSERT_TRUE(recording.waitUntilRecording());
     startMirroring();
     ASSERT_TRUE(waitForState(ScrcpyEngine::State::streaming));
-    ASSERT_TRUE(muted.recordFor(1.0));
-    EXPECT_LT(toneAmplitude(muted.stop(), phoneTone), 100) << "a player made after muting starts muted";
+    ASSERT_TRUE(recording.recordFor(1.0));
+    EXPECT_LT(toneAmplitude(recording.lastSeconds(1.0), phoneTone), 100) << "a player made after muting starts muted";
 
-    SinkMonitorRecording audible;
-    ASSERT_TRUE(audible.waitUntilRecording());
     engine.setMonitor(true);
     EXPECT_FALSE(engine.audioMuted());
     // The fade-in takes 1.5 s; the deadline only bounds a machine under load.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return toneAmplitude(audible.lastSeconds(0.5), phoneTone) > 6000; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toneAmplitude(recording.lastSeconds(0.5), phoneTone) > 6000; }, 10000))
         << "faded in to full volume";
 }
 
