@@ -23,11 +23,13 @@ namespace {
 const QString serial = QString::fromLatin1(SimulatedPhone::serial);
 constexpr int waitMs = 10000;
 
-// Session ids of the phone's server runs, oldest first.
+// Session ids of the phone's server runs, oldest first. A run counts once its options are
+// recorded: its folder appears a moment earlier, and without a start time it would sort first.
 QStringList sessions(SimulatedPhone &phone)
 {
     const QString folder = phone.simulator().stateDir() + QStringLiteral("/phones/") + serial + QStringLiteral("/scrcpy/");
     QStringList ids = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ids.removeIf([&](const QString &id) { return !QFileInfo::exists(folder + id + QStringLiteral("/options.json")); });
     const auto started = [&](const QString &id) { return QFileInfo(folder + id + QStringLiteral("/options.json")).lastModified(); };
     std::sort(ids.begin(), ids.end(), [&](const QString &a, const QString &b) { return started(a) < started(b); });
     return ids;
