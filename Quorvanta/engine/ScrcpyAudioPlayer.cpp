@@ -1,55 +1,51 @@
 #include "engine/ScrcpyAudioPlayer.h"
 
 #include "engine/GStreamerDeviceProviders.h"
+#include "media/pipewire/PipeWireAudioStream.h"
 
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <pipewire/pipewire.h>
+#include <spa/utils/result.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace {
 
-constexpr int sampleRate = 48000;
-// Holds a whole phone packet (1024 frames) and rides over scheduling hiccups, yet stays small
-// next to the 175 ms queue limit.
-constexpr qsizetype sinkBufferBytes = sampleRate / 20 * ScrcpyAudioPlayer::bytesPerFrame;
-constexpr int feedIntervalMs = 5;
+constexpr uint32_t sampleRate = 48000;
+constexpr uint32_t channelCount = 2;
 
-QAudioFormat phoneAudioFormat()
+PipeWireAudioStream::Options phoneAudioOutput()
 {
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
+    PipeWireAudioStream::Options options;
+    options.direction = PipeWireAudioStream::Direction::playback;
+    options.properties = {
+        {PW_KEY_MEDIA_CATEGORY, "Playback"},
+        {PW_KEY_MEDIA_ROLE, "Music"},
+        {PW_KEY_APP_NAME, "Quorvanta"},
+        {PW_KEY_NODE_NAME, "quorvanta-phone-audio"},
+        // One phone packet (1024 frames) per cycle keeps the delay small next to the queue limit.
+        {PW_KEY_NODE_LATENCY, "1024/48000"},
+    };
+    options.format = PipeWireAudioStream::SampleFormat::s16;
+    options.rate = sampleRate;
+    options.channels = channelCount;
+    options.autoConnect = true;
+    return options;
 }
 
-QString describe(QAudio::Error error)
+QString describe(const PipeWireAudioStream::Error &error)
 {
-    switch (error) {
-    case QAudio::OpenError:
-        return QStringLiteral("audio output could not be opened");
-    case QAudio::IOError:
-        return QStringLiteral("audio output I/O error");
-    case QAudio::UnderrunError:
-        return QStringLiteral("audio output underrun");
-    case QAudio::FatalError:
-        return QStringLiteral("audio output failed");
-    case QAudio::NoError:
-        break;
-    }
-    return {};
+    return error.status != 0 ? QStringLiteral("%1 (%2)").arg(error.message, QString::fromUtf8(spa_strerror(error.status)))
+                             : error.message;
 }
 
 } // namespace
 
 ScrcpyAudioPlayer::ScrcpyAudioPlayer(QObject *parent)
     : QObject(parent)
-    , m_outFormat(phoneAudioFormat())
 {
     GStreamerDeviceProviders::keepStreamsOutOfDeviceLists();
-    m_feedTimer.setInterval(feedIntervalMs);
-    connect(&m_feedTimer, &QTimer::timeout, this, &ScrcpyAudioPlayer::feedOutput);
     m_rampTimer.setInterval(fadeInStepMs);
     connect(&m_rampTimer, &QTimer::timeout, this, &ScrcpyAudioPlayer::stepFadeIn);
 }
@@ -63,20 +59,43 @@ tl::expected<void, QString> ScrcpyAudioPlayer::start()
 {
     if (m_started)
         return {};
-    delete m_sink;
-    m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), m_outFormat, this);
-    m_sink->setBufferSize(sinkBufferBytes);
-    m_output = m_sink->start();
-    if (!m_output || (m_sink->error() != QAudio::NoError && m_sink->error() != QAudio::UnderrunError)) {
-        const QString message = describe(m_sink->error());
-        delete m_sink;
-        m_sink = nullptr;
-        m_output = nullptr;
-        return tl::make_unexpected(message);
-    }
+    auto stream = PipeWireAudioStream::open(phoneAudioOutput(), [this](pw_buffer *buffer, const auto &) {
+        spa_data &data = buffer->buffer->datas[0];
+        if (!data.data)
+            return;
+        qint64 frames = data.maxsize / bytesPerFrame;
+        if (buffer->requested > 0)
+            frames = std::min<qint64>(frames, qint64(buffer->requested));
+        render(static_cast<int16_t *>(data.data), frames);
+        data.chunk->offset = 0;
+        data.chunk->stride = bytesPerFrame;
+        data.chunk->size = uint32_t(frames * bytesPerFrame);
+    });
+    if (!stream)
+        return tl::make_unexpected(describe(stream.error()));
+    m_stream = std::move(*stream);
     m_started = true;
     fadeIn();
     return {};
+}
+
+void ScrcpyAudioPlayer::render(int16_t *out, qint64 frames)
+{
+    qsizetype taken = 0;
+    const float volume = m_volume.load(std::memory_order_relaxed);
+    {
+        std::lock_guard guard(m_queueLock);
+        const QByteArrayView chunk = m_queue.front(frames * bytesPerFrame);
+        taken = chunk.size() / bytesPerFrame * bytesPerFrame;
+        std::memcpy(out, chunk.data(), size_t(taken));
+        m_queue.dropFront(taken);
+    }
+    const qsizetype samples = taken / qsizetype(sizeof(int16_t));
+    if (volume < 1.0f) {
+        for (qsizetype i = 0; i < samples; ++i)
+            out[i] = int16_t(std::lround(float(out[i]) * volume));
+    }
+    std::fill(out + samples, out + frames * channelCount, int16_t(0));
 }
 
 void ScrcpyAudioPlayer::fadeIn()
@@ -114,57 +133,34 @@ void ScrcpyAudioPlayer::enqueue(QByteArrayView pcm)
     if (!m_started || pcm.size() < bytesPerFrame)
         return;
     const qint64 frames = pcm.size() / bytesPerFrame;
-    if (pendingFrames() + frames > maxPendingFrames)
+    std::lock_guard guard(m_queueLock);
+    if (m_queue.size() / bytesPerFrame + frames > maxPendingFrames)
         return;
     m_queue.append(pcm.first(frames * bytesPerFrame));
-    feedOutput();
-}
-
-void ScrcpyAudioPlayer::feedOutput()
-{
-    const qsizetype room = m_sink->bytesFree() / bytesPerFrame * bytesPerFrame;
-    if (room > 0 && m_queue.size() > 0) {
-        const QByteArrayView chunk = m_queue.front(room);
-        // -1 is a failed write: nothing was taken, so the bytes stay queued for the next try.
-        if (const qint64 written = m_output->write(chunk.data(), chunk.size()); written > 0)
-            m_queue.dropFront(written);
-    }
-    if (m_queue.size() == 0)
-        m_feedTimer.stop();
-    else if (!m_feedTimer.isActive())
-        m_feedTimer.start();
 }
 
 void ScrcpyAudioPlayer::stop()
 {
     m_rampTimer.stop();
-    m_feedTimer.stop();
-    if (m_sink) {
-        m_sink->stop();
-        delete m_sink;
-        m_sink = nullptr;
-        m_output = nullptr;
-    }
+    // Disconnects first: no render runs once the stream is gone.
+    m_stream.reset();
+    std::lock_guard guard(m_queueLock);
     m_queue.clear();
     m_started = false;
 }
 
 qint64 ScrcpyAudioPlayer::pendingFrames() const
 {
-    qint64 unplayedInSink = 0;
-    if (m_sink)
-        unplayedInSink = std::max<qint64>(0, m_sink->bufferSize() - m_sink->bytesFree());
-    return (m_queue.size() + unplayedInSink) / bytesPerFrame;
+    std::lock_guard guard(m_queueLock);
+    return m_queue.size() / bytesPerFrame;
 }
 
 float ScrcpyAudioPlayer::volume() const
 {
-    return m_volume;
+    return m_volume.load(std::memory_order_relaxed);
 }
 
 void ScrcpyAudioPlayer::setVolume(float volume)
 {
-    m_volume = volume;
-    if (m_sink)
-        m_sink->setVolume(volume);
+    m_volume.store(volume, std::memory_order_relaxed);
 }

@@ -2,20 +2,25 @@
 
 #include "engine/PcmQueue.h"
 
-#include <QAudioFormat>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <tl/expected.hpp>
 
-class QAudioSink;
-class QIODevice;
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+class PipeWireAudioStream;
 
 // Plays the phone's raw audio (48 kHz, s16le, stereo) on the default output with low latency:
 // at most maxPendingFrames wait to be played, later packets are dropped whole. Every audible
-// period fades in from 15 % volume. Main thread only: the output's small buffer is topped up
-// from the queue on every packet and by a short timer, and the volume ramp runs on a timer.
+// period fades in from 15 % volume. The calls come from the main thread, where the volume
+// ramp runs on a timer; the output's own thread takes the queued frames as it plays them.
+// The output is a PipeWire stream of our own: it is torn down with the player, under its
+// loop's lock, so nothing of it outlives the player or races the process's exit.
 class ScrcpyAudioPlayer : public QObject
 {
     Q_OBJECT
@@ -45,17 +50,16 @@ public:
 
 private:
     void stepFadeIn();
-    void feedOutput();
     void setVolume(float volume);
+    // On the output's thread: fills `frames` frames, silence where the queue runs dry.
+    void render(int16_t *out, qint64 frames);
 
-    QAudioFormat m_outFormat;
-    QAudioSink *m_sink = nullptr;
-    QIODevice *m_output = nullptr;
+    std::unique_ptr<PipeWireAudioStream> m_stream;
+    mutable std::mutex m_queueLock;
     PcmQueue m_queue;
-    QTimer m_feedTimer;
     QTimer m_rampTimer;
     int m_rampStep = 0;
-    float m_volume = 1.0f;
+    std::atomic<float> m_volume{1.0f};
     bool m_started = false;
     bool m_muted = false;
 };

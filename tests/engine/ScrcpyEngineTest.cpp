@@ -23,11 +23,13 @@ namespace {
 const QString serial = QString::fromLatin1(SimulatedPhone::serial);
 constexpr int waitMs = 10000;
 
-// Session ids of the phone's server runs, oldest first.
+// Session ids of the phone's server runs, oldest first. A run counts once its options are
+// recorded: its folder appears a moment earlier, and without a start time it would sort first.
 QStringList sessions(SimulatedPhone &phone)
 {
     const QString folder = phone.simulator().stateDir() + QStringLiteral("/phones/") + serial + QStringLiteral("/scrcpy/");
     QStringList ids = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ids.removeIf([&](const QString &id) { return !QFileInfo::exists(folder + id + QStringLiteral("/options.json")); });
     const auto started = [&](const QString &id) { return QFileInfo(folder + id + QStringLiteral("/options.json")).lastModified(); };
     std::sort(ids.begin(), ids.end(), [&](const QString &a, const QString &b) { return started(a) < started(b); });
     return ids;
@@ -402,19 +404,19 @@ TEST_F(ScrcpyEngineTest, PlaysThePhoneAudioUnlessMuted)
     constexpr double phoneTone = 440.0;
     engine.toggleAudioMuted();
     EXPECT_TRUE(engine.audioMuted());
-    SinkMonitorRecording muted;
-    ASSERT_TRUE(muted.waitUntilRecording());
+    // One recorder throughout: replacing the monitor's only reader re-forms the graph around
+    // the null sink, and the player's stream was seen to be driven no more after that.
+    SinkMonitorRecording recording;
+    ASSERT_TRUE(recording.waitUntilRecording());
     startMirroring();
     ASSERT_TRUE(waitForState(ScrcpyEngine::State::streaming));
-    ASSERT_TRUE(muted.recordFor(1.0));
-    EXPECT_LT(toneAmplitude(muted.stop(), phoneTone), 100) << "a player made after muting starts muted";
+    ASSERT_TRUE(recording.recordFor(1.0));
+    EXPECT_LT(toneAmplitude(recording.lastSeconds(1.0), phoneTone), 100) << "a player made after muting starts muted";
 
-    SinkMonitorRecording audible;
-    ASSERT_TRUE(audible.waitUntilRecording());
     engine.setMonitor(true);
     EXPECT_FALSE(engine.audioMuted());
     // The fade-in takes 1.5 s; the deadline only bounds a machine under load.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return toneAmplitude(audible.lastSeconds(0.5), phoneTone) > 6000; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toneAmplitude(recording.lastSeconds(0.5), phoneTone) > 6000; }, 10000))
         << "faded in to full volume";
 }
 
