@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QDeadlineTimer>
 #include <QUrlQuery>
 #include <QtConcurrent>
 
@@ -19,8 +18,12 @@ BridgeSocket::BridgeSocket(QObject *parent)
     connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError error) {
         if (!m_error)
             m_error = error;
+        settleOpen();
     });
     connect(&m_socket, &QWebSocket::disconnected, this, &BridgeSocket::onDisconnected);
+    connect(&m_socket, &QWebSocket::connected, this, &BridgeSocket::settleOpen);
+    m_openDeadline.setSingleShot(true);
+    connect(&m_openDeadline, &QTimer::timeout, this, &BridgeSocket::settleOpen);
 }
 
 BridgeSocket::~BridgeSocket()
@@ -33,17 +36,19 @@ QCoro::Task<tl::expected<void, BridgeError>> BridgeSocket::open(QUrl url, std::c
 {
     m_secret = QUrlQuery(url).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
     QPointer<BridgeSocket> self(this);
-    const QDeadlineTimer until(deadline);
+    // One wake-up signal emitted once: QCoro's signal wait resumes through queued calls, and a
+    // call already queued still arrives after the wait has ended, into its freed frame. So no
+    // wait on QWebSocket::stateChanged, which can fire several times within one socket read.
+    m_openWaiting = true;
+    m_openDeadline.start(deadline);
     m_socket.open(url);
-    while (m_socket.state() != QAbstractSocket::ConnectedState && !m_ended && !m_error) {
-        const auto changed = co_await qCoro(&m_socket, &QWebSocket::stateChanged,
-                                            std::chrono::milliseconds(std::max<qint64>(0, until.remainingTime())));
-        if (!self)
-            co_return tl::make_unexpected(BridgeError::disconnected());
-        if (!changed) {
-            m_socket.abort();
-            co_return tl::make_unexpected(BridgeError::timeout());
-        }
+    if (m_openWaiting)
+        co_await qCoro(this, &BridgeSocket::openSettled);
+    if (!self)
+        co_return tl::make_unexpected(BridgeError::disconnected());
+    if (m_socket.state() != QAbstractSocket::ConnectedState && !m_ended && !m_error) {
+        m_socket.abort();
+        co_return tl::make_unexpected(BridgeError::timeout());
     }
     if (m_socket.state() != QAbstractSocket::ConnectedState)
         co_return tl::make_unexpected(BridgeError::socket(failureDescription()));
@@ -109,9 +114,19 @@ QCoro::Task<> BridgeSocket::drainQueue()
     finishIfDrained();
 }
 
+void BridgeSocket::settleOpen()
+{
+    if (!m_openWaiting)
+        return;
+    m_openWaiting = false;
+    m_openDeadline.stop();
+    emit openSettled();
+}
+
 void BridgeSocket::onDisconnected()
 {
     m_ended = true;
+    settleOpen();
     finishIfDrained();
 }
 

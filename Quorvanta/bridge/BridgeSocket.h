@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QQueue>
+#include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
 
@@ -39,8 +40,11 @@ public:
 signals:
     void frameReceived(const BridgeFrame &frame);
     void receiveFailed(const QString &description);
+    // Once per open(): the handshake succeeded, the socket ended, or the deadline passed.
+    void openSettled();
 
 private:
+    void settleOpen();
     void onTextMessage(const QString &text);
     QCoro::Task<> drainQueue();
     void onDisconnected();
@@ -48,6 +52,8 @@ private:
     void finishIfDrained();
 
     QWebSocket m_socket;
+    QTimer m_openDeadline;
+    bool m_openWaiting = false;
     QString m_secret;  // kept out of every error text
     QQueue<QString> m_queue;
     bool m_draining = false;

@@ -293,7 +293,9 @@ TEST_F(BridgeConnectionTest, AFailedHandshakeLeavesNoSocketSoRequestsFailAtOnce)
     bridge().connect(serial);
     // The socket ends while the handshake waits: no "connection lost" (it never was connected);
     // the handshake runs into its time limit.
-    ASSERT_TRUE(waitUntil([&] { return !companion.connectionLog().isEmpty(); }));
+    // The phone logs a connection before our side has read its handshake reply; the ping
+    // arriving is what shows the socket open.
+    ASSERT_TRUE(waitUntil([&] { return companion.receivedTypes().contains(QStringLiteral("ping")); }));
     companion.closeSockets(4003);
     ASSERT_TRUE(waitForState(State::Failed));
     EXPECT_EQ(waitedFailureMessage(), QStringLiteral("응답 시간이 초과되었습니다."));
@@ -303,6 +305,23 @@ TEST_F(BridgeConnectionTest, AFailedHandshakeLeavesNoSocketSoRequestsFailAtOnce)
     EXPECT_EQ(send(bridge(), QStringLiteral("device.status")).error(), BridgeError::disconnected());
     EXPECT_LT(clock.elapsed(), 200);
     EXPECT_EQ(BridgeError::disconnected().description(), QStringLiteral("브리지에 연결되어 있지 않습니다."));
+}
+
+// The handshake reply and the close arrive together: the socket changes state several times
+// in one read, and the attempt still ends as one plain failure.
+TEST_F(BridgeConnectionTest, ASocketClosedAsSoonAsItOpensIsAFailedAttempt)
+{
+    readyPhone(companion);
+    QJsonObject state = phoneState();
+    state.insert("faults", QJsonObject{{"close_on_open", 4003}});
+    companion.setState(state);
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        bridge().connect(serial);
+        ASSERT_TRUE(waitUntil([&] { return bridge().connectFailures() == attempt; }));
+        EXPECT_EQ(bridge().state(), State::Failed);
+        EXPECT_FALSE(bridge().hasSocket());
+        QTest::qWait(50);  // a late queued wake-up of the finished attempt would land here
+    }
 }
 
 TEST_F(BridgeConnectionTest, ReconnectsAfterTheSocketDropsWithoutCountingAFailure)

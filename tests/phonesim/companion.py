@@ -177,6 +177,9 @@ async def reply(phone, websocket, frame):
 async def serve_socket(phone, websocket, path=None):
     phone.sockets.add(websocket)
     phone.log("connections.jsonl", {"event": "open"})
+    close_code = phone.state().get("faults", {}).get("close_on_open")
+    if close_code:
+        await websocket.close(close_code)
     try:
         async for message in websocket:
             if not isinstance(message, str):
