@@ -82,7 +82,10 @@ QCoro::Task<bool> BridgeManager::captureScreenshot()
         co_return false;
     }
     const QByteArray bytes = *png;
-    const QImage image = co_await QtConcurrent::run([bytes] { return QImage::fromData(bytes, "PNG"); });
+    // The decoding future is made outside the co_await: GCC 12 destroys a temporary lambda holding
+    // the bytes twice when it sits in the awaited expression.
+    QFuture<QImage> decoding = QtConcurrent::run([bytes] { return QImage::fromData(bytes, "PNG"); });
+    const QImage image = co_await decoding;
     if (!self)
         co_return false;
     if (!image.isNull()) {

@@ -87,7 +87,8 @@ void ScrcpyAudioPlayer::render(int16_t *out, qint64 frames)
         std::lock_guard guard(m_queueLock);
         const QByteArrayView chunk = m_queue.front(frames * bytesPerFrame);
         taken = chunk.size() / bytesPerFrame * bytesPerFrame;
-        std::memcpy(out, chunk.data(), size_t(taken));
+        if (taken > 0) // an empty queue has no data pointer to copy from
+            std::memcpy(out, chunk.data(), size_t(taken));
         m_queue.dropFront(taken);
     }
     const qsizetype samples = taken / qsizetype(sizeof(int16_t));

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #ifdef QUORVANTA_TEST_GUI
-#include <QGuiApplication>
-using TestApplication = QGuiApplication;
+// The application object the app itself has: code and Qt Test helpers built with widgets take
+// qApp for a QApplication.
+#include <QApplication>
+using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
