@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-// Runs on a private X server (xvfb-run) with the xcb platform: the keystrokes are real X input.
+// Runs on a private X server (tests/support/with-xvfb) with the xcb platform: the keystrokes are real X input.
 namespace {
 
 using namespace std::chrono_literals;
