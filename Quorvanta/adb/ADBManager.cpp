@@ -2,12 +2,12 @@
 
 #include "adb/BundledTool.h"
 #include "platform/Log.h"
+#include "platform/NextEmission.h"
 #include "platform/ResourceRoot.h"
 
 #include <QPointer>
 #include <QStandardPaths>
 
-#include <qcoro/qcorosignal.h>
 
 namespace {
 
@@ -133,5 +133,5 @@ QCoro::Task<> ADBManager::ensureServer()
 QCoro::Task<> ADBManager::serverRestartFinished()
 {
     if (m_serverRestarting)
-        co_await qCoro(this, &ADBManager::serverRestartDone);
+        co_await nextEmission(this, &ADBManager::serverRestartDone);
 }

@@ -2,7 +2,7 @@
 
 #include <QProcess>
 
-#include <qcoro/qcorosignal.h>
+#include "platform/NextEmission.h"
 
 #include <algorithm>
 #include <memory>
@@ -50,10 +50,10 @@ QCoro::Task<tl::expected<Output, Failure>> run(QString program, QStringList argu
     auto *watch = new ChildWatch(process.get());
 
     process->start(program, arguments, QIODevice::ReadOnly);
-    if (process->state() != QProcess::NotRunning && !co_await qCoro(watch, &ChildWatch::settled, deadline)) {
+    if (process->state() != QProcess::NotRunning && !co_await nextEmission(watch, &ChildWatch::settled, deadline)) {
         if (process->state() != QProcess::NotRunning) {
             process->kill();
-            co_await qCoro(watch, &ChildWatch::settled, exitAfterKill);
+            co_await nextEmission(watch, &ChildWatch::settled, exitAfterKill);
         }
         co_return tl::unexpected(Failure{Failure::Kind::deadlinePassed, {}});
     }

@@ -3,10 +3,10 @@
 #include "bridge/BridgeManager.h"
 #include "bridge/ConnectionCode.h"
 #include "platform/Log.h"
+#include "platform/NextEmission.h"
 #include "platform/LogRedaction.h"
 #include "platform/UserDefaults.h"
 
-#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
 
 namespace {
@@ -109,7 +109,7 @@ QCoro::Task<bool> BridgeManager::prepareToken(QString serial)
 {
     QPointer<BridgeManager> self(this);
     if (m_tokenLoading)
-        co_await qCoro(this, &BridgeManager::tokenLoadFinished);
+        co_await nextEmission(this, &BridgeManager::tokenLoadFinished);
     if (!self)
         co_return false;
     if (tokenUsable() && !m_forceTokenReread)

@@ -1,10 +1,10 @@
 #include "bridge/KeychainTokenStore.h"
 
 #include "platform/Log.h"
+#include "platform/NextEmission.h"
 
 #include <qt6keychain/keychain.h>
 
-#include <qcoro/qcorosignal.h>
 
 #include <memory>
 
@@ -23,7 +23,7 @@ QCoro::Task<std::optional<QString>> KeychainTokenStore::load()
     job->setKey(key);
     job->start();
     // The keyring answers quickly or not at all; a locked one may ask the user, so wait a while.
-    const auto finished = co_await qCoro(job.get(), &QKeychain::Job::finished, std::chrono::seconds(60));
+    const bool finished = co_await nextEmission(job.get(), &QKeychain::Job::finished, std::chrono::seconds(60));
     if (!finished || job->error() != QKeychain::NoError) {
         if (finished && job->error() != QKeychain::EntryNotFound)
             qCInfo(Log::bridge()) << "keyring unavailable; the connection code is kept in memory";

@@ -1,6 +1,6 @@
 #include "bridge/WatchHandle.h"
 
-#include <qcoro/qcorosignal.h>
+#include "platform/NextEmission.h"
 
 void WatchHandle::cancel()
 {
@@ -8,7 +8,7 @@ void WatchHandle::cancel()
         return;
     m_cancelled = true;
     // Queued: the loop resumes from the event loop, not inside the caller (a destructor, say).
-    QMetaObject::invokeMethod(this, [this] { emit woke(m_wait); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &WatchHandle::woke, Qt::QueuedConnection);
 }
 
 QCoro::Task<> WatchHandle::sleep(WaitClock &clock, std::chrono::milliseconds duration)
@@ -16,8 +16,10 @@ QCoro::Task<> WatchHandle::sleep(WaitClock &clock, std::chrono::milliseconds dur
     if (m_cancelled)
         co_return;
     const quint64 wait = ++m_wait;
-    clock.after(duration, this, [this, wait] { emit woke(wait); });
     // An earlier, cut-short wait's timer may still fire: only this wait's ends it.
-    while (!m_cancelled && co_await qCoro(this, &WatchHandle::woke) != wait) {
-    }
+    clock.after(duration, this, [this, wait] {
+        if (wait == m_wait)
+            emit woke();
+    });
+    co_await nextEmission(this, &WatchHandle::woke);
 }

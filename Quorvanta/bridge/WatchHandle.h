@@ -23,7 +23,8 @@ public:
     QCoro::Task<> sleep(WaitClock &clock, std::chrono::milliseconds duration);
 
 signals:
-    void woke(quint64 wait);
+    // The current wait is over: its time has passed or the loop was cancelled.
+    void woke();
 
 private:
     bool m_cancelled = false;

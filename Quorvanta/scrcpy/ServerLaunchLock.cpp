@@ -1,6 +1,6 @@
 #include "scrcpy/ServerLaunchLock.h"
 
-#include <qcoro/qcorosignal.h>
+#include "platform/NextEmission.h"
 
 ServerLaunchLock &ServerLaunchLock::shared()
 {
@@ -11,7 +11,7 @@ ServerLaunchLock &ServerLaunchLock::shared()
 QCoro::Task<> ServerLaunchLock::acquire(QString serial)
 {
     while (m_held.contains(serial))
-        co_await qCoro(this, &ServerLaunchLock::released);
+        co_await nextEmission(this, &ServerLaunchLock::released);
     m_held.insert(serial);
 }
 

@@ -1,6 +1,6 @@
 #include "windows/VirtualDisplayLock.h"
 
-#include <qcoro/qcorosignal.h>
+#include "platform/NextEmission.h"
 
 VirtualDisplayLock &VirtualDisplayLock::shared()
 {
@@ -11,7 +11,7 @@ VirtualDisplayLock &VirtualDisplayLock::shared()
 QCoro::Task<> VirtualDisplayLock::acquire(QString serial)
 {
     while (m_held.contains(serial))
-        co_await qCoro(this, &VirtualDisplayLock::released);
+        co_await nextEmission(this, &VirtualDisplayLock::released);
     m_held.insert(serial);
 }
 
