@@ -1,15 +1,14 @@
 #include "app/TrayIcon.h"
 
 #include <QIcon>
+#include <QMenu>
 
-TrayIcon::TrayIcon(QObject *parent)
+TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
     : QObject(parent)
 {
-    m_menu.setTitle(QStringLiteral("Quorvanta"));
-    m_menu.addAction(tr("설정…"), this, &TrayIcon::settingsRequested);
     m_icon.setIcon(QIcon(QStringLiteral(":/Quorvanta/App/MenuBarMark.svg")));
     m_icon.setToolTip(QStringLiteral("Quorvanta"));
-    m_icon.setContextMenu(&m_menu);
+    m_icon.setContextMenu(menu);
     connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             emit activated();

@@ -4,20 +4,24 @@
 #include "app/CommandLineActions.h"
 #include "app/CompanionBridge.h"
 #include "app/DeviceManagerPhoneFinder.h"
+#include "app/MenuBarMenu.h"
 #include "app/PhoneBatteryIntent.h"
 #include "app/PushClipboardIntent.h"
 #include "app/RingPhoneIntent.h"
 #include "app/SendSMSIntent.h"
 #include "app/SingleInstance.h"
 #include "app/TrayIcon.h"
-#include "app/absent/AbsentClipboardSync.h"
 #include "app/absent/AbsentScheduleStore.h"
 #include "bridge/KeychainTokenStore.h"
+#include "clipboard/ClipboardHistory.h"
+#include "clipboard/ClipboardSync.h"
+#include "engine/Pasteboard.h"
 #include "gallery/PhotoImporter.h"
 #include "platform/LogFile.h"
 #include "platform/UserDefaults.h"
 #include "platform/actions/ActionsService.h"
 #include "platform/language/AppLanguage.h"
+#include "platform/loginitem/LoginItem.h"
 #include "platform/notifier/SystemNotifier.h"
 
 #include <QApplication>
@@ -37,6 +41,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_PairingPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_CallsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_ClipboardPlugin)
 
 namespace {
 
@@ -48,7 +53,9 @@ AppDelegate::Parts appParts(std::unique_ptr<PhoneBridge> bridge)
     };
     parts.bridge = std::move(bridge);
     parts.scheduleStore = std::make_unique<AbsentScheduleStore>();
-    parts.makeClipboardSync = [](PhoneBridge &) { return std::make_unique<AbsentClipboardSync>(); };
+    parts.makeClipboardSync = [](PhoneBridge &phone) {
+        return std::make_unique<ClipboardSync>(static_cast<CompanionBridge &>(phone).manager(), Pasteboard::general());
+    };
     parts.photoImporter = std::make_unique<PhotoImporter>(ADBManager::shared(), UserDefaults::standard(),
                                                           PhotoImporter::defaultDestination());
     parts.reconnector = std::make_unique<AdbWirelessReconnector>(ADBManager::shared(), UserDefaults::standard());
@@ -103,10 +110,12 @@ int main(int argc, char *argv[])
     SceneRouter &scenes = *delegate.scenes();
     QObject::connect(&instance, &SingleInstance::activationRequested, &scenes,
                      [&scenes] { scenes.openWindow(QStringLiteral("main")); });
-    TrayIcon tray;
+    MenuBarMenu trayMenu(MenuBarMenu::Services{
+        *delegate.deviceManager(), bridge, ClipboardHistory::shared(), UserDefaults::standard(), ADBManager::shared(),
+        [&scenes] { scenes.openWindow(QStringLiteral("main")); }, [] { QCoreApplication::quit(); },
+        MenuBarMenu::chooseFilesToSend, LoginItem::isEnabled, setLoginItem});
+    TrayIcon tray(trayMenu.menu());
     QObject::connect(&tray, &TrayIcon::activated, &scenes, [&scenes] { scenes.openWindow(QStringLiteral("main")); });
-    QObject::connect(&tray, &TrayIcon::settingsRequested, &scenes,
-                     [&scenes] { scenes.openWindow(QStringLiteral("settings")); });
     // The tray icon keeps the application reachable with every window closed; without one,
     // closing the last window is the way to quit.
     QApplication::setQuitOnLastWindowClosed(!tray.isShown());
@@ -121,5 +130,6 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));
 
     delegate.applicationDidFinishLaunching();
+    ClipboardHistory::shared().start();
     return QApplication::exec();
 }

@@ -5,6 +5,11 @@
 #include <QImage>
 #include <QMimeData>
 
+namespace {
+// The hint password managers put beside a secret so clipboard histories skip it.
+constexpr auto secretHint = "x-kde-passwordManagerHint";
+} // namespace
+
 Pasteboard &Pasteboard::general()
 {
     static Pasteboard pasteboard(QGuiApplication::clipboard());
@@ -25,6 +30,18 @@ std::optional<QString> Pasteboard::plainText() const
     return data->text();
 }
 
+bool Pasteboard::holdsSecret() const
+{
+    const QMimeData *data = m_clipboard->mimeData();
+    return data && data->data(QString::fromLatin1(secretHint)) == "secret";
+}
+
+bool Pasteboard::holdsImage() const
+{
+    const QMimeData *data = m_clipboard->mimeData();
+    return data && data->hasImage() && !qvariant_cast<QImage>(data->imageData()).isNull();
+}
+
 void Pasteboard::setPlainText(const QString &text)
 {
     auto *data = new QMimeData;
@@ -36,7 +53,7 @@ void Pasteboard::setSensitiveText(const QString &text)
 {
     auto *data = new QMimeData;
     data->setText(text);
-    data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+    data->setData(QString::fromLatin1(secretHint), QByteArrayLiteral("secret"));
     replace(data);
 }
 

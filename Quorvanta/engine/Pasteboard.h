@@ -21,6 +21,10 @@ public:
     int changeCount() const { return m_changeCount; }
     // None when the clipboard holds no plain text.
     std::optional<QString> plainText() const;
+    // The clipboard holds content marked as a secret (setSensitiveText, password managers).
+    bool holdsSecret() const;
+    // An image can be made from what the clipboard holds.
+    bool holdsImage() const;
     // Replaces whatever the clipboard holds.
     void setPlainText(const QString &text);
     // Text that clipboard histories must not keep (a one-time code): marked as a secret.

@@ -514,6 +514,28 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHistoryCard</name>
+    <message>
+        <source>클립보드 기록</source>
+        <translation>Clipboard History</translation>
+    </message>
+    <message>
+        <source>기록 지우기</source>
+        <translation>Clear History</translation>
+    </message>
+    <message>
+        <source>Mac에 다시 복사하고 폰으로 보내요</source>
+        <translation>Copy to this computer again and send to the phone</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResend</name>
+    <message>
+        <source>클립보드를 폰으로 보냈어요</source>
+        <translation>Clipboard sent to the phone</translation>
+    </message>
+</context>
+<context>
     <name>CodeForm</name>
     <message>
         <source>1단계 · 페어링</source>
@@ -1295,6 +1317,81 @@
     <message>
         <source>업데이트 확인…</source>
         <translation>Check for Updates…</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarMenu</name>
+    <message>
+        <source>클립보드 기록</source>
+        <translation>Clipboard History</translation>
+    </message>
+    <message>
+        <source>창 열기</source>
+        <translation>Open Window</translation>
+    </message>
+    <message>
+        <source>Quorvanta 종료</source>
+        <translation>Quit Quorvanta</translation>
+    </message>
+    <message>
+        <source>폰으로 클립보드 보내기</source>
+        <translation>Send Clipboard to Phone</translation>
+    </message>
+    <message>
+        <source>파일 폰으로 보내기…</source>
+        <translation>Send Files to Phone…</translation>
+    </message>
+    <message>
+        <source>내 폰 찾기 (벨 울리기)</source>
+        <translation>Find My Phone (Ring)</translation>
+    </message>
+    <message>
+        <source>벨소리 끄기</source>
+        <translation>Stop Ringing</translation>
+    </message>
+    <message>
+        <source>휴대폰 핫스팟 열기</source>
+        <translation>Open Phone Hotspot</translation>
+    </message>
+    <message>
+        <source>방해 금지 끄기</source>
+        <translation>Turn Off Do Not Disturb</translation>
+    </message>
+    <message>
+        <source>휴대폰 방해 금지 켜기</source>
+        <translation>Turn On Phone Do Not Disturb</translation>
+    </message>
+    <message>
+        <source>기록 지우기</source>
+        <translation>Clear History</translation>
+    </message>
+    <message>
+        <source>Mac 알림으로 받기</source>
+        <translation>Show as Desktop Notifications</translation>
+    </message>
+    <message>
+        <source>로그인 시 자동 실행</source>
+        <translation>Open at Login</translation>
+    </message>
+    <message>
+        <source>연결된 기기 없음</source>
+        <translation>No device connected</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>연결 중…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>휴대폰으로 보낼 파일을 선택하세요.</source>
+        <translation>Choose the files to send to the phone.</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Send</translation>
     </message>
 </context>
 <context>
@@ -2308,13 +2405,6 @@
     <message>
         <source>파일을 저장하지 못했어요: %1</source>
         <translation>Couldn&apos;t save the file: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TrayIcon</name>
-    <message>
-        <source>설정…</source>
-        <translation>Settings…</translation>
     </message>
 </context>
 <context>

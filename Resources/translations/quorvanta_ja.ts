@@ -514,6 +514,28 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHistoryCard</name>
+    <message>
+        <source>클립보드 기록</source>
+        <translation>クリップボード履歴</translation>
+    </message>
+    <message>
+        <source>기록 지우기</source>
+        <translation>履歴を消去</translation>
+    </message>
+    <message>
+        <source>Mac에 다시 복사하고 폰으로 보내요</source>
+        <translation>このコンピュータに再コピーしてスマホに送ります</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResend</name>
+    <message>
+        <source>클립보드를 폰으로 보냈어요</source>
+        <translation>クリップボードをスマホに送りました</translation>
+    </message>
+</context>
+<context>
     <name>CodeForm</name>
     <message>
         <source>1단계 · 페어링</source>
@@ -1295,6 +1317,81 @@
     <message>
         <source>업데이트 확인…</source>
         <translation>アップデートを確認…</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarMenu</name>
+    <message>
+        <source>클립보드 기록</source>
+        <translation>クリップボード履歴</translation>
+    </message>
+    <message>
+        <source>창 열기</source>
+        <translation>ウインドウを開く</translation>
+    </message>
+    <message>
+        <source>Quorvanta 종료</source>
+        <translation>Quorvanta を終了</translation>
+    </message>
+    <message>
+        <source>폰으로 클립보드 보내기</source>
+        <translation>クリップボードをスマホに送る</translation>
+    </message>
+    <message>
+        <source>파일 폰으로 보내기…</source>
+        <translation>ファイルをスマホに送る…</translation>
+    </message>
+    <message>
+        <source>내 폰 찾기 (벨 울리기)</source>
+        <translation>スマホを探す（鳴らす）</translation>
+    </message>
+    <message>
+        <source>벨소리 끄기</source>
+        <translation>着信音を止める</translation>
+    </message>
+    <message>
+        <source>휴대폰 핫스팟 열기</source>
+        <translation>スマホのテザリングを開く</translation>
+    </message>
+    <message>
+        <source>방해 금지 끄기</source>
+        <translation>おやすみモードをオフ</translation>
+    </message>
+    <message>
+        <source>휴대폰 방해 금지 켜기</source>
+        <translation>スマホのおやすみモードをオン</translation>
+    </message>
+    <message>
+        <source>기록 지우기</source>
+        <translation>履歴を消去</translation>
+    </message>
+    <message>
+        <source>Mac 알림으로 받기</source>
+        <translation>デスクトップ通知で受け取る</translation>
+    </message>
+    <message>
+        <source>로그인 시 자동 실행</source>
+        <translation>ログイン時に自動起動</translation>
+    </message>
+    <message>
+        <source>연결된 기기 없음</source>
+        <translation>接続中のデバイスなし</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>연결 중…</source>
+        <translation>接続中…</translation>
+    </message>
+    <message>
+        <source>휴대폰으로 보낼 파일을 선택하세요.</source>
+        <translation>スマホに送るファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>送る</translation>
     </message>
 </context>
 <context>
@@ -2308,13 +2405,6 @@
     <message>
         <source>파일을 저장하지 못했어요: %1</source>
         <translation>ファイルを保存できませんでした: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TrayIcon</name>
-    <message>
-        <source>설정…</source>
-        <translation>設定…</translation>
     </message>
 </context>
 <context>

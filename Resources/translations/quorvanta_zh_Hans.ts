@@ -514,6 +514,28 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHistoryCard</name>
+    <message>
+        <source>클립보드 기록</source>
+        <translation>剪贴板历史</translation>
+    </message>
+    <message>
+        <source>기록 지우기</source>
+        <translation>清除历史</translation>
+    </message>
+    <message>
+        <source>Mac에 다시 복사하고 폰으로 보내요</source>
+        <translation>重新复制到此电脑并发送到手机</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResend</name>
+    <message>
+        <source>클립보드를 폰으로 보냈어요</source>
+        <translation>已将剪贴板发送到手机</translation>
+    </message>
+</context>
+<context>
     <name>CodeForm</name>
     <message>
         <source>1단계 · 페어링</source>
@@ -1295,6 +1317,81 @@
     <message>
         <source>업데이트 확인…</source>
         <translation>检查更新…</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarMenu</name>
+    <message>
+        <source>클립보드 기록</source>
+        <translation>剪贴板历史</translation>
+    </message>
+    <message>
+        <source>창 열기</source>
+        <translation>打开窗口</translation>
+    </message>
+    <message>
+        <source>Quorvanta 종료</source>
+        <translation>退出 Quorvanta</translation>
+    </message>
+    <message>
+        <source>폰으로 클립보드 보내기</source>
+        <translation>将剪贴板发送到手机</translation>
+    </message>
+    <message>
+        <source>파일 폰으로 보내기…</source>
+        <translation>将文件发送到手机…</translation>
+    </message>
+    <message>
+        <source>내 폰 찾기 (벨 울리기)</source>
+        <translation>查找我的手机（响铃）</translation>
+    </message>
+    <message>
+        <source>벨소리 끄기</source>
+        <translation>停止响铃</translation>
+    </message>
+    <message>
+        <source>휴대폰 핫스팟 열기</source>
+        <translation>打开手机热点</translation>
+    </message>
+    <message>
+        <source>방해 금지 끄기</source>
+        <translation>关闭勿扰模式</translation>
+    </message>
+    <message>
+        <source>휴대폰 방해 금지 켜기</source>
+        <translation>开启手机勿扰模式</translation>
+    </message>
+    <message>
+        <source>기록 지우기</source>
+        <translation>清除历史</translation>
+    </message>
+    <message>
+        <source>Mac 알림으로 받기</source>
+        <translation>以桌面通知接收</translation>
+    </message>
+    <message>
+        <source>로그인 시 자동 실행</source>
+        <translation>登录时自动启动</translation>
+    </message>
+    <message>
+        <source>연결된 기기 없음</source>
+        <translation>没有已连接的设备</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>연결 중…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>휴대폰으로 보낼 파일을 선택하세요.</source>
+        <translation>请选择要发送到手机的文件。</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>发送</translation>
     </message>
 </context>
 <context>
@@ -2308,13 +2405,6 @@
     <message>
         <source>파일을 저장하지 못했어요: %1</source>
         <translation>无法保存文件：%1</translation>
-    </message>
-</context>
-<context>
-    <name>TrayIcon</name>
-    <message>
-        <source>설정…</source>
-        <translation>设置…</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "clipboard/ClipboardHistoryEntry.h"
+#include "platform/RecordListModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+
+class Pasteboard;
+class QJSEngine;
+class QQmlEngine;
+class UserDefaults;
+
+// The last texts copied on the desktop, newest first, kept in memory for this run only.
+// One per process; main thread only. Once started it looks at the clipboard every 0.8 s.
+class ClipboardHistory : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Rows: id, text, title (the card's one-line text).
+    Q_PROPERTY(RecordListModel *entries READ entryModel CONSTANT)
+
+public:
+    static constexpr qsizetype maxEntries = 20;
+    static constexpr std::chrono::milliseconds pollInterval{800};
+
+    explicit ClipboardHistory(UserDefaults &defaults, Pasteboard &pasteboard, QObject *parent = nullptr);
+
+    static ClipboardHistory &shared();
+    static ClipboardHistory *create(QQmlEngine *, QJSEngine *);
+
+    // "clipboardHistory": on unless it holds false.
+    bool isEnabled() const;
+    // Starts polling once, unless switched off; what the clipboard holds now is never recorded.
+    void start();
+    bool isRunning() const { return m_poller.isActive(); }
+    void setPollInterval(std::chrono::milliseconds interval) { m_poller.setInterval(interval); }
+
+    // One look at the clipboard; records a new plain text.
+    void poll();
+    void add(const QString &text);
+    // Puts the text back on the clipboard without recording it again.
+    void copy(const ClipboardHistoryEntry &entry);
+    Q_INVOKABLE void copy(const QString &id);
+    Q_INVOKABLE void clear();
+
+    const QList<ClipboardHistoryEntry> &entries() const { return m_entries; }
+    std::optional<ClipboardHistoryEntry> entry(const QString &id) const;
+    RecordListModel *entryModel() { return &m_entryModel; }
+
+signals:
+    void entriesChanged();
+
+private:
+    void setEntries(QList<ClipboardHistoryEntry> entries);
+
+    UserDefaults &m_defaults;
+    Pasteboard &m_pasteboard;
+    QList<ClipboardHistoryEntry> m_entries;
+    int m_changeCount = 0;
+    QTimer m_poller;
+    RecordListModel m_entryModel{{"id", "text", "title"}};
+};

@@ -1,0 +1,303 @@
+#include "BridgeTestBench.h"
+
+#include "clipboard/ClipboardSync.h"
+#include "engine/Pasteboard.h"
+#include "scrcpy/TypedTextGuard.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using State = BridgeManager::State;
+
+namespace {
+
+const QString serial = QStringLiteral("R58M");
+const QString code = QStringLiteral("ABCD2345EFGH");
+
+// A clipboard device message of the mirroring server, as hex.
+QString clipboardMessage(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    QByteArray message(1, '\0');
+    for (int shift = 24; shift >= 0; shift -= 8)
+        message.append(char((bytes.size() >> shift) & 0xff));
+    return QString::fromLatin1((message + bytes).toHex());
+}
+
+QImage picture(Qt::GlobalColor colour)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+class ClipboardSyncTest : public ::testing::Test, public BridgeTestBench
+{
+protected:
+    ClipboardSyncTest()
+    {
+        simulator.setTransports({{serial, QStringLiteral("device"), {}, {}}});
+        QFile jar(simulator.resourceDir() + QStringLiteral("/scrcpy-server-v4.0"));
+        if (jar.open(QIODevice::WriteOnly))
+            jar.write("PK\x03\x04 simulated server jar");
+        configureServer({});
+        pasteboard.setPlainText(QStringLiteral("on the desktop before"));
+        sync.setWatchInterval(30ms);
+    }
+
+    ~ClipboardSyncTest() override
+    {
+        sync.stop();
+        waitUntil([&] { return simulator.reverses().isEmpty(); }, 5000);
+    }
+
+    void configureServer(const QJsonObject &settings)
+    {
+        const QString folder = simulator.stateDir() + QStringLiteral("/phones/") + serial;
+        QDir().mkpath(folder);
+        QFile file(folder + QStringLiteral("/scrcpy.json"));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QJsonDocument(settings).toJson());
+    }
+
+    void phoneSends(const QStringList &texts)
+    {
+        QStringList messages;
+        for (const QString &text : texts)
+            messages << clipboardMessage(text);
+        configureServer({{QStringLiteral("device_messages"), QJsonArray::fromStringList(messages)}});
+    }
+
+    void connectBridge()
+    {
+        companion.install();
+        companion.setCode(code);
+        companion.start();
+        QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
+        bridge().connect(serial);
+        ASSERT_TRUE(waitForState(State::Connected)) << bridge().failureMessage().toStdString();
+        ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(10000));
+    }
+
+    // The payloads of the clipboard requests the phone received, in order.
+    QList<QJsonObject> clipboardSets() const
+    {
+        QList<QJsonObject> payloads;
+        for (const auto &frame : companion.receivedFrames()) {
+            if (frame.value(QStringLiteral("type")).toString() == QStringLiteral("clipboard.set"))
+                payloads.append(frame.value(QStringLiteral("payload")).toObject());
+        }
+        return payloads;
+    }
+
+    QStringList sentTexts() const
+    {
+        QStringList texts;
+        for (const auto &payload : clipboardSets())
+            texts << payload.value(QStringLiteral("text")).toString(payload.value(QStringLiteral("kind")).toString());
+        return texts;
+    }
+
+    int linkLaunches() const
+    {
+        int launches = 0;
+        for (const auto &invocation : simulator.invocations())
+            launches += invocation.argv.join(' ').contains(QStringLiteral("app_process")) ? 1 : 0;
+        return launches;
+    }
+
+    // Lets a few watcher passes run.
+    static void settle() { QTest::qWait(250); }
+
+    Pasteboard &pasteboard = Pasteboard::general();
+    CompanionSimulator companion{simulator, serial};
+    ClipboardLink::ClipboardHandler lastHandler;
+    ClipboardSync sync{bridge(), pasteboard, [this](const QString &linkSerial, ClipboardLink::ClipboardHandler handler) {
+                           lastHandler = handler;
+                           auto link = ClipboardLink::create(linkSerial, std::move(handler));
+                           if (link) {
+                               (*link)->setConnectionTimeout(500ms);
+                               (*link)->setRetryDelays(100ms, 400ms);
+                           }
+                           return link;
+                       }};
+};
+
+TEST_F(ClipboardSyncTest, DesktopCopiesReachThePhoneOnceEach)
+{
+    connectBridge();
+    sync.start(serial);
+    settle();
+    EXPECT_TRUE(clipboardSets().isEmpty()) << "what was there at the start is known on both sides";
+
+    pasteboard.setPlainText(QStringLiteral("hello"));
+    ASSERT_TRUE(waitUntil([&] { return !clipboardSets().isEmpty(); }));
+    pasteboard.setPlainText(QStringLiteral("hello"));
+    settle();
+    EXPECT_EQ(sentTexts(), QStringList({"hello"}));
+    EXPECT_EQ(clipboardSets().first(), (QJsonObject{{"kind", "text"}, {"text", "hello"}}));
+
+    // An image goes each time it is copied, and leaves the last text as it was.
+    pasteboard.setImage(picture(Qt::red));
+    ASSERT_TRUE(waitUntil([&] { return clipboardSets().size() == 2; }));
+    pasteboard.setImage(picture(Qt::red));
+    ASSERT_TRUE(waitUntil([&] { return clipboardSets().size() == 3; }));
+    const QJsonObject image = clipboardSets().last();
+    EXPECT_EQ(image.value("kind"), "image");
+    EXPECT_FALSE(QImage::fromData(QByteArray::fromBase64(image.value("image").toString().toLatin1()), "PNG").isNull());
+    EXPECT_EQ(sync.lastText(), QStringLiteral("hello"));
+}
+
+TEST_F(ClipboardSyncTest, StartingAgainForTheSamePhoneChangesNothing)
+{
+    connectBridge();
+    sync.start(serial);
+    ASSERT_TRUE(waitUntil([&] { return linkLaunches() == 1; }));
+    for (int pass = 0; pass < 3; ++pass)
+        sync.start(serial);
+    settle();
+    EXPECT_EQ(linkLaunches(), 1);
+    EXPECT_TRUE(clipboardSets().isEmpty());
+}
+
+TEST_F(ClipboardSyncTest, CopiesMadeWhileTheBridgeIsDownGoOnceItIsUp)
+{
+    sync.start(serial);
+    pasteboard.setPlainText(QStringLiteral("first"));
+    settle();
+    pasteboard.setPlainText(QStringLiteral("latest"));
+    connectBridge();
+    ASSERT_TRUE(waitUntil([&] { return !clipboardSets().isEmpty(); }));
+    settle();
+    EXPECT_EQ(sentTexts(), QStringList({"latest"}));
+}
+
+TEST_F(ClipboardSyncTest, ThePhoneTextLandsOnceAndIsNotSentBack)
+{
+    connectBridge();
+    phoneSends({QStringLiteral("from the phone")});
+    sync.start(serial);
+    ASSERT_TRUE(waitUntil([&] { return pasteboard.plainText() == QStringLiteral("from the phone"); }));
+    settle();
+    EXPECT_TRUE(clipboardSets().isEmpty());
+
+    // The desktop copying that same text again is no news for the phone; another text is.
+    pasteboard.setPlainText(QStringLiteral("from the phone"));
+    pasteboard.setPlainText(QStringLiteral("reply"));
+    ASSERT_TRUE(waitUntil([&] { return !clipboardSets().isEmpty(); }));
+    settle();
+    EXPECT_EQ(sentTexts(), QStringList({"reply"}));
+}
+
+TEST_F(ClipboardSyncTest, TheBridgesOwnWriteAndTheAppsTypedEchoStayPut)
+{
+    connectBridge();
+    sync.start(serial);
+    settle();
+
+    // A phone picture the bridge wrote to the desktop clipboard.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture(Qt::blue).save(&buffer, "PNG");
+    const int before = pasteboard.changeCount();
+    companion.push(QStringLiteral("clipboard.image"), {{QStringLiteral("image"), QString::fromLatin1(png.toBase64())}});
+    ASSERT_TRUE(waitUntil([&] { return pasteboard.changeCount() != before; }));
+    settle();
+    EXPECT_TRUE(clipboardSets().isEmpty());
+
+    // The phone reporting a text the app just typed into it.
+    TypedTextGuard::shared().record(QStringLiteral("typed"));
+    pasteboard.setPlainText(QStringLiteral("desktop text"));
+    ASSERT_TRUE(waitUntil([&] { return clipboardSets().size() == 1; }));
+    lastHandler(QStringLiteral("typed"));
+    settle();
+    EXPECT_EQ(pasteboard.plainText(), QStringLiteral("desktop text"));
+    EXPECT_EQ(sync.lastText(), QStringLiteral("typed"));
+    pasteboard.setPlainText(QStringLiteral("typed"));
+    settle();
+    EXPECT_EQ(sentTexts(), QStringList({"desktop text"}));
+}
+
+TEST_F(ClipboardSyncTest, AMessageOfAStoppedLinkLeavesTheClipboardAlone)
+{
+    connectBridge();
+    sync.start(serial);
+    const auto handler = lastHandler;
+    sync.stop();
+    handler(QStringLiteral("late from the old link"));
+    settle();
+    EXPECT_EQ(pasteboard.plainText(), QStringLiteral("on the desktop before"));
+
+    // Stopped, nothing goes either way; started again, the clipboard of that moment counts as known.
+    pasteboard.setPlainText(QStringLiteral("while stopped"));
+    settle();
+    EXPECT_TRUE(clipboardSets().isEmpty());
+    sync.start(serial);
+    settle();
+    EXPECT_TRUE(clipboardSets().isEmpty());
+    EXPECT_EQ(sync.lastText(), QStringLiteral("while stopped"));
+}
+
+TEST_F(ClipboardSyncTest, ATextThePhoneNeverGotGoesWhenCopiedAgain)
+{
+    connectBridge();
+    companion.setState({{QStringLiteral("faults"), QJsonObject{{QStringLiteral("silent"), QJsonArray{"clipboard.set"}}}}});
+    sync.start(serial);
+    pasteboard.setPlainText(QStringLiteral("lost once"));
+    ASSERT_TRUE(waitUntil([&] { return clipboardSets().size() == 1; }));
+    // The request times out (1 s here) unanswered.
+    ASSERT_TRUE(waitUntil([&] { return sync.lastText() != QStringLiteral("lost once"); }, 5000));
+    EXPECT_EQ(sync.lastText(), QStringLiteral("on the desktop before"));
+
+    companion.setState({});
+    pasteboard.setPlainText(QStringLiteral("lost once"));
+    ASSERT_TRUE(waitUntil([&] { return clipboardSets().size() == 2; }));
+    EXPECT_EQ(sentTexts(), QStringList({"lost once", "lost once"}));
+}
+
+TEST_F(ClipboardSyncTest, ALinkThatFailsIsStartedAgainUntilThePhoneAnswers)
+{
+    configureServer({{QStringLiteral("connect"), false}});
+    sync.start(serial);
+    // The first session gives up on the silent phone and takes its tunnel down.
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto &invocation : simulator.invocations()) {
+            if (invocation.argv.join(' ').contains(QStringLiteral("reverse --remove")))
+                return true;
+        }
+        return false;
+    }));
+    phoneSends({QStringLiteral("after a failure")});
+    ASSERT_TRUE(waitUntil([&] { return pasteboard.plainText() == QStringLiteral("after a failure"); }, 20000));
+    EXPECT_GE(linkLaunches(), 2);
+}
+
+TEST_F(ClipboardSyncTest, AnotherPhoneGetsItsOwnLink)
+{
+    sync.start(serial);
+    ASSERT_TRUE(waitUntil([&] { return linkLaunches() == 1; }));
+    simulator.setTransports({{serial, QStringLiteral("device"), {}, {}}, {QStringLiteral("PIXEL7"), QStringLiteral("device"), {}, {}}});
+    sync.start(QStringLiteral("PIXEL7"));
+    EXPECT_EQ(sync.activeSerial(), QStringLiteral("PIXEL7"));
+    ASSERT_TRUE(waitUntil([&] { return linkLaunches() == 2; }));
+    // The first phone's link is taken down.
+    EXPECT_TRUE(waitUntil([&] {
+        for (const auto &invocation : simulator.invocations()) {
+            const QString line = invocation.argv.join(' ');
+            if (line.startsWith(QStringLiteral("-s R58M reverse --remove")))
+                return true;
+        }
+        return false;
+    }));
+}
+
+} // namespace
