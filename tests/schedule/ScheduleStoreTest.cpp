@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -277,6 +276,35 @@ TEST_F(ScheduleStoreTest, ACancelOrADisconnectDuringAPassWins)
     EXPECT_EQ(store->pending().first().status, Status::pending);
 }
 
+// A message changed while an earlier one is being sent goes out as it now stands: put off, it
+// waits for its new time; rewritten, the new text is sent.
+TEST_F(ScheduleStoreTest, AMessageChangedDuringAPassIsSentAsItNowStands)
+{
+    store = makeStore();
+    for (const char *address : {"A", "B", "C"})
+        store->add(message(QString::fromLatin1(address), noon.addSecs(-1)));
+    sender.hold = true;
+    running();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sender.inFlight == 1; }, 2000));
+    ScheduledMessage putOff = store->pending().at(1);
+    ScheduledMessage rewritten = store->pending().at(2);
+    store->remove(putOff.id);
+    store->remove(rewritten.id);
+    putOff.fireDate = noon.addSecs(600);
+    rewritten.body = QStringLiteral("고친 글");
+    store->add(putOff);
+    store->add(rewritten);
+    sender.hold = false;
+    sender.release();
+    settle();
+    EXPECT_EQ(sender.sent, (QStringList{"A|안녕", "C|고친 글"}));
+    EXPECT_EQ(addresses(), QStringList{"B"});
+
+    clock.setNow(noon.addSecs(600));
+    settle();
+    EXPECT_EQ(sender.sent.last(), "B|안녕");
+}
+
 // Wake-ups, connects and new messages during a pass never start a second pass beside it.
 TEST_F(ScheduleStoreTest, PassesNeverOverlap)
 {
@@ -306,22 +334,24 @@ TEST_F(ScheduleStoreTest, SendsNothingWhileTheQueueCannotBeSaved)
 {
     store = makeStore();
     store->add(message(QStringLiteral("A"), noon.addSecs(60)));
-    const QByteArray before = storedBytes();
+    // A plain file where the data folder was: no save can succeed, whoever runs the test.
     const QString dataFolder = QFileInfo(path()).absolutePath();
-    ASSERT_EQ(::chmod(QFile::encodeName(dataFolder).constData(), 0500), 0);
+    ASSERT_TRUE(QDir().rename(dataFolder, dataFolder + QStringLiteral(".away")));
+    QFile blocker(dataFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     running();
     clock.setNow(noon.addSecs(61));
     settle();
-    ::chmod(QFile::encodeName(dataFolder).constData(), 0700);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     EXPECT_TRUE(sender.sent.isEmpty());
     EXPECT_EQ(store->pending().first().status, Status::pending);
-    EXPECT_EQ(storedBytes(), before);
 
+    ASSERT_TRUE(QFile::remove(dataFolder));
+    ASSERT_TRUE(QDir().rename(dataFolder + QStringLiteral(".away"), dataFolder));
     store->add(message(QStringLiteral("B"), noon.addSecs(3600)));
     settle();
     EXPECT_EQ(sender.sent, QStringList{"A|안녕"});
+    EXPECT_EQ(stored(), store->pending());
 }
 
 // An unreadable file is moved aside untouched and reported, never emptied by the next save.

@@ -90,21 +90,23 @@ protected:
 TEST_F(ScheduledSendingTest, SendsEachDueMessageOnceThroughTheCompanion)
 {
     launch();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
     store().add(ScheduledMessage::make(QStringLiteral("010-1111-2222"), QStringLiteral("엄마"), QStringLiteral("늦었어"),
-                                       now.addSecs(-3600)));
-    store().add(ScheduledMessage::make(QStringLiteral("010-3333"), std::nullopt, QStringLiteral("곧"), now.addMSecs(1500)));
+                                       QDateTime::currentDateTimeUtc().addSecs(-3600)));
     QTest::qWait(100);
     EXPECT_TRUE(smsFrames().isEmpty());
 
     connect();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store().pending().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store().pending().isEmpty(); }, 5000));
     ASSERT_EQ(smsFrames().size(), 1);
     EXPECT_EQ(smsFrames().first().value("payload").toObject(),
               (QJsonObject{{"address", "010-1111-2222"}, {"body", "늦었어"}}));
 
+    const QDateTime due = QDateTime::currentDateTimeUtc().addMSecs(1500);
+    store().add(ScheduledMessage::make(QStringLiteral("010-3333"), std::nullopt, QStringLiteral("곧"), due));
+    QTest::qWait(200);
+    EXPECT_EQ(smsFrames().size(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return store().pending().isEmpty(); }, 5000));
-    EXPECT_GE(QDateTime::currentDateTimeUtc(), now.addMSecs(1500));
+    EXPECT_GE(QDateTime::currentDateTimeUtc(), due);
     ASSERT_EQ(smsFrames().size(), 2);
     EXPECT_EQ(smsFrames().last().value("payload").toObject(), (QJsonObject{{"address", "010-3333"}, {"body", "곧"}}));
     EXPECT_TRUE(stored().isEmpty());
