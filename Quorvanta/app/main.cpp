@@ -8,10 +8,10 @@
 #include "app/PhoneBatteryIntent.h"
 #include "app/PushClipboardIntent.h"
 #include "app/RingPhoneIntent.h"
+#include "app/ScheduleStoreQueue.h"
 #include "app/SendSMSIntent.h"
 #include "app/SingleInstance.h"
 #include "app/TrayIcon.h"
-#include "app/absent/AbsentScheduleStore.h"
 #include "bridge/KeychainTokenStore.h"
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardSync.h"
@@ -42,6 +42,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_CallsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_ClipboardPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_MessagesPlugin)
 
 namespace {
 
@@ -52,7 +53,9 @@ AppDelegate::Parts appParts(std::unique_ptr<PhoneBridge> bridge)
         return std::make_unique<DeviceManagerPhoneFinder>(devices);
     };
     parts.bridge = std::move(bridge);
-    parts.scheduleStore = std::make_unique<AbsentScheduleStore>();
+    auto schedule = std::make_unique<ScheduleStoreQueue>(ScheduleFile(ScheduleFile::defaultPath()));
+    ScheduleStore::setQmlInstance(&schedule->store());
+    parts.scheduleStore = std::move(schedule);
     parts.makeClipboardSync = [](PhoneBridge &phone) {
         return std::make_unique<ClipboardSync>(static_cast<CompanionBridge &>(phone).manager(), Pasteboard::general());
     };
