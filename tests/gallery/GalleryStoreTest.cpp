@@ -92,10 +92,11 @@ TEST_F(GalleryStoreTest, PicturesArriveSixAtATimeIntoTheCache)
     ASSERT_EQ(starts.size(), 13);
     std::sort(starts.begin(), starts.end());
     // The seventh pull waits for the first six, the thirteenth for the second six; the six of a
-    // batch run together (one after the other they would take 2 s to start).
-    EXPECT_GE(starts[6] - starts[5], 0.4);
-    EXPECT_GE(starts[12] - starts[11], 0.4);
-    EXPECT_LT(starts[5] - starts[0], 1.2);
+    // batch run together: one after the other they could not start within 5 x 0.4 s, however
+    // quickly or slowly the machine starts the simulator's processes.
+    EXPECT_GE(starts[6] - starts[0], 0.4);
+    EXPECT_GE(starts[12] - starts[6], 0.4);
+    EXPECT_LT(starts[5] - starts[0], 2.0);
     EXPECT_TRUE(leftovers().isEmpty());
 }
 

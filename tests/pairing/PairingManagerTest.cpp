@@ -53,6 +53,20 @@ protected:
         return calls;
     }
 
+    // The mDNS listings asked for since the last pairing.
+    qsizetype mdnsPollsAfterPairing() const
+    {
+        qsizetype polls = -1;
+        for (const auto &invocation : simulator.invocations()) {
+            const QString command = invocation.argv.value(0);
+            if (command == QStringLiteral("pair"))
+                polls = 0;
+            else if (command == QStringLiteral("mdns") && polls >= 0)
+                ++polls;
+        }
+        return std::max<qsizetype>(polls, 0);
+    }
+
     bool reaches(const PairingManager &manager, Step step) const
     {
         return waitFor([&] { return manager.step() == step; });
@@ -149,6 +163,10 @@ TEST_F(PairingManagerTest, QrFlowTimesOutAndEndsInInfoWithoutAConnectService)
     simulator.setPairingPhone(QStringLiteral("192.168.0.5:37123"), manager->password(), phoneGuid);
     simulator.setMdnsServices({{manager->serviceName(), pairingType, QStringLiteral("192.168.0.5:37123")},
                                {QStringLiteral("adb-R58M-x4Gh"), connectType, QStringLiteral("phone.lan:41000")}});
+    // Once the connect service is being looked for, the 40 s pass at once (not poll by poll:
+    // each poll is an adb child, and forty of them take long on a busy machine).
+    ASSERT_TRUE(waitFor([&] { return mdnsPollsAfterPairing() > 0; }));
+    clock.advance(40s);
     ASSERT_TRUE(reaches(*manager, Step::Info));
     EXPECT_EQ(manager->stepText(), PairingManager::qrInfoText());
     EXPECT_TRUE(adbCalls(QStringLiteral("connect")).isEmpty());

@@ -64,6 +64,8 @@ AUDIO_SOURCES = {"output", "mic", "playback", "mic-unprocessed", "mic-camcorder"
 VIDEO_CODECS = {"h264": 0x68323634, "h265": 0x68323635, "av1": 0x00617631}
 AUDIO_CODECS = {"opus": 0x6F707573, "aac": 0x00616163, "flac": 0x666C6163, "raw": 0x00726177}
 LOG_LEVELS = {"VERBOSE", "DEBUG", "INFO", "WARN", "ERROR"}
+# How long, once the session ended, the control socket is still read for messages the client sent.
+CONTROL_DRAIN_SECONDS = 1.0
 
 DEFAULTS = {
     "width": 640, "height": 360, "fps": 30, "frames": 30, "loop": False, "close_after_frames": False,
@@ -374,12 +376,24 @@ class Server:
             threading.Thread(target=self.guard(self.stream_video, "video ended"), args=(video,), daemon=True).start()
         if audio is not None:
             threading.Thread(target=self.guard(self.stream_audio, "audio ended"), args=(audio,), daemon=True).start()
+        control_reader = None
         if control is not None:
-            threading.Thread(target=self.guard(self.read_control, "control ended"), args=(control,),
-                             daemon=True).start()
+            control_reader = threading.Thread(target=self.guard(self.read_control, "control ended"),
+                                              args=(control,), daemon=True)
+            control_reader.start()
             self.send_device_messages(control)
         self.done.wait()
-        for connection in self.sockets:
+        # As the real server, read what the client wrote before it closed the control socket,
+        # even when a media socket ended first.
+        media = [connection for connection in self.sockets if connection is not control]
+        self.close_all(media)
+        if control_reader is not None:
+            control_reader.join(CONTROL_DRAIN_SECONDS)
+            self.close_all([control])
+
+    @staticmethod
+    def close_all(connections):
+        for connection in connections:
             try:
                 connection.shutdown(socket.SHUT_RDWR)
             except OSError:
@@ -474,7 +488,7 @@ class Server:
             return data
 
         try:
-            while not self.done.is_set():
+            while True:
                 message = self.read_control_message(read)
                 if message is None:
                     return
