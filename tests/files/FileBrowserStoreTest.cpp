@@ -133,8 +133,9 @@ TEST_F(FileBrowserStoreTest, BrowsesFoldersWhoseNamesTheShellWouldReadOtherwise)
     EXPECT_FALSE(listed.contains(QStringLiteral("Android")));
     EXPECT_EQ(store.hiddenCount(), 1);
     for (const auto &entry : store.entries()) {
-        if (entry.name.startsWith(QStringLiteral("link")))
+        if (entry.name.startsWith(QStringLiteral("link"))) {
             EXPECT_TRUE(entry.isLink) << entry.name.toStdString();
+        }
     }
 
     store.open(shellFolder);
@@ -154,9 +155,9 @@ TEST_F(FileBrowserStoreTest, BrowsesFoldersWhoseNamesTheShellWouldReadOtherwise)
 TEST_F(FileBrowserStoreTest, VisibleEntriesSortFoldersFirstByTheirLabels)
 {
     const QString sorting = root + "/sorting";
-    for (const QString &folder : {"Camera", "DCIM", "Music", "zeta", "Alpha", "Android", "android", ".thumbnails"})
+    for (const char *folder : {"Camera", "DCIM", "Music", "zeta", "Alpha", "Android", "android", ".thumbnails"})
         simulator.makePhoneFolder(phone, sorting + '/' + folder);
-    for (const QString &file : {"b.txt", "A.txt", "log", ".nomedia"})
+    for (const char *file : {"b.txt", "A.txt", "log", ".nomedia"})
         simulator.writePhoneFile(phone, sorting + '/' + file);
     store.refresh();
     waitForListing();

@@ -77,7 +77,7 @@ TEST(ScheduleFormat, RefusesTheWholeArrayForOneBadObject)
         const auto decoded = ScheduleFormat::decode("[" + good + "," + entry.bad + "]");
         EXPECT_FALSE(decoded) << entry.what;
     }
-    for (const QByteArray document : {QByteArray(), QByteArray("{}"), QByteArray("[") + good, QByteArray("nul")})
+    for (const QByteArray &document : {QByteArray(), QByteArray("{}"), QByteArray("[") + good, QByteArray("nul")})
         EXPECT_FALSE(ScheduleFormat::decode(document)) << document.toStdString();
 }
 
