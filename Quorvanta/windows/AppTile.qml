@@ -35,6 +35,7 @@ Item {
     Accessible.name: tile.label
     Accessible.description: qsTr("휴대폰에서 열기: %1").arg(tile.label)
     Accessible.onPressAction: tile.open()
+    Accessible.ignored: !visible
 
     Timer {
         id: releaseTimer
@@ -88,7 +89,8 @@ Item {
                     objectName: "appIconImage"
                     anchors.fill: parent
                     source: tile.iconSource
-                    sourceSize: Qt.size(112, 112)
+                    sourceSize.width: 112
+                    sourceSize.height: 112
                     asynchronous: true
                     smooth: true
                     visible: status === Image.Ready

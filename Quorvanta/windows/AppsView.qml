@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
@@ -70,183 +71,182 @@ Rectangle {
     }
 
     BridgeGate {
+        id: gate
         anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom }
         deviceManager: page.deviceManager
+    }
+    Item {
+        id: content
+        objectName: "appsContent"
+        anchors.fill: gate
+        visible: gate.shown === "content"
+        readonly property InstalledAppsModel apps: controller.apps
 
+        LoadingStateView {
+            objectName: "appsLoading"
+            anchors.fill: parent
+            visible: content.apps.sourceEmpty && controller.loading
+            message: qsTr("앱 목록을 불러오는 중…")
+        }
+        EmptyStateView {
+            objectName: "appsEmpty"
+            anchors.fill: parent
+            visible: content.apps.sourceEmpty && !controller.loading
+            symbol: "square.grid.2x2"
+            title: qsTr("앱 목록이 비어 있어요")
+            message: qsTr("새로고침을 눌러 휴대폰에 설치된 앱을 불러오세요.")
+        }
         Item {
-            id: content
-            objectName: "appsContent"
-            readonly property InstalledAppsModel apps: controller.apps
+            objectName: "appsList"
+            anchors.fill: parent
+            visible: !content.apps.sourceEmpty
 
-            LoadingStateView {
-                objectName: "appsLoading"
-                anchors.fill: parent
-                visible: content.apps.sourceEmpty && controller.loading
-                message: qsTr("앱 목록을 불러오는 중…")
-            }
-            EmptyStateView {
-                objectName: "appsEmpty"
-                anchors.fill: parent
-                visible: content.apps.sourceEmpty && !controller.loading
-                symbol: "square.grid.2x2"
-                title: qsTr("앱 목록이 비어 있어요")
-                message: qsTr("새로고침을 눌러 휴대폰에 설치된 앱을 불러오세요.")
-            }
-            Item {
-                objectName: "appsList"
-                anchors.fill: parent
-                visible: !content.apps.sourceEmpty
+            Rectangle {
+                id: searchBar
+                objectName: "appsSearchBar"
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: Math.max(searchField.implicitHeight, 24) + 16
+                color: Theme.surface
 
-                Rectangle {
-                    id: searchBar
-                    objectName: "appsSearchBar"
-                    anchors { left: parent.left; right: parent.right; top: parent.top }
-                    height: Math.max(searchField.implicitHeight, 24) + 16
-                    color: Theme.surface
+                Row {
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    spacing: 8
 
-                    Row {
-                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-                        anchors.leftMargin: 12
-                        anchors.rightMargin: 12
-                        spacing: 8
-
-                        SymbolIcon {
-                            id: searchSymbol
-                            anchors.verticalCenter: parent.verticalCenter
-                            symbol: "magnifyingglass"
+                    SymbolIcon {
+                        id: searchSymbol
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "magnifyingglass"
+                        pointSize: 13
+                        color: Theme.textTertiary
+                        Accessible.ignored: true
+                    }
+                    TextField {
+                        id: searchField
+                        objectName: "appsSearchField"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - searchSymbol.width - clearButton.width - countText.width - 3 * parent.spacing - 8
+                        placeholderText: qsTr("앱 검색")
+                        text: content.apps.query
+                        font: Theme.body13Medium
+                        color: Theme.textPrimary
+                        background: Item {}
+                        leftPadding: 0
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: qsTr("앱 검색")
+                        Accessible.ignored: !visible
+                        onTextEdited: content.apps.query = text
+                    }
+                    ToolButton {
+                        id: clearButton
+                        objectName: "clearSearchButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: content.apps.query !== ""
+                        width: visible ? implicitWidth : 0
+                        padding: 2
+                        hoverEnabled: true
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("검색어를 지워요")
+                        ToolTip.delay: 500
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("검색어를 지워요")
+                        Accessible.onPressAction: content.apps.query = ""
+                        Accessible.ignored: !visible
+                        onClicked: content.apps.query = ""
+                        contentItem: SymbolIcon {
+                            symbol: "xmark.circle.fill"
                             pointSize: 13
                             color: Theme.textTertiary
                             Accessible.ignored: true
                         }
-                        TextField {
-                            id: searchField
-                            objectName: "appsSearchField"
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - searchSymbol.width - clearButton.width - countText.width - 3 * parent.spacing - 8
-                            placeholderText: qsTr("앱 검색")
-                            text: content.apps.query
-                            font: Theme.body13Medium
-                            color: Theme.textPrimary
-                            background: Item {}
-                            leftPadding: 0
-                            Accessible.role: Accessible.EditableText
-                            Accessible.name: qsTr("앱 검색")
-                            Accessible.ignored: !visible
-                            onTextEdited: content.apps.query = text
-                        }
-                        ToolButton {
-                            id: clearButton
-                            objectName: "clearSearchButton"
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: content.apps.query !== ""
-                            width: visible ? implicitWidth : 0
-                            padding: 2
-                            hoverEnabled: true
-                            ToolTip.visible: hovered
-                            ToolTip.text: qsTr("검색어를 지워요")
-                            ToolTip.delay: 500
-                            Accessible.role: Accessible.Button
-                            Accessible.name: qsTr("검색어를 지워요")
-                            Accessible.onPressAction: content.apps.query = ""
-                            Accessible.ignored: !visible
-                            onClicked: content.apps.query = ""
-                            contentItem: SymbolIcon {
-                                symbol: "xmark.circle.fill"
-                                pointSize: 13
-                                color: Theme.textTertiary
-                                Accessible.ignored: true
-                            }
-                            background: Item {}
-                        }
-                        Text {
-                            id: countText
-                            objectName: "appsCount"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("%1개").arg(content.apps.count)
-                            font: Theme.footnote11
-                            color: Theme.textTertiary
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
-                            Accessible.ignored: !visible
-                        }
+                        background: Item {}
                     }
-                    Rectangle {
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                        height: 1
-                        color: Theme.hairline
+                    Text {
+                        id: countText
+                        objectName: "appsCount"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("%1개").arg(content.apps.count)
+                        font: Theme.footnote11
+                        color: Theme.textTertiary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        Accessible.ignored: !visible
                     }
                 }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 1
+                    color: Theme.hairline
+                }
+            }
 
-                Item {
-                    id: scrollArea
-                    anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom }
+            Item {
+                id: scrollArea
+                anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom }
 
-                    // As many columns as fit, each 104 to 140 wide, 16 apart, the whole centred.
-                    readonly property real available: Math.max(width - 32, 104)
-                    readonly property int columns: Math.max(1, Math.floor((available + 16) / 120))
-                    readonly property real tileWidth: Math.min(140, Math.max(104, (available - 16 * (columns - 1)) / columns))
-                    readonly property real gridWidth: columns * tileWidth + 16 * (columns - 1)
+                // As many columns as fit, each 104 to 140 wide, 16 apart, the whole centred.
+                readonly property real available: Math.max(width - 32, 104)
+                readonly property int columns: Math.max(1, Math.floor((available + 16) / 120))
+                readonly property real tileWidth: Math.min(140, Math.max(104, (available - 16 * (columns - 1)) / columns))
+                readonly property real gridWidth: columns * tileWidth + 16 * (columns - 1)
 
-                    GridView {
-                        id: grid
-                        objectName: "appsGrid"
-                        anchors { top: parent.top; bottom: parent.bottom }
-                        x: (scrollArea.width - scrollArea.gridWidth) / 2
-                        width: scrollArea.columns * cellWidth
-                        topMargin: 16
-                        bottomMargin: 16
-                        cellWidth: scrollArea.tileWidth + 16
-                        cellHeight: 118 + 16
-                        clip: false
-                        boundsBehavior: Flickable.StopAtBounds
-                        reuseItems: true
-                        model: content.apps
-                        Accessible.role: Accessible.List
-                        Accessible.name: qsTr("앱")
+                GridView {
+                    id: grid
+                    objectName: "appsGrid"
+                    anchors { top: parent.top; bottom: parent.bottom }
+                    x: (scrollArea.width - scrollArea.gridWidth) / 2
+                    width: scrollArea.columns * cellWidth
+                    topMargin: promo.shown ? promo.height + 32 : 16
+                    bottomMargin: 16
+                    cellWidth: scrollArea.tileWidth + 16
+                    cellHeight: 118 + 16
+                    clip: false
+                    boundsBehavior: Flickable.StopAtBounds
+                    reuseItems: true
+                    model: content.apps
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTr("앱")
+                    Accessible.ignored: !visible
 
-                        header: Item {
-                            readonly property bool shown: !controller.promoDismissed && content.apps.query === ""
-                            width: scrollArea.gridWidth
-                            height: shown ? promo.implicitHeight + 16 : 0
-                            clip: true
-                            Behavior on height { SpringNumberAnimation { spring: Motion.spring(0.5, 0.85) } }
+                    delegate: Item {
+                        id: cell
+                        required property string packageName
+                        required property string label
+                        required property bool system
+                        required property string iconSource
+                        width: grid.cellWidth
+                        height: grid.cellHeight
 
-                            AppsPromoCard {
-                                id: promo
-                                width: parent.width
-                                visible: parent.shown
-                                onDismiss: controller.dismissPromo()
-                            }
+                        AppTile {
+                            width: scrollArea.tileWidth
+                            height: 118
+                            packageName: cell.packageName
+                            label: cell.label
+                            system: cell.system
+                            iconSource: cell.iconSource
+                            onOpen: controller.openOnPhone(cell.packageName)
+                            onOpenWindow: controller.openAppWindow(cell.packageName)
+                            onUninstall: page.askUninstall(cell.packageName, cell.label)
                         }
+                    }
 
-                        delegate: Item {
-                            id: cell
-                            required property string packageName
-                            required property string label
-                            required property bool system
-                            required property string iconSource
-                            width: grid.cellWidth
-                            height: grid.cellHeight
+                    // Above the first row, scrolling with the grid.
+                    AppsPromoCard {
+                        id: promo
+                        readonly property bool shown: !controller.promoDismissed && content.apps.query === ""
+                        parent: grid.contentItem
+                        y: -height - 16
+                        width: scrollArea.gridWidth
+                        visible: shown
+                        onDismiss: controller.dismissPromo()
+                    }
 
-                            AppTile {
-                                width: scrollArea.tileWidth
-                                height: 118
-                                packageName: cell.packageName
-                                label: cell.label
-                                system: cell.system
-                                iconSource: cell.iconSource
-                                onOpen: controller.openOnPhone(cell.packageName)
-                                onOpenWindow: controller.openAppWindow(cell.packageName)
-                                onUninstall: page.askUninstall(cell.packageName, cell.label)
-                            }
-                        }
-
-                        // Along the page's edge rather than the centred grid's.
-                        ScrollBar.vertical: ScrollBar {
-                            parent: scrollArea
-                            x: scrollArea.width - width
-                            height: scrollArea.height
-                        }
+                    // Along the page's edge rather than the centred grid's.
+                    ScrollBar.vertical: ScrollBar {
+                        parent: scrollArea
+                        x: scrollArea.width - width
+                        height: scrollArea.height
                     }
                 }
             }
@@ -271,15 +271,19 @@ Rectangle {
             Accessible.name: text
             Accessible.ignored: !uninstallDialog.visible
         }
-        footer: DialogButtonBox {
+        footer: Row {
+            padding: 12
+            spacing: 8
+            layoutDirection: Qt.RightToLeft
+
             Button {
                 objectName: "confirmUninstallButton"
                 text: qsTr("삭제")
                 palette.buttonText: Theme.danger
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
+                Accessible.ignored: !uninstallDialog.visible
                 onClicked: {
                     if (page.confirmingUninstall)
                         controller.uninstall(page.confirmingUninstall.packageName)
@@ -289,12 +293,12 @@ Rectangle {
             Button {
                 objectName: "cancelUninstallButton"
                 text: qsTr("취소")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
+                Accessible.ignored: !uninstallDialog.visible
+                onClicked: uninstallDialog.close()
             }
         }
-        onRejected: close()
     }
 }
