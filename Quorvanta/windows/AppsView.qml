@@ -247,6 +247,7 @@ Rectangle {
                         parent: scrollArea
                         x: scrollArea.width - width
                         height: scrollArea.height
+                        Accessible.ignored: !visible
                     }
                 }
             }
