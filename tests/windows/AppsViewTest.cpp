@@ -286,6 +286,21 @@ TEST_F(AppsViewTest, TheClosedPromotionNeverComesBack)
     EXPECT_FALSE(shown("appsPromoCard"));
 }
 
+TEST_F(AppsViewTest, HundredsOfAppsMakeTilesOnlyForTheRowsOnScreen)
+{
+    QJsonArray many;
+    for (int i = 0; i < 400; ++i)
+        many.append(app(QStringLiteral("com.example.app%1").arg(i), QStringLiteral("App %1").arg(i), false, i % 3 ? pngBase64() : QString()));
+    connectWith(many);
+    showPage();
+    ASSERT_TRUE(waitUntil([&] { return countText() == "400개"; }));
+    EXPECT_LT(allNamed("appTile", root).size(), 120);
+    QQuickItem *grid = find("appsGrid");
+    QMetaObject::invokeMethod(grid, "positionViewAtEnd");
+    ASSERT_TRUE(waitUntil([&] { return tile("App 399") != nullptr; }));
+    EXPECT_LT(allNamed("appTile", root).size(), 120);
+}
+
 } // namespace
 
 #include "AppsViewTest.moc"
