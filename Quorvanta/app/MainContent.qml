@@ -20,6 +20,7 @@ MainWindow {
         "devices": devicesScreen,
         "mirror": mirrorScreen,
         "webcam": webcamScreen,
+        "apps": appsScreen,
         "gallery": galleryScreen,
         "files": filesScreen,
         "help": tutorialsScreen,
@@ -49,6 +50,14 @@ MainWindow {
         WebcamView {
             deviceManager: AppDelegate.deviceManager
             navigation: AppDelegate.nav
+        }
+    }
+
+    Component {
+        id: appsScreen
+        AppsView {
+            deviceManager: AppDelegate.deviceManager
+            scenes: AppDelegate.scenes
         }
     }
 

@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>AppTile</name>
+    <message>
+        <source>휴대폰에서 열기: %1</source>
+        <translation>Open on phone: %1</translation>
+    </message>
+    <message>
+        <source>새 창에서 열기</source>
+        <translation>Open in New Window</translation>
+    </message>
+    <message>
+        <source>이 앱을 별도 창으로 열어요 — 여러 앱을 동시에 띄워 멀티태스킹할 수 있어요</source>
+        <translation>Opens this app in a window of its own — open several apps at once to multitask</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 열기</source>
+        <translation>Open on Phone</translation>
+    </message>
+</context>
+<context>
     <name>AppWindowController</name>
     <message>
         <source>휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요.</source>
@@ -109,6 +132,76 @@
     <message>
         <source>폰 화면으로 열기</source>
         <translation>Open on Phone Screen</translation>
+    </message>
+</context>
+<context>
+    <name>AppsPromoCard</name>
+    <message>
+        <source>여러 앱을 동시에, 각자 창으로</source>
+        <translation>Several apps at once, each in its own window</translation>
+    </message>
+    <message>
+        <source>앱에 마우스를 올리면 나오는 ⊞ ‘새 창’ 버튼을 누르세요. 그 앱이 컴퓨터의 독립 창으로 떠서, 여러 개를 띄워 멀티태스킹할 수 있어요.</source>
+        <translation>Point at an app and press the ⊞ ‘New Window’ button that appears. The app opens in a window of its own on this computer, so you can open several and multitask.</translation>
+    </message>
+    <message>
+        <source>이 안내 숨기기</source>
+        <translation>Hide this tip</translation>
+    </message>
+</context>
+<context>
+    <name>AppsView</name>
+    <message>
+        <source>앱</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>휴대폰에 설치된 앱 목록을 다시 불러와요</source>
+        <translation>Reloads the list of apps installed on the phone</translation>
+    </message>
+    <message>
+        <source>앱 목록을 불러오는 중…</source>
+        <translation>Loading apps…</translation>
+    </message>
+    <message>
+        <source>앱 목록이 비어 있어요</source>
+        <translation>No apps listed</translation>
+    </message>
+    <message>
+        <source>새로고침을 눌러 휴대폰에 설치된 앱을 불러오세요.</source>
+        <translation>Press Refresh to load the apps installed on the phone.</translation>
+    </message>
+    <message>
+        <source>앱 검색</source>
+        <translation>Search apps</translation>
+    </message>
+    <message>
+        <source>검색어를 지워요</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>%1개</source>
+        <translation>%1 apps</translation>
+    </message>
+    <message>
+        <source>‘%1’을(를) 삭제할까요?</source>
+        <translation>Delete ‘%1’?</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 이 앱과 데이터가 삭제돼요. 이 작업은 되돌릴 수 없어요.</source>
+        <translation>The app and its data will be removed from the phone. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

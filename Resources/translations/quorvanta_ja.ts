@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>AppTile</name>
+    <message>
+        <source>휴대폰에서 열기: %1</source>
+        <translation>スマートフォンで開く: %1</translation>
+    </message>
+    <message>
+        <source>새 창에서 열기</source>
+        <translation>新しいウインドウで開く</translation>
+    </message>
+    <message>
+        <source>이 앱을 별도 창으로 열어요 — 여러 앱을 동시에 띄워 멀티태스킹할 수 있어요</source>
+        <translation>このアプリを別のウインドウで開きます — 複数のアプリを同時に開いてマルチタスクできます</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 열기</source>
+        <translation>スマートフォンで開く</translation>
+    </message>
+</context>
+<context>
     <name>AppWindowController</name>
     <message>
         <source>휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요.</source>
@@ -109,6 +132,76 @@
     <message>
         <source>폰 화면으로 열기</source>
         <translation>スマホの画面で開く</translation>
+    </message>
+</context>
+<context>
+    <name>AppsPromoCard</name>
+    <message>
+        <source>여러 앱을 동시에, 각자 창으로</source>
+        <translation>複数のアプリを同時に、それぞれのウインドウで</translation>
+    </message>
+    <message>
+        <source>앱에 마우스를 올리면 나오는 ⊞ ‘새 창’ 버튼을 누르세요. 그 앱이 컴퓨터의 독립 창으로 떠서, 여러 개를 띄워 멀티태스킹할 수 있어요.</source>
+        <translation>アプリにポインタを合わせると表示される ⊞「新しいウインドウ」ボタンを押してください。そのアプリがコンピュータの独立したウインドウで開くので、複数開いてマルチタスクできます。</translation>
+    </message>
+    <message>
+        <source>이 안내 숨기기</source>
+        <translation>このヒントを隠す</translation>
+    </message>
+</context>
+<context>
+    <name>AppsView</name>
+    <message>
+        <source>앱</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>휴대폰에 설치된 앱 목록을 다시 불러와요</source>
+        <translation>スマートフォンにインストールされたアプリの一覧を再読み込みします</translation>
+    </message>
+    <message>
+        <source>앱 목록을 불러오는 중…</source>
+        <translation>アプリ一覧を読み込み中…</translation>
+    </message>
+    <message>
+        <source>앱 목록이 비어 있어요</source>
+        <translation>アプリ一覧は空です</translation>
+    </message>
+    <message>
+        <source>새로고침을 눌러 휴대폰에 설치된 앱을 불러오세요.</source>
+        <translation>「再読み込み」を押して、スマートフォンにインストールされたアプリを読み込んでください。</translation>
+    </message>
+    <message>
+        <source>앱 검색</source>
+        <translation>アプリを検索</translation>
+    </message>
+    <message>
+        <source>검색어를 지워요</source>
+        <translation>検索語を消去</translation>
+    </message>
+    <message>
+        <source>%1개</source>
+        <translation>%1 件</translation>
+    </message>
+    <message>
+        <source>‘%1’을(를) 삭제할까요?</source>
+        <translation>「%1」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 이 앱과 데이터가 삭제돼요. 이 작업은 되돌릴 수 없어요.</source>
+        <translation>このアプリとデータがスマートフォンから削除されます。この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>AppTile</name>
+    <message>
+        <source>휴대폰에서 열기: %1</source>
+        <translation>在手机上打开：%1</translation>
+    </message>
+    <message>
+        <source>새 창에서 열기</source>
+        <translation>在新窗口中打开</translation>
+    </message>
+    <message>
+        <source>이 앱을 별도 창으로 열어요 — 여러 앱을 동시에 띄워 멀티태스킹할 수 있어요</source>
+        <translation>在单独的窗口中打开此应用 — 可同时打开多个应用进行多任务处理</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 열기</source>
+        <translation>在手机上打开</translation>
+    </message>
+</context>
+<context>
     <name>AppWindowController</name>
     <message>
         <source>휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요.</source>
@@ -109,6 +132,76 @@
     <message>
         <source>폰 화면으로 열기</source>
         <translation>在手机屏幕上打开</translation>
+    </message>
+</context>
+<context>
+    <name>AppsPromoCard</name>
+    <message>
+        <source>여러 앱을 동시에, 각자 창으로</source>
+        <translation>多个应用同时打开，各有各的窗口</translation>
+    </message>
+    <message>
+        <source>앱에 마우스를 올리면 나오는 ⊞ ‘새 창’ 버튼을 누르세요. 그 앱이 컴퓨터의 독립 창으로 떠서, 여러 개를 띄워 멀티태스킹할 수 있어요.</source>
+        <translation>将鼠标移到应用上，按出现的 ⊞“新窗口”按钮。该应用会在电脑上以独立窗口打开，可以同时打开多个进行多任务处理。</translation>
+    </message>
+    <message>
+        <source>이 안내 숨기기</source>
+        <translation>隐藏此提示</translation>
+    </message>
+</context>
+<context>
+    <name>AppsView</name>
+    <message>
+        <source>앱</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>휴대폰에 설치된 앱 목록을 다시 불러와요</source>
+        <translation>重新载入手机上已安装的应用列表</translation>
+    </message>
+    <message>
+        <source>앱 목록을 불러오는 중…</source>
+        <translation>正在载入应用列表…</translation>
+    </message>
+    <message>
+        <source>앱 목록이 비어 있어요</source>
+        <translation>应用列表为空</translation>
+    </message>
+    <message>
+        <source>새로고침을 눌러 휴대폰에 설치된 앱을 불러오세요.</source>
+        <translation>按“刷新”载入手机上已安装的应用。</translation>
+    </message>
+    <message>
+        <source>앱 검색</source>
+        <translation>搜索应用</translation>
+    </message>
+    <message>
+        <source>검색어를 지워요</source>
+        <translation>清除搜索内容</translation>
+    </message>
+    <message>
+        <source>%1개</source>
+        <translation>%1 个</translation>
+    </message>
+    <message>
+        <source>‘%1’을(를) 삭제할까요?</source>
+        <translation>要删除“%1”吗？</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 이 앱과 데이터가 삭제돼요. 이 작업은 되돌릴 수 없어요.</source>
+        <translation>此应用及其数据将从手机中删除。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
