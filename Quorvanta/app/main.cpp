@@ -37,6 +37,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_PairingPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_CallsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_HomePlugin)
 
 namespace {
 
