@@ -3,6 +3,7 @@ import Quorvanta.App
 import Quorvanta.Calls
 import Quorvanta.Files
 import Quorvanta.Gallery
+import Quorvanta.Home
 import Quorvanta.Notifications
 import Quorvanta.Onboarding
 import Quorvanta.Settings
@@ -21,6 +22,7 @@ MainWindow {
         "mirror": mirrorScreen,
         "webcam": webcamScreen,
         "gallery": galleryScreen,
+        "media": mediaScreen,
         "files": filesScreen,
         "help": tutorialsScreen,
         "settings": settingsScreen
@@ -55,6 +57,13 @@ MainWindow {
     Component {
         id: galleryScreen
         GalleryView {
+            deviceManager: AppDelegate.deviceManager
+        }
+    }
+
+    Component {
+        id: mediaScreen
+        MediaView {
             deviceManager: AppDelegate.deviceManager
         }
     }
