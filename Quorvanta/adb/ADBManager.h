@@ -93,7 +93,8 @@ public:
     // Named commands; each judges its own exit code and output.
     QCoro::Task<tl::expected<QString, ADBError>> version();
     QCoro::Task<tl::expected<void, ADBError>> push(QString serial, QString local, QString remote);
-    QCoro::Task<tl::expected<void, ADBError>> pull(QString serial, QString remote, QString local);
+    QCoro::Task<tl::expected<void, ADBError>> pull(QString serial, QString remote, QString local,
+                                                    std::optional<std::chrono::milliseconds> deadline = {});
     // Forwards a free local port to the phone's TCP port; the result is the local port.
     QCoro::Task<tl::expected<int, ADBError>> forward(QString serial, int remotePort);
     // The phone screen as PNG bytes.
@@ -139,7 +140,8 @@ private:
     static QString logLine(const QStringList &arguments, const QList<int> &secretArgumentIndexes);
     static tl::expected<QString, ADBError> executable();
     // Runs adb and turns a non-zero exit into nonZeroExit with the standard error.
-    QCoro::Task<tl::expected<void, ADBError>> runExpectingSuccess(QStringList arguments);
+    QCoro::Task<tl::expected<void, ADBError>> runExpectingSuccess(QStringList arguments,
+                                                                   std::optional<std::chrono::milliseconds> deadline = {});
     QCoro::Task<tl::expected<ChildProcess::Output, ADBError>> execute(QString executable, QStringList arguments,
                                                                       QString shownCommand,
                                                                       std::chrono::milliseconds deadline);

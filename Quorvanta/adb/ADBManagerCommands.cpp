@@ -35,9 +35,10 @@ QCoro::Task<tl::expected<QString, ADBError>> ADBManager::version()
     co_return result->stdoutText.trimmed();
 }
 
-QCoro::Task<tl::expected<void, ADBError>> ADBManager::runExpectingSuccess(QStringList arguments)
+QCoro::Task<tl::expected<void, ADBError>> ADBManager::runExpectingSuccess(QStringList arguments,
+                                                                          std::optional<std::chrono::milliseconds> deadline)
 {
-    const auto result = co_await run(arguments);
+    const auto result = co_await run(arguments, {}, deadline);
     if (!result)
         co_return tl::unexpected(result.error());
     if (result->exitCode != 0)
@@ -51,10 +52,11 @@ QCoro::Task<tl::expected<void, ADBError>> ADBManager::push(QString serial, QStri
     co_return co_await runExpectingSuccess(arguments);
 }
 
-QCoro::Task<tl::expected<void, ADBError>> ADBManager::pull(QString serial, QString remote, QString local)
+QCoro::Task<tl::expected<void, ADBError>> ADBManager::pull(QString serial, QString remote, QString local,
+                                                          std::optional<std::chrono::milliseconds> deadline)
 {
     const QStringList arguments = onPhone(serial, {QStringLiteral("pull"), remote, local});
-    co_return co_await runExpectingSuccess(arguments);
+    co_return co_await runExpectingSuccess(arguments, deadline);
 }
 
 QCoro::Task<tl::expected<int, ADBError>> ADBManager::forward(QString serial, int remotePort)

@@ -3,6 +3,7 @@ import Quorvanta.App
 import Quorvanta.Calls
 import Quorvanta.Files
 import Quorvanta.Gallery
+import Quorvanta.Home
 import Quorvanta.Notifications
 import Quorvanta.Onboarding
 import Quorvanta.Settings
@@ -22,6 +23,7 @@ MainWindow {
         "webcam": webcamScreen,
         "apps": appsScreen,
         "gallery": galleryScreen,
+        "media": mediaScreen,
         "files": filesScreen,
         "help": tutorialsScreen,
         "settings": settingsScreen
@@ -64,6 +66,13 @@ MainWindow {
     Component {
         id: galleryScreen
         GalleryView {
+            deviceManager: AppDelegate.deviceManager
+        }
+    }
+
+    Component {
+        id: mediaScreen
+        MediaView {
             deviceManager: AppDelegate.deviceManager
         }
     }

@@ -43,6 +43,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_CallsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_ClipboardPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_MessagesPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_HomePlugin)
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "gallery/GalleryStore.h"
 
 #include "adb/ADBManager.h"
-#include "gallery/GalleryCacheKey.h"
+#include "gallery/GalleryCacheCopy.h"
 #include "gallery/LocalFiles.h"
 #include "photoedit/PhotoSaver.h"
 #include "platform/LocalDestination.h"
@@ -89,24 +89,12 @@ QCoro::Task<> GalleryStore::load(QString serial)
     setLoading(false);
 }
 
-// Pulls into a temporary file first: an interrupted pull never leaves a partial copy under the
-// cache name, where every later load would take it for the picture.
 QCoro::Task<> GalleryStore::cachePhoto(int generation, int index, QString serial, QString remote)
 {
-    const QString target = QDir(m_cacheDir).filePath(galleryCacheFileName(remote));
-    if (!QFileInfo::exists(target)) {
-        const QString temporary = LocalFiles::makeTemporaryFile(m_cacheDir, QStringLiteral(".pull-"));
-        if (temporary.isEmpty())
-            co_return;
-        QPointer<GalleryStore> self(this);
-        const auto pulled = co_await m_adb.pull(serial, remote, temporary);
-        const bool placed = pulled && (QFile::rename(temporary, target) || QFileInfo::exists(target));
-        QFile::remove(temporary);
-        if (!placed || !self)
-            co_return;
-    }
-    if (generation == m_generation)
-        setLocalPath(index, target);
+    QPointer<GalleryStore> self(this);
+    const std::optional<QString> copy = co_await GalleryCacheCopy::ensure(m_adb, m_cacheDir, serial, remote);
+    if (copy && self && generation == m_generation)
+        setLocalPath(index, *copy);
 }
 
 void GalleryStore::showPhone(const QString &phoneId, const QString &serial)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+
+class ADBManager;
+
+// The cached copy of a phone picture in the shared cache folder (the gallery and the home page's
+// recent photos both keep theirs there under galleryCacheFileName). A missing copy is pulled into
+// a temporary file first and moved into place only when the pull succeeded, so an interrupted pull
+// never leaves a partial copy that later loads would take for the picture.
+namespace GalleryCacheCopy {
+
+QString pathIn(const QString &cacheDir, const QString &remote);
+
+// The copy's path once it exists (pulled now or earlier); nothing when the pull failed.
+QCoro::Task<std::optional<QString>> ensure(ADBManager &adb, QString cacheDir, QString serial, QString remote,
+                                           std::optional<std::chrono::milliseconds> deadline = {});
+
+} // namespace GalleryCacheCopy
