@@ -1,7 +1,7 @@
 #include "app/MenuBarMenu.h"
 
 #include "adb/DeviceManager.h"
-#include "app/PhoneDownloadPush.h"
+#include "adb/PhoneDownloadPush.h"
 #include "bridge/BridgeManager.h"
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardHistoryTitle.h"

@@ -1,9 +1,8 @@
 #include "adb/ADBManager.h"
+#include "adb/PhoneDownloadPush.h"
 #include "bridge/BridgeManager.h"
 #include "bridge/PayloadReader.h"
 #include "bridge/PhoneCommands.h"
-
-#include <QFileInfo>
 
 using namespace PayloadReader;
 
@@ -18,9 +17,7 @@ QCoro::Task<bool> BridgeManager::pushFileToPhone(QUrl file)
     const QString local = file.toLocalFile();
     if (!m_currentSerial || local.isEmpty())
         co_return false;
-    const QString remote = QStringLiteral("/sdcard/Download/") + QFileInfo(local).fileName();
-    const auto pushed = co_await m_adb.push(*m_currentSerial, local, remote);
-    co_return pushed.has_value();
+    co_return co_await PhoneDownloadPush::push(m_adb, *m_currentSerial, local);
 }
 
 QCoro::Task<QList<Contact>> BridgeManager::searchContacts(QString query)

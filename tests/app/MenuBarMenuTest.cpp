@@ -2,7 +2,7 @@
 
 #include "adb/DeviceManager.h"
 #include "app/MenuBarMenu.h"
-#include "app/PhoneDownloadPush.h"
+#include "adb/PhoneDownloadPush.h"
 #include "clipboard/ClipboardHistory.h"
 #include "engine/Pasteboard.h"
 

@@ -392,7 +392,7 @@ TEST_F(BridgeCommandsTest, PackageNamesOutsideAndroidsGrammarNeverReachAdb)
         EXPECT_TRUE(QCoro::waitFor(bridge().launchApp(good))) << good;
 }
 
-TEST_F(BridgeCommandsTest, AFileGoesToThePhonesDownloadFolderUnderItsOwnName)
+TEST_F(BridgeCommandsTest, AFileGoesToThePhonesDownloadFolderWithoutReplacingOneThere)
 {
     // No phone yet: nothing runs.
     QFile file(folder.filePath(QStringLiteral("여름 사진 (1).jpg")));
@@ -404,12 +404,15 @@ TEST_F(BridgeCommandsTest, AFileGoesToThePhonesDownloadFolderUnderItsOwnName)
 
     connectNow();
     EXPECT_TRUE(QCoro::waitFor(bridge().pushFileToPhone(QUrl::fromLocalFile(file.fileName()))));
-    ASSERT_EQ(simulator.invocations().size(), 1);
-    EXPECT_EQ(simulator.invocations()[0].argv,
+    EXPECT_EQ(simulator.invocations().constLast().argv,
               (QStringList{"-s", serial, "push", file.fileName(), "/sdcard/Download/여름 사진 (1).jpg"}));
     QFile arrived(phoneFile("root/sdcard/Download/여름 사진 (1).jpg"));
     ASSERT_TRUE(arrived.open(QIODevice::ReadOnly));
     EXPECT_EQ(arrived.readAll(), "JPEGDATA");
+
+    // The same name again keeps the first copy.
+    EXPECT_TRUE(QCoro::waitFor(bridge().pushFileToPhone(QUrl::fromLocalFile(file.fileName()))));
+    EXPECT_EQ(simulator.invocations().constLast().argv.last(), QStringLiteral("/sdcard/Download/여름 사진 (1)-1.jpg"));
 
     EXPECT_FALSE(QCoro::waitFor(bridge().pushFileToPhone(QUrl::fromLocalFile(folder.filePath("없는 파일")))));
 }

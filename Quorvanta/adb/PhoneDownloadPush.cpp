@@ -1,4 +1,4 @@
-#include "app/PhoneDownloadPush.h"
+#include "adb/PhoneDownloadPush.h"
 
 #include "adb/ADBManager.h"
 
