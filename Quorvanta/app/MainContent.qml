@@ -3,6 +3,7 @@ import Quorvanta.App
 import Quorvanta.Calls
 import Quorvanta.Files
 import Quorvanta.Gallery
+import Quorvanta.Home
 import Quorvanta.Notifications
 import Quorvanta.Onboarding
 import Quorvanta.Settings
@@ -30,9 +31,9 @@ MainWindow {
 
     Component {
         id: devicesScreen
-        DevicesWelcome {
+        DeviceListView {
             deviceManager: AppDelegate.deviceManager
-            forceWelcome: Array.from(Qt.application.arguments).includes("--welcome")
+            navigation: AppDelegate.nav
         }
     }
 

@@ -20,7 +20,7 @@ class ADBManager;
 class RecentPhotosStore : public QAbstractListModel
 {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(QString cacheDir READ cacheDir CONSTANT)
 
