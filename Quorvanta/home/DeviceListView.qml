@@ -97,6 +97,11 @@ Item {
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         sourceComponent: devicesPage.face === DevicesPage.Welcome ? welcomeFace
                          : devicesPage.face === DevicesPage.Failure ? failureFace : sectionsFace
+        // The error face's retry: one poll.
+        onLoaded: {
+            if (item instanceof ErrorStateView)
+                item.retry = function() { devicesPage.retry() }
+        }
     }
     Binding {
         target: face.item instanceof WelcomeView ? face.item : null
@@ -108,6 +113,24 @@ Item {
         function onConnectRequested() { page.showPairing = true }
     }
 
+    // Loaders make their items in a context of their own: the faces get what they show through
+    // these bindings.
+    Binding {
+        target: face.item instanceof ErrorStateView ? face.item : null
+        property: "message"
+        value: devicesPage.failureMessage
+    }
+    Binding {
+        target: face.item instanceof DevicesSections ? face.item : null
+        property: "pageModel"
+        value: devicesPage
+    }
+    Binding {
+        target: face.item instanceof DevicesSections ? face.item : null
+        property: "navigation"
+        value: page.navigation
+    }
+
     Component {
         id: welcomeFace
         WelcomeView {}
@@ -117,81 +140,11 @@ Item {
         ErrorStateView {
             objectName: "devicesError"
             title: qsTr("기기에 연결할 수 없어요")
-            message: devicesPage.failureMessage
-            retry: function() { devicesPage.retry() }
         }
     }
     Component {
         id: sectionsFace
-        Flickable {
-            id: scroll
-            objectName: "devicesSections"
-            contentWidth: width
-            contentHeight: sections.height + 48
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-
-            Column {
-                id: sections
-                x: (scroll.width - width) / 2
-                y: 24
-                width: Math.min(720, scroll.width - 48)
-                spacing: 16
-
-                Loader {
-                    objectName: "connectedSections"
-                    width: parent.width
-                    active: devicesPage.hasConnectedPhone
-                    visible: active
-                    sourceComponent: Column {
-                        spacing: 16
-                        ConnectedHero {
-                            width: parent.width
-                            title: devicesPage.connectedTitle
-                            connectionText: devicesPage.connectionText
-                            connectionSymbol: devicesPage.connectionSymbol
-                            battery: devicesPage.batteryChip(Bridge ? Bridge.battery : undefined)
-                        }
-                        HomeDashboard {
-                            width: parent.width
-                            serial: devicesPage.connectedSerial
-                            navigation: page.navigation
-                        }
-                    }
-                }
-                Column {
-                    objectName: "otherDevices"
-                    width: parent.width
-                    spacing: 8
-                    visible: devicesPage.otherDeviceCount > 0
-                    Text {
-                        width: parent.width
-                        text: qsTr("다른 기기")
-                        font: Theme.cardTitle15
-                        color: Theme.textSecondary
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
-                        Accessible.ignored: !visible
-                    }
-                    Repeater {
-                        model: devicesPage.otherDevices
-                        delegate: DeviceRow {
-                            required property string deviceId
-                            required title
-                            required form
-                            required connectionText
-                            required connectionSymbol
-                            required badgeText
-                            required badgeSymbol
-                            required badgeTone
-                            objectName: "deviceRow-" + deviceId
-                            width: parent ? parent.width : 0
-                        }
-                    }
-                }
-            }
-        }
+        DevicesSections {}
     }
 
     PairingSheet {
