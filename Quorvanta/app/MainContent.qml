@@ -22,6 +22,7 @@ MainWindow {
         "mirror": mirrorScreen,
         "webcam": webcamScreen,
         "gallery": galleryScreen,
+        "media": mediaScreen,
         "files": filesScreen,
         "help": tutorialsScreen,
         "settings": settingsScreen
@@ -56,6 +57,13 @@ MainWindow {
     Component {
         id: galleryScreen
         GalleryView {
+            deviceManager: AppDelegate.deviceManager
+        }
+    }
+
+    Component {
+        id: mediaScreen
+        MediaView {
             deviceManager: AppDelegate.deviceManager
         }
     }

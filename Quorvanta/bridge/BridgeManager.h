@@ -167,6 +167,8 @@ public:
     QCoro::Task<> setCallAudioRoute(QString route);
     QCoro::Task<> setCallMuted(bool muted);
     QCoro::Task<> sendMediaCommand(QString action);
+    // Asks the phone what it plays and stores the answer; false when no answer came.
+    QCoro::Task<bool> refreshNowPlaying();
     // True when the app opened; only then is the notification dismissed.
     QCoro::Task<bool> openNotificationOnPhone(BridgeNotification notification);
     const QList<PhoneContact> &phoneContacts() const { return m_phoneContacts; }
@@ -358,6 +360,12 @@ public:
 
     QCoro::Task<> openCompanionApp();
     QCoro::Task<> openHotspotSettings();
+    struct ScreenshotOutcome
+    {
+        bool captured = false;
+        bool saved = false;  // the picture's file was written to the gallery folder
+    };
+    QCoro::Task<ScreenshotOutcome> screenshot();
     // True when the phone's screen was captured.
     QCoro::Task<bool> captureScreenshot();
     // captureScreenshot for QML and the mirroring windows: call .then() on the result.

@@ -71,15 +71,21 @@ QCoro::Task<> BridgeManager::openHotspotSettings()
 
 QCoro::Task<bool> BridgeManager::captureScreenshot()
 {
+    const ScreenshotOutcome outcome = co_await screenshot();
+    co_return outcome.captured;
+}
+
+QCoro::Task<BridgeManager::ScreenshotOutcome> BridgeManager::screenshot()
+{
     if (!m_currentSerial)
-        co_return false;
+        co_return ScreenshotOutcome{};
     QPointer<BridgeManager> self(this);
     const auto png = co_await m_adb.screencap(*m_currentSerial);
     if (!self)
-        co_return false;
+        co_return ScreenshotOutcome{};
     if (!png) {
         showToast(tr("스크린샷을 찍지 못했어요"));
-        co_return false;
+        co_return ScreenshotOutcome{};
     }
     const QByteArray bytes = *png;
     // The decoding future is made outside the co_await: GCC 12 destroys a temporary lambda holding
@@ -87,7 +93,7 @@ QCoro::Task<bool> BridgeManager::captureScreenshot()
     QFuture<QImage> decoding = QtConcurrent::run([bytes] { return QImage::fromData(bytes, "PNG"); });
     const QImage image = co_await decoding;
     if (!self)
-        co_return false;
+        co_return ScreenshotOutcome{true, false};
     if (!image.isNull()) {
         Pasteboard::general().setImage(image);
         m_lastSelfClipboardChange = Pasteboard::general().changeCount();
@@ -97,10 +103,10 @@ QCoro::Task<bool> BridgeManager::captureScreenshot()
         qCWarning(Log::bridge(), "screenshot not written to %s", qUtf8Printable(galleryFolderPath()));
         showToast(image.isNull() ? tr("스크린샷을 저장하지 못했어요")
                                  : tr("스크린샷을 클립보드에 복사했지만 파일로 저장하지 못했어요"));
-        co_return true;
+        co_return ScreenshotOutcome{true, false};
     }
     showToast(tr("스크린샷을 저장하고 클립보드에 복사했어요"));
-    co_return true;
+    co_return ScreenshotOutcome{true, true};
 }
 
 void BridgeManager::startScreenRecording()

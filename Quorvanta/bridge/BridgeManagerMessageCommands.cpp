@@ -156,6 +156,16 @@ QCoro::Task<> BridgeManager::sendMediaCommand(QString action)
     co_await request(QStringLiteral("media.command"), payload);
 }
 
+QCoro::Task<bool> BridgeManager::refreshNowPlaying()
+{
+    QPointer<BridgeManager> self(this);
+    const auto reply = co_await request(QStringLiteral("media.status"));
+    if (!self || !reply)
+        co_return false;
+    setNowPlaying(NowPlaying::decode(*reply));
+    co_return true;
+}
+
 QCoro::Task<bool> BridgeManager::openNotificationOnPhone(BridgeNotification notification)
 {
     QPointer<BridgeManager> self(this);

@@ -1298,6 +1298,44 @@
     </message>
 </context>
 <context>
+    <name>MediaPlayerPanel</name>
+    <message>
+        <source>재생 중</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>이전 곡으로 넘어가요</source>
+        <translation>Go to the previous track</translation>
+    </message>
+    <message>
+        <source>재생을 잠시 멈춰요</source>
+        <translation>Pause playback</translation>
+    </message>
+    <message>
+        <source>재생을 다시 시작해요</source>
+        <translation>Resume playback</translation>
+    </message>
+    <message>
+        <source>다음 곡으로 넘어가요</source>
+        <translation>Go to the next track</translation>
+    </message>
+</context>
+<context>
+    <name>MediaView</name>
+    <message>
+        <source>미디어</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>재생 중인 미디어가 없어요</source>
+        <translation>Nothing is playing</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 음악이나 영상을 재생하면 여기에서 바로 제어할 수 있어요.</source>
+        <translation>Play music or video on your phone to control it right here.</translation>
+    </message>
+</context>
+<context>
     <name>MicToggleRow</name>
     <message>
         <source>폰을 다른 앱의 마이크로</source>
@@ -1949,6 +1987,76 @@
     <message>
         <source>개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.</source>
         <translation>No developer options? Go to Settings → About phone and tap ‘Build number’ 7 times.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickActions</name>
+    <message>
+        <source>보내기</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>스크린샷을 저장했어요</source>
+        <translation>Screenshot saved</translation>
+    </message>
+    <message>
+        <source>스크린샷을 찍지 못했어요</source>
+        <translation>Couldn&apos;t take a screenshot</translation>
+    </message>
+    <message>
+        <source>보낼 내용이 없어요</source>
+        <translation>Nothing to send</translation>
+    </message>
+    <message>
+        <source>클립보드를 폰으로 보냈어요</source>
+        <translation>Clipboard sent to your phone</translation>
+    </message>
+    <message>
+        <source>클립보드를 보내지 못했어요</source>
+        <translation>Couldn&apos;t send the clipboard</translation>
+    </message>
+    <message>
+        <source>파일을 폰으로 보냈어요</source>
+        <translation>File sent to your phone</translation>
+    </message>
+    <message>
+        <source>파일을 보내지 못했어요</source>
+        <translation>Couldn&apos;t send the file</translation>
+    </message>
+</context>
+<context>
+    <name>QuickActionsGrid</name>
+    <message>
+        <source>빠른 작업</source>
+        <translation>Quick actions</translation>
+    </message>
+    <message>
+        <source>벨소리 끄기</source>
+        <translation>Stop ringing</translation>
+    </message>
+    <message>
+        <source>내 폰 찾기</source>
+        <translation>Find my phone</translation>
+    </message>
+    <message>
+        <source>스크린샷</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>클립보드 보내기</source>
+        <translation>Send clipboard</translation>
+    </message>
+    <message>
+        <source>핫스팟</source>
+        <translation>Hotspot</translation>
+    </message>
+    <message>
+        <source>방해 금지</source>
+        <translation>Do Not Disturb</translation>
+    </message>
+    <message>
+        <source>파일 보내기</source>
+        <translation>Send file</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,44 @@
     </message>
 </context>
 <context>
+    <name>MediaPlayerPanel</name>
+    <message>
+        <source>재생 중</source>
+        <translation>再生中</translation>
+    </message>
+    <message>
+        <source>이전 곡으로 넘어가요</source>
+        <translation>前の曲に戻ります</translation>
+    </message>
+    <message>
+        <source>재생을 잠시 멈춰요</source>
+        <translation>再生を一時停止します</translation>
+    </message>
+    <message>
+        <source>재생을 다시 시작해요</source>
+        <translation>再生を再開します</translation>
+    </message>
+    <message>
+        <source>다음 곡으로 넘어가요</source>
+        <translation>次の曲に進みます</translation>
+    </message>
+</context>
+<context>
+    <name>MediaView</name>
+    <message>
+        <source>미디어</source>
+        <translation>メディア</translation>
+    </message>
+    <message>
+        <source>재생 중인 미디어가 없어요</source>
+        <translation>再生中のメディアはありません</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 음악이나 영상을 재생하면 여기에서 바로 제어할 수 있어요.</source>
+        <translation>スマートフォンで音楽や動画を再生すると、ここからすぐに操作できます。</translation>
+    </message>
+</context>
+<context>
     <name>MicToggleRow</name>
     <message>
         <source>폰을 다른 앱의 마이크로</source>
@@ -1949,6 +1987,76 @@
     <message>
         <source>개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.</source>
         <translation>開発者向けオプションがない場合: 設定 → デバイス情報 →「ビルド番号」を7回タップしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>QuickActions</name>
+    <message>
+        <source>보내기</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>스크린샷을 저장했어요</source>
+        <translation>スクリーンショットを保存しました</translation>
+    </message>
+    <message>
+        <source>스크린샷을 찍지 못했어요</source>
+        <translation>スクリーンショットを撮れませんでした</translation>
+    </message>
+    <message>
+        <source>보낼 내용이 없어요</source>
+        <translation>送信する内容がありません</translation>
+    </message>
+    <message>
+        <source>클립보드를 폰으로 보냈어요</source>
+        <translation>クリップボードをスマートフォンに送信しました</translation>
+    </message>
+    <message>
+        <source>클립보드를 보내지 못했어요</source>
+        <translation>クリップボードを送信できませんでした</translation>
+    </message>
+    <message>
+        <source>파일을 폰으로 보냈어요</source>
+        <translation>ファイルをスマートフォンに送信しました</translation>
+    </message>
+    <message>
+        <source>파일을 보내지 못했어요</source>
+        <translation>ファイルを送信できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>QuickActionsGrid</name>
+    <message>
+        <source>빠른 작업</source>
+        <translation>クイック操作</translation>
+    </message>
+    <message>
+        <source>벨소리 끄기</source>
+        <translation>着信音を止める</translation>
+    </message>
+    <message>
+        <source>내 폰 찾기</source>
+        <translation>スマートフォンを探す</translation>
+    </message>
+    <message>
+        <source>스크린샷</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message>
+        <source>클립보드 보내기</source>
+        <translation>クリップボードを送信</translation>
+    </message>
+    <message>
+        <source>핫스팟</source>
+        <translation>テザリング</translation>
+    </message>
+    <message>
+        <source>방해 금지</source>
+        <translation>おやすみモード</translation>
+    </message>
+    <message>
+        <source>파일 보내기</source>
+        <translation>ファイルを送信</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,44 @@
     </message>
 </context>
 <context>
+    <name>MediaPlayerPanel</name>
+    <message>
+        <source>재생 중</source>
+        <translation>正在播放</translation>
+    </message>
+    <message>
+        <source>이전 곡으로 넘어가요</source>
+        <translation>转到上一首</translation>
+    </message>
+    <message>
+        <source>재생을 잠시 멈춰요</source>
+        <translation>暂停播放</translation>
+    </message>
+    <message>
+        <source>재생을 다시 시작해요</source>
+        <translation>继续播放</translation>
+    </message>
+    <message>
+        <source>다음 곡으로 넘어가요</source>
+        <translation>转到下一首</translation>
+    </message>
+</context>
+<context>
+    <name>MediaView</name>
+    <message>
+        <source>미디어</source>
+        <translation>媒体</translation>
+    </message>
+    <message>
+        <source>재생 중인 미디어가 없어요</source>
+        <translation>没有正在播放的媒体</translation>
+    </message>
+    <message>
+        <source>휴대폰에서 음악이나 영상을 재생하면 여기에서 바로 제어할 수 있어요.</source>
+        <translation>在手机上播放音乐或视频，即可在这里直接控制。</translation>
+    </message>
+</context>
+<context>
     <name>MicToggleRow</name>
     <message>
         <source>폰을 다른 앱의 마이크로</source>
@@ -1949,6 +1987,76 @@
     <message>
         <source>개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.</source>
         <translation>如果没有开发者选项：请在 设置 → 关于手机 中连续点按“版本号”7 次。</translation>
+    </message>
+</context>
+<context>
+    <name>QuickActions</name>
+    <message>
+        <source>보내기</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>스크린샷을 저장했어요</source>
+        <translation>已保存截图</translation>
+    </message>
+    <message>
+        <source>스크린샷을 찍지 못했어요</source>
+        <translation>无法截图</translation>
+    </message>
+    <message>
+        <source>보낼 내용이 없어요</source>
+        <translation>没有可发送的内容</translation>
+    </message>
+    <message>
+        <source>클립보드를 폰으로 보냈어요</source>
+        <translation>已将剪贴板发送到手机</translation>
+    </message>
+    <message>
+        <source>클립보드를 보내지 못했어요</source>
+        <translation>无法发送剪贴板</translation>
+    </message>
+    <message>
+        <source>파일을 폰으로 보냈어요</source>
+        <translation>已将文件发送到手机</translation>
+    </message>
+    <message>
+        <source>파일을 보내지 못했어요</source>
+        <translation>无法发送文件</translation>
+    </message>
+</context>
+<context>
+    <name>QuickActionsGrid</name>
+    <message>
+        <source>빠른 작업</source>
+        <translation>快捷操作</translation>
+    </message>
+    <message>
+        <source>벨소리 끄기</source>
+        <translation>停止响铃</translation>
+    </message>
+    <message>
+        <source>내 폰 찾기</source>
+        <translation>查找我的手机</translation>
+    </message>
+    <message>
+        <source>스크린샷</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>클립보드 보내기</source>
+        <translation>发送剪贴板</translation>
+    </message>
+    <message>
+        <source>핫스팟</source>
+        <translation>热点</translation>
+    </message>
+    <message>
+        <source>방해 금지</source>
+        <translation>勿扰模式</translation>
+    </message>
+    <message>
+        <source>파일 보내기</source>
+        <translation>发送文件</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+
+class ADBManager;
+
+// A small, regularly refreshed picture of one phone's screen: a screenshot over adb, shrunk on a
+// worker thread, then a pause before the next one. One capture at a time, whatever starts and
+// stops happen meanwhile; a capture that finishes after its loop was replaced is dropped.
+class DeviceScreenStore : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // A QImage (a variant for QML, which passes it to a ScreenPicture).
+    Q_PROPERTY(QVariant image READ imageValue NOTIFY imageChanged)
+    Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
+    // Counts the pictures shown, so views can fade each new one in.
+    Q_PROPERTY(int imageRevision READ imageRevision NOTIFY imageChanged)
+    Q_PROPERTY(QString currentSerial READ currentSerialText NOTIFY currentSerialChanged)
+    Q_PROPERTY(bool running READ isRunning NOTIFY currentSerialChanged)
+
+public:
+    static constexpr int maxEdge = 720;
+    static constexpr std::chrono::milliseconds defaultPause{3000};
+
+    explicit DeviceScreenStore(QObject *parent = nullptr);
+    DeviceScreenStore(ADBManager &adb, std::chrono::milliseconds pause, QObject *parent = nullptr);
+
+    // Starts capturing this phone unless it already does; the last picture stays until a new one lands.
+    Q_INVOKABLE void start(const QString &serial);
+    // Ends capturing; the picture stays.
+    Q_INVOKABLE void stop();
+
+    QImage image() const { return m_image; }
+    QVariant imageValue() const { return m_image; }
+    bool hasImage() const { return !m_image.isNull(); }
+    int imageRevision() const { return m_imageRevision; }
+    std::optional<QString> currentSerial() const { return m_currentSerial; }
+    bool isRunning() const { return m_currentSerial.has_value(); }
+    bool isCapturing() const { return m_capturing; }
+
+    // The encoded picture decoded upright and shrunk so its longer edge is at most maxEdge (never
+    // enlarged), in a format that draws without conversion; nothing when it does not decode.
+    static std::optional<QImage> downscale(const QByteArray &encoded, int maxEdge);
+
+signals:
+    void imageChanged();
+    void currentSerialChanged();
+    // One capture ended (with or without a new picture); tests wait for it.
+    void captureFinished();
+
+private:
+    void requestCapture();
+    QCoro::Task<> capture(QString serial, quint64 generation);
+    void setImage(const QImage &image);
+    QString currentSerialText() const { return m_currentSerial.value_or(QString()); }
+
+    ADBManager &m_adb;
+    std::chrono::milliseconds m_pause;
+    QImage m_image;
+    int m_imageRevision = 0;
+    std::optional<QString> m_currentSerial;
+    // Every start and stop moves it on; a capture of an older loop stores nothing.
+    quint64 m_generation = 0;
+    bool m_capturing = false;
+    QTimer m_nextCapture;
+};

@@ -1,0 +1,61 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quorvanta.Ui
+import Quorvanta.Bridge
+import Quorvanta.Home
+
+// What the phone plays, with previous, play/pause and next. While shown, it asks the phone for
+// its media state every two seconds (also while the bridge gate shows its own screens).
+Rectangle {
+    id: view
+
+    property QtObject deviceManager: null
+    property alias poller: nowPlayingPoller
+
+    readonly property var nowPlaying: Bridge.nowPlaying
+    readonly property bool hasTrack: !!nowPlaying && nowPlaying.hasTrack === true
+
+    color: Theme.appBackground
+
+    NowPlayingPoller {
+        id: nowPlayingPoller
+        objectName: "nowPlayingPoller"
+        bridge: Bridge
+        active: view.visible
+    }
+
+    Text {
+        id: heading
+        x: 16
+        y: 12
+        text: qsTr("미디어")
+        font: Theme.title22
+        color: Theme.textPrimary
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    BridgeGate {
+        anchors.fill: parent
+        anchors.topMargin: heading.y + heading.height + 8
+        deviceManager: view.deviceManager
+
+        Item {
+            EmptyStateView {
+                objectName: "mediaEmptyState"
+                anchors.fill: parent
+                visible: !view.hasTrack
+                symbol: "music.note"
+                title: qsTr("재생 중인 미디어가 없어요")
+                message: qsTr("휴대폰에서 음악이나 영상을 재생하면 여기에서 바로 제어할 수 있어요.")
+            }
+            MediaPlayerPanel {
+                objectName: "mediaPlayer"
+                anchors.fill: parent
+                visible: view.hasTrack
+                nowPlaying: view.hasTrack ? view.nowPlaying : ({})
+                onCommand: action => nowPlayingPoller.send(action)
+            }
+        }
+    }
+}

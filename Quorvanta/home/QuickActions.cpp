@@ -1,0 +1,132 @@
+#include "home/QuickActions.h"
+
+#include "bridge/BridgeManager.h"
+#include "engine/Pasteboard.h"
+#include "home/FileToSendChooser.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+// Whether the clipboard holds anything the phone could take: text, else a picture.
+bool clipboardHasContent()
+{
+    if (const auto text = Pasteboard::general().plainText(); text && !text->isEmpty())
+        return true;
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasImage();
+}
+
+} // namespace
+
+QuickActions::QuickActions(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void QuickActions::setBridge(BridgeManager *bridge)
+{
+    if (bridge == m_bridge)
+        return;
+    m_bridge = bridge;
+    emit bridgeChanged();
+}
+
+QVariantList QuickActions::dndModes()
+{
+    // Shown as they stand, like the phone's own names for its modes.
+    const auto mode = [](const char *filter, const QString &title) {
+        return QVariantMap{{QStringLiteral("filter"), QString::fromLatin1(filter)}, {QStringLiteral("title"), title}};
+    };
+    return {mode("all", QStringLiteral("전체 받기")), mode("priority", QStringLiteral("중요 알림만")),
+            mode("alarms", QStringLiteral("알람만")), mode("none", QStringLiteral("모두 차단"))};
+}
+
+void QuickActions::findPhone()
+{
+    findPhone(m_bridge);
+}
+
+void QuickActions::takeScreenshot()
+{
+    takeScreenshot(m_bridge);
+}
+
+void QuickActions::sendClipboard()
+{
+    sendClipboard(m_bridge);
+}
+
+void QuickActions::openHotspot()
+{
+    if (m_bridge)
+        m_bridge->openHotspotSettings();
+}
+
+void QuickActions::openCompanionApp()
+{
+    if (m_bridge)
+        m_bridge->openCompanionApp();
+}
+
+void QuickActions::setDnd(const QString &filter)
+{
+    if (m_bridge)
+        m_bridge->setPhoneDnd(filter);
+}
+
+void QuickActions::sendFile()
+{
+    if (!m_bridge)
+        return;
+    const auto path = FileToSendChooser::choose(tr("보내기"));
+    if (path)
+        sendFile(m_bridge, *path);
+}
+
+QCoro::Task<> QuickActions::findPhone(QPointer<BridgeManager> bridge)
+{
+    if (!bridge)
+        co_return;
+    if (bridge->isRinging())
+        co_await bridge->stopRinging();
+    else
+        co_await bridge->ringPhone();
+}
+
+QCoro::Task<> QuickActions::takeScreenshot(QPointer<BridgeManager> bridge)
+{
+    if (!bridge)
+        co_return;
+    const BridgeManager::ScreenshotOutcome outcome = co_await bridge->screenshot();
+    if (!bridge)
+        co_return;
+    // A picture that only reached the clipboard keeps the bridge's own toast, which says so.
+    if (outcome.captured && !outcome.saved)
+        co_return;
+    bridge->showToast(outcome.captured ? tr("스크린샷을 저장했어요") : tr("스크린샷을 찍지 못했어요"));
+}
+
+QCoro::Task<> QuickActions::sendClipboard(QPointer<BridgeManager> bridge)
+{
+    if (!bridge)
+        co_return;
+    if (!clipboardHasContent()) {
+        bridge->showToast(tr("보낼 내용이 없어요"));
+        co_return;
+    }
+    const bool sent = co_await bridge->pushMacClipboard();
+    if (!bridge)
+        co_return;
+    bridge->showToast(sent ? tr("클립보드를 폰으로 보냈어요") : tr("클립보드를 보내지 못했어요"));
+}
+
+QCoro::Task<> QuickActions::sendFile(QPointer<BridgeManager> bridge, QString path)
+{
+    const bool sent = co_await bridge->pushFileToPhone(QUrl::fromLocalFile(path));
+    if (!bridge)
+        co_return;
+    bridge->showToast(sent ? tr("파일을 폰으로 보냈어요") : tr("파일을 보내지 못했어요"));
+}
