@@ -10,8 +10,11 @@ Item {
     property string title
     property string connectionText
     property string connectionSymbol
-    // The phone drawing around the screen picture, 280 points high.
-    property Component preview: null
+    // The drawing's body shape and the live screen picture (none: the placeholder).
+    property string form: "generic"
+    property var screenImage: undefined
+    property bool hasScreenImage: false
+    property int screenRevision: 0
 
     // The battery chip: symbol, text, dimmed.
     property var battery: ({ symbol: "battery.50percent", text: "", dimmed: true })
@@ -38,12 +41,26 @@ Item {
         width: parent.width
         spacing: 12
 
-        Loader {
-            objectName: "previewSlot"
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            active: hero.preview !== null
-            visible: active
-            sourceComponent: hero.preview
+            width: preview.width
+            height: preview.height
+            SoftShadow {
+                anchors.fill: parent
+                radius: preview.cornerRadius
+                blur: 24
+                offsetY: 10
+                color: Qt.rgba(0, 0, 0, 0.25)
+            }
+            DeviceScreenHero {
+                id: preview
+                objectName: "screenPreview"
+                height: 280
+                form: hero.form
+                image: hero.screenImage
+                hasImage: hero.hasScreenImage
+                imageRevision: hero.screenRevision
+            }
         }
         Column {
             width: parent.width

@@ -19,10 +19,16 @@ Item {
     property bool showPairing: false
 
     readonly property alias model: devicesPage
+    readonly property alias screenStore: screenStore
 
+    // The live preview belongs to the page: it stops when the page goes.
+    DeviceScreenStore {
+        id: screenStore
+    }
     DevicesPage {
         id: devicesPage
         deviceManager: page.deviceManager
+        screenStore: screenStore
         bridge: Bridge
     }
     Component.onCompleted: devicesPage.activate()
@@ -129,6 +135,11 @@ Item {
         target: face.item instanceof DevicesSections ? face.item : null
         property: "navigation"
         value: page.navigation
+    }
+    Binding {
+        target: face.item instanceof DevicesSections ? face.item : null
+        property: "screenStore"
+        value: screenStore
     }
 
     Component {

@@ -13,6 +13,7 @@ Flickable {
 
     property DevicesPage pageModel: null
     property NavigationModel navigation: null
+    property DeviceScreenStore screenStore: null
 
     contentWidth: width
     contentHeight: sections.height + 48
@@ -38,6 +39,14 @@ Flickable {
                     connectionText: scroll.pageModel.connectionText
                     connectionSymbol: scroll.pageModel.connectionSymbol
                     battery: scroll.pageModel.batteryChip(Bridge ? Bridge.battery : undefined)
+                    form: scroll.pageModel.connectedForm
+                    screenImage: scroll.screenStore ? scroll.screenStore.image : undefined
+                    hasScreenImage: !!scroll.screenStore && scroll.screenStore.hasImage
+                    screenRevision: scroll.screenStore ? scroll.screenStore.imageRevision : 0
+                }
+                QuickActionsGrid {
+                    width: parent.width
+                    serial: scroll.pageModel.connectedSerial
                 }
                 HomeDashboard {
                     width: parent.width

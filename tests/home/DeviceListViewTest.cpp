@@ -83,9 +83,9 @@ protected:
 
     void show()
     {
-        scene = new QuickScene(QSize(1000, 900));
+        scene = new QuickScene(QSize(1000, 1600));
         page = scene->load(QStringLiteral("import QtQuick\nimport Quorvanta.Home\n"
-                                          "DeviceListView { width: 1000; height: 900 }"),
+                                          "DeviceListView { width: 1000; height: 1600 }"),
                            {{"deviceManager", QVariant::fromValue(&devices)},
                             {"navigation", QVariant::fromValue(&navigation)}});
         ASSERT_NE(page, nullptr);
@@ -156,6 +156,9 @@ TEST_F(DeviceListViewTest, AConnectedPhoneShowsItsCardDashboardAndTheOtherPhones
     show();
     ASSERT_TRUE(shown("connectedHero"));
     EXPECT_TRUE(shown("addDeviceButton"));
+    // The live preview runs for the phone, and the quick actions sit under the card.
+    EXPECT_EQ(page->property("screenStore").value<QObject *>()->property("currentSerial").toString(), serial);
+    EXPECT_TRUE(shown("screenPreview"));
     QQuickItem *hero = scene->find("connectedHero");
     EXPECT_EQ(textOf("heroTitle", hero), QStringLiteral("Samsung Galaxy S23 Ultra"));
     EXPECT_EQ(textOf("chipText", scene->find("connectionChip")), QStringLiteral("USB"));
