@@ -16,7 +16,8 @@ CardBackground {
 
     radius: 10
     implicitHeight: content.implicitHeight + 24
-    Accessible.role: Accessible.ListItem
+    // Read as one text: the row has no action.
+    Accessible.role: Accessible.StaticText
     Accessible.name: row.title + ", " + row.connectionText + ", " + row.badgeText
     Accessible.ignored: !visible
 

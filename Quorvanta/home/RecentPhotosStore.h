@@ -40,7 +40,7 @@ public:
     static constexpr int limit = 8;
     static constexpr int thumbnailPixels = 220;
     // A single picture copy; a phone that stops answering must not hold the page's photos.
-    static constexpr std::chrono::milliseconds pullDeadline{30000};
+    static constexpr std::chrono::milliseconds defaultPullDeadline{30000};
 
     explicit RecentPhotosStore(QObject *parent = nullptr);
     RecentPhotosStore(ADBManager &adb, QString cacheDir, QObject *parent = nullptr);
@@ -52,6 +52,8 @@ public:
     // Replaces the list with the phone's newest pictures, then fills in their thumbnails.
     QCoro::Task<> load(QString serial);
     Q_INVOKABLE void reload(const QString &serial);
+    // For tests: a shorter limit for one copy.
+    void setPullDeadline(std::chrono::milliseconds deadline) { m_pullDeadline = deadline; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -70,4 +72,5 @@ private:
     QString m_cacheDir;
     QList<Item> m_items;
     int m_generation = 0;
+    std::chrono::milliseconds m_pullDeadline = defaultPullDeadline;
 };

@@ -135,6 +135,20 @@ TEST_F(RecentPhotosStoreTest, AFailedCopyLeavesThatPictureWithoutThumbnailAndNoF
     EXPECT_EQ(withImage(), 2);
 }
 
+TEST_F(RecentPhotosStoreTest, ACopyThatHangsEndsAtItsDeadlineAndTheLoadGoesOn)
+{
+    addPicture(QStringLiteral("stuck.png"), 2);
+    addPicture(QStringLiteral("fine.png"), 1);
+    simulator.setDelay(QStringLiteral("-s R58M pull ") + camera + QStringLiteral("stuck.png"), 30);
+    store.setPullDeadline(std::chrono::milliseconds(500));
+    QCoro::waitFor(store.load(serial));
+    // Had the copy waited the phone out, it would have arrived with its thumbnail.
+    ASSERT_EQ(store.rowCount(), 2);
+    EXPECT_TRUE(store.items()[0].image.isEmpty());
+    EXPECT_FALSE(store.items()[1].image.isEmpty());
+    EXPECT_EQ(QDir(cacheFolder).entryList({QStringLiteral(".pull-*")}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
 TEST_F(RecentPhotosStoreTest, AFailedListingOrAnEmptyPhoneEmptiesTheList)
 {
     addPicture(QStringLiteral("a.png"), 1);
