@@ -68,6 +68,7 @@ Item {
                 height: 28
                 running: parent.visible
                 palette.dark: Qt.rgba(1, 1, 1, 0.6)
+                Accessible.ignored: true
             }
         }
         ScreenPicture {

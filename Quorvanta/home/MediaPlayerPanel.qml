@@ -79,6 +79,7 @@ Item {
                 elide: Text.ElideRight
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+                Accessible.ignored: !visible
             }
             Text {
                 objectName: "trackArtist"
@@ -122,7 +123,7 @@ Item {
                     color: Theme.textTertiary
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
-                    Accessible.ignored: !appLine.visible
+                    Accessible.ignored: !visible
                 }
             }
         }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvanta.Ui
 import Quorvanta.Bridge
@@ -33,29 +32,35 @@ Rectangle {
         color: Theme.textPrimary
         Accessible.role: Accessible.Heading
         Accessible.name: text
+        Accessible.ignored: !visible
     }
 
     BridgeGate {
+        id: gate
+        anchors.fill: content
+        deviceManager: view.deviceManager
+    }
+
+    Item {
+        id: content
         anchors.fill: parent
         anchors.topMargin: heading.y + heading.height + 8
-        deviceManager: view.deviceManager
+        visible: gate.shown === "content"
 
-        Item {
-            EmptyStateView {
-                objectName: "mediaEmptyState"
-                anchors.fill: parent
-                visible: !view.hasTrack
-                symbol: "music.note"
-                title: qsTr("재생 중인 미디어가 없어요")
-                message: qsTr("휴대폰에서 음악이나 영상을 재생하면 여기에서 바로 제어할 수 있어요.")
-            }
-            MediaPlayerPanel {
-                objectName: "mediaPlayer"
-                anchors.fill: parent
-                visible: view.hasTrack
-                nowPlaying: view.hasTrack ? view.nowPlaying : ({})
-                onCommand: action => nowPlayingPoller.send(action)
-            }
+        EmptyStateView {
+            objectName: "mediaEmptyState"
+            anchors.fill: parent
+            visible: !view.hasTrack
+            symbol: "music.note"
+            title: qsTr("재생 중인 미디어가 없어요")
+            message: qsTr("휴대폰에서 음악이나 영상을 재생하면 여기에서 바로 제어할 수 있어요.")
+        }
+        MediaPlayerPanel {
+            objectName: "mediaPlayer"
+            anchors.fill: parent
+            visible: view.hasTrack
+            nowPlaying: view.hasTrack ? view.nowPlaying : ({})
+            onCommand: action => nowPlayingPoller.send(action)
         }
     }
 }

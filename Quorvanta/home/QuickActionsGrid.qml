@@ -45,6 +45,7 @@ CardBackground {
             color: Theme.textPrimary
             Accessible.role: Accessible.Heading
             Accessible.name: text
+            Accessible.ignored: !visible
         }
 
         GridLayout {
@@ -141,6 +142,7 @@ CardBackground {
                                 Accessible.checkable: true
                                 Accessible.checked: current
                                 Accessible.onPressAction: row.clicked()
+                                Accessible.ignored: !visible
                                 onClicked: {
                                     quickActions.setDnd(modelData.filter)
                                     card.showDnd = false

@@ -14,14 +14,20 @@
 
 namespace {
 
-// A screen with text-like detail, so the PNG is as hard to decode as a real one.
+// A screen with a photo-like upper half (noisy, compresses badly) and text-like detail below,
+// so the PNG is as large and as hard to decode as a real one.
 QByteArray screenshotPng()
 {
     QImage image(1080, 2400, QImage::Format_RGB32);
     image.fill(QColor(245, 247, 250));
-    QPainter painter(&image);
     QRandomGenerator random(7);
-    for (int row = 0; row < 2400; row += 24) {
+    for (int row = 0; row < 1000; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+        for (int column = 0; column < 1080; ++column)
+            line[column] = qRgb(column / 5 + random.bounded(40), row / 5 + random.bounded(40), 120 + random.bounded(40));
+    }
+    QPainter painter(&image);
+    for (int row = 1000; row < 2400; row += 24) {
         for (int column = 0; column < 1080; column += 9) {
             if (random.bounded(3) == 0)
                 continue;

@@ -405,7 +405,8 @@ TEST_F(HomeScreensTest, MediaScreenWithoutAPhoneShowsTheGateAndStillAsks)
     QQuickItem *view = show(QStringLiteral("MediaView { width: 900; height: 700 }"));
     ASSERT_TRUE(view);
     ASSERT_TRUE(waitFor("noPhoneNotice"));
-    EXPECT_FALSE(find("mediaPlayer"));
+    EXPECT_FALSE(find("mediaPlayer")->isVisible());
+    EXPECT_FALSE(find("mediaEmptyState")->isVisible());
     auto *poller = view->findChild<NowPlayingPoller *>();
     ASSERT_TRUE(poller);
     EXPECT_TRUE(poller->isActive());
