@@ -44,7 +44,7 @@ Column {
                 delegate: AbstractButton {
                     id: tile
                     required property string photoId
-                    required property string image
+                    required property var image
                     required property bool hasImage
                     objectName: "photoTile"
                     width: 84
@@ -65,14 +65,12 @@ Column {
                             radius: 10
                             color: Theme.surfaceSecondary
                             clip: true
-                            Image {
+                            ScreenPicture {
                                 objectName: "photoThumbnail"
                                 anchors.fill: parent
                                 visible: tile.hasImage
-                                source: tile.image
-                                fillMode: Image.PreserveAspectCrop
-                                asynchronous: true
-                                layer.enabled: true
+                                image: tile.image
+                                radius: 10
                             }
                             BusyIndicator {
                                 objectName: "photoSpinner"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -29,7 +29,7 @@ public:
     {
         QUuid id;
         QString remote;       // the picture's path on the phone
-        QByteArray image;     // the PNG thumbnail; empty until it is made
+        QImage image;         // the thumbnail; null until it is made
 
         bool operator==(const Item &) const = default;
     };
@@ -66,7 +66,7 @@ signals:
 
 private:
     void setItems(QList<Item> items);
-    void setImage(int row, QByteArray image);
+    void setImage(int row, QImage image);
 
     ADBManager &m_adb;
     QString m_cacheDir;

@@ -180,6 +180,7 @@ TEST_F(DeviceListViewTest, AConnectedPhoneShowsItsCardDashboardAndTheOtherPhones
 
     // The photo strip, and its links into the gallery and the notifications.
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("photoThumbnail"); }, 10000));
+    EXPECT_FALSE(scene->find("photoThumbnail")->property("image").value<QImage>().isNull());
     scene->click(scene->find("photoTile"));
     EXPECT_EQ(navigation.selectionRawValue(), QStringLiteral("gallery"));
     scene->click(scene->find("cardLink", scene->find("recentNotificationsCard")));

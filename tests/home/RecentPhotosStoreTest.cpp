@@ -69,7 +69,7 @@ protected:
     int withImage() const
     {
         return int(std::count_if(store.items().cbegin(), store.items().cend(),
-                                 [](const RecentPhotosStore::Item &item) { return !item.image.isEmpty(); }));
+                                 [](const RecentPhotosStore::Item &item) { return !item.image.isNull(); }));
     }
 
     PhoneSimulator simulator;
@@ -99,8 +99,7 @@ TEST_F(RecentPhotosStoreTest, TheEightNewestPicturesGetThumbnailsFromTheSharedCa
         newest.append(camera + QStringLiteral("p%1.png").arg(i));
     EXPECT_EQ(remotes(), newest);
     EXPECT_EQ(withImage(), 8);
-    const QImage thumbnail = QImage::fromData(store.items().first().image);
-    EXPECT_EQ(thumbnail.size(), QSize(220, 165));
+    EXPECT_EQ(store.items().first().image.size(), QSize(220, 165));
     for (const QString &remote : newest)
         EXPECT_TRUE(QFile::exists(QDir(cacheFolder).filePath(galleryCacheFileName(remote)))) << qPrintable(remote);
 
@@ -122,8 +121,8 @@ TEST_F(RecentPhotosStoreTest, AFailedCopyLeavesThatPictureWithoutThumbnailAndNoF
     QCoro::waitFor(store.load(serial));
 
     ASSERT_EQ(remotes(), (QStringList{camera + QStringLiteral("bad.png"), camera + QStringLiteral("good.png")}));
-    EXPECT_TRUE(store.items()[0].image.isEmpty());
-    EXPECT_FALSE(store.items()[1].image.isEmpty());
+    EXPECT_TRUE(store.items()[0].image.isNull());
+    EXPECT_FALSE(store.items()[1].image.isNull());
     const QStringList cached = QDir(cacheFolder).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(cached, QStringList{galleryCacheFileName(camera + QStringLiteral("good.png"))});
 
@@ -144,8 +143,8 @@ TEST_F(RecentPhotosStoreTest, ACopyThatHangsEndsAtItsDeadlineAndTheLoadGoesOn)
     QCoro::waitFor(store.load(serial));
     // Had the copy waited the phone out, it would have arrived with its thumbnail.
     ASSERT_EQ(store.rowCount(), 2);
-    EXPECT_TRUE(store.items()[0].image.isEmpty());
-    EXPECT_FALSE(store.items()[1].image.isEmpty());
+    EXPECT_TRUE(store.items()[0].image.isNull());
+    EXPECT_FALSE(store.items()[1].image.isNull());
     EXPECT_EQ(QDir(cacheFolder).entryList({QStringLiteral(".pull-*")}, QDir::Files | QDir::Hidden), QStringList{});
 }
 
@@ -178,22 +177,20 @@ TEST_F(RecentPhotosStoreTest, AnOvertakenLoadNeverTouchesTheNewerList)
     QCoro::waitFor(store.load(QStringLiteral("P8")));
     ASSERT_EQ(remotes(), QStringList{camera + QStringLiteral("pixel.png")});
     ASSERT_EQ(withImage(), 1);
-    const QByteArray pixelThumbnail = store.items().first().image;
+    const QImage pixelThumbnail = store.items().first().image;
 
     QCoro::waitFor(std::move(older));
     EXPECT_EQ(remotes(), QStringList{camera + QStringLiteral("pixel.png")});
     EXPECT_EQ(store.items().first().image, pixelThumbnail);
 }
 
-TEST_F(RecentPhotosStoreTest, RowsShowThumbnailsAsImageSources)
+TEST_F(RecentPhotosStoreTest, RowsHandTheirThumbnailsToTheViews)
 {
     addPicture(QStringLiteral("a.png"), 1);
     QCoro::waitFor(store.load(serial));
     const QModelIndex row = store.index(0);
     EXPECT_TRUE(store.data(row, RecentPhotosStore::HasImageRole).toBool());
-    const QString source = store.data(row, RecentPhotosStore::ImageRole).toString();
-    ASSERT_TRUE(source.startsWith(QStringLiteral("data:image/png;base64,")));
-    EXPECT_FALSE(QImage::fromData(QByteArray::fromBase64(source.mid(22).toLatin1())).isNull());
+    EXPECT_EQ(store.data(row, RecentPhotosStore::ImageRole).value<QImage>().size(), QSize(220, 165));
 }
 
 TEST_F(RecentPhotosStoreTest, TheDashboardLoadsAgainOnlyForANewSerial)
