@@ -33,9 +33,9 @@ MainWindow {
 
     Component {
         id: devicesScreen
-        DevicesWelcome {
+        DeviceListView {
             deviceManager: AppDelegate.deviceManager
-            forceWelcome: Array.from(Qt.application.arguments).includes("--welcome")
+            navigation: AppDelegate.nav
         }
     }
 

@@ -45,7 +45,7 @@ QCoro::Task<> RecentPhotosStore::load(QString serial)
 
     for (int row = 0; row < items.size(); ++row) {
         const std::optional<QString> copy =
-            co_await GalleryCacheCopy::ensure(m_adb, m_cacheDir, serial, items[row].remote, pullDeadline);
+            co_await GalleryCacheCopy::ensure(m_adb, m_cacheDir, serial, items[row].remote, m_pullDeadline);
         if (!current())
             co_return;
         const QString local = copy.value_or(GalleryCacheCopy::pathIn(m_cacheDir, items[row].remote));
@@ -53,7 +53,7 @@ QCoro::Task<> RecentPhotosStore::load(QString serial)
         if (!current())
             co_return;
         if (thumbnail)
-            setImage(row, *thumbnail);
+            setImage(row, QImage::fromData(*thumbnail, "PNG"));
     }
     emit loadFinished();
 }
@@ -76,9 +76,9 @@ void RecentPhotosStore::setItems(QList<Item> items)
         emit countChanged();
 }
 
-void RecentPhotosStore::setImage(int row, QByteArray image)
+void RecentPhotosStore::setImage(int row, QImage image)
 {
-    if (row < 0 || row >= m_items.size() || m_items[row].image == image)
+    if (row < 0 || row >= m_items.size() || image.isNull())
         return;
     m_items[row].image = std::move(image);
     const QModelIndex changed = index(row);
@@ -101,10 +101,9 @@ QVariant RecentPhotosStore::data(const QModelIndex &index, int role) const
     case RemoteRole:
         return item.remote;
     case ImageRole:
-        return item.image.isEmpty() ? QString()
-                                    : QStringLiteral("data:image/png;base64,") + QString::fromLatin1(item.image.toBase64());
+        return item.image;
     case HasImageRole:
-        return !item.image.isEmpty();
+        return !item.image.isNull();
     default:
         return {};
     }

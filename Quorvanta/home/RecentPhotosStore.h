@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -20,7 +20,7 @@ class ADBManager;
 class RecentPhotosStore : public QAbstractListModel
 {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(QString cacheDir READ cacheDir CONSTANT)
 
@@ -29,7 +29,7 @@ public:
     {
         QUuid id;
         QString remote;       // the picture's path on the phone
-        QByteArray image;     // the PNG thumbnail; empty until it is made
+        QImage image;         // the thumbnail; null until it is made
 
         bool operator==(const Item &) const = default;
     };
@@ -40,7 +40,7 @@ public:
     static constexpr int limit = 8;
     static constexpr int thumbnailPixels = 220;
     // A single picture copy; a phone that stops answering must not hold the page's photos.
-    static constexpr std::chrono::milliseconds pullDeadline{30000};
+    static constexpr std::chrono::milliseconds defaultPullDeadline{30000};
 
     explicit RecentPhotosStore(QObject *parent = nullptr);
     RecentPhotosStore(ADBManager &adb, QString cacheDir, QObject *parent = nullptr);
@@ -52,6 +52,8 @@ public:
     // Replaces the list with the phone's newest pictures, then fills in their thumbnails.
     QCoro::Task<> load(QString serial);
     Q_INVOKABLE void reload(const QString &serial);
+    // For tests: a shorter limit for one copy.
+    void setPullDeadline(std::chrono::milliseconds deadline) { m_pullDeadline = deadline; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -64,10 +66,11 @@ signals:
 
 private:
     void setItems(QList<Item> items);
-    void setImage(int row, QByteArray image);
+    void setImage(int row, QImage image);
 
     ADBManager &m_adb;
     QString m_cacheDir;
     QList<Item> m_items;
     int m_generation = 0;
+    std::chrono::milliseconds m_pullDeadline = defaultPullDeadline;
 };

@@ -679,6 +679,13 @@
     </message>
 </context>
 <context>
+    <name>ConnectedHero</name>
+    <message>
+        <source>Mac과 연결됐어요</source>
+        <translation>このコンピューターに接続済み</translation>
+    </message>
+</context>
+<context>
     <name>ContactEditor</name>
     <message>
         <source>새 연락처</source>
@@ -844,6 +851,32 @@
     <message>
         <source>연결</source>
         <translation>接続</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceListView</name>
+    <message>
+        <source>내 휴대폰</source>
+        <translation>マイスマホ</translation>
+    </message>
+    <message>
+        <source>기기 추가</source>
+        <translation>デバイスを追加</translation>
+    </message>
+    <message>
+        <source>다른 휴대폰을 연결해요</source>
+        <translation>別のスマホを接続します</translation>
+    </message>
+    <message>
+        <source>기기에 연결할 수 없어요</source>
+        <translation>デバイスに接続できません</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesSections</name>
+    <message>
+        <source>다른 기기</source>
+        <translation>その他のデバイス</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1254,21 @@
     </message>
 </context>
 <context>
+    <name>HomeDashboard</name>
+    <message>
+        <source>갤러리에서 사진을 열어요</source>
+        <translation>ギャラリーで写真を開きます</translation>
+    </message>
+    <message>
+        <source>최근 사진</source>
+        <translation>最近の写真</translation>
+    </message>
+    <message>
+        <source>새 알림</source>
+        <translation>新しい通知</translation>
+    </message>
+</context>
+<context>
     <name>InputHint</name>
     <message>
         <source>우클릭=뒤로 · 터치패드 핀치=확대 · Ctrl+C/Ctrl+V=복사·붙여넣기</source>
@@ -1331,6 +1379,26 @@
     <message>
         <source>재난문자</source>
         <translation>災害速報</translation>
+    </message>
+    <message>
+        <source>최근 사진</source>
+        <translation>最近の写真</translation>
+    </message>
+    <message>
+        <source>갤러리 열기</source>
+        <translation>ギャラリーを開く</translation>
+    </message>
+    <message>
+        <source>최근 알림</source>
+        <translation>最近の通知</translation>
+    </message>
+    <message>
+        <source>모두 보기</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>배터리 확인 중</source>
+        <translation>バッテリーを確認中</translation>
     </message>
 </context>
 <context>

@@ -679,6 +679,13 @@
     </message>
 </context>
 <context>
+    <name>ConnectedHero</name>
+    <message>
+        <source>Mac과 연결됐어요</source>
+        <translation>已连接到这台电脑</translation>
+    </message>
+</context>
+<context>
     <name>ContactEditor</name>
     <message>
         <source>새 연락처</source>
@@ -844,6 +851,32 @@
     <message>
         <source>연결</source>
         <translation>连接</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceListView</name>
+    <message>
+        <source>내 휴대폰</source>
+        <translation>我的手机</translation>
+    </message>
+    <message>
+        <source>기기 추가</source>
+        <translation>添加设备</translation>
+    </message>
+    <message>
+        <source>다른 휴대폰을 연결해요</source>
+        <translation>连接另一部手机</translation>
+    </message>
+    <message>
+        <source>기기에 연결할 수 없어요</source>
+        <translation>无法连接到设备</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesSections</name>
+    <message>
+        <source>다른 기기</source>
+        <translation>其他设备</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1254,21 @@
     </message>
 </context>
 <context>
+    <name>HomeDashboard</name>
+    <message>
+        <source>갤러리에서 사진을 열어요</source>
+        <translation>在图库中打开照片</translation>
+    </message>
+    <message>
+        <source>최근 사진</source>
+        <translation>最近的照片</translation>
+    </message>
+    <message>
+        <source>새 알림</source>
+        <translation>新通知</translation>
+    </message>
+</context>
+<context>
     <name>InputHint</name>
     <message>
         <source>우클릭=뒤로 · 터치패드 핀치=확대 · Ctrl+C/Ctrl+V=복사·붙여넣기</source>
@@ -1331,6 +1379,26 @@
     <message>
         <source>재난문자</source>
         <translation>灾害警报</translation>
+    </message>
+    <message>
+        <source>최근 사진</source>
+        <translation>最近的照片</translation>
+    </message>
+    <message>
+        <source>갤러리 열기</source>
+        <translation>打开图库</translation>
+    </message>
+    <message>
+        <source>최근 알림</source>
+        <translation>最近的通知</translation>
+    </message>
+    <message>
+        <source>모두 보기</source>
+        <translation>查看全部</translation>
+    </message>
+    <message>
+        <source>배터리 확인 중</source>
+        <translation>正在检查电量</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_PhotoEditPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_HomePlugin)
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,8 @@ TEST_F(ScenesTest, MainWindowOpensAtStartWithTheSectionsAndKeepsItsMinimumSize)
     EXPECT_TRUE(mainWindow->isVisible());
     for (const char *name : {"sidebar", "row-devices", "row-settings", "statusChip"})
         EXPECT_TRUE(findQuickItem(mainWindow->contentItem(), QString::fromLatin1(name))) << name;
+    // The devices section opens first, on its page.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findQuickItem(mainWindow->contentItem(), QStringLiteral("devicesToolbar")); }, 5000));
     EXPECT_EQ(mainWindow->objectName(), QStringLiteral("main"));
     EXPECT_EQ(mainWindow->minimumSize(), QSize(940, 620));
 }

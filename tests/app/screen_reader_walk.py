@@ -19,7 +19,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 # (sidebar row, texts the detail pane exposes once that row is pressed)
 SCREENS = [
-    ("기기", ["기기", "준비 중"]),
+    ("기기", ["내 휴대폰", "기기에 연결할 수 없어요"]),
     ("전화·연락처", ["전화·연락처", "아직 연결된 기기가 없어요"]),
     ("메시지", ["메시지", "준비 중"]),
     ("알림", ["알림", "아직 연결된 기기가 없어요"]),

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quorvanta.Ui
+import Quorvanta.Bridge
+import Quorvanta.Onboarding
+import Quorvanta.Home
+
+// The devices section, "내 휴대폰": the welcome screen while no phone is known (always with
+// --welcome), the error screen while polling fails, else the connected phone's card and
+// dashboard followed by the other phones.
+Item {
+    id: page
+    objectName: "deviceListView"
+
+    // Handed in by the main window.
+    property var feature: null
+    property QtObject deviceManager: null
+    property NavigationModel navigation: null
+    property bool showPairing: false
+
+    readonly property alias model: devicesPage
+    readonly property alias screenStore: screenStore
+
+    // The live preview belongs to the page: it stops when the page goes.
+    DeviceScreenStore {
+        id: screenStore
+    }
+    DevicesPage {
+        id: devicesPage
+        deviceManager: page.deviceManager
+        screenStore: screenStore
+        bridge: Bridge
+    }
+    Component.onCompleted: devicesPage.activate()
+    Component.onDestruction: devicesPage.deactivate()
+
+    onShowPairingChanged: {
+        if (showPairing)
+            pairingSheet.open()
+        else
+            pairingSheet.close()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.appBackground
+    }
+
+    Item {
+        id: header
+        objectName: "devicesToolbar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 52
+        Accessible.role: Accessible.ToolBar
+        Accessible.name: qsTr("내 휴대폰")
+
+        Text {
+            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
+            text: qsTr("내 휴대폰")
+            font: Theme.headline17
+            color: Theme.textPrimary
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        ToolButton {
+            id: addButton
+            objectName: "addDeviceButton"
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            visible: devicesPage.hasConnectedPhone
+            text: qsTr("기기 추가")
+            hoverEnabled: true
+            font: Theme.body13Medium
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("다른 휴대폰을 연결해요")
+            ToolTip.delay: 600
+            Accessible.name: text
+            Accessible.description: qsTr("다른 휴대폰을 연결해요")
+            Accessible.ignored: !visible
+            Accessible.onPressAction: page.showPairing = true
+            onClicked: page.showPairing = true
+            contentItem: Row {
+                spacing: 6
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "plus"
+                    pointSize: 14
+                    color: Theme.textPrimary
+                    Accessible.ignored: true
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: addButton.text
+                    font: addButton.font
+                    color: Theme.textPrimary
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: face
+        objectName: "faceLoader"
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        sourceComponent: devicesPage.face === DevicesPage.Welcome ? welcomeFace
+                         : devicesPage.face === DevicesPage.Failure ? failureFace : sectionsFace
+        // The error face's retry: one poll.
+        onLoaded: {
+            if (item instanceof ErrorStateView)
+                item.retry = function() { devicesPage.retry() }
+        }
+    }
+    Binding {
+        target: face.item instanceof WelcomeView ? face.item : null
+        property: "searching"
+        value: devicesPage.searching
+    }
+    Connections {
+        target: face.item instanceof WelcomeView ? face.item : null
+        function onConnectRequested() { page.showPairing = true }
+    }
+
+    // Loaders make their items in a context of their own: the faces get what they show through
+    // these bindings.
+    Binding {
+        target: face.item instanceof ErrorStateView ? face.item : null
+        property: "message"
+        value: devicesPage.failureMessage
+    }
+    Binding {
+        target: face.item instanceof DevicesSections ? face.item : null
+        property: "pageModel"
+        value: devicesPage
+    }
+    Binding {
+        target: face.item instanceof DevicesSections ? face.item : null
+        property: "navigation"
+        value: page.navigation
+    }
+    Binding {
+        target: face.item instanceof DevicesSections ? face.item : null
+        property: "screenStore"
+        value: screenStore
+    }
+
+    Component {
+        id: welcomeFace
+        WelcomeView {}
+    }
+    Component {
+        id: failureFace
+        ErrorStateView {
+            objectName: "devicesError"
+            title: qsTr("기기에 연결할 수 없어요")
+        }
+    }
+    Component {
+        id: sectionsFace
+        DevicesSections {}
+    }
+
+    PairingSheet {
+        id: pairingSheet
+        objectName: "pairingSheet"
+        onClosed: page.showPairing = false
+    }
+}
