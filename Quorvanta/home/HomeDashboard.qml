@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
 import Quorvanta.Bridge
+import Quorvanta.Clipboard
 import Quorvanta.Notifications
 import Quorvanta.Home
 
@@ -92,6 +93,10 @@ Column {
                 }
             }
         }
+    }
+
+    ClipboardHistoryCard {
+        width: parent.width
     }
 
     DashboardCard {

@@ -23,6 +23,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_PhotoEditPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_ClipboardPlugin)
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_BridgePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_PairingPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_ClipboardPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_HomePlugin)
 
 namespace {
