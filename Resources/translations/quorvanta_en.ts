@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>기기에 연결할 수 없어요</source>
-        <translation>Can't connect to devices</translation>
+        <translation>Can&apos;t connect to devices</translation>
     </message>
 </context>
 <context>
