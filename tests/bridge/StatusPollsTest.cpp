@@ -77,6 +77,8 @@ TEST_F(StatusPollsTest, ThePermissionWatchAsksEveryThreeSecondsUntilTheFourScree
     clock.advance(100ms);
     ASSERT_TRUE(waitUntil([&] { return asked("permissions.status") == 3; }));
 
+    // Granted only once the third answer (still refused) has put the watch to sleep again.
+    ASSERT_TRUE(waitUntil([&] { return clock.waitsOf(3000ms) == 1; }));
     companion.setState({{"permissions", permissions(true)}});
     ASSERT_TRUE(advanceUntilAsked(3000ms, "permissions.status", 4));
     ASSERT_TRUE(waitUntil([&] { return !bridge().permissionWatchRunning(); }));
