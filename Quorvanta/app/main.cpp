@@ -47,19 +47,19 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_HomePlugin)
 
 namespace {
 
-AppDelegate::Parts appParts(std::unique_ptr<PhoneBridge> bridge)
+AppDelegate::Parts appParts(std::unique_ptr<CompanionBridge> bridge)
 {
     AppDelegate::Parts parts;
     parts.makePhoneFinder = [](const DeviceManager &devices) {
         return std::make_unique<DeviceManagerPhoneFinder>(devices);
     };
+    parts.makeClipboardSync = [&manager = bridge->manager()](PhoneBridge &) {
+        return std::make_unique<ClipboardSync>(manager, Pasteboard::general());
+    };
     parts.bridge = std::move(bridge);
     auto schedule = std::make_unique<ScheduleStoreQueue>(ScheduleFile(ScheduleFile::defaultPath()));
     ScheduleStore::setQmlInstance(&schedule->store());
     parts.scheduleStore = std::move(schedule);
-    parts.makeClipboardSync = [](PhoneBridge &phone) {
-        return std::make_unique<ClipboardSync>(static_cast<CompanionBridge &>(phone).manager(), Pasteboard::general());
-    };
     parts.photoImporter = std::make_unique<PhotoImporter>(ADBManager::shared(), UserDefaults::standard(),
                                                           PhotoImporter::defaultDestination());
     parts.reconnector = std::make_unique<AdbWirelessReconnector>(ADBManager::shared(), UserDefaults::standard());
