@@ -7,11 +7,11 @@
 #include "app/PhoneBatteryIntent.h"
 #include "app/PushClipboardIntent.h"
 #include "app/RingPhoneIntent.h"
+#include "app/ScheduleStoreQueue.h"
 #include "app/SendSMSIntent.h"
 #include "app/SingleInstance.h"
 #include "app/TrayIcon.h"
 #include "app/absent/AbsentClipboardSync.h"
-#include "app/absent/AbsentScheduleStore.h"
 #include "bridge/KeychainTokenStore.h"
 #include "gallery/PhotoImporter.h"
 #include "platform/LogFile.h"
@@ -37,6 +37,7 @@ Q_IMPORT_QML_PLUGIN(Quorvanta_PairingPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_CallsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_MessagesPlugin)
 
 namespace {
 
@@ -47,7 +48,9 @@ AppDelegate::Parts appParts(std::unique_ptr<PhoneBridge> bridge)
         return std::make_unique<DeviceManagerPhoneFinder>(devices);
     };
     parts.bridge = std::move(bridge);
-    parts.scheduleStore = std::make_unique<AbsentScheduleStore>();
+    auto schedule = std::make_unique<ScheduleStoreQueue>(ScheduleFile(ScheduleFile::defaultPath()));
+    ScheduleStore::setQmlInstance(&schedule->store());
+    parts.scheduleStore = std::move(schedule);
     parts.makeClipboardSync = [](PhoneBridge &) { return std::make_unique<AbsentClipboardSync>(); };
     parts.photoImporter = std::make_unique<PhotoImporter>(ADBManager::shared(), UserDefaults::standard(),
                                                           PhotoImporter::defaultDestination());
