@@ -3,6 +3,7 @@ import Quorvanta.App
 import Quorvanta.Calls
 import Quorvanta.Files
 import Quorvanta.Gallery
+import Quorvanta.Messages
 import Quorvanta.Notifications
 import Quorvanta.Onboarding
 import Quorvanta.Settings
@@ -17,6 +18,7 @@ MainWindow {
     screens: ({
         "notifications": notificationsScreen,
         "calls": callsScreen,
+        "messages": messagesScreen,
         "devices": devicesScreen,
         "mirror": mirrorScreen,
         "webcam": webcamScreen,
@@ -83,6 +85,13 @@ MainWindow {
     Component {
         id: callsScreen
         CallsContactsView {
+            deviceManager: AppDelegate.deviceManager
+        }
+    }
+
+    Component {
+        id: messagesScreen
+        MessagesView {
             deviceManager: AppDelegate.deviceManager
         }
     }

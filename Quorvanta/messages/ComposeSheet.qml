@@ -28,7 +28,8 @@ Popup {
         onFinished: sheet.close()
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTr("새 메시지")
 
@@ -101,11 +102,10 @@ Popup {
                         spacing: 0
                         Item {
                             width: 30
-                            height: typedText.implicitHeight
+                            height: 18
                             SymbolIcon { anchors.centerIn: parent; symbol: "phone.fill"; pointSize: 13; color: Theme.brandAccent }
                         }
                         Text {
-                            id: typedText
                             text: typedRow.text
                             font: Theme.body13Medium
                             color: Theme.textPrimary
@@ -118,7 +118,8 @@ Popup {
                     width: results.width
                     name: modelData.name
                     number: modelData.number
-                    selected: compose.picked.some(contact => contact.number === modelData.number)
+                    // Reading `picked` makes the check mark follow every change of the recipients.
+                    selected: compose.picked.length >= 0 && compose.isPicked(modelData.number)
                     onClicked: compose.toggle(modelData.name, modelData.number)
                 }
             }

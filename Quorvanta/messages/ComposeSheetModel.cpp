@@ -140,6 +140,11 @@ bool ComposeSheetModel::canSend() const
     return !m_sending && (!m_messageText.isEmpty() || hasPhoto()) && !recipients().isEmpty();
 }
 
+bool ComposeSheetModel::isPicked(const QString &number) const
+{
+    return std::any_of(m_picked.cbegin(), m_picked.cend(), [&](const Contact &c) { return c.number == number; });
+}
+
 void ComposeSheetModel::toggle(const QString &name, const QString &number)
 {
     const auto found = std::find_if(m_picked.begin(), m_picked.end(), [&](const Contact &c) { return c.number == number; });

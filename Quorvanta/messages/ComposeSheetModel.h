@@ -1,6 +1,8 @@
 #pragma once
 
 #include "bridge/Contact.h"
+#include "messages/MessagesController.h"
+#include "messages/ScheduleStore.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -16,8 +18,6 @@
 #include <optional>
 
 #include "bridge/BridgeManager.h"
-class MessagesController;
-class ScheduleStore;
 
 // The new-message sheet: recipients found on the phone or typed, the text, one photo, and the
 // send now or later. Made anew each time the sheet opens. Main thread.
@@ -80,6 +80,7 @@ public:
     // characters phone numbers are written with.
     static bool isTypedNumber(const QString &trimmed);
 
+    Q_INVOKABLE bool isPicked(const QString &number) const;
     Q_INVOKABLE void toggle(const QString &name, const QString &number);
     Q_INVOKABLE void addTypedNumber();
     // The importer's file; an unreadable one leaves no photo.

@@ -7,25 +7,25 @@ Item {
 
     property string label
 
-    implicitHeight: text.implicitHeight + 24
-    implicitWidth: text.implicitWidth + 16
+    implicitHeight: labelText.implicitHeight + 24
+    implicitWidth: labelText.implicitWidth + 16
 
     Rectangle {
-        anchors { left: parent.left; leftMargin: 8; right: text.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; leftMargin: 8; right: labelText.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
         height: 1
         color: Theme.hairline
     }
     Text {
-        id: text
+        id: labelText
         anchors.centerIn: parent
         text: separator.label
         font: Theme.micro10
         color: Theme.textTertiary
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Accessible.name: separator.label
     }
     Rectangle {
-        anchors { left: text.right; leftMargin: 12; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        anchors { left: labelText.right; leftMargin: 12; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
         height: 1
         color: Theme.hairline
     }

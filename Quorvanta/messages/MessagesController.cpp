@@ -12,6 +12,13 @@
 MessagesController::MessagesController(QObject *parent) : QObject(parent)
 {
     connect(&m_conversations, &ConversationListModel::countChanged, this, &MessagesController::listStateChanged);
+    connect(&m_conversations, &ConversationListModel::countChanged, this, [this] {
+        if (m_autoSelect)
+            selectFirstIfNone();
+    });
+    connect(&m_thread, &ThreadModel::countChanged, this, &MessagesController::threadUpdated);
+    connect(&m_thread, &QAbstractItemModel::modelReset, this, &MessagesController::threadUpdated);
+    connect(this, &MessagesController::selectedChanged, this, &MessagesController::threadUpdated);
 }
 
 void MessagesController::setBridge(BridgeManager *bridge)
@@ -27,6 +34,16 @@ void MessagesController::setBridge(BridgeManager *bridge)
     m_thread.setBridge(bridge);
     emit bridgeChanged();
     emit listStateChanged();
+}
+
+void MessagesController::setAutoSelect(bool on)
+{
+    if (on == m_autoSelect)
+        return;
+    m_autoSelect = on;
+    emit autoSelectChanged();
+    if (on)
+        selectFirstIfNone();
 }
 
 void MessagesController::setDraft(const QString &draft)

@@ -30,6 +30,9 @@ class MessagesController : public QObject
     // The open conversation as it was when chosen: threadId, address, displayName, hasName,
     // badgeLabel, badgeColor; empty while none is open.
     Q_PROPERTY(QVariantMap selected READ selectedValue NOTIFY selectedChanged)
+    Q_PROPERTY(QString selectedThreadId READ selectedThreadId NOTIFY selectedChanged)
+    // While set, the first conversation opens whenever none is open and the list has one.
+    Q_PROPERTY(bool autoSelect READ autoSelect WRITE setAutoSelect NOTIFY autoSelectChanged)
     // "list", "noResults", "empty" or "permission": what the list pane shows.
     Q_PROPERTY(QString listState READ listState NOTIFY listStateChanged)
     // The open conversation takes replies (emergency alerts do not).
@@ -48,6 +51,9 @@ public:
     void setDraft(const QString &draft);
     std::optional<SmsConversation> selected() const { return m_selected; }
     QVariantMap selectedValue() const;
+    QString selectedThreadId() const { return m_selected ? m_selected->threadId : QString(); }
+    bool autoSelect() const { return m_autoSelect; }
+    void setAutoSelect(bool on);
     QString listState() const;
     bool canReply() const;
     // Tests wait less than a user would before the thread is reloaded after a send.
@@ -73,6 +79,9 @@ signals:
     void draftChanged();
     void selectedChanged();
     void listStateChanged();
+    void autoSelectChanged();
+    // The open thread's rows changed or another thread was opened: the newest message shows.
+    void threadUpdated();
     // A send finished (tests wait for it).
     void sendFinished(bool ok);
 
@@ -84,5 +93,6 @@ private:
     ThreadModel m_thread;
     QString m_draft;
     std::optional<SmsConversation> m_selected;
+    bool m_autoSelect = false;
     std::chrono::milliseconds m_reloadDelay = defaultReloadDelay;
 };

@@ -53,7 +53,7 @@ Item {
                     required property string badgeColor
                     objectName: "conversationRow"
                     width: conversationList.width
-                    selected: pane.controller.selected.threadId === threadId
+                    selected: pane.controller.selectedThreadId === threadId
                     onClicked: pane.controller.openConversation(index)
                 }
             }
@@ -88,7 +88,7 @@ Item {
     Item {
         id: threadPane
         anchors { left: paneLine.right; right: parent.right; top: parent.top; bottom: parent.bottom }
-        readonly property bool open: pane.controller.selected.threadId !== undefined
+        readonly property bool open: pane.controller.selectedThreadId !== ""
 
         EmptyStateView {
             objectName: "noThreadSelected"
@@ -151,18 +151,15 @@ Item {
                 }
             }
 
-            function showNewest() {
-                if (count > 0)
-                    Qt.callLater(positionViewAtEnd)
-            }
-            Connections {
-                target: pane.controller.thread
-                function onCountChanged() { messageList.showNewest() }
-                function onModelReset() { messageList.showNewest() }
+            // After the rows are laid out: the newest message at the bottom.
+            Timer {
+                id: showNewest
+                interval: 0
+                onTriggered: messageList.positionViewAtEnd()
             }
             Connections {
                 target: pane.controller
-                function onSelectedChanged() { messageList.showNewest() }
+                function onThreadUpdated() { showNewest.restart() }
             }
         }
 

@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Quorvanta.Ui
 import Quorvanta.Bridge
 
@@ -22,13 +24,9 @@ Item {
         id: messages
         bridge: Bridge
     }
-    Connections {
-        target: messages.conversations
-        function onSourceCountChanged() { messages.selectFirstIfNone() }
-    }
     Component.onCompleted: {
         messages.refreshPermissions()
-        messages.selectFirstIfNone()
+        messages.autoSelect = true
     }
 
     Rectangle {
@@ -100,7 +98,7 @@ Item {
         active: screen.composing
         sourceComponent: Component {
             ComposeSheet {
-                parent: Overlay.overlay
+                parent: T.Overlay.overlay
                 messages: messages
                 Component.onCompleted: open()
                 onClosed: screen.composing = false
@@ -111,10 +109,17 @@ Item {
         objectName: "scheduledSheetLoader"
         active: screen.showScheduled
         sourceComponent: Component {
-            ScheduledListView {
-                parent: Overlay.overlay
+            Popup {
+                id: scheduledSheet
+                parent: T.Overlay.overlay
+                anchors.centerIn: parent
+                modal: true
+                padding: 0
                 Component.onCompleted: open()
                 onClosed: screen.showScheduled = false
+                contentItem: ScheduledListView {
+                    onDismiss: scheduledSheet.close()
+                }
             }
         }
     }

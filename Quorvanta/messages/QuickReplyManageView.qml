@@ -22,7 +22,8 @@ Popup {
     onOpened: sheet.newText = ""
     background: Rectangle { radius: 12; color: Theme.surface; border.color: Theme.hairline }
 
-    contentItem: Column {
+    Column {
+        anchors.fill: parent
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTr("빠른 답장 관리")
 

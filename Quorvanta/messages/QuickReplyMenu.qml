@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Quorvanta.Ui
 
 // The composer's menu of quick replies; picking one hands its text to `picked`.
@@ -35,7 +36,7 @@ ToolButton {
         objectName: "quickReplyMenu"
         y: -implicitHeight
 
-        Instantiator {
+        Repeater {
             model: QuickReplyStore.templates
             delegate: MenuItem {
                 required property string modelData
@@ -43,8 +44,6 @@ ToolButton {
                 onTriggered: button.picked(modelData)
                 Accessible.name: modelData
             }
-            onObjectAdded: (index, object) => menu.insertItem(index, object as MenuItem)
-            onObjectRemoved: (index, object) => menu.removeItem(object as MenuItem)
         }
         MenuSeparator {}
         MenuItem {
@@ -55,6 +54,6 @@ ToolButton {
     }
     QuickReplyManageView {
         id: manage
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
     }
 }

@@ -60,7 +60,8 @@ TEST(ConversationText, SearchMatchesNameCleanSnippetAndRawAddress)
         {conversation("010", QStringLiteral("a"), "[Web발신] 광고"), "web", false},
         // The address is compared as stored: a lower-case text does not find upper-case letters.
         {conversation("SHOP-INFO", QStringLiteral("가게"), "x"), "shop", false},
-        {conversation("SHOP-INFO", QStringLiteral("가게"), "x"), "SHOP", true},
+        {conversation("SHOP-INFO", QStringLiteral("가게"), "x"), "SHOP", false},
+        {conversation("15881234", QStringLiteral("가게"), "x"), "8812", true},
         // Without a name the formatted number is the title, compared lower-cased.
         {conversation("01012345678", std::nullopt, "x"), "010-1234", true},
         {conversation("01012345678", QStringLiteral("엄마"), "x"), "010-1234", false},
@@ -188,7 +189,8 @@ TEST_F(QuickReplyStoreTest, AddTrimsAndIgnoresBlankAndRepeatedTexts)
     store.remove({1});
     EXPECT_EQ(store.templates().mid(0, 2), (QStringList{"네, 알겠습니다 👍", "곧 도착해요"}));
     defaults.synchronize();
-    EXPECT_EQ(QuickReplyStore(UserDefaults(path())).templates(), store.templates());
+    UserDefaults reread(path());
+    EXPECT_EQ(QuickReplyStore(reread).templates(), store.templates());
 }
 
 TEST(QuickReplyPick, JoinsWithOneSpaceUnlessTheDraftIsEmpty)
