@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
+import Quorvanta.Messages
 import Quorvanta.Bridge
 
 // The new-message sheet: recipients from the phone's contacts or typed, the text, one photo, and

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
+import Quorvanta.Messages
 
 // The one-line message input: quick replies, the text and the round send button. It owns no
 // text: `draft` is the caller's, changes come back through `edited`, and `send` asks the caller.

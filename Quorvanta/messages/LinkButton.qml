@@ -20,7 +20,8 @@ ToolButton {
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
             visible: button.symbol !== ""
-            symbol: button.symbol
+            // An icon is drawn only when the button names one.
+            symbol: visible ? button.symbol : "xmark"
             pointSize: 13
             color: Theme.brandAccent
         }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
+import Quorvanta.Messages
 
 // The two panes of the messages screen: the searched conversation list and the open thread.
 Item {

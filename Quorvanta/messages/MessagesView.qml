@@ -1,8 +1,8 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Quorvanta.Ui
+import Quorvanta.Messages
 import Quorvanta.Bridge
 
 // The "메시지" section: conversations and the open thread behind the bridge gate; the toolbar
@@ -86,41 +86,48 @@ Item {
             deviceManager: screen.deviceManager
         }
         Loader {
+            id: gated
             objectName: "gatedPage"
             anchors.fill: parent
             active: gate.shown === "content"
-            sourceComponent: Component { MessagesPane { controller: messages } }
+            // The pane is made with its controller, so its bindings never see it missing.
+            Component.onCompleted: gated.setSource("MessagesPane.qml", { controller: messages })
         }
     }
 
     Loader {
+        id: composeSheet
         objectName: "composeSheetLoader"
         active: screen.composing
-        sourceComponent: Component {
-            ComposeSheet {
-                parent: T.Overlay.overlay
-                messages: messages
-                Component.onCompleted: open()
-                onClosed: screen.composing = false
-            }
+        sourceComponent: Component { ComposeSheet {} }
+        onLoaded: {
+            const sheet = composeSheet.item as ComposeSheet
+            sheet.parent = T.Overlay.overlay
+            sheet.messages = messages
+            sheet.closed.connect(() => screen.composing = false)
+            sheet.open()
         }
     }
     Loader {
+        id: scheduledSheet
         objectName: "scheduledSheetLoader"
         active: screen.showScheduled
         sourceComponent: Component {
             Popup {
-                id: scheduledSheet
-                parent: T.Overlay.overlay
+                id: sheet
                 anchors.centerIn: parent
                 modal: true
                 padding: 0
-                Component.onCompleted: open()
-                onClosed: screen.showScheduled = false
                 contentItem: ScheduledListView {
-                    onDismiss: scheduledSheet.close()
+                    onDismiss: sheet.close()
                 }
             }
+        }
+        onLoaded: {
+            const sheet = scheduledSheet.item as Popup
+            sheet.parent = T.Overlay.overlay
+            sheet.closed.connect(() => screen.showScheduled = false)
+            sheet.open()
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
+import Quorvanta.Messages
 import Quorvanta.Bridge
 
 // One picture of an MMS message: a spinner while it comes, then the picture or a notice.

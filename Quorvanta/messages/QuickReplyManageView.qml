@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
+import Quorvanta.Messages
 
 // The sheet in which the user adds and deletes quick replies.
 Popup {

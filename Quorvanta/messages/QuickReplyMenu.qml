@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Quorvanta.Ui
+import Quorvanta.Messages
 
 // The composer's menu of quick replies; picking one hands its text to `picked`.
 ToolButton {
