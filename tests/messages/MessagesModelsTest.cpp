@@ -1,3 +1,4 @@
+#include "messages/ComposeSheetModel.h"
 #include "messages/ConversationText.h"
 #include "messages/MmsImageDecoder.h"
 #include "messages/QuickReplyStore.h"
@@ -5,6 +6,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -232,6 +234,90 @@ TEST(MmsImageDecoder, LargePicturesAreDecodedToTheBound)
 {
     const QImage image = MmsImageDecoder::decode(QString::fromLatin1(png(QSize(4000, 1000)).toBase64()), QSize(520, 640));
     EXPECT_EQ(image.size(), QSize(520, 130));
+}
+
+TEST(ComposeSheetModel, TypedNumbersAreDigitsWithPhoneSeparatorsOnly)
+{
+    struct Case { const char *query; const char *typed; };
+    const Case cases[] = {
+        {"01", ""},
+        {"012", "012"},
+        {"  010-1234-5678 ", "010-1234-5678"},
+        {"+82 (10) 1234.5678", "+82 (10) 1234.5678"},
+        // A name with digits is a search, not an address to send to.
+        {"Kim 123", ""},
+        {"010-12ab", ""},
+        {"", ""},
+    };
+    for (const Case &c : cases) {
+        ComposeSheetModel sheet;
+        sheet.setQuery(QString::fromUtf8(c.query));
+        EXPECT_EQ(sheet.typedNumberText(), QString::fromUtf8(c.typed)) << c.query;
+    }
+}
+
+TEST(ComposeSheetModel, RecipientsAndWhenTheSheetMaySend)
+{
+    ComposeSheetModel sheet;
+    EXPECT_FALSE(sheet.canSend());
+    sheet.setMessageText(QStringLiteral(" "));
+    EXPECT_FALSE(sheet.canSend());  // nobody to send to
+    sheet.setQuery(QStringLiteral("01011112222"));
+    EXPECT_TRUE(sheet.typedNumberPending());
+    EXPECT_EQ(sheet.recipients(), QStringList{"01011112222"});
+    EXPECT_TRUE(sheet.canSend());  // a text of spaces counts
+    // The typed number picked as a contact too counts once and shows no pending row.
+    sheet.toggle(QStringLiteral("엄마"), QStringLiteral("01011112222"));
+    EXPECT_FALSE(sheet.typedNumberPending());
+    EXPECT_EQ(sheet.recipients(), QStringList{"01011112222"});
+    // Toggling again takes it out; the typed number is then pending again.
+    sheet.toggle(QStringLiteral("엄마"), QStringLiteral("01011112222"));
+    EXPECT_TRUE(sheet.pickedContacts().isEmpty());
+    EXPECT_TRUE(sheet.typedNumberPending());
+    // Adding the typed number makes it a chip named in display form and empties the search.
+    sheet.addTypedNumber();
+    ASSERT_EQ(sheet.pickedContacts().size(), 1);
+    EXPECT_EQ(sheet.pickedContacts()[0].name, "010-1111-2222");
+    EXPECT_EQ(sheet.pickedContacts()[0].number, "01011112222");
+    EXPECT_EQ(sheet.query(), "");
+    sheet.setMessageText(QString());
+    EXPECT_FALSE(sheet.canSend());
+}
+
+TEST(ComposeSheetModel, APhotoEndsSchedulingAndAnUnreadableFileDropsIt)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("p.png");
+    {
+        QFile file(picture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(png(QSize(4, 4)));
+    }
+    const QString text = folder.filePath("notes.txt");
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("just words");
+    }
+    ComposeSheetModel sheet;
+    sheet.setQuery(QStringLiteral("0101234"));
+    sheet.setScheduling(true);
+    sheet.attachPhoto(QUrl::fromLocalFile(picture));
+    EXPECT_TRUE(sheet.hasPhoto());
+    EXPECT_TRUE(sheet.photoIsImage());
+    EXPECT_FALSE(sheet.scheduling());
+    sheet.setScheduling(true);
+    EXPECT_FALSE(sheet.scheduling());  // locked while a photo is attached
+    EXPECT_TRUE(sheet.canSend());      // a photo without text
+    // Bytes that are no picture still count as attached, without the attachment row.
+    sheet.attachPhoto(QUrl::fromLocalFile(text));
+    EXPECT_TRUE(sheet.hasPhoto());
+    EXPECT_FALSE(sheet.photoIsImage());
+    EXPECT_EQ(ComposeSheetModel::encodedPhoto("just words"), QString::fromLatin1(QByteArray("just words").toBase64()));
+    sheet.attachPhoto(QUrl::fromLocalFile(folder.filePath("missing.png")));
+    EXPECT_FALSE(sheet.hasPhoto());
+    sheet.setScheduling(true);
+    EXPECT_TRUE(sheet.scheduling());
 }
 
 } // namespace
