@@ -1982,6 +1982,58 @@
     </message>
 </context>
 <context>
+    <name>ScheduleStore</name>
+    <message>
+        <source>저장된 예약 메시지를 읽지 못해 따로 보관했어요: %1</source>
+        <translation>The saved scheduled messages could not be read and were kept aside: %1</translation>
+    </message>
+    <message>
+        <source>저장된 예약 메시지를 읽지 못했어요. 새 예약은 저장되지 않아요: %1</source>
+        <translation>The saved scheduled messages could not be read. New schedules will not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledListView</name>
+    <message>
+        <source>예약된 메시지</source>
+        <translation>Scheduled Messages</translation>
+    </message>
+    <message>
+        <source>닫아요</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>예약된 메시지가 없어요</source>
+        <translation>No scheduled messages</translation>
+    </message>
+    <message>
+        <source>새 메시지에서 ‘나중에 보내기’로 보낼 시각을 정할 수 있어요.</source>
+        <translation>In New Message, use ‘Send Later’ to choose when to send.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledMessage</name>
+    <message>
+        <source>휴대폰이 보냈다고 확인해 주지 않았어요</source>
+        <translation>The phone did not confirm that it was sent</translation>
+    </message>
+    <message>
+        <source>보내는 중에 앱이 종료되어 보냈는지 알 수 없어요</source>
+        <translation>The app quit while sending, so it is unknown whether it was sent</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledRow</name>
+    <message>
+        <source>다시 보내기</source>
+        <translation>Send Again</translation>
+    </message>
+    <message>
+        <source>예약 취소</source>
+        <translation>Cancel Schedule</translation>
+    </message>
+</context>
+<context>
     <name>ScrcpyError</name>
     <message>
         <source>scrcpy 서버 실행 실패: </source>

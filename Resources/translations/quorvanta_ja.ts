@@ -1982,6 +1982,58 @@
     </message>
 </context>
 <context>
+    <name>ScheduleStore</name>
+    <message>
+        <source>저장된 예약 메시지를 읽지 못해 따로 보관했어요: %1</source>
+        <translation>保存された予約メッセージを読み込めなかったため、別に保管しました: %1</translation>
+    </message>
+    <message>
+        <source>저장된 예약 메시지를 읽지 못했어요. 새 예약은 저장되지 않아요: %1</source>
+        <translation>保存された予約メッセージを読み込めませんでした。新しい予約は保存されません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledListView</name>
+    <message>
+        <source>예약된 메시지</source>
+        <translation>予約済みメッセージ</translation>
+    </message>
+    <message>
+        <source>닫아요</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>예약된 메시지가 없어요</source>
+        <translation>予約済みのメッセージはありません</translation>
+    </message>
+    <message>
+        <source>새 메시지에서 ‘나중에 보내기’로 보낼 시각을 정할 수 있어요.</source>
+        <translation>新規メッセージの「あとで送信」で送信時刻を指定できます。</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledMessage</name>
+    <message>
+        <source>휴대폰이 보냈다고 확인해 주지 않았어요</source>
+        <translation>スマートフォンから送信の確認がありませんでした</translation>
+    </message>
+    <message>
+        <source>보내는 중에 앱이 종료되어 보냈는지 알 수 없어요</source>
+        <translation>送信中にアプリが終了したため、送信されたかどうか分かりません</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledRow</name>
+    <message>
+        <source>다시 보내기</source>
+        <translation>再送信</translation>
+    </message>
+    <message>
+        <source>예약 취소</source>
+        <translation>予約をキャンセル</translation>
+    </message>
+</context>
+<context>
     <name>ScrcpyError</name>
     <message>
         <source>scrcpy 서버 실행 실패: </source>

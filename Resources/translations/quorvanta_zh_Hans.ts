@@ -1982,6 +1982,58 @@
     </message>
 </context>
 <context>
+    <name>ScheduleStore</name>
+    <message>
+        <source>저장된 예약 메시지를 읽지 못해 따로 보관했어요: %1</source>
+        <translation>无法读取已保存的定时消息，已另行保存: %1</translation>
+    </message>
+    <message>
+        <source>저장된 예약 메시지를 읽지 못했어요. 새 예약은 저장되지 않아요: %1</source>
+        <translation>无法读取已保存的定时消息。新的定时消息不会被保存: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledListView</name>
+    <message>
+        <source>예약된 메시지</source>
+        <translation>定时消息</translation>
+    </message>
+    <message>
+        <source>닫아요</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>예약된 메시지가 없어요</source>
+        <translation>没有定时消息</translation>
+    </message>
+    <message>
+        <source>새 메시지에서 ‘나중에 보내기’로 보낼 시각을 정할 수 있어요.</source>
+        <translation>可在新消息中通过“稍后发送”设定发送时间。</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledMessage</name>
+    <message>
+        <source>휴대폰이 보냈다고 확인해 주지 않았어요</source>
+        <translation>手机未确认已发送</translation>
+    </message>
+    <message>
+        <source>보내는 중에 앱이 종료되어 보냈는지 알 수 없어요</source>
+        <translation>发送时应用已退出，无法确定是否已发送</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduledRow</name>
+    <message>
+        <source>다시 보내기</source>
+        <translation>重新发送</translation>
+    </message>
+    <message>
+        <source>예약 취소</source>
+        <translation>取消定时</translation>
+    </message>
+</context>
+<context>
     <name>ScrcpyError</name>
     <message>
         <source>scrcpy 서버 실행 실패: </source>
