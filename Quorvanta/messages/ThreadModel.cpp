@@ -61,9 +61,20 @@ void ThreadModel::markDays(qsizetype from)
 {
     m_days.resize(size_t(m_messages.size()));
     m_startsDay.resize(size_t(m_messages.size()));
+    // Working out a local day is slow; messages of one day share the bounds of the last one found.
+    qint64 dayStart = 0;
+    qint64 dayEnd = 0;
+    qint64 day = 0;
     for (qsizetype index = from; index < m_messages.size(); ++index) {
         const auto at = size_t(index);
-        m_days[at] = localDay(m_messages.at(index).date);
+        const auto milliseconds = qint64(m_messages.at(index).date);
+        if (milliseconds < dayStart || milliseconds >= dayEnd) {
+            day = localDay(double(milliseconds));
+            const QDate date = QDate::fromJulianDay(day);
+            dayStart = date.startOfDay().toMSecsSinceEpoch();
+            dayEnd = date.addDays(1).startOfDay().toMSecsSinceEpoch();
+        }
+        m_days[at] = day;
         m_startsDay[at] = index == 0 || m_days[at] != m_days[at - 1];
     }
 }
