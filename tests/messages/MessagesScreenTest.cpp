@@ -533,4 +533,89 @@ TEST_F(MessagesScreenTest, SchedulingQueuesOneMessagePerRecipientAndSendsNothing
         EXPECT_TRUE(framesOf(type).isEmpty()) << type;
 }
 
+TEST_F(MessagesScreenTest, QuickRepliesFillTheDraftAndAreManagedInTheirSheet)
+{
+    showConnected();
+    MessagesController *messages = controller();
+    QQuickItem *menu = waitFor("threadComposer");
+    ASSERT_TRUE(menu);
+    QObject *quickReplies = nullptr;
+    for (QQuickItem *item : allItems(menu)) {
+        if (item->metaObject()->indexOfSignal("picked(QString)") >= 0)
+            quickReplies = item;
+    }
+    ASSERT_TRUE(quickReplies);
+    struct Case { const char *draft; const char *after; };
+    for (const Case &c : {Case{"", "곧 도착해요"}, Case{"네", "네 곧 도착해요"}, Case{"  ", "   곧 도착해요"}}) {
+        messages->setDraft(QString::fromUtf8(c.draft));
+        QMetaObject::invokeMethod(quickReplies, "picked", Q_ARG(QString, QStringLiteral("곧 도착해요")));
+        EXPECT_EQ(messages->draft(), QString::fromUtf8(c.after)) << c.draft;
+    }
+    // The send button follows the untrimmed draft.
+    messages->setDraft(" ");
+    EXPECT_TRUE(find("composerSend")->isEnabled());
+    messages->setDraft("");
+    EXPECT_FALSE(find("composerSend")->isEnabled());
+    EXPECT_TRUE(framesOf("sms.send").isEmpty());
+
+    // The management sheet adds at the end and deletes.
+    QuickReplyStore &store = QuickReplyStore::shared();
+    QObject *manage = nullptr;
+    for (QObject *object : scene->window().contentItem()->findChildren<QObject *>()) {
+        if (object->objectName() == QLatin1String("quickReplyManageView"))
+            manage = object;
+    }
+    if (!manage) {
+        for (QQuickItem *item : allItems(scene->window().contentItem())) {
+            for (QObject *child : item->children()) {
+                if (child->objectName() == QLatin1String("quickReplyManageView"))
+                    manage = child;
+            }
+        }
+    }
+    ASSERT_TRUE(manage);
+    QMetaObject::invokeMethod(manage, "open");
+    QQuickItem *field = waitFor("newQuickReplyField");
+    ASSERT_TRUE(field);
+    QQuickItem *add = find("addQuickReply");
+    manage->setProperty("newText", " \t");
+    EXPECT_FALSE(add->isEnabled());
+    manage->setProperty("newText", "  회의 끝나고 전화할게요 ");
+    ASSERT_TRUE(add->isEnabled());
+    press(add);
+    EXPECT_EQ(store.templates().last(), "회의 끝나고 전화할게요");
+    EXPECT_EQ(manage->property("newText").toString(), "");
+    const int before = int(store.templates().size());
+    QList<QQuickItem *> deletes;
+    ASSERT_TRUE(waitUntil([&] { return (deletes = allNamed("deleteQuickReply", scene->window().contentItem())).size() == before; }));
+    std::sort(deletes.begin(), deletes.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
+    press(deletes.first());
+    EXPECT_EQ(store.templates().size(), before - 1);
+    EXPECT_EQ(store.templates().first(), "지금 통화 가능해요");
+}
+
+TEST_F(MessagesScreenTest, HostilePayloadsShowWithoutACrash)
+{
+    QJsonObject state = phoneState();
+    const QString huge(300000, QLatin1Char('x'));
+    state["threads"] = QJsonArray{QJsonObject{{"address", "no thread id"}},
+                                  QJsonObject{{"threadId", "1"}, {"address", 42}, {"name", 7}, {"snippet", huge}},
+                                  QJsonObject{{"threadId", "2"}}};
+    state["messages"] = QJsonObject{{"1", QJsonArray{QJsonObject{{"id", "h1"}, {"body", huge}, {"date", "yesterday"}},
+                                                     QJsonObject{{"body", "no id"}},
+                                                     QJsonObject{{"id", "h2"}, {"attachments", QJsonArray{QJsonObject{{"partId", 5}},
+                                                                                                    QJsonObject{{"partId", "p-huge"}, {"contentType", "image/png"}}}}}}}};
+    state["parts"] = QJsonObject{{"p-huge", QString(2000000, QLatin1Char('A'))}};
+    companion.setState(state);
+    connectPhone();
+    show();
+    ASSERT_TRUE(waitUntil([&] { return controller()->thread()->count() == 2; }));
+    EXPECT_EQ(controller()->conversations()->count(), 2);
+    EXPECT_TRUE(waitUntil([&] {
+        const auto shown = pictures();
+        return shown.size() == 1 && shown[0]->status() == MmsImage::Status::Failed;
+    }));
+    scene->settle(200);
+}
+
 } // namespace
