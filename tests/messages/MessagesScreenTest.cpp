@@ -228,6 +228,9 @@ TEST_F(MessagesScreenTest, ListOpensTheFirstThreadAndTheSearchFiltersIt)
     EXPECT_EQ(find("threadTitle")->property("text").toString(), "엄마");
     EXPECT_TRUE(find("threadNumber")->isVisible());
     EXPECT_TRUE(waitFor("threadComposer"));
+    // The newest message is in view.
+    QQuickItem *thread = find("messageList");
+    EXPECT_TRUE(waitUntil([&] { return thread->property("atYEnd").toBool(); }, 3000));
 
     struct Case { const char *query; int rows; const char *shown; };
     const Case cases[] = {
