@@ -16,9 +16,9 @@ MessagesController::MessagesController(QObject *parent) : QObject(parent)
         if (m_autoSelect)
             selectFirstIfNone();
     });
-    connect(&m_thread, &ThreadModel::countChanged, this, &MessagesController::threadUpdated);
-    connect(&m_thread, &QAbstractItemModel::modelReset, this, &MessagesController::threadUpdated);
-    connect(this, &MessagesController::selectedChanged, this, &MessagesController::threadUpdated);
+    connect(&m_thread, &ThreadModel::countChanged, this, [this] { emit threadUpdated(true); });
+    connect(&m_thread, &QAbstractItemModel::modelReset, this, [this] { emit threadUpdated(true); });
+    connect(this, &MessagesController::selectedChanged, this, [this] { emit threadUpdated(false); });
 }
 
 void MessagesController::setBridge(BridgeManager *bridge)

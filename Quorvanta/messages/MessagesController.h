@@ -80,8 +80,9 @@ signals:
     void selectedChanged();
     void listStateChanged();
     void autoSelectChanged();
-    // The open thread's rows changed or another thread was opened: the newest message shows.
-    void threadUpdated();
+    // The open thread's rows changed (animated) or another thread was opened (at once): the
+    // newest message shows.
+    void threadUpdated(bool animated);
     // A send finished (tests wait for it).
     void sendFinished(bool ok);
 

@@ -152,15 +152,37 @@ Item {
                 }
             }
 
-            // After the rows are laid out: the newest message at the bottom.
+            // After the rows are laid out: the newest message at the bottom, sliding there when the
+            // thread's messages change and at once when another thread opens.
             Timer {
                 id: showNewest
+                property bool animated
                 interval: 0
-                onTriggered: messageList.positionViewAtEnd()
+                onTriggered: {
+                    if (messageList.count === 0)
+                        return
+                    const from = messageList.contentY
+                    messageList.positionViewAtEnd()
+                    if (!animated || Math.abs(messageList.contentY - from) < 1)
+                        return
+                    slide.to = messageList.contentY
+                    messageList.contentY = from
+                    slide.restart()
+                }
+            }
+            SpringNumberAnimation {
+                id: slide
+                target: messageList
+                property: "contentY"
+                spring: Motion.spring(0.5, 0.85)
             }
             Connections {
                 target: pane.controller
-                function onThreadUpdated() { showNewest.restart() }
+                function onThreadUpdated(animated) {
+                    showNewest.animated = showNewest.running ? showNewest.animated && animated : animated
+                    slide.stop()
+                    showNewest.restart()
+                }
             }
         }
 
