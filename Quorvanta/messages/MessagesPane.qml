@@ -115,10 +115,11 @@ Item {
             visible: threadPane.open
             clip: true
             spacing: 4
-            topMargin: 16
-            bottomMargin: 16
             leftMargin: 16
             rightMargin: 16
+            // Spacing above and below as rows, so the newest message lands on the bottom inset.
+            header: Item { height: 16 }
+            footer: Item { height: 16 }
             model: pane.controller.thread
             reuseItems: true
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -175,6 +176,8 @@ Item {
                 target: messageList
                 property: "contentY"
                 spring: Motion.spring(0.5, 0.85)
+                // Rows laid out during the slide may change the end: land exactly on it.
+                onFinished: messageList.positionViewAtEnd()
             }
             Connections {
                 target: pane.controller
