@@ -436,6 +436,26 @@ TEST_F(MessagesScreenTest, NewMessageSendsGroupSmsAndOpensTheThread)
     EXPECT_EQ(controller()->selectedThreadId(), "1");
 }
 
+TEST_F(MessagesScreenTest, ClosingTheSheetWhileSendingLetsTheSendFinish)
+{
+    QJsonObject slow = phoneState();
+    slow["faults"] = QJsonObject{{"slow", QJsonObject{{"sms.send", 0.3}}}};
+    companion.setState(slow);
+    showConnected();
+    ComposeSheetModel *sheet = openComposeSheet();
+    ASSERT_TRUE(sheet);
+    QPointer<ComposeSheetModel> alive(sheet);
+    sheet->toggle("아빠", "01033334444");
+    sheet->setMessageText("가는 중");
+    sheet->submit();
+    EXPECT_EQ(find("composeSubmit")->property("text").toString(), "보내는 중…");
+    press(find("composeCancel"));
+    ASSERT_TRUE(waitUntil([&] { return alive.isNull(); }, 3000));
+    // The phone still gets the text, and its conversation opens.
+    ASSERT_TRUE(waitUntil([&] { return controller()->selectedThreadId() == "2"; }, 5000));
+    EXPECT_EQ(framesOf("sms.send").constFirst(), (QJsonObject{{"address", "01033334444"}, {"body", "가는 중"}}));
+}
+
 TEST_F(MessagesScreenTest, AFailedSmsFromTheSheetKeepsItOpenWithTheText)
 {
     QJsonObject refusing = phoneState();
