@@ -28,8 +28,11 @@ void MessagesController::setBridge(BridgeManager *bridge)
     if (m_bridge)
         disconnect(m_bridge, nullptr, this, nullptr);
     m_bridge = bridge;
-    if (m_bridge)
+    if (m_bridge) {
         connect(m_bridge, &BridgeManager::permissionsChanged, this, &MessagesController::listStateChanged);
+        connect(m_bridge, &BridgeManager::currentSerialChanged, this, &MessagesController::phoneChanged);
+        m_serial = m_bridge->currentSerial().value_or(QString());
+    }
     m_conversations.setBridge(bridge);
     m_thread.setBridge(bridge);
     emit bridgeChanged();
@@ -88,6 +91,20 @@ void MessagesController::select(const SmsConversation &conversation)
     emit selectedChanged();
     if (m_bridge)
         m_bridge->loadMessages(conversation.threadId);
+}
+
+void MessagesController::phoneChanged()
+{
+    const QString serial = m_bridge->currentSerial().value_or(QString());
+    const bool otherPhone = !m_serial.isEmpty() && !serial.isEmpty() && serial != m_serial;
+    if (!serial.isEmpty())
+        m_serial = serial;
+    // A conversation of the phone before must not be answered through the next one; the next
+    // phone's list opens its own first conversation when it comes.
+    if (otherPhone && m_selected) {
+        m_selected.reset();
+        emit selectedChanged();
+    }
 }
 
 void MessagesController::openConversation(int row)

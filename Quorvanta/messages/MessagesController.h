@@ -88,6 +88,7 @@ signals:
 
 private:
     void select(const SmsConversation &conversation);
+    void phoneChanged();
 
     QPointer<BridgeManager> m_bridge;
     ConversationListModel m_conversations;
@@ -95,5 +96,6 @@ private:
     QString m_draft;
     std::optional<SmsConversation> m_selected;
     bool m_autoSelect = false;
+    QString m_serial;
     std::chrono::milliseconds m_reloadDelay = defaultReloadDelay;
 };

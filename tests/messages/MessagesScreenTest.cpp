@@ -372,6 +372,23 @@ TEST_F(MessagesScreenTest, ALateLoadOfAThreadLeftBehindIsDropped)
     EXPECT_FALSE(find("threadComposer")->isVisible());
 }
 
+TEST_F(MessagesScreenTest, AnotherPhoneClosesTheOpenConversation)
+{
+    showConnected();
+    ASSERT_EQ(controller()->selectedThreadId(), "1");
+    // The same phone again keeps it open.
+    bridge().connect(serial);
+    EXPECT_EQ(controller()->selectedThreadId(), "1");
+    // The link drops and the bridge is asked for another phone.
+    bridge().disconnect();
+    ASSERT_TRUE(waitUntil([&] {
+        bridge().connect(QStringLiteral("OTHER"));
+        return bridge().currentSerial() == QStringLiteral("OTHER");
+    }, 5000));
+    EXPECT_EQ(controller()->selectedThreadId(), "");
+    EXPECT_FALSE(controller()->canReply());
+}
+
 TEST_F(MessagesScreenTest, PermissionAndEmptyStatesWhileTheListIsEmpty)
 {
     struct Case { bool sms; const char *shown; };
