@@ -431,6 +431,17 @@ TEST_F(MessagesScreenTest, ExportWritesEveryConversationAsCsv)
               "0102,0102,받음,2024-03-01T09:05:08Z,\"두 줄\n내용\"");
 }
 
+TEST_F(MessagesScreenTest, AnExportThatCannotBeWrittenSaysSo)
+{
+    showConnected();
+    FileChooser::setSaveChoice([&](const QString &) {
+        return std::optional<QString>(folder.filePath("missing-folder/out.csv"));
+    });
+    QCoro::waitFor(controller()->exportAll());
+    EXPECT_TRUE(bridge().phoneActionToast().value_or(QString()).startsWith("파일을 저장하지 못했어요"));
+    EXPECT_FALSE(QFile::exists(folder.filePath("missing-folder/out.csv")));
+}
+
 TEST_F(MessagesScreenTest, NewMessageSendsGroupSmsAndOpensTheThread)
 {
     showConnected();
