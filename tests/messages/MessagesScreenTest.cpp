@@ -209,6 +209,12 @@ TEST_F(MessagesScreenTest, WithoutAPhoneTheToolbarStaysAndExportWaits)
     schedule.add(ScheduledMessage::make("010", std::nullopt, "a", QDateTime::currentDateTime().addDays(1)));
     schedule.add(ScheduledMessage::make("011", std::nullopt, "b", QDateTime::currentDateTime().addDays(1)));
     EXPECT_EQ(find("scheduledButton")->property("text").toString(), "예약 메시지 2건");
+    // The scheduled list opens over the screen whatever the gate shows, and closes again.
+    press(find("scheduledButton"));
+    QQuickItem *list = waitFor("scheduledList");
+    ASSERT_TRUE(list);
+    QMetaObject::invokeMethod(find("closeButton"), "clicked");
+    EXPECT_TRUE(waitUntil([&] { return !scene->root()->property("showScheduled").toBool(); }, 3000));
     // The phone comes: the gate connects and the panes show.
     simulator.setTransports({{serial, QStringLiteral("device"), phone, {}}});
     QCoro::waitFor(devices.refresh());
