@@ -4,6 +4,7 @@ import Quorvanta.Calls
 import Quorvanta.Files
 import Quorvanta.Gallery
 import Quorvanta.Home
+import Quorvanta.Messages
 import Quorvanta.Notifications
 import Quorvanta.Onboarding
 import Quorvanta.Settings
@@ -18,6 +19,7 @@ MainWindow {
     screens: ({
         "notifications": notificationsScreen,
         "calls": callsScreen,
+        "messages": messagesScreen,
         "devices": devicesScreen,
         "mirror": mirrorScreen,
         "webcam": webcamScreen,
@@ -101,6 +103,13 @@ MainWindow {
     Component {
         id: callsScreen
         CallsContactsView {
+            deviceManager: AppDelegate.deviceManager
+        }
+    }
+
+    Component {
+        id: messagesScreen
+        MessagesView {
             deviceManager: AppDelegate.deviceManager
         }
     }

@@ -679,6 +679,107 @@
     </message>
 </context>
 <context>
+    <name>ComposeSheet</name>
+    <message>
+        <source>새 메시지</source>
+        <translation>New Message</translation>
+    </message>
+    <message>
+        <source>닫아요</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>이름 또는 번호</source>
+        <translation>Name or number</translation>
+    </message>
+    <message>
+        <source>‘%1’ 추가</source>
+        <translation>Add “%1”</translation>
+    </message>
+    <message>
+        <source>왼쪽에서 받는 사람을 선택하세요</source>
+        <translation>Choose recipients on the left</translation>
+    </message>
+    <message>
+        <source>받는 사람에서 빼요</source>
+        <translation>Remove from recipients</translation>
+    </message>
+    <message>
+        <source>메시지를 입력하세요</source>
+        <translation>Type a message</translation>
+    </message>
+    <message>
+        <source>각자에게 따로 문자로 전송돼요 (그룹 대화 아님).</source>
+        <translation>Each recipient gets a separate text (not a group conversation).</translation>
+    </message>
+    <message>
+        <source>사진 1장 첨부됨</source>
+        <translation>1 photo attached</translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>사진 첨부</source>
+        <translation>Attach photo</translation>
+    </message>
+    <message>
+        <source>지금 보내기</source>
+        <translation>Send now</translation>
+    </message>
+    <message>
+        <source>나중에 보내기</source>
+        <translation>Send later</translation>
+    </message>
+    <message>
+        <source>사진이 첨부되면 예약을 쓸 수 없어요</source>
+        <translation>Scheduling is not available with a photo attached</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>예약</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>보내는 중…</source>
+        <translation>Sending…</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeSheetModel</name>
+    <message>
+        <source>문자를 보내지 못했어요. 잠시 후 다시 시도해 주세요</source>
+        <translation>Could not send the message. Please try again shortly</translation>
+    </message>
+    <message>
+        <source>이미지는 기본 문자 앱일 때만 보낼 수 있어요. 휴대폰 Quorvanta에서 ‘기본 문자 앱’으로 설정해 주세요.</source>
+        <translation>Images can only be sent when Quorvanta is the default SMS app. Set it as the “default SMS app” in Quorvanta on your phone.</translation>
+    </message>
+    <message>
+        <source>이 기기에서는 이미지 전송을 지원하지 않아요.</source>
+        <translation>This device does not support sending images.</translation>
+    </message>
+</context>
+<context>
+    <name>Composer</name>
+    <message>
+        <source>메시지</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>메시지를 보내요</source>
+        <translation>Send the message</translation>
+    </message>
+</context>
+<context>
     <name>ConnectedHero</name>
     <message>
         <source>Mac과 연결됐어요</source>
@@ -829,6 +930,13 @@
     <message>
         <source>드래그해서 자를 영역을 선택하세요</source>
         <translation>Drag to select the area to crop</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeField</name>
+    <message>
+        <source>보낼 시각</source>
+        <translation>Send at</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1702,99 @@
     </message>
 </context>
 <context>
+    <name>MessagesController</name>
+    <message>
+        <source>문자를 보내지 못했어요. 잠시 후 다시 시도해 주세요</source>
+        <translation>Could not send the message. Please try again shortly</translation>
+    </message>
+</context>
+<context>
+    <name>MessagesPane</name>
+    <message>
+        <source>이름 또는 번호 검색</source>
+        <translation>Search name or number</translation>
+    </message>
+    <message>
+        <source>대화</source>
+        <translation>Conversations</translation>
+    </message>
+    <message>
+        <source>검색 결과가 없어요</source>
+        <translation>No results</translation>
+    </message>
+    <message>
+        <source>‘%1’와 일치하는 대화를 찾지 못했어요.</source>
+        <translation>No conversation matches “%1”.</translation>
+    </message>
+    <message>
+        <source>아직 주고받은 문자가 없어요</source>
+        <translation>No messages yet</translation>
+    </message>
+    <message>
+        <source>문자를 주고받으면 여기에 모여요.</source>
+        <translation>Messages you send and receive will appear here.</translation>
+    </message>
+    <message>
+        <source>메시지 권한이 필요해요</source>
+        <translation>Messages permission needed</translation>
+    </message>
+    <message>
+        <source>문자를 보려면 휴대폰 Quorvanta 앱에서 ‘SMS’ 권한을 허용해 주세요.</source>
+        <translation>To see your messages, allow the “SMS” permission in the Quorvanta app on your phone.</translation>
+    </message>
+    <message>
+        <source>왼쪽에서 대화를 선택하세요</source>
+        <translation>Choose a conversation on the left</translation>
+    </message>
+    <message>
+        <source>주고받은 문자가 여기에 표시돼요. 오른쪽 위 ‘새 메시지’로 바로 보낼 수도 있어요.</source>
+        <translation>Your messages appear here. You can also send one right away with “New Message” at the top right.</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>재난문자에는 답장할 수 없어요.</source>
+        <translation>You cannot reply to emergency alerts.</translation>
+    </message>
+</context>
+<context>
+    <name>MessagesView</name>
+    <message>
+        <source>메시지</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>예약 메시지</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>예약 메시지 %1건</source>
+        <translation>Scheduled (%1)</translation>
+    </message>
+    <message>
+        <source>예약된 메시지</source>
+        <translation>Scheduled messages</translation>
+    </message>
+    <message>
+        <source>새 메시지</source>
+        <translation>New Message</translation>
+    </message>
+    <message>
+        <source>새 메시지 작성</source>
+        <translation>Write a new message</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>문자 대화를 CSV 파일로 저장해요</source>
+        <translation>Save your conversations as a CSV file</translation>
+    </message>
+</context>
+<context>
     <name>MicToggleRow</name>
     <message>
         <source>폰을 다른 앱의 마이크로</source>
@@ -1734,6 +1935,17 @@
     <message>
         <source>화면 미러링</source>
         <translation>Screen Mirroring</translation>
+    </message>
+</context>
+<context>
+    <name>MmsImageView</name>
+    <message>
+        <source>사진</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>사진을 불러오지 못했어요</source>
+        <translation>Could not load the photo</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2324,13 @@
     </message>
 </context>
 <context>
+    <name>PhotoChooser</name>
+    <message>
+        <source>이미지</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
     <name>PhotoPreview</name>
     <message>
         <source>편집됨</source>
@@ -2318,6 +2537,44 @@
     </message>
 </context>
 <context>
+    <name>QuickReplyManageView</name>
+    <message>
+        <source>빠른 답장 관리</source>
+        <translation>Manage Quick Replies</translation>
+    </message>
+    <message>
+        <source>닫아요</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>빠른 답장</source>
+        <translation>Quick replies</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>새 답장 추가</source>
+        <translation>Add a new reply</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>QuickReplyMenu</name>
+    <message>
+        <source>빠른 답장</source>
+        <translation>Quick replies</translation>
+    </message>
+    <message>
+        <source>빠른 답장 관리…</source>
+        <translation>Manage Quick Replies…</translation>
+    </message>
+</context>
+<context>
     <name>ReplyField</name>
     <message>
         <source>메시지</source>
@@ -2420,6 +2677,13 @@
     <message>
         <source>기기가 잘못된 데이터를 보냈습니다: </source>
         <translation>The device sent invalid data: </translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>검색어를 지워요</source>
+        <translation>Clear the search</translation>
     </message>
 </context>
 <context>

@@ -679,6 +679,107 @@
     </message>
 </context>
 <context>
+    <name>ComposeSheet</name>
+    <message>
+        <source>새 메시지</source>
+        <translation>新規メッセージ</translation>
+    </message>
+    <message>
+        <source>닫아요</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>이름 또는 번호</source>
+        <translation>名前または番号</translation>
+    </message>
+    <message>
+        <source>‘%1’ 추가</source>
+        <translation>「%1」を追加</translation>
+    </message>
+    <message>
+        <source>왼쪽에서 받는 사람을 선택하세요</source>
+        <translation>左側で宛先を選択してください</translation>
+    </message>
+    <message>
+        <source>받는 사람에서 빼요</source>
+        <translation>宛先から外す</translation>
+    </message>
+    <message>
+        <source>메시지를 입력하세요</source>
+        <translation>メッセージを入力してください</translation>
+    </message>
+    <message>
+        <source>각자에게 따로 문자로 전송돼요 (그룹 대화 아님).</source>
+        <translation>それぞれに個別のSMSとして送信されます（グループ会話ではありません）。</translation>
+    </message>
+    <message>
+        <source>사진 1장 첨부됨</source>
+        <translation>写真1枚を添付済み</translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>사진 첨부</source>
+        <translation>写真を添付</translation>
+    </message>
+    <message>
+        <source>지금 보내기</source>
+        <translation>今すぐ送信</translation>
+    </message>
+    <message>
+        <source>나중에 보내기</source>
+        <translation>後で送信</translation>
+    </message>
+    <message>
+        <source>사진이 첨부되면 예약을 쓸 수 없어요</source>
+        <translation>写真を添付すると予約は使えません</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>예약</source>
+        <translation>予約</translation>
+    </message>
+    <message>
+        <source>보내는 중…</source>
+        <translation>送信中…</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>送信</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeSheetModel</name>
+    <message>
+        <source>문자를 보내지 못했어요. 잠시 후 다시 시도해 주세요</source>
+        <translation>メッセージを送信できませんでした。しばらくしてからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>이미지는 기본 문자 앱일 때만 보낼 수 있어요. 휴대폰 Quorvanta에서 ‘기본 문자 앱’으로 설정해 주세요.</source>
+        <translation>画像はデフォルトのSMSアプリの場合のみ送信できます。スマートフォンのQuorvantaで「デフォルトのSMSアプリ」に設定してください。</translation>
+    </message>
+    <message>
+        <source>이 기기에서는 이미지 전송을 지원하지 않아요.</source>
+        <translation>このデバイスは画像の送信に対応していません。</translation>
+    </message>
+</context>
+<context>
+    <name>Composer</name>
+    <message>
+        <source>메시지</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>메시지를 보내요</source>
+        <translation>メッセージを送信</translation>
+    </message>
+</context>
+<context>
     <name>ConnectedHero</name>
     <message>
         <source>Mac과 연결됐어요</source>
@@ -829,6 +930,13 @@
     <message>
         <source>드래그해서 자를 영역을 선택하세요</source>
         <translation>ドラッグして切り抜く範囲を選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeField</name>
+    <message>
+        <source>보낼 시각</source>
+        <translation>送信日時</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1702,99 @@
     </message>
 </context>
 <context>
+    <name>MessagesController</name>
+    <message>
+        <source>문자를 보내지 못했어요. 잠시 후 다시 시도해 주세요</source>
+        <translation>メッセージを送信できませんでした。しばらくしてからもう一度お試しください</translation>
+    </message>
+</context>
+<context>
+    <name>MessagesPane</name>
+    <message>
+        <source>이름 또는 번호 검색</source>
+        <translation>名前または番号を検索</translation>
+    </message>
+    <message>
+        <source>대화</source>
+        <translation>会話</translation>
+    </message>
+    <message>
+        <source>검색 결과가 없어요</source>
+        <translation>検索結果がありません</translation>
+    </message>
+    <message>
+        <source>‘%1’와 일치하는 대화를 찾지 못했어요.</source>
+        <translation>「%1」に一致する会話が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>아직 주고받은 문자가 없어요</source>
+        <translation>まだメッセージのやり取りがありません</translation>
+    </message>
+    <message>
+        <source>문자를 주고받으면 여기에 모여요.</source>
+        <translation>送受信したメッセージがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>메시지 권한이 필요해요</source>
+        <translation>メッセージの権限が必要です</translation>
+    </message>
+    <message>
+        <source>문자를 보려면 휴대폰 Quorvanta 앱에서 ‘SMS’ 권한을 허용해 주세요.</source>
+        <translation>メッセージを見るには、スマートフォンのQuorvantaアプリで「SMS」の権限を許可してください。</translation>
+    </message>
+    <message>
+        <source>왼쪽에서 대화를 선택하세요</source>
+        <translation>左側で会話を選択してください</translation>
+    </message>
+    <message>
+        <source>주고받은 문자가 여기에 표시돼요. 오른쪽 위 ‘새 메시지’로 바로 보낼 수도 있어요.</source>
+        <translation>送受信したメッセージがここに表示されます。右上の「新規メッセージ」からすぐに送信することもできます。</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>재난문자에는 답장할 수 없어요.</source>
+        <translation>緊急速報には返信できません。</translation>
+    </message>
+</context>
+<context>
+    <name>MessagesView</name>
+    <message>
+        <source>메시지</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>예약 메시지</source>
+        <translation>予約メッセージ</translation>
+    </message>
+    <message>
+        <source>예약 메시지 %1건</source>
+        <translation>予約メッセージ %1件</translation>
+    </message>
+    <message>
+        <source>예약된 메시지</source>
+        <translation>予約済みメッセージ</translation>
+    </message>
+    <message>
+        <source>새 메시지</source>
+        <translation>新規メッセージ</translation>
+    </message>
+    <message>
+        <source>새 메시지 작성</source>
+        <translation>新規メッセージを作成</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>문자 대화를 CSV 파일로 저장해요</source>
+        <translation>メッセージの会話をCSVファイルに保存します</translation>
+    </message>
+</context>
+<context>
     <name>MicToggleRow</name>
     <message>
         <source>폰을 다른 앱의 마이크로</source>
@@ -1734,6 +1935,17 @@
     <message>
         <source>화면 미러링</source>
         <translation>画面ミラーリング</translation>
+    </message>
+</context>
+<context>
+    <name>MmsImageView</name>
+    <message>
+        <source>사진</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>사진을 불러오지 못했어요</source>
+        <translation>写真を読み込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2324,13 @@
     </message>
 </context>
 <context>
+    <name>PhotoChooser</name>
+    <message>
+        <source>이미지</source>
+        <translation>画像</translation>
+    </message>
+</context>
+<context>
     <name>PhotoPreview</name>
     <message>
         <source>편집됨</source>
@@ -2318,6 +2537,44 @@
     </message>
 </context>
 <context>
+    <name>QuickReplyManageView</name>
+    <message>
+        <source>빠른 답장 관리</source>
+        <translation>クイック返信の管理</translation>
+    </message>
+    <message>
+        <source>닫아요</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>빠른 답장</source>
+        <translation>クイック返信</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>새 답장 추가</source>
+        <translation>新しい返信を追加</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>QuickReplyMenu</name>
+    <message>
+        <source>빠른 답장</source>
+        <translation>クイック返信</translation>
+    </message>
+    <message>
+        <source>빠른 답장 관리…</source>
+        <translation>クイック返信の管理…</translation>
+    </message>
+</context>
+<context>
     <name>ReplyField</name>
     <message>
         <source>메시지</source>
@@ -2420,6 +2677,13 @@
     <message>
         <source>기기가 잘못된 데이터를 보냈습니다: </source>
         <translation>デバイスが不正なデータを送信しました: </translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>검색어를 지워요</source>
+        <translation>検索語を消去</translation>
     </message>
 </context>
 <context>

@@ -679,6 +679,107 @@
     </message>
 </context>
 <context>
+    <name>ComposeSheet</name>
+    <message>
+        <source>새 메시지</source>
+        <translation>新信息</translation>
+    </message>
+    <message>
+        <source>닫아요</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>이름 또는 번호</source>
+        <translation>姓名或号码</translation>
+    </message>
+    <message>
+        <source>‘%1’ 추가</source>
+        <translation>添加“%1”</translation>
+    </message>
+    <message>
+        <source>왼쪽에서 받는 사람을 선택하세요</source>
+        <translation>请在左侧选择收件人</translation>
+    </message>
+    <message>
+        <source>받는 사람에서 빼요</source>
+        <translation>从收件人中移除</translation>
+    </message>
+    <message>
+        <source>메시지를 입력하세요</source>
+        <translation>请输入信息</translation>
+    </message>
+    <message>
+        <source>각자에게 따로 문자로 전송돼요 (그룹 대화 아님).</source>
+        <translation>将分别以短信发送给每个人（不是群聊）。</translation>
+    </message>
+    <message>
+        <source>사진 1장 첨부됨</source>
+        <translation>已附加 1 张照片</translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>사진 첨부</source>
+        <translation>附加照片</translation>
+    </message>
+    <message>
+        <source>지금 보내기</source>
+        <translation>立即发送</translation>
+    </message>
+    <message>
+        <source>나중에 보내기</source>
+        <translation>稍后发送</translation>
+    </message>
+    <message>
+        <source>사진이 첨부되면 예약을 쓸 수 없어요</source>
+        <translation>附加照片后无法定时发送</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>예약</source>
+        <translation>定时</translation>
+    </message>
+    <message>
+        <source>보내는 중…</source>
+        <translation>正在发送…</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>ComposeSheetModel</name>
+    <message>
+        <source>문자를 보내지 못했어요. 잠시 후 다시 시도해 주세요</source>
+        <translation>无法发送信息。请稍后再试</translation>
+    </message>
+    <message>
+        <source>이미지는 기본 문자 앱일 때만 보낼 수 있어요. 휴대폰 Quorvanta에서 ‘기본 문자 앱’으로 설정해 주세요.</source>
+        <translation>只有设为默认短信应用时才能发送图片。请在手机上的 Quorvanta 中设为“默认短信应用”。</translation>
+    </message>
+    <message>
+        <source>이 기기에서는 이미지 전송을 지원하지 않아요.</source>
+        <translation>此设备不支持发送图片。</translation>
+    </message>
+</context>
+<context>
+    <name>Composer</name>
+    <message>
+        <source>메시지</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>메시지를 보내요</source>
+        <translation>发送信息</translation>
+    </message>
+</context>
+<context>
     <name>ConnectedHero</name>
     <message>
         <source>Mac과 연결됐어요</source>
@@ -829,6 +930,13 @@
     <message>
         <source>드래그해서 자를 영역을 선택하세요</source>
         <translation>拖动以选择要裁剪的区域</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeField</name>
+    <message>
+        <source>보낼 시각</source>
+        <translation>发送时间</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1702,99 @@
     </message>
 </context>
 <context>
+    <name>MessagesController</name>
+    <message>
+        <source>문자를 보내지 못했어요. 잠시 후 다시 시도해 주세요</source>
+        <translation>无法发送信息。请稍后再试</translation>
+    </message>
+</context>
+<context>
+    <name>MessagesPane</name>
+    <message>
+        <source>이름 또는 번호 검색</source>
+        <translation>搜索姓名或号码</translation>
+    </message>
+    <message>
+        <source>대화</source>
+        <translation>对话</translation>
+    </message>
+    <message>
+        <source>검색 결과가 없어요</source>
+        <translation>没有搜索结果</translation>
+    </message>
+    <message>
+        <source>‘%1’와 일치하는 대화를 찾지 못했어요.</source>
+        <translation>未找到与“%1”匹配的对话。</translation>
+    </message>
+    <message>
+        <source>아직 주고받은 문자가 없어요</source>
+        <translation>还没有收发过信息</translation>
+    </message>
+    <message>
+        <source>문자를 주고받으면 여기에 모여요.</source>
+        <translation>收发的信息会显示在这里。</translation>
+    </message>
+    <message>
+        <source>메시지 권한이 필요해요</source>
+        <translation>需要信息权限</translation>
+    </message>
+    <message>
+        <source>문자를 보려면 휴대폰 Quorvanta 앱에서 ‘SMS’ 권한을 허용해 주세요.</source>
+        <translation>要查看信息，请在手机上的 Quorvanta 应用中允许“短信”权限。</translation>
+    </message>
+    <message>
+        <source>왼쪽에서 대화를 선택하세요</source>
+        <translation>请在左侧选择对话</translation>
+    </message>
+    <message>
+        <source>주고받은 문자가 여기에 표시돼요. 오른쪽 위 ‘새 메시지’로 바로 보낼 수도 있어요.</source>
+        <translation>收发的信息会显示在这里。也可以通过右上角的“新信息”直接发送。</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>재난문자에는 답장할 수 없어요.</source>
+        <translation>无法回复紧急警报。</translation>
+    </message>
+</context>
+<context>
+    <name>MessagesView</name>
+    <message>
+        <source>메시지</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>예약 메시지</source>
+        <translation>定时信息</translation>
+    </message>
+    <message>
+        <source>예약 메시지 %1건</source>
+        <translation>定时信息 %1 条</translation>
+    </message>
+    <message>
+        <source>예약된 메시지</source>
+        <translation>已定时的信息</translation>
+    </message>
+    <message>
+        <source>새 메시지</source>
+        <translation>新信息</translation>
+    </message>
+    <message>
+        <source>새 메시지 작성</source>
+        <translation>写新信息</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>문자 대화를 CSV 파일로 저장해요</source>
+        <translation>将信息对话保存为 CSV 文件</translation>
+    </message>
+</context>
+<context>
     <name>MicToggleRow</name>
     <message>
         <source>폰을 다른 앱의 마이크로</source>
@@ -1734,6 +1935,17 @@
     <message>
         <source>화면 미러링</source>
         <translation>屏幕镜像</translation>
+    </message>
+</context>
+<context>
+    <name>MmsImageView</name>
+    <message>
+        <source>사진</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>사진을 불러오지 못했어요</source>
+        <translation>无法加载照片</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2324,13 @@
     </message>
 </context>
 <context>
+    <name>PhotoChooser</name>
+    <message>
+        <source>이미지</source>
+        <translation>图片</translation>
+    </message>
+</context>
+<context>
     <name>PhotoPreview</name>
     <message>
         <source>편집됨</source>
@@ -2318,6 +2537,44 @@
     </message>
 </context>
 <context>
+    <name>QuickReplyManageView</name>
+    <message>
+        <source>빠른 답장 관리</source>
+        <translation>管理快速回复</translation>
+    </message>
+    <message>
+        <source>닫아요</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>빠른 답장</source>
+        <translation>快速回复</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>새 답장 추가</source>
+        <translation>添加新回复</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>QuickReplyMenu</name>
+    <message>
+        <source>빠른 답장</source>
+        <translation>快速回复</translation>
+    </message>
+    <message>
+        <source>빠른 답장 관리…</source>
+        <translation>管理快速回复…</translation>
+    </message>
+</context>
+<context>
     <name>ReplyField</name>
     <message>
         <source>메시지</source>
@@ -2420,6 +2677,13 @@
     <message>
         <source>기기가 잘못된 데이터를 보냈습니다: </source>
         <translation>设备发送了无效数据：</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>검색어를 지워요</source>
+        <translation>清除搜索内容</translation>
     </message>
 </context>
 <context>

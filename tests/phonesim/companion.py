@@ -69,6 +69,21 @@ def ok(value=True):
     return {"ok": value}
 
 
+def record_sent(phone, state, payload):
+    """A sent SMS shows in the thread of its address, as the phone's own outgoing copy."""
+    addresses = payload.get("addresses") or [payload.get("address")]
+    threads = {t.get("address"): str(t.get("threadId")) for t in state.get("threads", [])}
+    messages = state.setdefault("messages", {})
+    for address in addresses:
+        thread = threads.get(address)
+        if thread is None:
+            continue
+        entries = messages.setdefault(thread, [])
+        entries.append({"id": "sent-{}".format(len(entries) + 1), "body": payload.get("body", ""),
+                        "date": time.time() * 1000, "outgoing": True})
+    phone.save_state(state)
+
+
 def answer(phone, kind, payload):
     """The reply payload for one request, from the phone state; None for no reply."""
     state = phone.state()
@@ -104,7 +119,10 @@ def answer(phone, kind, payload):
     if kind == "sms.messages":
         return {"messages": state.get("messages", {}).get(str(payload.get("threadId")), [])}
     if kind in ("sms.send", "sms.sendGroup"):
-        return ok(state.get("sms_send_ok", True))
+        sent = state.get("sms_send_ok", True)
+        if sent:
+            record_sent(phone, state, payload)
+        return ok(sent)
     if kind == "mms.send":
         if state.get("default_sms", True):
             return ok()

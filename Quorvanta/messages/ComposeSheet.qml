@@ -1,0 +1,360 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Quorvanta.Ui
+import Quorvanta.Messages
+import Quorvanta.Bridge
+
+// The new-message sheet: recipients from the phone's contacts or typed, the text, one photo, and
+// sending now or at a chosen time. Made anew for each opening.
+Popup {
+    id: sheet
+
+    property alias messages: compose.messages
+    readonly property ComposeSheetModel model: compose
+
+    objectName: "composeSheet"
+    modal: true
+    anchors.centerIn: parent
+    width: 680
+    height: 480
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+    background: Rectangle { radius: 12; color: Theme.surface; border.color: Theme.hairline }
+
+    ComposeSheetModel {
+        id: compose
+        bridge: Bridge
+        scheduleStore: ScheduleStore
+        onFinished: sheet.close()
+    }
+
+    Item {
+        anchors.fill: parent
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("새 메시지")
+
+        Item {
+            id: header
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 52
+            Text {
+                anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                text: qsTr("새 메시지")
+                font: Theme.headline15
+                color: Theme.textPrimary
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            ToolButton {
+                id: closeButton
+                objectName: "composeClose"
+                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                text: qsTr("닫아요")
+                onClicked: sheet.close()
+                ToolTip.visible: hovered
+                ToolTip.text: text
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                Accessible.onPressAction: closeButton.clicked()
+                contentItem: SymbolIcon { symbol: "xmark.circle.fill"; pointSize: 16; color: Theme.textTertiary }
+                background: null
+            }
+        }
+        Rectangle { id: headerLine; anchors { left: parent.left; right: parent.right; top: header.bottom } height: 1; color: Theme.hairline }
+
+        Rectangle {
+            id: leftPane
+            anchors { left: parent.left; top: headerLine.bottom; bottom: parent.bottom }
+            width: 252
+            color: Theme.surfaceSunken
+            SearchField {
+                id: search
+                objectName: "recipientSearch"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
+                placeholder: qsTr("이름 또는 번호")
+                text: compose.query
+                onTextChanged: compose.query = text
+            }
+            Rectangle { id: searchLine; anchors { left: parent.left; right: parent.right; top: search.bottom; topMargin: 8 } height: 1; color: Theme.hairline }
+            ListView {
+                id: results
+                objectName: "recipientResults"
+                anchors { left: parent.left; right: parent.right; top: searchLine.bottom; bottom: parent.bottom; margins: 4 }
+                clip: true
+                spacing: 1
+                model: compose.results
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("이름 또는 번호")
+                header: Button {
+                    id: typedRow
+                    objectName: "typedNumberRow"
+                    visible: compose.typedNumberPending
+                    width: results.width
+                    height: visible ? implicitHeight : 0
+                    padding: 8
+                    text: qsTr("‘%1’ 추가").arg(TextHelpers.formatPhoneNumber(compose.typedNumber))
+                    onClicked: compose.addTypedNumber()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.onPressAction: typedRow.clicked()
+                    Accessible.ignored: !visible
+                    contentItem: Row {
+                        spacing: 0
+                        Item {
+                            width: 30
+                            height: 18
+                            SymbolIcon { anchors.centerIn: parent; symbol: "phone.fill"; pointSize: 13; color: Theme.brandAccent }
+                        }
+                        Text {
+                            text: typedRow.text
+                            font: Theme.body13Medium
+                            color: Theme.textPrimary
+                        }
+                    }
+                    background: Rectangle { radius: 8; color: typedRow.hovered ? Theme.surfaceSecondary : "transparent" }
+                }
+                delegate: ContactRow {
+                    required property var modelData
+                    width: results.width
+                    name: modelData.name
+                    number: modelData.number
+                    // Reading `picked` makes the check mark follow every change of the recipients.
+                    selected: compose.picked.length >= 0 && compose.isPicked(modelData.number)
+                    onClicked: compose.toggle(modelData.name, modelData.number)
+                }
+            }
+        }
+        Rectangle { id: paneLine; anchors { left: leftPane.right; top: headerLine.bottom; bottom: parent.bottom } width: 1; color: Theme.hairline }
+
+        Item {
+            id: rightPane
+            anchors { left: paneLine.right; right: parent.right; top: headerLine.bottom; bottom: parent.bottom }
+
+            Flickable {
+                id: strip
+                objectName: "recipientStrip"
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 44
+                contentWidth: chips.implicitWidth + 24
+                flickableDirection: Flickable.HorizontalFlick
+                clip: true
+                Row {
+                    id: chips
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Row {
+                        visible: compose.picked.length === 0 && compose.typedNumber === ""
+                        spacing: 6
+                        SymbolIcon { anchors.verticalCenter: parent.verticalCenter; symbol: "person.crop.circle.badge.plus"; pointSize: 18; color: Theme.textTertiary }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("왼쪽에서 받는 사람을 선택하세요")
+                            font: Theme.body13Medium
+                            color: Theme.textTertiary
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            Accessible.ignored: !parent.visible
+                        }
+                    }
+                    Repeater {
+                        model: compose.picked
+                        delegate: Rectangle {
+                            id: chip
+                            required property var modelData
+                            objectName: "recipientChip"
+                            width: chipRow.implicitWidth + 16
+                            height: chipRow.implicitHeight + 8
+                            radius: height / 2
+                            color: Qt.alpha(Theme.brandAccent, 0.14)
+                            Row {
+                                id: chipRow
+                                anchors.centerIn: parent
+                                spacing: 4
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: chip.modelData.name
+                                    textFormat: Text.PlainText
+                                    font: Theme.footnote11
+                                    color: Theme.textPrimary
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
+                                }
+                                ToolButton {
+                                    id: unpick
+                                    objectName: "removeRecipient"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    implicitWidth: 14
+                                    implicitHeight: 14
+                                    padding: 0
+                                    text: qsTr("받는 사람에서 빼요")
+                                    onClicked: compose.toggle(chip.modelData.name, chip.modelData.number)
+                                    ToolTip.visible: hovered
+                                    ToolTip.text: text
+                                    Accessible.role: Accessible.Button
+                                    Accessible.name: text + " " + chip.modelData.name
+                                    Accessible.onPressAction: unpick.clicked()
+                                    contentItem: SymbolIcon { symbol: "xmark"; pointSize: 9; color: Theme.textTertiary }
+                                    background: null
+                                }
+                            }
+                        }
+                    }
+                    Rectangle {
+                        objectName: "pendingChip"
+                        visible: compose.typedNumberPending
+                        width: pendingText.implicitWidth + 16
+                        height: pendingText.implicitHeight + 8
+                        radius: height / 2
+                        color: Qt.alpha(Theme.brandAccent, 0.14)
+                        Text {
+                            id: pendingText
+                            anchors.centerIn: parent
+                            text: TextHelpers.formatPhoneNumber(compose.typedNumber)
+                            font: Theme.footnote11
+                            color: Theme.brandAccent
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            Accessible.ignored: !parent.visible
+                        }
+                    }
+                }
+            }
+            Rectangle { id: stripLine; anchors { left: parent.left; right: parent.right; top: strip.bottom } height: 1; color: Theme.hairline }
+
+            ScrollView {
+                id: editorScroll
+                anchors { left: parent.left; right: parent.right; top: stripLine.bottom; bottom: bottomLine.top }
+                TextArea {
+                    id: editor
+                    objectName: "messageEditor"
+                    padding: 12
+                    text: compose.messageText
+                    onTextChanged: compose.messageText = text
+                    wrapMode: TextEdit.Wrap
+                    font: Theme.body13
+                    color: Theme.textPrimary
+                    background: null
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: qsTr("메시지를 입력하세요")
+                    Text {
+                        x: 17
+                        y: 12
+                        visible: editor.text === ""
+                        text: qsTr("메시지를 입력하세요")
+                        font: Theme.body13
+                        color: Theme.textQuaternary
+                    }
+                }
+            }
+            Rectangle { id: bottomLine; anchors { left: parent.left; right: parent.right; bottom: bottomArea.top } height: 1; color: Theme.hairline }
+
+            Column {
+                id: bottomArea
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
+                spacing: 8
+
+                Text {
+                    objectName: "groupNote"
+                    width: parent.width
+                    visible: compose.recipients.length >= 2
+                    text: qsTr("각자에게 따로 문자로 전송돼요 (그룹 대화 아님).")
+                    font: Theme.micro10
+                    color: Theme.textTertiary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
+                }
+                Row {
+                    objectName: "attachmentRow"
+                    visible: compose.hasPhoto && compose.photoIsImage
+                    spacing: 4
+                    SymbolIcon { anchors.verticalCenter: parent.verticalCenter; symbol: "photo"; pointSize: 12; color: Theme.brandAccent }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("사진 1장 첨부됨")
+                        font: Theme.footnote11
+                        color: Theme.textSecondary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        Accessible.ignored: !parent.visible
+                    }
+                    LinkButton {
+                        objectName: "removePhoto"
+                        text: qsTr("제거")
+                        onClicked: compose.removePhoto()
+                    }
+                }
+                Row {
+                    objectName: "timeRow"
+                    visible: compose.scheduling
+                    spacing: 8
+                    SymbolIcon { anchors.verticalCenter: parent.verticalCenter; symbol: "clock.fill"; pointSize: 12; color: Theme.brandAccent }
+                    DateTimeField {
+                        objectName: "fireDateField"
+                        value: compose.fireDate
+                        onPicked: date => compose.fireDate = date
+                    }
+                }
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    ToolButton {
+                        id: attach
+                        objectName: "attachPhoto"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("사진 첨부")
+                        onClicked: compose.choosePhoto()
+                        ToolTip.visible: hovered
+                        ToolTip.text: text
+                        Accessible.role: Accessible.Button
+                        Accessible.name: text
+                        Accessible.onPressAction: attach.clicked()
+                        contentItem: SymbolIcon { symbol: "photo.badge.plus"; pointSize: 15; color: Theme.textSecondary }
+                        background: null
+                    }
+                    LinkButton {
+                        objectName: "scheduleToggle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: compose.scheduling ? "paperplane" : "clock"
+                        text: compose.scheduling ? qsTr("지금 보내기") : qsTr("나중에 보내기")
+                        enabled: !compose.hasPhoto
+                        onClicked: compose.scheduling = !compose.scheduling
+                    }
+                    Text {
+                        objectName: "photoScheduleNote"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: compose.hasPhoto
+                        text: qsTr("사진이 첨부되면 예약을 쓸 수 없어요")
+                        font: Theme.micro10
+                        color: Theme.textTertiary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        Accessible.ignored: !visible
+                    }
+                    Item { width: 1; height: 1 }
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: 12
+                    Button {
+                        id: cancel
+                        objectName: "composeCancel"
+                        text: qsTr("취소")
+                        onClicked: sheet.close()
+                        Accessible.role: Accessible.Button
+                        Accessible.name: text
+                        Accessible.onPressAction: cancel.clicked()
+                    }
+                    ProminentButton {
+                        objectName: "composeSubmit"
+                        enabled: compose.canSend
+                        text: compose.scheduling ? qsTr("예약") : compose.sending ? qsTr("보내는 중…") : qsTr("보내기")
+                        onClicked: compose.submit()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quorvanta.Ui
+
+// A plain text button in the accent colour, with an optional symbol before its text.
+ToolButton {
+    id: button
+
+    property string symbol
+
+    padding: 2
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: button.clicked()
+    Accessible.ignored: !visible
+    contentItem: Row {
+        spacing: 4
+        opacity: button.enabled ? 1 : 0.4
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.symbol !== ""
+            // An icon is drawn only when the button names one.
+            symbol: visible ? button.symbol : "xmark"
+            pointSize: 13
+            color: Theme.brandAccent
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.text
+            font: button.symbol !== "" ? Theme.body13Medium : Theme.footnote11
+            color: Theme.brandAccent
+        }
+    }
+    background: null
+}

@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quorvanta.Ui
+
+// One message of the open thread: its text, its pictures and its time; outgoing ones on the right.
+Item {
+    id: bubble
+
+    property string body
+    property bool outgoing
+    property var imageParts: []
+    property string timeLabel
+    readonly property real maxColumnWidth: Math.min(440, width - 80)
+
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        objectName: "bubbleColumn"
+        anchors.right: bubble.outgoing ? parent.right : undefined
+        anchors.left: bubble.outgoing ? undefined : parent.left
+        width: Math.min(bubble.maxColumnWidth, Math.max(textBox.visible ? textBox.implicitWidth : 0, pictures.implicitWidth, time.implicitWidth))
+        spacing: 3
+
+        Item {
+            id: textBox
+            objectName: "bubbleText"
+            visible: bubble.body !== ""
+            anchors.right: bubble.outgoing ? parent.right : undefined
+            implicitWidth: Math.min(bubble.maxColumnWidth, bodyText.implicitWidth + 24)
+            width: implicitWidth
+            height: visible ? bodyText.height + 16 : 0
+
+            BubbleShape {
+                anchors.fill: parent
+                fill: bubble.outgoing ? Theme.brandAccent : Theme.surfaceSecondary
+                tailRight: bubble.outgoing
+            }
+            TextEdit {
+                id: bodyText
+                x: 12
+                y: 8
+                width: Math.min(implicitWidth, bubble.maxColumnWidth - 24)
+                text: bubble.body
+                textFormat: TextEdit.PlainText
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                font: Theme.body13
+                color: bubble.outgoing ? Theme.onAccent : Theme.textPrimary
+                selectionColor: bubble.outgoing ? Qt.darker(Theme.brandAccent, 1.4) : Qt.alpha(Theme.brandAccent, 0.35)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+        Column {
+            id: pictures
+            anchors.right: bubble.outgoing ? parent.right : undefined
+            spacing: 3
+            Repeater {
+                model: bubble.imageParts
+                delegate: MmsImageView {
+                    required property string modelData
+                    partId: modelData
+                }
+            }
+        }
+        Text {
+            id: time
+            anchors.right: bubble.outgoing ? parent.right : undefined
+            leftPadding: 4
+            rightPadding: 4
+            text: bubble.timeLabel
+            font: Theme.micro10
+            color: Theme.textTertiary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "bridge/SmsMessage.h"
+#include "ui/DateLabels.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+class BridgeManager;
+
+// The open thread's messages as the bubbles show them, each marked when it begins a new day.
+// Messages added at the end (a local message after a send) are inserted, not reloaded, so the
+// view keeps its place in a long thread.
+class ThreadModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The messages screen owns its lists")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        MessageIdRole = Qt::UserRole + 1,
+        BodyRole,
+        DateRole,
+        OutgoingRole,
+        LocalRole,
+        ImagePartsRole,
+        StartsDayRole,
+        DayLabelRole,
+        TimeLabelRole,
+    };
+    Q_ENUM(Role)
+
+    explicit ThreadModel(QObject *parent = nullptr);
+
+    void setBridge(BridgeManager *bridge);
+    // Replaces the rows with these messages; rows already shown stay when only new ones follow.
+    void setMessages(const QList<SmsMessage> &messages);
+    int count() const { return int(m_messages.size()); }
+    bool startsDay(int row) const { return m_startsDay.at(row); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Whole days since 1970 of a date in milliseconds, in the local time zone.
+    static qint64 localDay(double milliseconds);
+    // The part ids of the attachments shown as pictures, in order.
+    static QStringList imageParts(const SmsMessage &message);
+
+signals:
+    void countChanged();
+
+private:
+    void markDays(qsizetype from);
+
+    QPointer<BridgeManager> m_bridge;
+    QList<SmsMessage> m_messages;
+    std::vector<qint64> m_days;
+    std::vector<bool> m_startsDay;
+    DateLabels m_labels;
+};

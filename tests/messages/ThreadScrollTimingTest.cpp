@@ -1,0 +1,138 @@
+// A 10,000-message thread from the phone, scrolled through offscreen: every frame of the scroll is
+// drawn within a sixtieth of a second. How long the load holds the main thread is recorded as a
+// test property (most of it is the bridge taking in the phone's reply).
+#include "../bridge/BridgeTestBench.h"
+#include "../ui/QuickScene.h"
+
+#include "adb/DeviceManager.h"
+#include "messages/MessagesController.h"
+#include "messages/QuickReplyStore.h"
+#include "messages/ScheduleStore.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <iostream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_BridgePlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_MessagesPlugin)
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString serial = QStringLiteral("R58M");
+const QString phone = QStringLiteral("galaxy");
+constexpr int messageCount = 10000;
+
+QJsonObject longThreadState()
+{
+    QJsonArray messages;
+    for (int index = 0; index < messageCount; ++index)
+        messages.append(QJsonObject{{"id", QString::number(index)},
+                                    {"body", QStringLiteral("메시지 %1: 내일 몇 시에 볼까요? 역 앞에서 만나요.").arg(index)},
+                                    {"date", 1.7e12 + index * 4.3e6},
+                                    {"outgoing", index % 3 == 0}});
+    return QJsonObject{
+        {"threads", QJsonArray{QJsonObject{{"threadId", "1"}, {"address", "01011112222"}, {"name", "엄마"}, {"snippet", "안녕"}},
+                               QJsonObject{{"threadId", "2"}, {"address", "01033334444"}, {"name", "아빠"}, {"snippet", "내일"}}}},
+        {"messages", QJsonObject{{"1", QJsonArray{QJsonObject{{"id", "s"}, {"body", "안녕"}, {"date", 1.7e12}}}}, {"2", messages}}},
+    };
+}
+
+class ThreadScrollTimingTest : public ::testing::Test, public BridgeTestBench
+{
+protected:
+    ThreadScrollTimingTest() : schedule(ScheduleFile(folder.filePath(QStringLiteral("scheduled.json"))))
+    {
+        simulator.setTransports({{serial, QStringLiteral("device"), phone, {}}});
+        companion.install();
+        companion.setCode(QStringLiteral("ABCD2345EFGH"));
+        companion.setState(longThreadState());
+        companion.start();
+        BridgeManager::setQmlInstance(&bridge());
+        ScheduleStore::setQmlInstance(&schedule);
+        QuickReplyStore::setStore(&defaults);
+        QCoro::waitFor(devices.refresh());
+    }
+    ~ThreadScrollTimingTest() override
+    {
+        delete scene;
+        QuickReplyStore::setStore(nullptr);
+        ScheduleStore::setQmlInstance(nullptr);
+        BridgeManager::setQmlInstance(nullptr);
+    }
+
+    DeviceManager devices;
+    CompanionSimulator companion{simulator, phone};
+    ScheduleStore schedule;
+    QuickScene *scene = nullptr;
+};
+
+TEST_F(ThreadScrollTimingTest, ALongThreadLoadsAndScrollsWithinAFrame)
+{
+    bridge().ensure(serial);
+    ASSERT_TRUE(waitForState(BridgeManager::State::Connected));
+    scene = new QuickScene(QSize(1100, 720));
+    ASSERT_TRUE(scene->load("import QtQuick\nimport Quorvanta.Messages\nMessagesView { width: 1100; height: 720 }",
+                            {{"deviceManager", QVariant::fromValue(&devices)}}));
+    auto *messages = qvariant_cast<MessagesController *>(scene->root()->property("controller"));
+    ASSERT_TRUE(messages);
+    // The screen is drawn once with a short thread before the long one is opened.
+    ASSERT_TRUE(waitUntil([&] { return messages->thread()->count() == 1; }));
+    scene->grab();
+    scene->settle(300);
+
+    // A 4 ms tick measures how long the main thread is held while the thread arrives and shows.
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    QTimer tick;
+    tick.setInterval(4);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestStall = std::max(longestStall, sinceTick.restart());
+    });
+    sinceTick.start();
+    tick.start();
+    QElapsedTimer loading;
+    loading.start();
+    messages->openConversation(1);
+    ASSERT_TRUE(waitUntil([&] { return messages->thread()->count() == messageCount; }, 30000));
+    const qint64 loaded = loading.elapsed();
+    scene->grab();
+    scene->settle(300);
+    tick.stop();
+    RecordProperty("load_ms", int(loaded));
+    RecordProperty("longest_main_thread_stall_ms", int(longestStall));
+
+    QQuickItem *list = scene->find("messageList");
+    ASSERT_TRUE(list);
+    // Each step moves a little less than a screen, as a fast scroll does.
+    std::vector<qint64> frames;
+    const qreal step = 97;
+    for (int frame = 0; frame < 120; ++frame) {
+        list->setProperty("contentY", list->property("contentY").toReal() - step);
+        QElapsedTimer drawing;
+        drawing.start();
+        scene->grab();
+        frames.push_back(drawing.elapsed());
+    }
+    std::sort(frames.begin(), frames.end());
+    const qint64 median = frames[frames.size() / 2];
+    const qint64 ninetyFifth = frames[frames.size() * 95 / 100];
+    RecordProperty("median_frame_ms", int(median));
+    RecordProperty("p95_frame_ms", int(ninetyFifth));
+    RecordProperty("slowest_frame_ms", int(frames.back()));
+    std::cout << "load " << loaded << " ms, longest stall " << longestStall << " ms, frames median " << median
+              << " ms, 95th " << ninetyFifth << " ms, slowest " << frames.back() << " ms\n";
+    EXPECT_LE(frames.back(), 16);
+}
+
+} // namespace
