@@ -1,6 +1,7 @@
 #include "bridge/NotificationFilter.h"
 
 #include "platform/UserDefaults.h"
+#include "ui/TextHelpers.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -101,15 +102,8 @@ void NotificationFilter::setBlocked(const QString &package, bool blocked)
 
 QString NotificationFilter::trimmedKeyword(const QString &text)
 {
-    // Tabs and spaces of every kind (the ideographic one too); a line break is part of a keyword.
-    const auto blank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
+    // A line break is part of a keyword.
+    return TextHelpers::trimmedOfSpacesAndTabs(text);
 }
 
 void NotificationFilter::addMuteKeyword(const QString &text)

@@ -1,18 +1,8 @@
 #include "calls/ContactsFilterModel.h"
 
-namespace {
+#include "ui/TextHelpers.h"
 
-QString trimSpacesAndTabs(const QString &text)
-{
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.sliced(start, end - start);
-}
+namespace {
 
 int roleOf(const QAbstractItemModel *model, const QByteArray &name)
 {
@@ -34,7 +24,7 @@ void ContactsFilterModel::setQuery(const QString &query)
     if (query == m_query)
         return;
     m_query = query;
-    m_needle = trimSpacesAndTabs(query).toLower();
+    m_needle = TextHelpers::trimmedOfSpacesAndTabs(query).toLower();
     invalidateRowsFilter();
     emit queryChanged();
     emit countChanged();

@@ -1,5 +1,7 @@
 #include "clipboard/ClipboardHistoryTitle.h"
 
+#include "ui/TextHelpers.h"
+
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -10,18 +12,6 @@ QString withLineBreaksAsSpaces(QString text)
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;
-}
-
-QString trimmedOfSpacesAndTabs(const QString &text)
-{
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
 }
 
 } // namespace
@@ -48,7 +38,7 @@ QString forCard(const QString &text)
 
 QString forMenu(const QString &text)
 {
-    return shortened(trimmedOfSpacesAndTabs(withLineBreaksAsSpaces(text)), 40);
+    return shortened(TextHelpers::trimmedOfSpacesAndTabs(withLineBreaksAsSpaces(text)), 40);
 }
 
 } // namespace ClipboardHistoryTitle

@@ -4,22 +4,6 @@
 
 namespace ConversationText {
 
-namespace {
-
-QString trimmedOfSpacesAndTabs(const QString &text)
-{
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
-
 const QStringList &senderPrefixes()
 {
     static const QStringList prefixes{QStringLiteral("[Web발신]"), QStringLiteral("[국외발신]"),
@@ -41,7 +25,7 @@ QString cleanSnippet(const QString &snippet)
     QString text = snippet.trimmed();
     for (const QString &prefix : senderPrefixes()) {
         if (text.startsWith(prefix))
-            text = trimmedOfSpacesAndTabs(text.mid(prefix.size()));
+            text = TextHelpers::trimmedOfSpacesAndTabs(text.mid(prefix.size()));
     }
     return text;
 }

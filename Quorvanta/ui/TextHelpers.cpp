@@ -16,17 +16,6 @@ bool isHorizontalSpace(QChar character)
     return character == u'\t' || character.category() == QChar::Separator_Space;
 }
 
-QString trimmedOfSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isHorizontalSpace(text.at(start)))
-        ++start;
-    while (end > start && isHorizontalSpace(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 bool containsLetter(const QString &text)
 {
     for (char32_t codePoint : text.toUcs4()) {
@@ -82,6 +71,17 @@ QString dropLastCharacter(const QString &text)
 } // namespace
 
 namespace TextHelpers {
+
+QString trimmedOfSpacesAndTabs(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isHorizontalSpace(text.at(start)))
+        ++start;
+    while (end > start && isHorizontalSpace(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
 
 QString formatNationalNumber(const QString &digits)
 {

@@ -10,6 +10,9 @@
 namespace TextHelpers {
 
 // Korean phone numbers in their display form; anything no rule fits comes back trimmed.
+// The text without the spaces (of every kind) and tabs at its ends; line breaks stay.
+QString trimmedOfSpacesAndTabs(const QString &text);
+
 QString formatPhoneNumber(const QString &number);
 // Digits grouped with hyphens (Seoul 02, 10 or 11 digits), or unchanged.
 QString formatNationalNumber(const QString &digits);

@@ -1,31 +1,11 @@
 #include "windows/InstalledAppsModel.h"
 
 #include "bridge/BridgeManager.h"
+#include "ui/TextHelpers.h"
 #include "windows/AppIconProvider.h"
 #include "windows/AppIconStore.h"
 
 #include <algorithm>
-
-namespace {
-
-bool isSpaceOrTab(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-// Line breaks belong to the text: only spaces and tabs go.
-QString trimmedOfSpacesAndTabs(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isSpaceOrTab(text[begin]))
-        ++begin;
-    while (end > begin && isSpaceOrTab(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
 
 InstalledAppsModel::InstalledAppsModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -68,7 +48,7 @@ std::optional<InstalledApp> InstalledAppsModel::app(const QString &package) cons
 
 QList<InstalledApp> InstalledAppsModel::filtered(const QList<InstalledApp> &apps, const QString &query)
 {
-    const QString needle = trimmedOfSpacesAndTabs(query).toLower();
+    const QString needle = TextHelpers::trimmedOfSpacesAndTabs(query).toLower();
     if (needle.isEmpty())
         return apps;
     QList<InstalledApp> kept;
