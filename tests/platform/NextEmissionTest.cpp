@@ -54,22 +54,24 @@ TEST(NextEmission, SignalsThatComeTogetherResumeEachWaitOnce)
     EXPECT_EQ(log.resumes, 2);
 }
 
+QCoro::Task<> waitOnceWithNoTime(Pinger *pinger, WaitLog *log)
+{
+    log->lastOutcome = co_await nextEmission(pinger, &Pinger::ping, 0ms);
+    ++log->resumes;
+}
+
 // A signal that arrives just as the time runs out gives one resume, not two.
 TEST(NextEmission, TimeoutAndSignalTogetherResumeOnce)
 {
     Pinger pinger;
-    std::optional<bool> outcome;
-    int resumes = 0;
-    auto task = [&]() -> QCoro::Task<> {
-        outcome = co_await nextEmission(&pinger, &Pinger::ping, 0ms);
-        ++resumes;
-    }();
+    WaitLog log;
+    auto task = waitOnceWithNoTime(&pinger, &log);
     QTimer::singleShot(0, &pinger, [&] { Q_EMIT pinger.ping(1); });
     QCoro::waitFor(task);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(resumes, 1);
-    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(log.resumes, 1);
+    ASSERT_TRUE(log.lastOutcome.has_value());
 }
 
 TEST(NextEmission, ReportsTheTimeoutWhenNothingCame)
