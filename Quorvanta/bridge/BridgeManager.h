@@ -178,8 +178,17 @@ public:
     Q_SIGNAL void messagesChanged();
 
 private:
+    // A thread with its rows for the messages model, built off the main thread.
+    struct ShownThread
+    {
+        QList<SmsMessage> messages;
+        QList<QVariantMap> rows;
+    };
+    static std::optional<ShownThread> shownThread(const QJsonObject &reply, const QList<SmsMessage> &unconfirmed);
+    static QList<QVariantMap> messageRows(const QList<SmsMessage> &messages);
     void setPhoneContacts(QList<PhoneContact> contacts);
     void setMessages(QList<SmsMessage> messages);
+    void setMessages(ShownThread thread);
     QList<PhoneContact> m_phoneContacts;
     QList<SmsMessage> m_messages;
     QString m_currentThreadId;

@@ -2,6 +2,9 @@
 #include "bridge/PayloadReader.h"
 
 #include <QJsonArray>
+#include <QtConcurrent>
+
+#include <qcoro/qcorofuture.h>
 
 #include <algorithm>
 
@@ -85,10 +88,23 @@ QCoro::Task<> BridgeManager::loadMessages(QString threadId)
     // A reply for a thread the user has left would show its messages in the open one.
     if (!self || !reply || m_currentThreadId != threadId)
         co_return;
-    const auto objects = objectList(*reply, QStringLiteral("messages"));
-    if (!objects)
+    // A long thread takes a frame or more to decode: a worker does it, the main thread takes the
+    // result. The reply moves along so that its large document is freed there too.
+    auto thread = co_await QtConcurrent::run(&BridgeManager::shownThread, std::move(*reply), unconfirmed);
+    if (!self || !thread || m_currentThreadId != threadId)
         co_return;
-    setMessages(mergedThread(decodeList(*objects, SmsMessage::decode), unconfirmed));
+    setMessages(std::move(*thread));
+}
+
+std::optional<BridgeManager::ShownThread> BridgeManager::shownThread(const QJsonObject &reply,
+                                                                     const QList<SmsMessage> &unconfirmed)
+{
+    const auto objects = objectList(reply, QStringLiteral("messages"));
+    if (!objects)
+        return std::nullopt;
+    QList<SmsMessage> messages = mergedThread(decodeList(*objects, SmsMessage::decode), unconfirmed);
+    QList<QVariantMap> shownRows = messageRows(messages);
+    return ShownThread{std::move(messages), std::move(shownRows)};
 }
 
 QCoro::Task<QList<SmsMessage>> BridgeManager::fetchMessages(QString threadId)

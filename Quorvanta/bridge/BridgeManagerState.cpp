@@ -111,12 +111,23 @@ void BridgeManager::setPhoneContacts(QList<PhoneContact> contacts)
     emit phoneContactsChanged();
 }
 
+QList<QVariantMap> BridgeManager::messageRows(const QList<SmsMessage> &messages)
+{
+    return rows(messages, messageRow);
+}
+
 void BridgeManager::setMessages(QList<SmsMessage> messages)
 {
-    if (messages == m_messages)
+    QList<QVariantMap> shownRows = messageRows(messages);
+    setMessages(ShownThread{std::move(messages), std::move(shownRows)});
+}
+
+void BridgeManager::setMessages(ShownThread thread)
+{
+    if (thread.messages == m_messages)
         return;
-    m_messages = std::move(messages);
-    m_messageModel.setRows(rows(m_messages, messageRow));
+    m_messages = std::move(thread.messages);
+    m_messageModel.setRows(std::move(thread.rows));
     emit messagesChanged();
 }
 

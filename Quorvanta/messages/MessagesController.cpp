@@ -16,8 +16,8 @@ MessagesController::MessagesController(QObject *parent) : QObject(parent)
         if (m_autoSelect)
             selectFirstIfNone();
     });
-    connect(&m_thread, &ThreadModel::countChanged, this, [this] { emit threadUpdated(true); });
-    connect(&m_thread, &QAbstractItemModel::modelReset, this, [this] { emit threadUpdated(true); });
+    // The thread model tells every change of its rows, a reset included, with one countChanged.
+    connect(&m_thread, &ThreadModel::countChanged, this, &MessagesController::threadRowsChanged);
     connect(this, &MessagesController::selectedChanged, this, [this] { emit threadUpdated(false); });
 }
 
@@ -91,6 +91,16 @@ void MessagesController::select(const SmsConversation &conversation)
     emit selectedChanged();
     if (m_bridge)
         m_bridge->loadMessages(conversation.threadId);
+}
+
+void MessagesController::threadRowsChanged()
+{
+    // The first rows of a newly opened thread arrive after it was selected: they show at once, as
+    // a slide from the top of a long thread would lay out every row on its way.
+    const QString threadId = m_bridge ? m_bridge->currentThreadId() : QString();
+    const bool sameThread = threadId == m_shownThreadId;
+    m_shownThreadId = threadId;
+    emit threadUpdated(sameThread);
 }
 
 void MessagesController::phoneChanged()

@@ -89,12 +89,14 @@ signals:
 private:
     void select(const SmsConversation &conversation);
     void phoneChanged();
+    void threadRowsChanged();
 
     QPointer<BridgeManager> m_bridge;
     ConversationListModel m_conversations;
     ThreadModel m_thread;
     QString m_draft;
     std::optional<SmsConversation> m_selected;
+    QString m_shownThreadId;  // the thread whose messages the thread model shows
     bool m_autoSelect = false;
     QString m_serial;
     std::chrono::milliseconds m_reloadDelay = defaultReloadDelay;

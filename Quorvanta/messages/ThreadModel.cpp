@@ -44,12 +44,10 @@ void ThreadModel::setMessages(const QList<SmsMessage> &messages)
     if (onlyAppended) {
         beginInsertRows({}, int(shown), int(messages.size() - 1));
         m_messages = messages;
-        markDays(shown);
         endInsertRows();
     } else if (messages != m_messages) {
         beginResetModel();
         m_messages = messages;
-        markDays(0);
         endResetModel();
     } else {
         return;
@@ -57,26 +55,9 @@ void ThreadModel::setMessages(const QList<SmsMessage> &messages)
     emit countChanged();
 }
 
-void ThreadModel::markDays(qsizetype from)
+bool ThreadModel::startsDay(int row) const
 {
-    m_days.resize(size_t(m_messages.size()));
-    m_startsDay.resize(size_t(m_messages.size()));
-    // Working out a local day is slow; messages of one day share the bounds of the last one found.
-    qint64 dayStart = 0;
-    qint64 dayEnd = 0;
-    qint64 day = 0;
-    for (qsizetype index = from; index < m_messages.size(); ++index) {
-        const auto at = size_t(index);
-        const auto milliseconds = qint64(m_messages.at(index).date);
-        if (milliseconds < dayStart || milliseconds >= dayEnd) {
-            day = localDay(double(milliseconds));
-            const QDate date = QDate::fromJulianDay(day);
-            dayStart = date.startOfDay().toMSecsSinceEpoch();
-            dayEnd = date.addDays(1).startOfDay().toMSecsSinceEpoch();
-        }
-        m_days[at] = day;
-        m_startsDay[at] = index == 0 || m_days[at] != m_days[at - 1];
-    }
+    return row == 0 || localDay(m_messages.at(row).date) != localDay(m_messages.at(row - 1).date);
 }
 
 int ThreadModel::rowCount(const QModelIndex &parent) const
@@ -104,9 +85,9 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
     case ImagePartsRole:
         return imageParts(message);
     case StartsDayRole:
-        return bool(m_startsDay[size_t(index.row())]);
+        return startsDay(index.row());
     case DayLabelRole:
-        return m_startsDay[size_t(index.row())] ? m_labels.daySectionLabel(when()) : QString();
+        return startsDay(index.row()) ? m_labels.daySectionLabel(when()) : QString();
     case TimeLabelRole:
         return m_labels.timeLabel(when());
     default:

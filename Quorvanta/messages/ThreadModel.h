@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-#include <vector>
-
 class BridgeManager;
 
 // The open thread's messages as the bubbles show them, each marked when it begins a new day.
@@ -41,7 +39,8 @@ public:
     // Replaces the rows with these messages; rows already shown stay when only new ones follow.
     void setMessages(const QList<SmsMessage> &messages);
     int count() const { return int(m_messages.size()); }
-    bool startsDay(int row) const { return m_startsDay.at(row); }
+    // Worked out when asked: a view asks for the rows it shows, so a long thread costs nothing more.
+    bool startsDay(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -56,11 +55,7 @@ signals:
     void countChanged();
 
 private:
-    void markDays(qsizetype from);
-
     QPointer<BridgeManager> m_bridge;
     QList<SmsMessage> m_messages;
-    std::vector<qint64> m_days;
-    std::vector<bool> m_startsDay;
     DateLabels m_labels;
 };

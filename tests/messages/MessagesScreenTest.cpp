@@ -378,6 +378,25 @@ TEST_F(MessagesScreenTest, ALateLoadOfAThreadLeftBehindIsDropped)
     EXPECT_FALSE(find("threadComposer")->isVisible());
 }
 
+// A slide to the newest message of another thread would lay out every row on the way: the rows of
+// a newly opened thread show at once, and only later changes to it slide.
+TEST_F(MessagesScreenTest, AnotherThreadShowsAtOnceAndItsNewMessagesSlide)
+{
+    showConnected();
+    MessagesController *messages = controller();
+    QSignalSpy updated(messages, &MessagesController::threadUpdated);
+    messages->openConversation(1);
+    ASSERT_TRUE(waitUntil([&] { return threadBodies() == QStringList{"내일 봐요"}; }));
+    QTest::qWait(100);
+    ASSERT_GE(updated.size(), 2);
+    for (const QList<QVariant> &emission : updated)
+        EXPECT_FALSE(emission.at(0).toBool());
+    updated.clear();
+    bridge().appendLocalMessage(QStringLiteral("지금 가요"));
+    ASSERT_EQ(updated.size(), 1);
+    EXPECT_TRUE(updated.at(0).at(0).toBool());
+}
+
 TEST_F(MessagesScreenTest, AnotherPhoneClosesTheOpenConversation)
 {
     showConnected();

@@ -1,6 +1,6 @@
-// A 10,000-message thread from the phone, scrolled through offscreen: every frame of the scroll is
-// drawn within a sixtieth of a second. How long the load holds the main thread is recorded as a
-// test property (most of it is the bridge taking in the phone's reply).
+// A 10,000-message thread from the phone, loaded and scrolled through offscreen: every frame of the
+// scroll is drawn within a sixtieth of a second. The longest hold of the main thread while the
+// thread loads is recorded as a test property.
 #include "../bridge/BridgeTestBench.h"
 #include "../ui/QuickScene.h"
 
@@ -8,8 +8,11 @@
 #include "messages/MessagesController.h"
 #include "messages/QuickReplyStore.h"
 #include "messages/ScheduleStore.h"
+#include "messages/ThreadModel.h"
+#include "platform/NextEmission.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QTimer>
@@ -46,6 +49,28 @@ QJsonObject longThreadState()
                                QJsonObject{{"threadId", "2"}, {"address", "01033334444"}, {"name", "아빠"}, {"snippet", "내일"}}}},
         {"messages", QJsonObject{{"1", QJsonArray{QJsonObject{{"id", "s"}, {"body", "안녕"}, {"date", 1.7e12}}}}, {"2", messages}}},
     };
+}
+
+// Runs the event loop for a while. Unlike QTest::qWait it never sleeps between events, so a
+// probe on the main thread sees only the time the application itself holds it.
+void runEventLoop(std::chrono::milliseconds duration)
+{
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Waits, in the event loop, for the thread to show the given number of messages.
+bool waitForCount(ThreadModel *thread, int count, std::chrono::milliseconds timeout)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    while (thread->count() != count) {
+        const auto left = timeout - std::chrono::milliseconds(waiting.elapsed());
+        if (left.count() <= 0 || !QCoro::waitFor(nextEmission(thread, &ThreadModel::countChanged, left)))
+            return thread->count() == count;
+    }
+    return true;
 }
 
 class ThreadScrollTimingTest : public ::testing::Test, public BridgeTestBench
@@ -104,13 +129,17 @@ TEST_F(ThreadScrollTimingTest, ALongThreadLoadsAndScrollsWithinAFrame)
     QElapsedTimer loading;
     loading.start();
     messages->openConversation(1);
-    ASSERT_TRUE(waitUntil([&] { return messages->thread()->count() == messageCount; }, 30000));
+    ASSERT_TRUE(waitForCount(messages->thread(), messageCount, 30s));
     const qint64 loaded = loading.elapsed();
-    scene->grab();
-    scene->settle(300);
+    // The view lays out and moves to the newest message after the rows arrive.
+    runEventLoop(300ms);
     tick.stop();
     RecordProperty("load_ms", int(loaded));
     RecordProperty("longest_main_thread_stall_ms", int(longestStall));
+    QElapsedTimer firstDrawing;
+    firstDrawing.start();
+    scene->grab();
+    RecordProperty("first_frame_ms", int(firstDrawing.elapsed()));
 
     QQuickItem *list = scene->find("messageList");
     ASSERT_TRUE(list);
