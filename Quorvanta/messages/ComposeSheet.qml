@@ -115,13 +115,13 @@ Popup {
                     background: Rectangle { radius: 8; color: typedRow.hovered ? Theme.surfaceSecondary : "transparent" }
                 }
                 delegate: ContactRow {
-                    required property var modelData
+                    id: resultRow
+                    required name
+                    required number
+                    required property bool picked
                     width: results.width
-                    name: modelData.name
-                    number: modelData.number
-                    // Reading `picked` makes the check mark follow every change of the recipients.
-                    selected: compose.picked.length >= 0 && compose.isPicked(modelData.number)
-                    onClicked: compose.toggle(modelData.name, modelData.number)
+                    selected: picked
+                    onClicked: compose.toggle(resultRow.name, resultRow.number)
                 }
             }
         }
@@ -145,7 +145,7 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Row {
-                        visible: compose.picked.length === 0 && compose.typedNumber === ""
+                        visible: compose.picked.count === 0 && compose.typedNumber === ""
                         spacing: 6
                         SymbolIcon { anchors.verticalCenter: parent.verticalCenter; symbol: "person.crop.circle.badge.plus"; pointSize: 18; color: Theme.textTertiary }
                         Text {
@@ -162,7 +162,8 @@ Popup {
                         model: compose.picked
                         delegate: Rectangle {
                             id: chip
-                            required property var modelData
+                            required property string name
+                            required property string number
                             objectName: "recipientChip"
                             width: chipRow.implicitWidth + 16
                             height: chipRow.implicitHeight + 8
@@ -174,7 +175,7 @@ Popup {
                                 spacing: 4
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: chip.modelData.name
+                                    text: chip.name
                                     textFormat: Text.PlainText
                                     font: Theme.footnote11
                                     color: Theme.textPrimary
@@ -189,11 +190,11 @@ Popup {
                                     implicitHeight: 14
                                     padding: 0
                                     text: qsTr("받는 사람에서 빼요")
-                                    onClicked: compose.toggle(chip.modelData.name, chip.modelData.number)
+                                    onClicked: compose.toggle(chip.name, chip.number)
                                     ToolTip.visible: hovered
                                     ToolTip.text: text
                                     Accessible.role: Accessible.Button
-                                    Accessible.name: text + " " + chip.modelData.name
+                                    Accessible.name: text + " " + chip.name
                                     Accessible.onPressAction: unpick.clicked()
                                     contentItem: SymbolIcon { symbol: "xmark"; pointSize: 9; color: Theme.textTertiary }
                                     background: null

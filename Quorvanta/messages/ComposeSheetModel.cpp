@@ -16,12 +16,9 @@
 
 namespace {
 
-QVariantList contactValues(const QList<Contact> &contacts)
+QVariantMap contactRow(const Contact &contact)
 {
-    QVariantList values;
-    for (const Contact &contact : contacts)
-        values.append(QVariantMap{{QStringLiteral("name"), contact.name}, {QStringLiteral("number"), contact.number}});
-    return values;
+    return {{QStringLiteral("name"), contact.name}, {QStringLiteral("number"), contact.number}};
 }
 
 } // namespace
@@ -69,14 +66,20 @@ void ComposeSheetModel::setMessageText(const QString &text)
     emit messageTextChanged();
 }
 
-QVariantList ComposeSheetModel::pickedValue() const
+// The views' rows follow the picked recipients and the search results.
+void ComposeSheetModel::publishLists()
 {
-    return contactValues(m_picked);
-}
-
-QVariantList ComposeSheetModel::resultsValue() const
-{
-    return contactValues(m_results);
+    QList<QVariantMap> picked;
+    for (const Contact &contact : std::as_const(m_picked))
+        picked.append(contactRow(contact));
+    m_pickedModel.setRows(std::move(picked));
+    QList<QVariantMap> results;
+    for (const Contact &contact : std::as_const(m_results)) {
+        QVariantMap row = contactRow(contact);
+        row.insert(QStringLiteral("picked"), isPicked(contact.number));
+        results.append(std::move(row));
+    }
+    m_resultModel.setRows(std::move(results));
 }
 
 bool ComposeSheetModel::isTypedNumber(const QString &trimmed)
@@ -152,6 +155,7 @@ void ComposeSheetModel::toggle(const QString &name, const QString &number)
         m_picked.erase(found);
     else
         m_picked.append(Contact{name, number});
+    publishLists();
     emit recipientsChanged();
 }
 
@@ -161,6 +165,7 @@ void ComposeSheetModel::addTypedNumber()
     if (!typed)
         return;
     m_picked.append(Contact{TextHelpers::formatPhoneNumber(*typed), *typed});
+    publishLists();
     emit recipientsChanged();
     setQuery(QString());
 }
@@ -302,5 +307,6 @@ QCoro::Task<> ComposeSheetModel::search(QString query, quint64 generation)
     if (!self || generation != m_searchGeneration)
         co_return;
     m_results = std::move(found);
+    publishLists();
     emit resultsChanged();
 }

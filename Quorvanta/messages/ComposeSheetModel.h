@@ -3,13 +3,13 @@
 #include "bridge/Contact.h"
 #include "messages/MessagesController.h"
 #include "messages/ScheduleStore.h"
+#include "platform/RecordListModel.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
@@ -30,8 +30,10 @@ class ComposeSheetModel : public QObject
     // Told the first recipient after a send, to open that conversation.
     Q_PROPERTY(MessagesController *messages MEMBER m_messages NOTIFY messagesChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    Q_PROPERTY(QVariantList picked READ pickedValue NOTIFY recipientsChanged)
-    Q_PROPERTY(QVariantList results READ resultsValue NOTIFY resultsChanged)
+    // Rows: name, number.
+    Q_PROPERTY(RecordListModel *picked READ pickedModel CONSTANT)
+    // Rows: name, number, picked.
+    Q_PROPERTY(RecordListModel *results READ resultModel CONSTANT)
     Q_PROPERTY(QString messageText READ messageText WRITE setMessageText NOTIFY messageTextChanged)
     // The number typed into the search field, or "" when it holds none.
     Q_PROPERTY(QString typedNumber READ typedNumberText NOTIFY queryChanged)
@@ -59,8 +61,8 @@ public:
     void setMessageText(const QString &text);
     const QList<Contact> &pickedContacts() const { return m_picked; }
     const QList<Contact> &resultContacts() const { return m_results; }
-    QVariantList pickedValue() const;
-    QVariantList resultsValue() const;
+    RecordListModel *pickedModel() { return &m_pickedModel; }
+    RecordListModel *resultModel() { return &m_resultModel; }
     std::optional<QString> typedNumber() const;
     QString typedNumberText() const { return typedNumber().value_or(QString()); }
     bool typedNumberPending() const;
@@ -80,7 +82,7 @@ public:
     // characters phone numbers are written with.
     static bool isTypedNumber(const QString &trimmed);
 
-    Q_INVOKABLE bool isPicked(const QString &number) const;
+    bool isPicked(const QString &number) const;
     Q_INVOKABLE void toggle(const QString &name, const QString &number);
     Q_INVOKABLE void addTypedNumber();
     // The importer's file; an unreadable one leaves no photo.
@@ -111,6 +113,7 @@ signals:
     void finished();
 
 private:
+    void publishLists();
     QCoro::Task<> search(QString query, quint64 generation);
     void schedule(const QStringList &recipients, const QString &body);
     void setPhoto(std::optional<QByteArray> bytes);
@@ -122,6 +125,8 @@ private:
     QString m_query;
     QList<Contact> m_picked;
     QList<Contact> m_results;
+    RecordListModel m_pickedModel{{"name", "number"}};
+    RecordListModel m_resultModel{{"name", "number", "picked"}};
     QString m_messageText;
     std::optional<QByteArray> m_imageData;
     bool m_photoIsImage = false;
