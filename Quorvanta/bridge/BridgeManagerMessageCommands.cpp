@@ -90,7 +90,10 @@ QCoro::Task<> BridgeManager::loadMessages(QString threadId)
         co_return;
     // A long thread takes a frame or more to decode: a worker does it, the main thread takes the
     // result. The reply moves along so that its large document is freed there too.
-    auto thread = co_await QtConcurrent::run(&BridgeManager::shownThread, std::move(*reply), unconfirmed);
+    // The future is made before it is awaited: GCC 12 mishandles temporaries inside co_await.
+    QFuture<std::optional<ShownThread>> decoding =
+        QtConcurrent::run(&BridgeManager::shownThread, std::move(*reply), unconfirmed);
+    auto thread = co_await decoding;
     if (!self || !thread || m_currentThreadId != threadId)
         co_return;
     setMessages(std::move(*thread));
