@@ -513,12 +513,17 @@ TEST_F(HomeScreensTest, MediaStatusIsAskedOneAtATimeAndOnlyWhileShown)
     QQuickItem *view = show(QStringLiteral("MediaView { width: 900; height: 700; poller.pauseMilliseconds: 50 }"));
     auto *poller = view->findChild<NowPlayingPoller *>();
     ASSERT_TRUE(poller);
+    // Requests the phone has seen against answers the poller has taken: never two in flight, however
+    // slowly this machine runs (without waiting for each answer, eight would go out per answer).
+    QSignalSpy answered(poller, &NowPlayingPoller::pollFinished);
     const auto before = framesOf("media.status").size();
-    QTest::qWait(1500);
-    const auto asked = framesOf("media.status").size() - before;
-    // Without waiting for each answer there would be about thirty.
-    EXPECT_GE(asked, 2);
-    EXPECT_LE(asked, 4);
+    qsizetype mostInFlight = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        const qsizetype asked = framesOf("media.status").size() - before;
+        mostInFlight = std::max(mostInFlight, asked - answered.count());
+        return asked >= 3;
+    }));
+    EXPECT_LE(mostInFlight, 1);
     // Hidden and shown again quickly: still one request at a time.
     view->setVisible(false);
     view->setVisible(true);
