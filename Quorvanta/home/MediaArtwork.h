@@ -1,37 +1,29 @@
 #pragma once
 
-#include <QImage>
-#include <QQuickPaintedItem>
+#include "home/ScreenPicture.h"
+
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 // Album artwork sent as Base64 text, drawn to fill a rounded square. `valid` is false when the
 // text is empty, not strict Base64 or no image; the player then shows its placeholder.
-class MediaArtwork : public QQuickPaintedItem
+class MediaArtwork : public ScreenPicture
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString base64 READ base64 WRITE setBase64 NOTIFY base64Changed)
     Q_PROPERTY(bool valid READ isValid NOTIFY base64Changed)
-    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
 public:
     explicit MediaArtwork(QQuickItem *parent = nullptr);
 
     QString base64() const { return m_base64; }
     void setBase64(const QString &base64);
-    bool isValid() const { return !m_image.isNull(); }
-    qreal radius() const { return m_radius; }
-    void setRadius(qreal radius);
-
-    void paint(QPainter *painter) override;
+    bool isValid() const { return !image().isNull(); }
 
 signals:
     void base64Changed();
-    void radiusChanged();
 
 private:
     QString m_base64;
-    QImage m_image;
-    qreal m_radius = 0;
 };
