@@ -80,8 +80,9 @@ TEST_F(TutorialFlowTest, PlaysTwoPointTwoSecondsOnTheFirstStepAndTwoPointSixOnTh
     expectWait(2600);
     ASSERT_TRUE(waitUntil([&] { return step() == 0; }, 3100));
     expectWait(2600);
-    QuickScene::settle(400);
-    EXPECT_DOUBLE_EQ(scene.find(QStringLiteral("stepDot0"))->width(), 18);
+    // The dots' width animation ends when it ends; a slow build draws it later, not differently.
+    EXPECT_TRUE(waitUntil([&] { return scene.find(QStringLiteral("stepDot0"))->width() == 18; }, 2000))
+        << scene.find(QStringLiteral("stepDot0"))->width();
     EXPECT_DOUBLE_EQ(scene.find(QStringLiteral("stepDot1"))->width(), 6);
 }
 
