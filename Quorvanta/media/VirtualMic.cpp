@@ -79,12 +79,15 @@ VirtualMic::InstallOutcome VirtualMic::runInstall(const Device &device)
 
 bool VirtualMic::waitForDevice(const Device &device)
 {
+    tl::expected<bool, QString> found = false;
     for (int poll = 0; poll < devicePolls; ++poll) {
-        const auto found = device.find();
+        found = device.find();
         if (found && *found)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(device.pollIntervalMs));
     }
+    qCWarning(Log::vmic()) << "published node not listed:"
+                           << (found ? QStringLiteral("absent from the registry") : found.error());
     return false;
 }
 

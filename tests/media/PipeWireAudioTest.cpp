@@ -63,7 +63,7 @@ TEST_F(PipeWireAudio, virtualMicrophoneNodeAppearsWithItsProperties)
     mic.install();
     EXPECT_EQ(mic.status(), VirtualMic::Status::installing);
     ASSERT_TRUE(QTest::qWaitFor([&] { return mic.status() == VirtualMic::Status::installed; }, 10000))
-        << int(mic.status());
+        << int(mic.status()) << "; nodes: " << dumpedPipeWireNodeNames().join(u' ').toStdString();
 
     const QJsonObject props = nodeNamed("QuorvantaMic_UID");
     EXPECT_EQ(props["media.class"].toString(), "Audio/Source");

@@ -7,17 +7,30 @@
 
 namespace {
 
-std::optional<QJsonObject> dumpOnce(const QString &nodeName)
+QList<QJsonObject> dumpedNodes()
 {
     QProcess dump;
     dump.start(QStringLiteral("pw-dump"), {});
     if (!dump.waitForFinished(10000))
-        return std::nullopt;
+        return {};
+    QList<QJsonObject> nodes;
     for (const QJsonValue &object : QJsonDocument::fromJson(dump.readAllStandardOutput()).array()) {
-        const QJsonObject info = object[QStringLiteral("info")].toObject();
-        if (object[QStringLiteral("type")].toString() == QStringLiteral("PipeWire:Interface:Node")
-            && info[QStringLiteral("props")][QStringLiteral("node.name")].toString() == nodeName)
-            return object.toObject();
+        if (object[QStringLiteral("type")].toString() == QStringLiteral("PipeWire:Interface:Node"))
+            nodes.append(object.toObject());
+    }
+    return nodes;
+}
+
+QString nodeNameOf(const QJsonObject &node)
+{
+    return node[QStringLiteral("info")][QStringLiteral("props")][QStringLiteral("node.name")].toString();
+}
+
+std::optional<QJsonObject> dumpOnce(const QString &nodeName)
+{
+    for (const QJsonObject &node : dumpedNodes()) {
+        if (nodeNameOf(node) == nodeName)
+            return node;
     }
     return std::nullopt;
 }
@@ -32,4 +45,12 @@ std::optional<QJsonObject> dumpedPipeWireNode(const QString &nodeName)
         QThread::msleep(100);
     }
     return std::nullopt;
+}
+
+QStringList dumpedPipeWireNodeNames()
+{
+    QStringList names;
+    for (const QJsonObject &node : dumpedNodes())
+        names.append(nodeNameOf(node));
+    return names;
 }

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -9,3 +10,6 @@
 // Other tests' streams come and go on the shared daemon while pw-dump walks the graph,
 // which can leave one dump without the node; a few tries ride over that.
 std::optional<QJsonObject> dumpedPipeWireNode(const QString &nodeName);
+
+// Every node.name in one dump, to tell what the graph held when a node was missed.
+QStringList dumpedPipeWireNodeNames();
