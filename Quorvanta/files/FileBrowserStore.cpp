@@ -24,6 +24,7 @@ namespace {
 
 const QList<QByteArray> entryRoles = {"name",   "displayName", "isDirectory", "isLink", "size",
                                       "modified", "symbol",    "sizeText",    "dateText"};
+const QList<QByteArray> crumbRoles = {"id", "label", "path"};
 
 QVariantMap entryRow(const ADBManager::DirEntry &entry)
 {
@@ -38,6 +39,16 @@ QVariantMap entryRow(const ADBManager::DirEntry &entry)
         {QStringLiteral("sizeText"), FileLabels::formatFileSize(entry.size)},
         {QStringLiteral("dateText"), entry.modified.isEmpty() ? QString() : FileLabels::formatModifiedDate(entry.modified)},
     };
+}
+
+QList<QVariantMap> crumbRows(const QString &path)
+{
+    QList<QVariantMap> rows;
+    for (const Breadcrumb::Crumb &crumb : Breadcrumb::crumbs(path))
+        rows.append({{QStringLiteral("id"), crumb.id},
+                     {QStringLiteral("label"), crumb.label},
+                     {QStringLiteral("path"), crumb.path}});
+    return rows;
 }
 
 bool isHiddenSystemFolder(const ADBManager::DirEntry &entry)
@@ -61,8 +72,10 @@ FileBrowserStore::FileBrowserStore(ADBManager &adb, QObject *parent)
     : QObject(parent)
     , m_adb(&adb)
     , m_path(Breadcrumb::storageRoot)
+    , m_crumbModel(crumbRoles)
     , m_visibleModel(entryRoles)
 {
+    m_crumbModel.setRows(crumbRows(m_path));
     connect(&m_phone, &ConnectedPhoneTracker::deviceChanged, this, &FileBrowserStore::phoneChanged);
     connect(&m_phone, &ConnectedPhoneTracker::deviceKeyChanged, this, &FileBrowserStore::onPhoneKeyChanged);
     // What earlier drags left behind goes even when the user drags nothing this time.
@@ -104,17 +117,8 @@ void FileBrowserStore::setPath(const QString &path)
     if (path == m_path)
         return;
     m_path = path;
+    m_crumbModel.setRows(crumbRows(m_path));
     emit pathChanged();
-}
-
-QVariantList FileBrowserStore::crumbs() const
-{
-    QVariantList list;
-    for (const Breadcrumb::Crumb &crumb : Breadcrumb::crumbs(m_path))
-        list.append(QVariantMap{{QStringLiteral("id"), crumb.id},
-                                {QStringLiteral("label"), crumb.label},
-                                {QStringLiteral("path"), crumb.path}});
-    return list;
 }
 
 QString FileBrowserStore::uploadPrompt() const

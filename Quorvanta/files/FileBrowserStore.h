@@ -31,7 +31,7 @@ class FileBrowserStore : public QObject
     Q_PROPERTY(QObject *deviceManager READ deviceManager WRITE setDeviceManager NOTIFY deviceManagerChanged)
     Q_PROPERTY(bool hasPhone READ hasPhone NOTIFY phoneChanged)
     Q_PROPERTY(QString path READ path NOTIFY pathChanged)
-    Q_PROPERTY(QVariantList crumbs READ crumbs NOTIFY pathChanged)
+    Q_PROPERTY(QObject *crumbs READ crumbModel CONSTANT)
     Q_PROPERTY(QString uploadPrompt READ uploadPrompt NOTIFY pathChanged)
     Q_PROPERTY(QObject *visibleEntries READ visibleEntryModel CONSTANT)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY visibleEntriesChanged)
@@ -57,7 +57,7 @@ public:
     QString path() const { return m_path; }
     // Changes the folder shown; the caller lists it next.
     void setPath(const QString &path);
-    QVariantList crumbs() const;
+    QObject *crumbModel() { return &m_crumbModel; }
     QString uploadPrompt() const;
     const QList<DirEntry> &entries() const { return m_entries; }
     // The folder the entries were listed from.
@@ -118,6 +118,7 @@ private:
     QPointer<ADBManager> m_adb;
     ConnectedPhoneTracker m_phone;
     QString m_path;
+    RecordListModel m_crumbModel;
     QList<DirEntry> m_entries;
     QString m_listedPath;
     RecordListModel m_visibleModel;

@@ -7,7 +7,8 @@ import Quorvanta.Ui
 Item {
     id: breadcrumb
 
-    property var crumbs: []
+    // Rows of id, label and path.
+    property var crumbs
     signal tapped(string path)
 
     implicitHeight: row.implicitHeight + 16
@@ -33,9 +34,10 @@ Item {
 
             Row {
                 id: crumb
-                required property var modelData
+                required property string label
+                required property string path
                 required property int index
-                readonly property bool last: index === breadcrumb.crumbs.length - 1
+                readonly property bool last: index === breadcrumb.crumbs.count - 1
                 spacing: 4
                 anchors.verticalCenter: parent.verticalCenter
 
@@ -48,19 +50,19 @@ Item {
                     Accessible.ignored: true
                 }
                 Button {
-                    objectName: "crumb-" + crumb.modelData.path
+                    objectName: "crumb-" + crumb.path
                     anchors.verticalCenter: parent.verticalCenter
                     flat: true
                     padding: 2
                     enabled: !crumb.last
-                    text: crumb.modelData.label
+                    text: crumb.label
                     background: null
                     Accessible.name: text
                     Accessible.ignored: !visible
                     Accessible.onPressAction: clicked()
-                    onClicked: breadcrumb.tapped(crumb.modelData.path)
+                    onClicked: breadcrumb.tapped(crumb.path)
                     contentItem: Text {
-                        text: crumb.modelData.label
+                        text: crumb.label
                         font: Theme.font(13, crumb.last ? Font.DemiBold : Font.Normal)
                         color: crumb.last ? Theme.textPrimary : Theme.textSecondary
                         Accessible.ignored: true

@@ -104,6 +104,8 @@ TEST_F(FilesViewTest, AClickOpensAFolderAndTheCrumbsLeadBack)
     click(find("row-Download"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find("row-a.txt") != nullptr; }, 10000));
     EXPECT_EQ(store->path(), root + "/Download");
+    ASSERT_TRUE(shown("crumb-" + root + "/Download"));
+    EXPECT_FALSE(find("crumb-" + root + "/Download")->isEnabled());
     QQuickItem *rootCrumb = find("crumb-" + root);
     ASSERT_TRUE(rootCrumb && rootCrumb->isEnabled());
     click(rootCrumb);
