@@ -19,11 +19,23 @@ bool clipboardHasContent()
     return data && data->hasImage();
 }
 
+// Shown as they stand, like the phone's own names for its modes.
+QList<QVariantMap> dndModeRows()
+{
+    const auto mode = [](const char *filter, const QString &title) {
+        return QVariantMap{{QStringLiteral("filter"), QString::fromLatin1(filter)}, {QStringLiteral("title"), title}};
+    };
+    return {mode("all", QStringLiteral("전체 받기")), mode("priority", QStringLiteral("중요 알림만")),
+            mode("alarms", QStringLiteral("알람만")), mode("none", QStringLiteral("모두 차단"))};
+}
+
 } // namespace
 
 QuickActions::QuickActions(QObject *parent)
     : QObject(parent)
+    , m_dndModes({"filter", "title"})
 {
+    m_dndModes.setRows(dndModeRows());
 }
 
 void QuickActions::setBridge(BridgeManager *bridge)
@@ -32,16 +44,6 @@ void QuickActions::setBridge(BridgeManager *bridge)
         return;
     m_bridge = bridge;
     emit bridgeChanged();
-}
-
-QVariantList QuickActions::dndModes()
-{
-    // Shown as they stand, like the phone's own names for its modes.
-    const auto mode = [](const char *filter, const QString &title) {
-        return QVariantMap{{QStringLiteral("filter"), QString::fromLatin1(filter)}, {QStringLiteral("title"), title}};
-    };
-    return {mode("all", QStringLiteral("전체 받기")), mode("priority", QStringLiteral("중요 알림만")),
-            mode("alarms", QStringLiteral("알람만")), mode("none", QStringLiteral("모두 차단"))};
 }
 
 void QuickActions::findPhone()

@@ -2,12 +2,12 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
 
 #include "bridge/BridgeManager.h"
+#include "platform/RecordListModel.h"
 
 // The actions of the quick-action card. Each press starts its own task on the bridge and
 // returns at once; a task runs to its end (and shows its toast) even when the card is gone.
@@ -16,15 +16,15 @@ class QuickActions : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(BridgeManager *bridge READ bridge WRITE setBridge NOTIFY bridgeChanged)
-    // The do-not-disturb choices: {filter, title}, the filter being what the phone gets.
-    Q_PROPERTY(QVariantList dndModes READ dndModes CONSTANT)
+    // The do-not-disturb choices: rows of filter and title, the filter being what the phone gets.
+    Q_PROPERTY(QObject *dndModes READ dndModeModel CONSTANT)
 
 public:
     explicit QuickActions(QObject *parent = nullptr);
 
     BridgeManager *bridge() const { return m_bridge; }
     void setBridge(BridgeManager *bridge);
-    static QVariantList dndModes();
+    QObject *dndModeModel() { return &m_dndModes; }
 
     // Rings the phone, or silences it while it rings (decided when the task runs).
     Q_INVOKABLE void findPhone();
@@ -47,4 +47,5 @@ private:
     static QCoro::Task<> sendFile(QPointer<BridgeManager> bridge, QString path);
 
     QPointer<BridgeManager> m_bridge;
+    RecordListModel m_dndModes;
 };

@@ -130,21 +130,22 @@ CardBackground {
                             model: quickActions.dndModes
                             AbstractButton {
                                 id: row
-                                required property var modelData
-                                readonly property bool current: card.phoneDnd.filter === modelData.filter
-                                objectName: "dndRow_" + modelData.filter
+                                required property string filter
+                                required property string title
+                                readonly property bool current: card.phoneDnd.filter === filter
+                                objectName: "dndRow_" + filter
                                 width: dndPopup.availableWidth
                                 implicitHeight: 30
                                 hoverEnabled: true
                                 checkable: false
                                 Accessible.role: Accessible.RadioButton
-                                Accessible.name: modelData.title
+                                Accessible.name: row.title
                                 Accessible.checkable: true
                                 Accessible.checked: current
                                 Accessible.onPressAction: row.clicked()
                                 Accessible.ignored: !visible
                                 onClicked: {
-                                    quickActions.setDnd(modelData.filter)
+                                    quickActions.setDnd(row.filter)
                                     card.showDnd = false
                                 }
                                 background: Rectangle {
@@ -165,7 +166,7 @@ CardBackground {
                                     }
                                     Text {
                                         Layout.fillWidth: true
-                                        text: row.modelData.title
+                                        text: row.title
                                         font: Theme.body13Medium
                                         color: Theme.textPrimary
                                         Accessible.ignored: true
