@@ -3,7 +3,7 @@
 #include "adb/ADBManager.h"
 #include "platform/RecordListModel.h"
 #include "ui/TimedText.h"
-#include "windows/ConnectedPhoneTracker.h"
+#include "adb/ConnectedPhoneTracker.h"
 
 #include <QList>
 #include <QObject>

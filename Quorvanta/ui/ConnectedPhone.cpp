@@ -3,26 +3,21 @@
 ConnectedPhone::ConnectedPhone(QObject *parent)
     : QObject(parent)
 {
+    connect(&m_tracker, &ConnectedPhoneTracker::deviceChanged, this, &ConnectedPhone::refresh);
 }
 
 void ConnectedPhone::setDeviceManager(QObject *deviceManager)
 {
     auto *manager = qobject_cast<DeviceManager *>(deviceManager);
-    if (manager == m_deviceManager)
+    if (manager == m_tracker.deviceManager())
         return;
-    if (m_deviceManager)
-        m_deviceManager->disconnect(this);
-    m_deviceManager = manager;
-    if (m_deviceManager)
-        connect(m_deviceManager, &DeviceManager::physicalDevicesChanged, this, &ConnectedPhone::refresh);
+    m_tracker.setDeviceManager(manager);
     emit deviceManagerChanged();
-    refresh();
 }
 
 void ConnectedPhone::refresh()
 {
-    const std::optional<PhysicalDevice> phone =
-        m_deviceManager ? m_deviceManager->firstReadyPhone() : std::optional<PhysicalDevice>();
+    const std::optional<PhysicalDevice> &phone = m_tracker.device();
     const QString id = phone ? phone->id : QString();
     const QString serial = phone ? phone->primaryTransport().serial : QString();
     // The serial first: a new phone is announced with its serial already in place.

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "adb/DeviceManager.h"
+#include "adb/ConnectedPhoneTracker.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,7 +20,7 @@ class ConnectedPhone : public QObject
 public:
     explicit ConnectedPhone(QObject *parent = nullptr);
 
-    QObject *deviceManager() const { return m_deviceManager.data(); }
+    QObject *deviceManager() const { return m_tracker.deviceManager(); }
     void setDeviceManager(QObject *deviceManager);
     QString phoneId() const { return m_phoneId; }
     QString serial() const { return m_serial; }
@@ -35,7 +34,7 @@ signals:
 private:
     void refresh();
 
-    QPointer<DeviceManager> m_deviceManager;
+    ConnectedPhoneTracker m_tracker;
     QString m_phoneId;
     QString m_serial;
 };

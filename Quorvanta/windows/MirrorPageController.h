@@ -2,7 +2,7 @@
 
 #include "adb/PhysicalDevice.h"
 #include "engine/ScrcpyEngine.h"
-#include "windows/ConnectedPhoneTracker.h"
+#include "adb/ConnectedPhoneTracker.h"
 #include "windows/MirrorWindowState.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ScrcpyEngine.h"
-#include "windows/ConnectedPhoneTracker.h"
+#include "adb/ConnectedPhoneTracker.h"
 #include "windows/MirrorWindowState.h"
 
 #include <QObject>

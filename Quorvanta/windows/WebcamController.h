@@ -3,7 +3,7 @@
 #include "engine/ScrcpyEngine.h"
 #include "media/VirtualCamera.h"
 #include "media/VirtualMic.h"
-#include "windows/ConnectedPhoneTracker.h"
+#include "adb/ConnectedPhoneTracker.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adb/DeviceManager.h"
 #include "adb/PhysicalDevice.h"
 
 #include <QObject>
@@ -7,9 +8,8 @@
 
 #include <optional>
 
-#include "adb/DeviceManager.h"
-
-// Follows the device manager's phones and keeps the one a mirroring screen talks to.
+// Follows the device manager's phones and keeps the one the screens talk to: the first with a
+// ready transport.
 class ConnectedPhoneTracker : public QObject
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
 
 signals:
     void deviceChanged();
-    // Another phone (or none) is now the one to mirror.
+    // Another phone (or none) is now the one to talk to.
     void deviceKeyChanged();
 
 private:

@@ -1,4 +1,4 @@
-#include "windows/ConnectedPhoneTracker.h"
+#include "adb/ConnectedPhoneTracker.h"
 
 #include "adb/DeviceManager.h"
 
