@@ -343,9 +343,13 @@ class Server:
         self.send_lock = threading.Lock()
 
     def finish(self, reason):
-        if not self.done.is_set():
+        if self.done.is_set():
+            return
+        try:
             self.recorder.write("exit", reason + "\n")
-            self.done.set()
+        except OSError:
+            pass  # the phone's folder went with the test that made it; the server still ends
+        self.done.set()
 
     def connect(self):
         port = reverse_port(self.state_folder, self.serial, self.options["scid"])
