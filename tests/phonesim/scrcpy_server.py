@@ -543,6 +543,14 @@ class Server:
             self.send_device_message(connection, b"\x01" + struct.pack(">Q", sequence))
 
 
+def wait_while_parent_lives(limit):
+    """A server that never connects still ends with the "adb shell" that started it."""
+    parent = os.getppid()
+    deadline = time.monotonic() + limit
+    while os.getppid() == parent and time.monotonic() < deadline:
+        time.sleep(0.2)
+
+
 def main():
     if len(sys.argv) != 4:
         sys.stderr.write("usage: scrcpy_server.py SERIAL STATE_FOLDER COMMAND\n")
@@ -568,7 +576,7 @@ def main():
     for key in unknown:
         sys.stderr.write("[server] WARN: Unknown server option: {}\n".format(key))
     if not values["connect"]:
-        time.sleep(3600)
+        wait_while_parent_lives(3600)
         return 1
     # Ending through SIGTERM (the client ends "adb shell") still removes the display.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
