@@ -96,18 +96,9 @@ protected:
         return found;
     }
     void press(QQuickItem *item) { QMetaObject::invokeMethod(item, "clicked"); }
-    QList<QJsonObject> framesOf(const QString &type) const
-    {
-        QList<QJsonObject> found;
-        for (const QJsonObject &frame : companion.receivedFrames()) {
-            if (frame.value("type").toString() == type)
-                found.append(frame.value("payload").toObject());
-        }
-        return found;
-    }
     bool waitForFrames(const QString &type, qsizetype count)
     {
-        return waitUntil([&] { return framesOf(type).size() >= count; }, 10000);
+        return waitUntil([&] { return companion.receivedPayloads(type).size() >= count; }, 10000);
     }
     QStringList contactIds()
     {
@@ -132,7 +123,7 @@ TEST_F(CallsScreensTest, RecentCallsListAndTheSpamRowDialsOnlyAfterConfirmation)
     QQuickItem *list = waitFor("recentCallsList");
     ASSERT_TRUE(list);
     ASSERT_TRUE(waitUntil([&] { return list->property("count").toInt() == 2; }));
-    EXPECT_EQ(framesOf("permissions.status").size() >= 1, true);
+    EXPECT_EQ(companion.receivedPayloads("permissions.status").size() >= 1, true);
 
     // Rows in phone order; the second is the suspicious one. The list reloads on every refresh,
     // so the rows are looked up again before each press.
@@ -149,15 +140,15 @@ TEST_F(CallsScreensTest, RecentCallsListAndTheSpamRowDialsOnlyAfterConfirmation)
     press(callButtons()[1]);
     ASSERT_TRUE(waitFor("spamDialAnyway"));
     QTest::qWait(300);
-    EXPECT_TRUE(framesOf("call.dial").isEmpty());
+    EXPECT_TRUE(companion.receivedPayloads("call.dial").isEmpty());
     press(find("spamDialAnyway"));
     ASSERT_TRUE(waitForFrames("call.dial", 1));
-    EXPECT_EQ(framesOf("call.dial")[0], (QJsonObject{{"number", "0701112222"}}));
+    EXPECT_EQ(companion.receivedPayloads("call.dial")[0], (QJsonObject{{"number", "0701112222"}}));
 
     // An ordinary row dials at once, with the raw number.
     press(callButtons()[0]);
     ASSERT_TRUE(waitForFrames("call.dial", 2));
-    EXPECT_EQ(framesOf("call.dial")[1], (QJsonObject{{"number", "01012345678"}}));
+    EXPECT_EQ(companion.receivedPayloads("call.dial")[1], (QJsonObject{{"number", "01012345678"}}));
 }
 
 TEST_F(CallsScreensTest, RecentCallsBodyFollowsEntriesAndThePermission)
@@ -212,7 +203,7 @@ TEST_F(CallsScreensTest, DialpadTypesDeletesAndSendsTonesOnlyDuringACall)
     EXPECT_EQ(find("dialpad")->property("number").toString(), "010*#");
     EXPECT_TRUE(dial->isEnabled());
     QTest::qWait(300);
-    EXPECT_TRUE(framesOf("call.dtmf").isEmpty());
+    EXPECT_TRUE(companion.receivedPayloads("call.dtmf").isEmpty());
 
     // Keys typed during a call reach the phone one tone each, in any call state.
     companion.push("call.state", {{"state", "holding"}, {"number", "01012345678"}, {"incoming", true}});
@@ -220,7 +211,7 @@ TEST_F(CallsScreensTest, DialpadTypesDeletesAndSendsTonesOnlyDuringACall)
     press(find("key-9"));
     press(find("key-#"));
     ASSERT_TRUE(waitForFrames("call.dtmf", 2));
-    EXPECT_EQ(framesOf("call.dtmf"), (QList<QJsonObject>{{{"digit", "9"}}, {{"digit", "#"}}}));
+    EXPECT_EQ(companion.receivedPayloads("call.dtmf"), (QList<QJsonObject>{{{"digit", "9"}}, {{"digit", "#"}}}));
     companion.push("call.state", {{"state", "disconnected"}, {"number", "01012345678"}});
     ASSERT_TRUE(waitUntil([&] { return !bridge().activeCall().has_value(); }));
 
@@ -229,7 +220,7 @@ TEST_F(CallsScreensTest, DialpadTypesDeletesAndSendsTonesOnlyDuringACall)
     ASSERT_TRUE(waitFor("confirmDialButton"));
     press(find("confirmDialButton"));
     ASSERT_TRUE(waitForFrames("call.dial", 1));
-    EXPECT_EQ(framesOf("call.dial")[0], (QJsonObject{{"number", "010*#9#"}}));
+    EXPECT_EQ(companion.receivedPayloads("call.dial")[0], (QJsonObject{{"number", "010*#9#"}}));
 }
 
 TEST_F(CallsScreensTest, OverlayFollowsTheCallAndKeepsMuteTrueToThePhone)
@@ -268,7 +259,7 @@ TEST_F(CallsScreensTest, OverlayFollowsTheCallAndKeepsMuteTrueToThePhone)
     // The phone takes the mute: it stays across a change of state.
     press(find("muteButton"));
     ASSERT_TRUE(waitForFrames("call.mute", 1));
-    EXPECT_EQ(framesOf("call.mute")[0], (QJsonObject{{"muted", true}}));
+    EXPECT_EQ(companion.receivedPayloads("call.mute")[0], (QJsonObject{{"muted", true}}));
     QTest::qWait(200);
     setCall("holding", true);
     setCall("active", true);
@@ -291,9 +282,9 @@ TEST_F(CallsScreensTest, OverlayFollowsTheCallAndKeepsMuteTrueToThePhone)
     press(find("speakerButton"));
     press(find("hangUpButton"));
     ASSERT_TRUE(waitForFrames("call.hangup", 1));
-    EXPECT_EQ(framesOf("call.hangup")[0], QJsonObject{});
+    EXPECT_EQ(companion.receivedPayloads("call.hangup")[0], QJsonObject{});
     ASSERT_TRUE(waitForFrames("call.audioRoute", 1));
-    EXPECT_EQ(framesOf("call.audioRoute")[0], (QJsonObject{{"route", "speaker"}}));
+    EXPECT_EQ(companion.receivedPayloads("call.audioRoute")[0], (QJsonObject{{"route", "speaker"}}));
 
     setCall("ringing", true);
     press(find("answerButton"));
@@ -328,7 +319,7 @@ TEST_F(CallsScreensTest, ContactsListSearchesAndOpensOnlyAFullRecord)
     ASSERT_TRUE(waitUntil([&] { return !contacts()->opening(); }));
     EXPECT_EQ(contacts()->editor(), nullptr);
     EXPECT_TRUE(waitFor("openFailureBanner"));
-    EXPECT_TRUE(framesOf("contacts.update").isEmpty());
+    EXPECT_TRUE(companion.receivedPayloads("contacts.update").isEmpty());
 
     // Answered: the whole record opens.
     companion.setState(phoneState());
@@ -371,7 +362,7 @@ TEST_F(CallsScreensTest, EditorSavesAndDeletesAndStaysOpenWithTheEditsWhenThePho
     EXPECT_EQ(editor->name(), "아버지");
     EXPECT_TRUE(waitFor("editorFailure"));
     EXPECT_TRUE(find("saveContactButton")->isEnabled());
-    EXPECT_TRUE(framesOf("contacts.all").isEmpty());
+    EXPECT_TRUE(companion.receivedPayloads("contacts.all").isEmpty());
 
     // Refused delete: the same.
     contacts()->remove();
@@ -385,8 +376,8 @@ TEST_F(CallsScreensTest, EditorSavesAndDeletesAndStaysOpenWithTheEditsWhenThePho
     companion.clearLogs();
     press(find("saveContactButton"));
     ASSERT_TRUE(waitUntil([&] { return contacts()->editor() == nullptr; }));
-    ASSERT_EQ(framesOf("contacts.update").size(), 1);
-    const QJsonObject update = framesOf("contacts.update")[0];
+    ASSERT_EQ(companion.receivedPayloads("contacts.update").size(), 1);
+    const QJsonObject update = companion.receivedPayloads("contacts.update")[0];
     EXPECT_EQ(update["id"].toString(), "c2");
     EXPECT_EQ(update["name"].toString(), "아버지");
     EXPECT_EQ(companion.receivedTypes().filter("contacts.").join(','), "contacts.update,contacts.all");
@@ -400,7 +391,7 @@ TEST_F(CallsScreensTest, EditorSavesAndDeletesAndStaysOpenWithTheEditsWhenThePho
     contacts()->editor()->emails()->add();
     press(find("saveContactButton"));
     ASSERT_TRUE(waitUntil([&] { return contacts()->editor() == nullptr; }));
-    const QJsonObject added = framesOf("contacts.add").value(0);
+    const QJsonObject added = companion.receivedPayloads("contacts.add").value(0);
     EXPECT_FALSE(added.contains("id"));
     EXPECT_EQ(added["phones"].toArray(), (QJsonArray{QJsonObject{{"value", "01077778888"}, {"label", "mobile"}}}));
     EXPECT_EQ(added["emails"].toArray(), QJsonArray{});
@@ -437,7 +428,7 @@ TEST_F(CallsScreensTest, ExportsFetchAnEmptyListFirstAndAFailedWriteSaysSo)
     contacts()->exportContacts();
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(path); }));
     EXPECT_EQ(suggested, "Quorvanta-contacts.vcf");
-    EXPECT_EQ(framesOf("contacts.all").size(), 1);
+    EXPECT_EQ(companion.receivedPayloads("contacts.all").size(), 1);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()), exportContactsVCard(bridge().phoneContacts()));
@@ -476,7 +467,7 @@ TEST_F(CallsScreensTest, CallLogExportFetchesAnEmptyLogFirstAndWritesTheHeaderFo
     calls->exportCalls();
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(path); }));
     EXPECT_EQ(suggested, "Quorvanta-calls.csv");
-    EXPECT_GE(framesOf("call.recent").size(), 1);
+    EXPECT_GE(companion.receivedPayloads("call.recent").size(), 1);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()), exportCallLogCSV({}));
@@ -501,7 +492,7 @@ TEST_F(CallsScreensTest, ThePhonesCallShowsOverTheMainWindowAndEachNewCallStarts
     EXPECT_EQ(find("callStateText")->property("text").toString(), "수신 전화…");
     press(find("answerButton"));
     ASSERT_TRUE(waitForFrames("call.answer", 1));
-    EXPECT_EQ(framesOf("call.answer")[0], QJsonObject{});
+    EXPECT_EQ(companion.receivedPayloads("call.answer")[0], QJsonObject{});
     // The panel waits for the phone to say the call is up.
     EXPECT_TRUE(find("answerButton")->isVisible());
 

@@ -88,18 +88,9 @@ protected:
     }
     static void press(QQuickItem *item) { QMetaObject::invokeMethod(item, "clicked"); }
 
-    QList<QJsonObject> framesOf(const QString &type) const
-    {
-        QList<QJsonObject> found;
-        for (const QJsonObject &frame : companion.receivedFrames()) {
-            if (frame.value("type").toString() == type)
-                found.append(frame.value("payload").toObject());
-        }
-        return found;
-    }
     bool waitForFrames(const QString &type, qsizetype count)
     {
-        return waitUntil([&] { return framesOf(type).size() >= count; }, 10000);
+        return waitUntil([&] { return companion.receivedPayloads(type).size() >= count; }, 10000);
     }
     void setPhoneState(QJsonObject state) { companion.setState(state); }
     QString toast() { return bridge().phoneActionToast().value_or(QString()); }
@@ -187,7 +178,7 @@ TEST_F(HomeScreensTest, FindPhoneRingsThenSilencesBeforeThePhoneAnswers)
     press(tile);
     EXPECT_EQ(tile->property("title").toString(), QStringLiteral("내 폰 찾기"));
     ASSERT_TRUE(waitForFrames("device.ring.stop", 1));
-    EXPECT_EQ(framesOf("device.ring").size(), 1);
+    EXPECT_EQ(companion.receivedPayloads("device.ring").size(), 1);
     EXPECT_TRUE(toast().isEmpty());
 }
 
@@ -253,14 +244,14 @@ TEST_F(HomeScreensTest, ClipboardTileSendsTheClipboardAndTellsEmptyFromFailed)
         else
             QGuiApplication::clipboard()->clear();
         bridge().showToast(QStringLiteral("-"));
-        const auto before = framesOf("clipboard.set").size();
+        const auto before = companion.receivedPayloads("clipboard.set").size();
         press(find("clipboardTile"));
         ASSERT_TRUE(waitForToast(c.toast)) << toast().toStdString();
         if (c.sends) {
-            ASSERT_EQ(framesOf("clipboard.set").size(), before + 1);
-            EXPECT_EQ(framesOf("clipboard.set").last(), (QJsonObject{{"kind", "text"}, {"text", *c.text}}));
+            ASSERT_EQ(companion.receivedPayloads("clipboard.set").size(), before + 1);
+            EXPECT_EQ(companion.receivedPayloads("clipboard.set").last(), (QJsonObject{{"kind", "text"}, {"text", *c.text}}));
         } else {
-            EXPECT_EQ(framesOf("clipboard.set").size(), before);
+            EXPECT_EQ(companion.receivedPayloads("clipboard.set").size(), before);
         }
     }
 }
@@ -319,7 +310,7 @@ TEST_F(HomeScreensTest, ChoosingADoNotDisturbModeClosesAtOnceAndTheMarkFollowsTh
     press(alarms);
     EXPECT_FALSE(card->property("showDnd").toBool());
     ASSERT_TRUE(waitForFrames("notif.dnd.set", 1));
-    EXPECT_EQ(framesOf("notif.dnd.set").first(), (QJsonObject{{"filter", "alarms"}}));
+    EXPECT_EQ(companion.receivedPayloads("notif.dnd.set").first(), (QJsonObject{{"filter", "alarms"}}));
     EXPECT_EQ(bridge().phoneDnd().filter, QStringLiteral("all"));
     ASSERT_TRUE(waitUntil([&] { return bridge().phoneDnd().filter == QLatin1String("alarms"); }));
     EXPECT_EQ(find("dndTile")->property("symbol").toString(), QStringLiteral("moon.fill"));
@@ -337,7 +328,7 @@ TEST_F(HomeScreensTest, DoNotDisturbWithoutAccessOpensTheCompanionAppInstead)
     EXPECT_EQ(adbLinesWith(QStringLiteral("am")).first(),
               (QStringList{"-s", serial, "shell", "am", "start", "-n", "dev.bremmarod.quorvanta/.MainActivity"}));
     EXPECT_FALSE(card->property("showDnd").toBool());
-    EXPECT_TRUE(framesOf("notif.dnd.set").isEmpty());
+    EXPECT_TRUE(companion.receivedPayloads("notif.dnd.set").isEmpty());
 }
 
 TEST_F(HomeScreensTest, SendFileTilePushesTheChosenFileIntoDownloads)
@@ -486,7 +477,7 @@ TEST_F(HomeScreensTest, MediaButtonsSendOneCommandEachAndChangeNothingThemselves
     press(find("playPauseButton"));
     ASSERT_TRUE(waitForFrames("media.command", 1));
     QTest::qWait(300);
-    EXPECT_EQ(framesOf("media.command"), (QList<QJsonObject>{QJsonObject{{"action", "playpause"}}}));
+    EXPECT_EQ(companion.receivedPayloads("media.command"), (QList<QJsonObject>{QJsonObject{{"action", "playpause"}}}));
     EXPECT_EQ(find("playPauseButton")->property("symbol").toString(), QStringLiteral("pause.fill"));
 
     press(find("previousButton"));
@@ -494,7 +485,7 @@ TEST_F(HomeScreensTest, MediaButtonsSendOneCommandEachAndChangeNothingThemselves
     press(find("nextButton"));
     ASSERT_TRUE(waitForFrames("media.command", 4));
     QStringList actions;
-    for (const QJsonObject &payload : framesOf("media.command"))
+    for (const QJsonObject &payload : companion.receivedPayloads("media.command"))
         actions.append(payload.value("action").toString());
     EXPECT_EQ(actions, (QStringList{"playpause", "prev", "next", "next"}));
 
@@ -516,10 +507,10 @@ TEST_F(HomeScreensTest, MediaStatusIsAskedOneAtATimeAndOnlyWhileShown)
     // Requests the phone has seen against answers the poller has taken: never two in flight, however
     // slowly this machine runs (without waiting for each answer, eight would go out per answer).
     QSignalSpy answered(poller, &NowPlayingPoller::pollFinished);
-    const auto before = framesOf("media.status").size();
+    const auto before = companion.receivedPayloads("media.status").size();
     qsizetype mostInFlight = 0;
     ASSERT_TRUE(waitUntil([&] {
-        const qsizetype asked = framesOf("media.status").size() - before;
+        const qsizetype asked = companion.receivedPayloads("media.status").size() - before;
         mostInFlight = std::max(mostInFlight, asked - answered.count());
         return asked >= 3;
     }));
@@ -531,9 +522,9 @@ TEST_F(HomeScreensTest, MediaStatusIsAskedOneAtATimeAndOnlyWhileShown)
     EXPECT_FALSE(poller->isActive());
     QSignalSpy polls(poller, &NowPlayingPoller::pollFinished);
     polls.wait(2000);
-    const auto stopped = framesOf("media.status").size();
+    const auto stopped = companion.receivedPayloads("media.status").size();
     QTest::qWait(600);
-    EXPECT_EQ(framesOf("media.status").size(), stopped);
+    EXPECT_EQ(companion.receivedPayloads("media.status").size(), stopped);
 }
 
 } // namespace

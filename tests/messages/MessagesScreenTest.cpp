@@ -158,15 +158,6 @@ protected:
         return found;
     }
     void press(QQuickItem *item) { QMetaObject::invokeMethod(item, "clicked"); }
-    QList<QJsonObject> framesOf(const QString &type) const
-    {
-        QList<QJsonObject> found;
-        for (const QJsonObject &frame : companion.receivedFrames()) {
-            if (frame.value("type").toString() == type)
-                found.append(frame.value("payload").toObject());
-        }
-        return found;
-    }
     ComposeSheetModel *openComposeSheet()
     {
         press(find("newMessageButton"));
@@ -230,7 +221,7 @@ TEST_F(MessagesScreenTest, ListOpensTheFirstThreadAndTheSearchFiltersIt)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->property("count").toInt(), 3);
     EXPECT_EQ(controller()->selectedThreadId(), "1");
-    EXPECT_EQ(framesOf("sms.messages").constFirst(), (QJsonObject{{"threadId", "1"}}));
+    EXPECT_EQ(companion.receivedPayloads("sms.messages").constFirst(), (QJsonObject{{"threadId", "1"}}));
     EXPECT_EQ(find("threadTitle")->property("text").toString(), "엄마");
     EXPECT_TRUE(find("threadNumber")->isVisible());
     EXPECT_TRUE(waitFor("threadComposer"));
@@ -273,9 +264,9 @@ TEST_F(MessagesScreenTest, DaySeparatorsAndOnlyImagePartsShow)
     EXPECT_TRUE(thread->startsDay(1));
     EXPECT_FALSE(thread->startsDay(2));
     // The three picture parts are asked for once each; the video is not shown and not asked for.
-    ASSERT_TRUE(waitUntil([&] { return framesOf("mms.part").size() >= 3; }));
+    ASSERT_TRUE(waitUntil([&] { return companion.receivedPayloads("mms.part").size() >= 3; }));
     QStringList asked;
-    for (const QJsonObject &payload : framesOf("mms.part"))
+    for (const QJsonObject &payload : companion.receivedPayloads("mms.part"))
         asked.append(payload.value("partId").toString());
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(asked, (QStringList{"p-break", "p-good", "p-text"}));
@@ -328,7 +319,7 @@ TEST_F(MessagesScreenTest, ASentTextShowsAtOnceAndThePhonesCopyReplacesIt)
     EXPECT_EQ(messages->draft(), "");
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_TRUE(finished.at(0).at(0).toBool());
-    EXPECT_EQ(framesOf("sms.send").constFirst(), (QJsonObject{{"address", "01011112222"}, {"body", "지금 가요"}}));
+    EXPECT_EQ(companion.receivedPayloads("sms.send").constFirst(), (QJsonObject{{"address", "01011112222"}, {"body", "지금 가요"}}));
     ASSERT_EQ(messages->thread()->count(), 4);
     EXPECT_TRUE(messages->thread()->data(messages->thread()->index(3), ThreadModel::LocalRole).toBool());
     // The reload brings the phone's copy in place of the local one.
@@ -343,7 +334,7 @@ TEST_F(MessagesScreenTest, AFailedSendKeepsTheTextAndSaysSo)
     companion.setState(refusing);
     showConnected();
     MessagesController *messages = controller();
-    const int reloads = int(framesOf("sms.messages").size());
+    const int reloads = int(companion.receivedPayloads("sms.messages").size());
     messages->setDraft(QStringLiteral("늦어요"));
     QSignalSpy finished(messages, &MessagesController::sendFinished);
     messages->sendFromThread();
@@ -353,12 +344,12 @@ TEST_F(MessagesScreenTest, AFailedSendKeepsTheTextAndSaysSo)
     EXPECT_EQ(messages->draft(), "늦어요");
     EXPECT_EQ(messages->thread()->count(), 3);
     QTest::qWait(300);
-    EXPECT_EQ(framesOf("sms.messages").size(), reloads);
+    EXPECT_EQ(companion.receivedPayloads("sms.messages").size(), reloads);
     // An empty draft sends nothing.
     messages->setDraft(QString());
     messages->sendFromThread();
     QTest::qWait(200);
-    EXPECT_EQ(framesOf("sms.send").size(), 1);
+    EXPECT_EQ(companion.receivedPayloads("sms.send").size(), 1);
 }
 
 TEST_F(MessagesScreenTest, ALateLoadOfAThreadLeftBehindIsDropped)
@@ -482,9 +473,9 @@ TEST_F(MessagesScreenTest, NewMessageSendsGroupSmsAndOpensTheThread)
     QSignalSpy closed(sheet, &ComposeSheetModel::finished);
     sheet->submit();
     ASSERT_TRUE(closed.wait(5000));
-    EXPECT_EQ(framesOf("sms.sendGroup").constFirst(),
+    EXPECT_EQ(companion.receivedPayloads("sms.sendGroup").constFirst(),
               (QJsonObject{{"addresses", QJsonArray{"01055556666", "01011112222"}}, {"body", "  "}}));
-    EXPECT_TRUE(framesOf("sms.send").isEmpty());
+    EXPECT_TRUE(companion.receivedPayloads("sms.send").isEmpty());
     // The first recipient has no conversation: the open one stays.
     EXPECT_EQ(controller()->selectedThreadId(), "1");
 }
@@ -506,7 +497,7 @@ TEST_F(MessagesScreenTest, ClosingTheSheetWhileSendingLetsTheSendFinish)
     ASSERT_TRUE(waitUntil([&] { return alive.isNull(); }, 3000));
     // The phone still gets the text, and its conversation opens.
     ASSERT_TRUE(waitUntil([&] { return controller()->selectedThreadId() == "2"; }, 5000));
-    EXPECT_EQ(framesOf("sms.send").constFirst(), (QJsonObject{{"address", "01033334444"}, {"body", "가는 중"}}));
+    EXPECT_EQ(companion.receivedPayloads("sms.send").constFirst(), (QJsonObject{{"address", "01033334444"}, {"body", "가는 중"}}));
 }
 
 TEST_F(MessagesScreenTest, AFailedSmsFromTheSheetKeepsItOpenWithTheText)
@@ -521,8 +512,8 @@ TEST_F(MessagesScreenTest, AFailedSmsFromTheSheetKeepsItOpenWithTheText)
     sheet->setMessageText("내일 봐요");
     QSignalSpy closed(sheet, &ComposeSheetModel::finished);
     sheet->submit();
-    ASSERT_TRUE(waitUntil([&] { return !sheet->sending() && !framesOf("sms.send").isEmpty(); }));
-    EXPECT_EQ(framesOf("sms.send").constFirst(), (QJsonObject{{"address", "010-3333-4444"}, {"body", "내일 봐요"}}));
+    ASSERT_TRUE(waitUntil([&] { return !sheet->sending() && !companion.receivedPayloads("sms.send").isEmpty(); }));
+    EXPECT_EQ(companion.receivedPayloads("sms.send").constFirst(), (QJsonObject{{"address", "010-3333-4444"}, {"body", "내일 봐요"}}));
     EXPECT_EQ(bridge().phoneActionToast(), sendFailed);
     EXPECT_EQ(closed.count(), 0);
     EXPECT_EQ(sheet->messageText(), "내일 봐요");
@@ -564,7 +555,7 @@ TEST_F(MessagesScreenTest, APhotoGoesAsMmsAndTheRefusalIsExplained)
         QSignalSpy closed(sheet, &ComposeSheetModel::finished);
         sheet->submit();
         ASSERT_TRUE(closed.wait(5000));
-        const QJsonObject sent = framesOf("mms.send").constFirst();
+        const QJsonObject sent = companion.receivedPayloads("mms.send").constFirst();
         EXPECT_EQ(sent.value("addresses").toArray(), (QJsonArray{"01011112222"}));
         EXPECT_EQ(sent.value("body").toString(), "");
         const QImage received = QImage::fromData(QByteArray::fromBase64(sent.value("image").toString().toLatin1()), "PNG");
@@ -606,7 +597,7 @@ TEST_F(MessagesScreenTest, SchedulingQueuesOneMessagePerRecipientAndSendsNothing
     EXPECT_EQ(schedule.pending()[2].name, std::nullopt);
     QTest::qWait(200);
     for (const char *type : {"sms.send", "sms.sendGroup", "mms.send"})
-        EXPECT_TRUE(framesOf(type).isEmpty()) << type;
+        EXPECT_TRUE(companion.receivedPayloads(type).isEmpty()) << type;
 }
 
 TEST_F(MessagesScreenTest, QuickRepliesFillTheDraftAndAreManagedInTheirSheet)
@@ -632,7 +623,7 @@ TEST_F(MessagesScreenTest, QuickRepliesFillTheDraftAndAreManagedInTheirSheet)
     EXPECT_TRUE(find("composerSend")->isEnabled());
     messages->setDraft("");
     EXPECT_FALSE(find("composerSend")->isEnabled());
-    EXPECT_TRUE(framesOf("sms.send").isEmpty());
+    EXPECT_TRUE(companion.receivedPayloads("sms.send").isEmpty());
 
     // The management sheet adds at the end and deletes.
     QuickReplyStore &store = QuickReplyStore::shared();

@@ -135,6 +135,16 @@ QList<QJsonObject> CompanionSimulator::receivedFrames() const
     return frames;
 }
 
+QList<QJsonObject> CompanionSimulator::receivedPayloads(const QString &type) const
+{
+    QList<QJsonObject> payloads;
+    for (const QJsonObject &frame : receivedFrames()) {
+        if (frame.value(QStringLiteral("type")).toString() == type)
+            payloads.append(frame.value(QStringLiteral("payload")).toObject());
+    }
+    return payloads;
+}
+
 QStringList CompanionSimulator::receivedTypes() const
 {
     QStringList types;

@@ -38,6 +38,8 @@ public:
 
     // What the server received and saw, in order.
     QList<QJsonObject> receivedFrames() const;
+    // The payloads of the received frames of one type.
+    QList<QJsonObject> receivedPayloads(const QString &type) const;
     QStringList receivedTypes() const;
     QList<QJsonObject> connectionLog() const;
     void clearLogs();
