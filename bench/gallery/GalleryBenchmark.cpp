@@ -6,7 +6,6 @@
 #include "ui/ImageThumbnail.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -79,13 +78,3 @@ void decodeThumbnailAtCellSize(benchmark::State &state)
 BENCHMARK(decodeThumbnailAtCellSize)->Arg(248)->Arg(400)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "photoedit/PhotoPreviewModel.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -82,12 +81,3 @@ BENCHMARK(openPhoto)->Unit(benchmark::kMillisecond);
 BENCHMARK(previewAdjustment)->Unit(benchmark::kMillisecond);
 BENCHMARK(finalRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(cropBake)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
