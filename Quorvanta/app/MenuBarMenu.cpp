@@ -6,8 +6,8 @@
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardHistoryTitle.h"
 #include "platform/UserDefaults.h"
+#include "settings/FileChooser.h"
 
-#include <QFileDialog>
 #include <QPointer>
 #include <QTimer>
 
@@ -186,9 +186,5 @@ QCoro::Task<> MenuBarMenu::pushFiles(QStringList paths)
 
 QStringList MenuBarMenu::chooseFilesToSend()
 {
-    QFileDialog dialog(nullptr, tr("휴대폰으로 보낼 파일을 선택하세요."));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setLabelText(QFileDialog::Accept, tr("보내기"));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    return FileChooser::chooseFiles(tr("휴대폰으로 보낼 파일을 선택하세요."), tr("보내기"), true);
 }

@@ -7,12 +7,12 @@
 #include "files/PhoneFileMimeData.h"
 #include "adb/PhoneFilePull.h"
 #include "files/PrivateFolders.h"
+#include "settings/FileChooser.h"
 #include "platform/Log.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QDrag>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -315,12 +315,11 @@ void FileBrowserStore::pickAndUpload()
     const QString serial = phoneSerial();
     if (serial.isEmpty())
         return;
-    QFileDialog dialog(nullptr, uploadPrompt());
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setLabelText(QFileDialog::Accept, tr("업로드"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    upload(dialog.selectedUrls(), serial);
+    QList<QUrl> files;
+    for (const QString &path : FileChooser::chooseFiles(uploadPrompt(), tr("업로드"), true))
+        files.append(QUrl::fromLocalFile(path));
+    if (!files.isEmpty())
+        upload(files, serial);
 }
 
 void FileBrowserStore::startDrag(const QString &name)

@@ -2,7 +2,7 @@
 
 #include "bridge/BridgeManager.h"
 #include "engine/Pasteboard.h"
-#include "home/FileToSendChooser.h"
+#include "settings/FileChooser.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -83,9 +83,9 @@ void QuickActions::sendFile()
 {
     if (!m_bridge)
         return;
-    const auto path = FileToSendChooser::choose(tr("보내기"));
-    if (path)
-        sendFile(m_bridge, *path);
+    const QStringList files = FileChooser::chooseFiles({}, tr("보내기"), false);
+    if (!files.isEmpty())
+        sendFile(m_bridge, files.constFirst());
 }
 
 QCoro::Task<> QuickActions::findPhone(QPointer<BridgeManager> bridge)

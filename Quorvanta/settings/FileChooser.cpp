@@ -6,6 +6,12 @@
 
 namespace {
 
+FileChooser::FilesChoice &filesChoice()
+{
+    static FileChooser::FilesChoice choice;
+    return choice;
+}
+
 FileChooser::FolderChoice &folderChoice()
 {
     static FileChooser::FolderChoice choice;
@@ -29,6 +35,21 @@ std::optional<QString> chosen(const QString &path)
 
 namespace FileChooser {
 
+QStringList chooseFiles(const QString &title, const QString &acceptLabel, bool several)
+{
+    if (filesChoice())
+        return filesChoice()(title, acceptLabel, several);
+    QFileDialog dialog(nullptr, title);
+    dialog.setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setLabelText(QFileDialog::Accept, acceptLabel);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    QStringList files = dialog.selectedFiles();
+    files.removeAll(QString());
+    return files;
+}
+
 std::optional<QString> chooseFolder(const QString &prompt)
 {
     if (folderChoice())
@@ -48,6 +69,11 @@ std::optional<QString> chooseSaveFile(const QString &suggestedName)
         return saveChoice()(suggestedName);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return chosen(QFileDialog::getSaveFileName(nullptr, QString(), QDir(folder).filePath(suggestedName)));
+}
+
+void setFilesChoice(FilesChoice choice)
+{
+    filesChoice() = std::move(choice);
 }
 
 void setFolderChoice(FolderChoice choice)

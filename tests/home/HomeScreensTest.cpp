@@ -4,7 +4,7 @@
 #include "adb/DeviceManager.h"
 #include "bridge/BridgeExports.h"
 #include "engine/Pasteboard.h"
-#include "home/FileToSendChooser.h"
+#include "settings/FileChooser.h"
 #include "home/NowPlayingPoller.h"
 
 #include <QBuffer>
@@ -58,7 +58,7 @@ protected:
     }
     ~HomeScreensTest() override
     {
-        FileToSendChooser::setChoice({});
+        FileChooser::setFilesChoice({});
         delete scene;
         BridgeManager::setQmlInstance(nullptr);
     }
@@ -344,9 +344,9 @@ TEST_F(HomeScreensTest, SendFileTilePushesTheChosenFileIntoDownloads)
 
     // Cancelled: nothing is sent or said.
     QString prompt;
-    FileToSendChooser::setChoice([&](const QString &asked) {
-        prompt = asked;
-        return std::optional<QString>();
+    FileChooser::setFilesChoice([&](const QString &, const QString &acceptLabel, bool) {
+        prompt = acceptLabel;
+        return QStringList();
     });
     simulator.clearInvocations();
     press(find("sendFileTile"));
@@ -355,7 +355,7 @@ TEST_F(HomeScreensTest, SendFileTilePushesTheChosenFileIntoDownloads)
     EXPECT_TRUE(simulator.invocations().isEmpty());
     EXPECT_TRUE(toast().isEmpty());
 
-    FileToSendChooser::setChoice([&](const QString &) { return std::optional<QString>(path); });
+    FileChooser::setFilesChoice([&](const QString &, const QString &, bool) { return QStringList{path}; });
     press(find("sendFileTile"));
     ASSERT_TRUE(waitForToast(QStringLiteral("파일을 폰으로 보냈어요")));
     ASSERT_EQ(adbLinesWith(QStringLiteral("push")).size(), 1);
