@@ -74,10 +74,7 @@ protected:
 
     void connectNow()
     {
-        QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
-        bridge().ensure(serial);
-        ASSERT_TRUE(waitForState(State::Connected)) << bridge().failureMessage().toStdString();
-        ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(10000));
+        ASSERT_TRUE(connectAndWaitForRefresh([&] { bridge().ensure(serial); })) << bridge().failureMessage().toStdString();
         // The permission watch asks once more and ends: every permission is granted.
         ASSERT_TRUE(waitUntil([&] { return !bridge().permissionWatchRunning(); }));
         companion.clearLogs();

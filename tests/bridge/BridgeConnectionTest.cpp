@@ -59,10 +59,7 @@ protected:
 
     void connectNow(const QString &to = serial)
     {
-        QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
-        bridge().ensure(to);
-        ASSERT_TRUE(waitForState(State::Connected)) << bridge().failureMessage().toStdString();
-        ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(10000));
+        ASSERT_TRUE(connectAndWaitForRefresh([&] { bridge().ensure(to); })) << bridge().failureMessage().toStdString();
         // Every permission is granted: the permission watch asks once more and ends.
         ASSERT_TRUE(waitUntil([&] { return !bridge().permissionWatchRunning(); }));
     }

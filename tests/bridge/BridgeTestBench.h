@@ -7,6 +7,7 @@
 #include "bridge/BridgeManager.h"
 #include "platform/UserDefaults.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +69,16 @@ public:
         m_lastFailureMessage = m_states[found()].second;
         m_statesWaitedFor = found() + 1;
         return true;
+    }
+
+    // Runs `start` (which asks the bridge for a phone) and waits until the bridge is connected and
+    // its first refresh is done.
+    template<typename Start>
+    bool connectAndWaitForRefresh(Start start)
+    {
+        QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
+        start();
+        return waitForState(BridgeManager::State::Connected) && (refreshed.count() > 0 || refreshed.wait(10000));
     }
 
     // The failure message of the state last waited for.

@@ -46,10 +46,7 @@ protected:
         companion.setCode(code);
         companion.start();
         bridge().setWaitClock(clock);
-        QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
-        bridge().connect(serial);
-        ASSERT_TRUE(waitForState(State::Connected)) << bridge().failureMessage().toStdString();
-        ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(10000));
+        ASSERT_TRUE(connectAndWaitForRefresh([&] { bridge().connect(serial); })) << bridge().failureMessage().toStdString();
 
         // A focused text field in a window of its own, as the browser's code field would be.
         view.setSource(QUrl(QStringLiteral("data:text/plain,import QtQuick\nTextInput { objectName: \"field\"; "

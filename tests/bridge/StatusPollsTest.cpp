@@ -38,10 +38,7 @@ protected:
 
     void connectNow()
     {
-        QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
-        bridge().connect(serial);
-        ASSERT_TRUE(waitForState(State::Connected)) << bridge().failureMessage().toStdString();
-        ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(10000));
+        ASSERT_TRUE(connectAndWaitForRefresh([&] { bridge().connect(serial); })) << bridge().failureMessage().toStdString();
     }
 
     qsizetype asked(const QString &type) const { return companion.receivedTypes().count(type); }

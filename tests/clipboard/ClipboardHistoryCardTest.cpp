@@ -71,10 +71,7 @@ protected:
         companion.install();
         companion.setCode(QStringLiteral("ABCD2345EFGH"));
         companion.start();
-        QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
-        bridge().connect(serial);
-        ASSERT_TRUE(waitForState(State::Connected)) << bridge().failureMessage().toStdString();
-        ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(10000));
+        ASSERT_TRUE(connectAndWaitForRefresh([&] { bridge().connect(serial); })) << bridge().failureMessage().toStdString();
     }
 
     ClipboardHistory &history = ClipboardHistory::shared();

@@ -81,10 +81,7 @@ protected:
         companion.install();
         companion.setCode(code);
         companion.start();
-        QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
-        bridge().connect(serial);
-        ASSERT_TRUE(waitForState(State::Connected)) << bridge().failureMessage().toStdString();
-        ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(10000));
+        ASSERT_TRUE(connectAndWaitForRefresh([&] { bridge().connect(serial); })) << bridge().failureMessage().toStdString();
     }
 
     // The payloads of the clipboard requests the phone received, in order.

@@ -65,10 +65,7 @@ protected:
 
     void connectBridge()
     {
-        QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
-        bridge().ensure(serial);
-        ASSERT_TRUE(waitForState(State::Connected)) << bridge().failureMessage().toStdString();
-        ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(10000));
+        ASSERT_TRUE(connectAndWaitForRefresh([&] { bridge().ensure(serial); })) << bridge().failureMessage().toStdString();
     }
 
     QQuickItem *show(const QString &document)

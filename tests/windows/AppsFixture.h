@@ -62,11 +62,7 @@ public:
 
     bool connectBridge()
     {
-        QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
-        bridge().connect(serial);
-        if (!waitForState(BridgeManager::State::Connected))
-            return false;
-        return refreshed.count() > 0 || refreshed.wait(10000);
+        return connectAndWaitForRefresh([&] { bridge().connect(serial); });
     }
 
     QStringList packages() const
