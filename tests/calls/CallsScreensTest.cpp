@@ -85,16 +85,6 @@ protected:
         waitUntil([&] { return (item = find(name)) && item->isVisible(); }, 10000);
         return item;
     }
-    static QList<QQuickItem *> allNamed(const QString &name, QQuickItem *under)
-    {
-        QList<QQuickItem *> found;
-        for (QQuickItem *child : under->childItems()) {
-            if (child->objectName() == name)
-                found.append(child);
-            found.append(allNamed(name, child));
-        }
-        return found;
-    }
     void press(QQuickItem *item) { QMetaObject::invokeMethod(item, "clicked"); }
     bool waitForFrames(const QString &type, qsizetype count)
     {
@@ -128,7 +118,7 @@ TEST_F(CallsScreensTest, RecentCallsListAndTheSpamRowDialsOnlyAfterConfirmation)
     // Rows in phone order; the second is the suspicious one. The list reloads on every refresh,
     // so the rows are looked up again before each press.
     const auto callButtons = [&] {
-        QList<QQuickItem *> buttons = allNamed("callBackButton", list);
+        QList<QQuickItem *> buttons = QuickScene::findAll("callBackButton", list);
         std::sort(buttons.begin(), buttons.end(), [](QQuickItem *a, QQuickItem *b) {
             return a->mapToScene({}).y() < b->mapToScene({}).y();
         });

@@ -34,18 +34,6 @@ QJsonObject notification(const QString &key, const QString &title, const QString
             {"postTime", 1700000000000.0}};
 }
 
-// Every item of that name under `item` in the visual tree, in tree order.
-QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : item->childItems()) {
-        if (child->objectName() == name)
-            found.append(child);
-        found += itemsNamed(child, name);
-    }
-    return found;
-}
-
 QByteArray png()
 {
     QImage image(300, 200, QImage::Format_RGB32);
@@ -174,7 +162,7 @@ TEST_F(DeviceListViewTest, AConnectedPhoneShowsItsCardDashboardAndTheOtherPhones
     ASSERT_TRUE(QTest::qWaitFor([&] { return textOf("chipText", scene->find("batteryChip")) == QStringLiteral("12%"); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("recentNotificationsCard"); }, 10000));
     QStringList headlines;
-    for (QQuickItem *item : itemsNamed(scene->find("recentNotificationsCard"), QStringLiteral("notificationHeadline")))
+    for (QQuickItem *item : QuickScene::findAll(QStringLiteral("notificationHeadline"), scene->find("recentNotificationsCard")))
         headlines.append(item->property("text").toString());
     // The bridge keeps no notification without title and text; of the four it keeps, three show.
     EXPECT_EQ(headlines, (QStringList{QStringLiteral("엄마"), QStringLiteral("본문만 있어요"), QStringLiteral("넷째")}));

@@ -147,16 +147,6 @@ protected:
             found += QList<QQuickItem *>{child} + allItems(child);
         return found;
     }
-    static QList<QQuickItem *> allNamed(const QString &name, QQuickItem *under)
-    {
-        QList<QQuickItem *> found;
-        for (QQuickItem *child : under->childItems()) {
-            if (child->objectName() == name)
-                found.append(child);
-            found.append(allNamed(name, child));
-        }
-        return found;
-    }
     void press(QQuickItem *item) { QMetaObject::invokeMethod(item, "clicked"); }
     ComposeSheetModel *openComposeSheet()
     {
@@ -654,7 +644,7 @@ TEST_F(MessagesScreenTest, QuickRepliesFillTheDraftAndAreManagedInTheirSheet)
     EXPECT_EQ(manage->property("newText").toString(), "");
     const int before = int(store.templates().size());
     QList<QQuickItem *> deletes;
-    ASSERT_TRUE(waitUntil([&] { return (deletes = allNamed("deleteQuickReply", scene->window().contentItem())).size() == before; }));
+    ASSERT_TRUE(waitUntil([&] { return (deletes = QuickScene::findAll("deleteQuickReply", scene->window().contentItem())).size() == before; }));
     std::sort(deletes.begin(), deletes.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
     press(deletes.first());
     EXPECT_EQ(store.templates().size(), before - 1);

@@ -53,6 +53,17 @@ QQuickItem *QuickScene::find(const QString &objectName, QQuickItem *under) const
     return start ? findQuickItem(start, objectName) : nullptr;
 }
 
+QList<QQuickItem *> QuickScene::findAll(const QString &objectName, QQuickItem *under)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : under->childItems()) {
+        if (child->objectName() == objectName)
+            found.append(child);
+        found.append(findAll(objectName, child));
+    }
+    return found;
+}
+
 void QuickScene::settle(int milliseconds)
 {
     QElapsedTimer timer;

@@ -25,6 +25,8 @@ public:
 
     // The first item below `under` (the root by default) with this objectName.
     QQuickItem *find(const QString &objectName, QQuickItem *under = nullptr) const;
+    // Every item below `under` with this objectName, in tree order.
+    static QList<QQuickItem *> findAll(const QString &objectName, QQuickItem *under);
     // A QML expression evaluated in the scope of `object` (the root by default).
     QVariant evaluate(const QString &expression, QObject *object = nullptr);
     // A mouse move or click at the centre of an item.

@@ -60,19 +60,9 @@ protected:
         QQuickItem *item = find(name);
         return item && item->isVisible();
     }
-    static QList<QQuickItem *> allNamed(const QString &name, QQuickItem *under)
-    {
-        QList<QQuickItem *> found;
-        for (QQuickItem *child : under->childItems()) {
-            if (child->objectName() == name)
-                found.append(child);
-            found.append(allNamed(name, child));
-        }
-        return found;
-    }
     QStringList tileLabels() const
     {
-        QList<QQuickItem *> tiles = allNamed("appTile", root);
+        QList<QQuickItem *> tiles = QuickScene::findAll("appTile", root);
         tiles.removeIf([](QQuickItem *tile) { return !tile->isVisible(); });
         std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) {
             const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
@@ -85,7 +75,7 @@ protected:
     }
     QQuickItem *tile(const QString &label) const
     {
-        for (QQuickItem *item : allNamed("appTile", root)) {
+        for (QQuickItem *item : QuickScene::findAll("appTile", root)) {
             if (item->property("label").toString() == label && item->isVisible())
                 return item;
         }
@@ -179,8 +169,8 @@ TEST_F(AppsViewTest, IconsShowWhenTheyDecodeAndMonogramsOtherwise)
                  app("com.broken.icon", "Broken", false, "bm90IGFuIGltYWdl")});
     showPage();
     ASSERT_TRUE(waitForTiles(3));
-    const auto iconShown = [&](const QString &label) { return allNamed("appIconImage", tile(label)).first()->isVisible(); };
-    const auto monogramShown = [&](const QString &label) { return allNamed("appIconMonogram", tile(label)).first()->isVisible(); };
+    const auto iconShown = [&](const QString &label) { return QuickScene::findAll("appIconImage", tile(label)).first()->isVisible(); };
+    const auto monogramShown = [&](const QString &label) { return QuickScene::findAll("appIconMonogram", tile(label)).first()->isVisible(); };
     EXPECT_TRUE(waitUntil([&] { return iconShown("카카오톡"); }));
     EXPECT_FALSE(monogramShown("카카오톡"));
     EXPECT_TRUE(monogramShown("Notes"));
@@ -202,8 +192,8 @@ TEST_F(AppsViewTest, SystemAppsOfferNoUninstall)
         QQuickItem *item = tile(c.label);
         scene->hover(item);
         ASSERT_TRUE(waitUntil([&] { return item->property("hovering").toBool(); }, 3000)) << c.label.toStdString();
-        EXPECT_TRUE(allNamed("openWindowButton", item).first()->isVisible());
-        EXPECT_EQ(allNamed("uninstallButton", item).first()->isVisible(), c.uninstallable);
+        EXPECT_TRUE(QuickScene::findAll("openWindowButton", item).first()->isVisible());
+        EXPECT_EQ(QuickScene::findAll("uninstallButton", item).first()->isVisible(), c.uninstallable);
         QObject *menu = item->property("menu").value<QObject *>();
         scene->evaluate("menu.popup()", item);
         ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }, 3000));
@@ -255,14 +245,14 @@ TEST_F(AppsViewTest, ConfirmingAnUninstallClosesTheDialogAtOnceAndTheTileGoesOnS
     scene->evaluate("uninstall()", tile("Notes"));
     ASSERT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }, 3000));
     EXPECT_EQ(dialog->property("title").toString(), "‘Notes’을(를) 삭제할까요?");
-    press(allNamed("cancelUninstallButton", scene->window().contentItem()).first());
+    press(QuickScene::findAll("cancelUninstallButton", scene->window().contentItem()).first());
     ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }, 3000));
     EXPECT_TRUE(root->property("confirmingUninstall").isNull());
 
     simulator.setDelay("-s R58M shell pm uninstall", 0.5);
     scene->evaluate("uninstall()", tile("카카오톡"));
     ASSERT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }, 3000));
-    press(allNamed("confirmUninstallButton", scene->window().contentItem()).first());
+    press(QuickScene::findAll("confirmUninstallButton", scene->window().contentItem()).first());
     EXPECT_TRUE(root->property("confirmingUninstall").isNull());
     EXPECT_FALSE(dialog->property("opened").toBool()) << "closed before the phone answers";
     EXPECT_EQ(tileLabels().size(), 3);
@@ -294,11 +284,11 @@ TEST_F(AppsViewTest, HundredsOfAppsMakeTilesOnlyForTheRowsOnScreen)
     connectWith(many);
     showPage();
     ASSERT_TRUE(waitUntil([&] { return countText() == "400개"; }));
-    EXPECT_LT(allNamed("appTile", root).size(), 120);
+    EXPECT_LT(QuickScene::findAll("appTile", root).size(), 120);
     QQuickItem *grid = find("appsGrid");
     QMetaObject::invokeMethod(grid, "positionViewAtEnd");
     ASSERT_TRUE(waitUntil([&] { return tile("App 399") != nullptr; }));
-    EXPECT_LT(allNamed("appTile", root).size(), 120);
+    EXPECT_LT(QuickScene::findAll("appTile", root).size(), 120);
 }
 
 } // namespace
