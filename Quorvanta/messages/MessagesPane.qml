@@ -108,7 +108,7 @@ Item {
         }
         Rectangle { id: headerLine; anchors { left: parent.left; right: parent.right; top: header.bottom } height: 1; color: Theme.hairline; visible: threadPane.open }
 
-        ListView {
+        ThreadList {
             id: messageList
             objectName: "messageList"
             anchors { left: parent.left; right: parent.right; top: headerLine.bottom; bottom: bottomRow.top }
@@ -117,9 +117,6 @@ Item {
             spacing: 4
             leftMargin: 16
             rightMargin: 16
-            // Spacing above and below as rows, so the newest message lands on the bottom inset.
-            header: Item { height: 16 }
-            footer: Item { height: 16 }
             model: pane.controller.thread
             reuseItems: true
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
