@@ -77,43 +77,43 @@ Popup {
                 onTextChanged: compose.query = text
             }
             Rectangle { id: searchLine; anchors { left: parent.left; right: parent.right; top: search.bottom; topMargin: 8 } height: 1; color: Theme.hairline }
+            Button {
+                id: typedRow
+                objectName: "typedNumberRow"
+                visible: compose.typedNumberPending
+                anchors { left: parent.left; right: parent.right; top: searchLine.bottom; margins: 4 }
+                height: visible ? implicitHeight : 0
+                padding: 8
+                text: qsTr("‘%1’ 추가").arg(TextHelpers.formatPhoneNumber(compose.typedNumber))
+                onClicked: compose.addTypedNumber()
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                Accessible.onPressAction: typedRow.clicked()
+                Accessible.ignored: !visible
+                contentItem: Row {
+                    spacing: 0
+                    Item {
+                        width: 30
+                        height: 18
+                        SymbolIcon { anchors.centerIn: parent; symbol: "phone.fill"; pointSize: 13; color: Theme.brandAccent }
+                    }
+                    Text {
+                        text: typedRow.text
+                        font: Theme.body13Medium
+                        color: Theme.textPrimary
+                    }
+                }
+                background: Rectangle { radius: 8; color: typedRow.hovered ? Theme.surfaceSecondary : "transparent" }
+            }
             ListView {
                 id: results
                 objectName: "recipientResults"
-                anchors { left: parent.left; right: parent.right; top: searchLine.bottom; bottom: parent.bottom; margins: 4 }
+                anchors { left: parent.left; right: parent.right; top: typedRow.bottom; bottom: parent.bottom; margins: 4; topMargin: 0 }
                 clip: true
                 spacing: 1
                 model: compose.results
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("이름 또는 번호")
-                header: Button {
-                    id: typedRow
-                    objectName: "typedNumberRow"
-                    visible: compose.typedNumberPending
-                    width: results.width
-                    height: visible ? implicitHeight : 0
-                    padding: 8
-                    text: qsTr("‘%1’ 추가").arg(TextHelpers.formatPhoneNumber(compose.typedNumber))
-                    onClicked: compose.addTypedNumber()
-                    Accessible.role: Accessible.Button
-                    Accessible.name: text
-                    Accessible.onPressAction: typedRow.clicked()
-                    Accessible.ignored: !visible
-                    contentItem: Row {
-                        spacing: 0
-                        Item {
-                            width: 30
-                            height: 18
-                            SymbolIcon { anchors.centerIn: parent; symbol: "phone.fill"; pointSize: 13; color: Theme.brandAccent }
-                        }
-                        Text {
-                            text: typedRow.text
-                            font: Theme.body13Medium
-                            color: Theme.textPrimary
-                        }
-                    }
-                    background: Rectangle { radius: 8; color: typedRow.hovered ? Theme.surfaceSecondary : "transparent" }
-                }
                 delegate: ContactRow {
                     id: resultRow
                     required name

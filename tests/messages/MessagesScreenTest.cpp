@@ -218,6 +218,11 @@ TEST_F(MessagesScreenTest, ListOpensTheFirstThreadAndTheSearchFiltersIt)
     // The newest message is in view.
     QQuickItem *thread = find("messageList");
     EXPECT_TRUE(waitUntil([&] { return thread->property("atYEnd").toBool(); }, 3000));
+    // The list's bottom inset is there and in view below it.
+    auto *inset = qvariant_cast<QQuickItem *>(thread->property("footerItem"));
+    ASSERT_TRUE(inset);
+    EXPECT_EQ(inset->height(), 16);
+    EXPECT_LE(inset->mapToItem(thread, QPointF(0, inset->height())).y(), thread->height());
 
     struct Case { const char *query; int rows; const char *shown; };
     const Case cases[] = {
@@ -468,6 +473,22 @@ TEST_F(MessagesScreenTest, NewMessageSendsGroupSmsAndOpensTheThread)
     EXPECT_TRUE(companion.receivedPayloads("sms.send").isEmpty());
     // The first recipient has no conversation: the open one stays.
     EXPECT_EQ(controller()->selectedThreadId(), "1");
+}
+
+TEST_F(MessagesScreenTest, ATypedNumberIsOfferedAsARecipient)
+{
+    showConnected();
+    ComposeSheetModel *sheet = openComposeSheet();
+    ASSERT_TRUE(sheet);
+    QQuickItem *typedRow = find("typedNumberRow");
+    ASSERT_TRUE(typedRow);
+    EXPECT_FALSE(typedRow->isVisible());
+    sheet->setQuery("010-3333-4444");
+    ASSERT_TRUE(waitUntil([&] { return typedRow->isVisible(); }));
+    EXPECT_EQ(typedRow->property("text").toString(), "‘010-3333-4444’ 추가");
+    press(typedRow);
+    EXPECT_EQ(sheet->recipients(), QStringList{"010-3333-4444"});
+    EXPECT_FALSE(typedRow->isVisible());
 }
 
 TEST_F(MessagesScreenTest, ClosingTheSheetWhileSendingLetsTheSendFinish)
