@@ -11,6 +11,8 @@ Dialog {
 
     required property WirelessPairingController controller
 
+    // A fixed width: the wrapped message's width must not follow its own length.
+    width: 360
     modal: true
     visible: controller.showEthernetConfirm
     title: qsTr("이더넷을 잠시 끌까요?")
@@ -19,7 +21,6 @@ Dialog {
 
     contentItem: Text {
         objectName: "ethernetConfirmMessage"
-        width: 320
         text: qsTr("‘%1’ 네트워크를 끄면 폰 자동 검색이 다시 동작할 수 있어요. 검색이 끝나면 다시 켤 수 있어요.")
               .arg(dialog.controller.ethernetServiceName)
         font: Theme.body13
