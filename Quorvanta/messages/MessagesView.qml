@@ -104,8 +104,12 @@ Item {
             const sheet = composeSheet.item as ComposeSheet
             sheet.parent = T.Overlay.overlay
             sheet.messages = messages
-            sheet.closed.connect(() => screen.composing = false)
             sheet.open()
+        }
+        // Made before the sheet, so it is gone before a teardown closes the sheet.
+        Connections {
+            target: composeSheet.item as ComposeSheet
+            function onClosed() { screen.composing = false }
         }
     }
     Loader {
@@ -126,8 +130,11 @@ Item {
         onLoaded: {
             const sheet = scheduledSheet.item as Popup
             sheet.parent = T.Overlay.overlay
-            sheet.closed.connect(() => screen.showScheduled = false)
             sheet.open()
+        }
+        Connections {
+            target: scheduledSheet.item as Popup
+            function onClosed() { screen.showScheduled = false }
         }
     }
 }

@@ -17,15 +17,13 @@ Button {
 
     contentItem: Row {
         spacing: 6
-        Repeater {
-            model: button.symbol !== "" ? 1 : 0
-            SymbolIcon {
-                symbol: button.symbol
-                pointSize: 13
-                color: button.palette.buttonText
-                anchors.verticalCenter: parent.verticalCenter
-                Accessible.ignored: true
-            }
+        SymbolIcon {
+            visible: button.symbol !== ""
+            symbol: button.symbol
+            pointSize: 13
+            color: button.palette.buttonText
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.ignored: true
         }
         Text {
             text: button.text
