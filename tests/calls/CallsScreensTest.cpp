@@ -104,6 +104,8 @@ protected:
 
     DeviceManager devices;
     CompanionSimulator companion{simulator, phone};
+    // For the main window's scene; it outlives the scene.
+    NavigationModel navigation{QStringList{}};
     QuickScene *scene = nullptr;
 };
 
@@ -468,7 +470,6 @@ TEST_F(CallsScreensTest, ThePhonesCallShowsOverTheMainWindowAndEachNewCallStarts
 {
     bridge().ensure(serial);
     ASSERT_TRUE(waitForState(State::Connected));
-    NavigationModel navigation{QStringList{}};
     scene = new QuickScene(QSize(1100, 720));
     ASSERT_TRUE(scene->load("import QtQuick\nimport Quorvanta.Ui\nimport Quorvanta.Bridge\nimport Quorvanta.Calls\n"
                             "MainWindow { bridge: Bridge; callOverlay: Component { ActiveCallOverlay {} } }",
