@@ -73,6 +73,23 @@ bool waitForCount(ThreadModel *thread, int count, std::chrono::milliseconds time
     return true;
 }
 
+// Draws one frame and returns the time until its rendering ended. The copy of the whole frame
+// that the grab makes afterwards is the test's, not the window's: on this kind of machine a copy
+// of that size alone stalls for tens of milliseconds now and then.
+qint64 drawFrame(QuickScene &scene)
+{
+    QElapsedTimer drawing;
+    qint64 rendered = -1;
+    const auto measuring = QObject::connect(&scene.window(), &QQuickWindow::afterRendering, &scene.window(),
+                                            [&] { rendered = drawing.elapsed(); }, Qt::DirectConnection);
+    drawing.start();
+    scene.grab();
+    QObject::disconnect(measuring);
+    if (rendered < 0)
+        ADD_FAILURE() << "the grab rendered no frame";
+    return rendered;
+}
+
 class ThreadScrollTimingTest : public ::testing::Test, public BridgeTestBench
 {
 protected:
@@ -136,10 +153,7 @@ TEST_F(ThreadScrollTimingTest, ALongThreadLoadsAndScrollsWithinAFrame)
     tick.stop();
     RecordProperty("load_ms", int(loaded));
     RecordProperty("longest_main_thread_stall_ms", int(longestStall));
-    QElapsedTimer firstDrawing;
-    firstDrawing.start();
-    scene->grab();
-    RecordProperty("first_frame_ms", int(firstDrawing.elapsed()));
+    RecordProperty("first_frame_ms", int(drawFrame(*scene)));
 
     QQuickItem *list = scene->find("messageList");
     ASSERT_TRUE(list);
@@ -148,10 +162,7 @@ TEST_F(ThreadScrollTimingTest, ALongThreadLoadsAndScrollsWithinAFrame)
     const qreal step = 97;
     for (int frame = 0; frame < 120; ++frame) {
         list->setProperty("contentY", list->property("contentY").toReal() - step);
-        QElapsedTimer drawing;
-        drawing.start();
-        scene->grab();
-        frames.push_back(drawing.elapsed());
+        frames.push_back(drawFrame(*scene));
     }
     std::sort(frames.begin(), frames.end());
     const qint64 median = frames[frames.size() / 2];
