@@ -73,6 +73,10 @@ void QuickScene::settle(int milliseconds)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(10);
     }
+    // Once more after the time is up: when the machine stalls during the last wait, an animation
+    // that has run its course would otherwise stay one tick short of its end.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QImage QuickScene::grab()
