@@ -62,6 +62,9 @@ void SymbolIcon::updateImplicitSize()
 
 void SymbolIcon::paint(QPainter *painter)
 {
+    // No symbol (or an unknown one) draws nothing, without asking the renderer for a file.
+    if (!isResolved())
+        return;
     QSvgRenderer renderer(SymbolCatalog::shared().filePath(m_symbol));
     if (!renderer.isValid())
         return;
