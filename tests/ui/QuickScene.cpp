@@ -3,19 +3,54 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
+
+namespace {
+
+// Warnings by which QML reports a fault in our own documents: a script error, a binding loop, a
+// component or type it could not make. The message still goes to the usual output.
+const QRegularExpression qmlFault(QStringLiteral(
+    "TypeError|ReferenceError|Binding loop detected|Component is not ready|Cannot create|is not a type|Unable to assign"));
+QtMessageHandler defaultHandler = nullptr;
+QMutex faultsLock;
+QStringList qmlFaults;
+
+void collectQmlFaults(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && qmlFault.match(message).hasMatch()) {
+        QMutexLocker locker(&faultsLock);
+        qmlFaults.append(message);
+    }
+    defaultHandler(type, context, message);
+}
+
+QStringList takeQmlFaults()
+{
+    QMutexLocker locker(&faultsLock);
+    qmlFaults.removeDuplicates();
+    return std::exchange(qmlFaults, {});
+}
+
+} // namespace
 
 QuickScene::QuickScene(const QSize &windowSize)
     : m_window(std::make_unique<QQuickWindow>())
 {
+    static std::once_flag listening;
+    std::call_once(listening, [] { defaultHandler = qInstallMessageHandler(collectQmlFaults); });
     // Modules built into the program keep their qmldir files under qrc:/<URI path>/.
     m_engine.addImportPath(QStringLiteral("qrc:/"));
     m_window->resize(windowSize);
@@ -24,6 +59,9 @@ QuickScene::QuickScene(const QSize &windowSize)
 QuickScene::~QuickScene()
 {
     delete m_root;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString &fault : takeQmlFaults())
+        ADD_FAILURE() << "QML: " << fault.toStdString();
 }
 
 QQuickItem *QuickScene::load(const QString &qml, const QVariantMap &properties)

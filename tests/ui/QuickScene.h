@@ -10,6 +10,7 @@
 #include <memory>
 
 // One QML scene for a test: a window holding an item made from QML text that imports Quorvanta.Ui.
+// A script error, binding loop or component QML could not make while the scene lives fails the test.
 class QuickScene
 {
 public:
