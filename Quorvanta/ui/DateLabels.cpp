@@ -4,12 +4,13 @@
 #include "platform/language/AppLanguage.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -25,25 +26,31 @@ QString fromIcu(const icu::UnicodeString &text)
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
 
-// The locale's pattern for a skeleton; generators are costly to build, so patterns are kept.
+// The locale's pattern for a skeleton.
 icu::UnicodeString bestPattern(const icu::Locale &locale, const char *skeleton)
 {
-    static QHash<QString, QString> patterns;
-    const QString key = QString::fromLatin1(locale.getName()) + u'|' + QLatin1String(skeleton);
-    if (const auto found = patterns.constFind(key); found != patterns.constEnd())
-        return icu::UnicodeString(reinterpret_cast<const UChar *>(found->utf16()),
-                                  static_cast<int32_t>(found->size()));
-
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(locale, status));
     if (U_FAILURE(status))
         return icu::UnicodeString(skeleton);
     const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
-    if (U_FAILURE(status))
-        return icu::UnicodeString(skeleton);
-    patterns.insert(key, fromIcu(pattern));
-    return pattern;
+    return U_SUCCESS(status) ? pattern : icu::UnicodeString(skeleton);
+}
+
+// A formatter for the locale and skeleton, or nullptr. Building one (pattern generator, calendar,
+// number formats) costs more than a list row may take, so each thread keeps those it made.
+const icu::SimpleDateFormat *formatterFor(const icu::Locale &locale, const char *skeleton)
+{
+    thread_local std::unordered_map<std::string, std::unique_ptr<icu::SimpleDateFormat>> formatters;
+    std::unique_ptr<icu::SimpleDateFormat> &formatter = formatters[std::string(locale.getName()) + '|' + skeleton];
+    if (!formatter) {
+        UErrorCode status = U_ZERO_ERROR;
+        auto made = std::make_unique<icu::SimpleDateFormat>(bestPattern(locale, skeleton), locale, status);
+        if (U_SUCCESS(status))
+            formatter = std::move(made);
+    }
+    return formatter.get();
 }
 
 // The stored language choice, read anew each time, mapped to a locale as the windows map it.
@@ -68,13 +75,11 @@ DateLabels::DateLabels(const QLocale &locale, const QDateTime &now)
 
 QString DateLabels::format(const QDateTime &date, const char *skeleton) const
 {
-    const icu::Locale locale = icuLocale(m_locale);
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat formatter(bestPattern(locale, skeleton), locale, status);
-    if (U_FAILURE(status))
+    const icu::SimpleDateFormat *formatter = formatterFor(icuLocale(m_locale), skeleton);
+    if (!formatter)
         return m_locale.toString(date.toLocalTime(), QLocale::ShortFormat);
     icu::UnicodeString text;
-    formatter.format(static_cast<UDate>(date.toMSecsSinceEpoch()), text);
+    formatter->format(static_cast<UDate>(date.toMSecsSinceEpoch()), text);
     return fromIcu(text);
 }
 
