@@ -3,7 +3,6 @@
 #include "bridge/BridgeManager.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 
 #include <algorithm>
 
@@ -21,8 +20,9 @@ void ThreadModel::setBridge(BridgeManager *bridge)
 
 qint64 ThreadModel::localDay(double milliseconds)
 {
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), QTimeZone::systemTimeZone());
-    return local.date().toJulianDay();
+    // Local time through the C library: a QTimeZone made per call builds ICU calendars, which cost
+    // a frame's worth of time over the rows a screen shows.
+    return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), Qt::LocalTime).date().toJulianDay();
 }
 
 QStringList ThreadModel::imageParts(const SmsMessage &message)
