@@ -7,14 +7,14 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
-
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 
