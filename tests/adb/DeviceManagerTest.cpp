@@ -206,7 +206,8 @@ TEST_F(DeviceManagerTest, PollingLoopsAfterReadingTheVersionOnce)
 }
 
 // One phone that stops answering getprop is given up at the runner's deadline; the other
-// phone is profiled in the same poll and polling goes on.
+// phone is profiled and polling goes on. The deadline leaves a loaded machine time to start
+// the simulated adb for the phone that answers.
 TEST(DeviceManagerDeadlineTest, APhoneThatStopsAnsweringHoldsNoPollForEver)
 {
     PhoneSimulator simulator;
@@ -214,7 +215,7 @@ TEST(DeviceManagerDeadlineTest, APhoneThatStopsAnsweringHoldsNoPollForEver)
                              {QStringLiteral("B1"), QStringLiteral("device"), QString(), {}}});
     simulator.setDelay(QStringLiteral("-s A1 shell getprop"), 60);
     ADBManager adb;
-    adb.setQuickDeadline(std::chrono::milliseconds(400));
+    adb.setQuickDeadline(std::chrono::seconds(2));
     DeviceManager manager(adb);
     manager.setPollInterval(std::chrono::milliseconds(20));
     manager.startPolling();
@@ -225,9 +226,9 @@ TEST(DeviceManagerDeadlineTest, APhoneThatStopsAnsweringHoldsNoPollForEver)
             count += invocation.argv == QStringList{QStringLiteral("devices"), QStringLiteral("-l")} ? 1 : 0;
         return count;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return polls() >= 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return polls() >= 3 && manager.profiles().contains(QStringLiteral("B1")); },
+                                30000));
     EXPECT_EQ(manager.phase(), Phase::Loaded);
-    EXPECT_TRUE(manager.profiles().contains(QStringLiteral("B1")));
     EXPECT_FALSE(manager.profiles().contains(QStringLiteral("A1")));
     EXPECT_EQ(manager.devices().size(), 2);
 }

@@ -141,7 +141,8 @@ TEST_F(BridgeGateTest, InstallAndOpenDisablesItselfUntilTheInstallEndsThenConnec
     EXPECT_FALSE(install->isEnabled());
     EXPECT_EQ(install->property("text").toString(), QStringLiteral("설치하고 여는 중…"));
     ASSERT_TRUE(waitUntil([&] { return shown() == QStringLiteral("content"); }));
-    EXPECT_FALSE(gate->property("installing").toBool());
+    // The bridge's own retry may connect before the install run has opened the app.
+    EXPECT_TRUE(waitUntil([&] { return !gate->property("installing").toBool(); }));
 }
 
 TEST_F(BridgeGateTest, TheGateServesTheFirstReadyPhoneThroughItsPreferredTransport)

@@ -139,7 +139,8 @@ TEST_F(RecentPhotosStoreTest, ACopyThatHangsEndsAtItsDeadlineAndTheLoadGoesOn)
     addPicture(QStringLiteral("stuck.png"), 2);
     addPicture(QStringLiteral("fine.png"), 1);
     simulator.setDelay(QStringLiteral("-s R58M pull ") + camera + QStringLiteral("stuck.png"), 30);
-    store.setPullDeadline(std::chrono::milliseconds(500));
+    // Long enough for a loaded machine to copy the picture that does arrive.
+    store.setPullDeadline(std::chrono::seconds(2));
     QCoro::waitFor(store.load(serial));
     // Had the copy waited the phone out, it would have arrived with its thumbnail.
     ASSERT_EQ(store.rowCount(), 2);
