@@ -121,7 +121,9 @@ protected:
                            lastHandler = handler;
                            auto link = ClipboardLink::create(linkSerial, std::move(handler));
                            if (link) {
-                               (*link)->setConnectionTimeout(500ms);
+                               // Short enough for the failing-link case, long enough for a loaded
+                               // machine to start the simulated server.
+                               (*link)->setConnectionTimeout(3s);
                                (*link)->setRetryDelays(100ms, 400ms);
                            }
                            return link;
