@@ -299,9 +299,10 @@ TEST_F(ScrcpyEngineTest, KeepsTheClipboardsInStepBothWays)
         EXPECT_FALSE(message.contains(QString::fromLatin1(QByteArray("before the session").toHex())));
 
     // Sequence numbers keep growing across sessions.
+    // The phone sends its clipboard again on connecting; the desktop copies after it arrived.
     startMirroring();
     ASSERT_TRUE(waitForState(ScrcpyEngine::State::streaming));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.plainText() == fromPhone; }, waitMs));
     pasteboard.setPlainText(QStringLiteral("second session"));
     EXPECT_TRUE(waitForControlMessage(setClipboardHex(3, false, QStringLiteral("second session"))));
 }

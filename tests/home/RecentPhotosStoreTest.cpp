@@ -199,7 +199,11 @@ TEST_F(RecentPhotosStoreTest, TheDashboardLoadsAgainOnlyForANewSerial)
     addPicture(QStringLiteral("a.png"), 1);
     HomeDashboardModel dashboard(ADBManager::shared(), cacheFolder);
     dashboard.setSerial(serial);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dashboard.photoCount() == 1; }, 10000));
+    // The load ends with the photo's thumbnail.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return dashboard.photoCount() == 1
+               && dashboard.photos().data(dashboard.photos().index(0), RecentPhotosStore::HasImageRole).toBool();
+    }, 10000));
     QTest::qWait(300);
     simulator.clearInvocations();
     dashboard.setSerial(serial);
