@@ -20,6 +20,8 @@ if(QUORVANTA_SANITIZE OR QUORVANTA_FUZZ)
     # Coverage for the fuzzers in every library they reach; only fuzz/ links libFuzzer's main.
     list(APPEND sanitizer_flags -fsanitize=fuzzer-no-link)
   endif()
+  # Line tables are all a sanitizer report needs; full debug information made this build 21 GB.
+  list(APPEND sanitizer_flags -g1)
   add_compile_options(${sanitizer_flags})
   add_link_options(-fsanitize=address,undefined)
 endif()
