@@ -266,6 +266,8 @@ private:
 
     // Companion app and code.
     void loadToken();
+    void finishTokenLoad(const TokenLoad &loaded);
+    void storeTokenInKeyring();
     void adoptToken(const QString &token);
     QCoro::Task<std::optional<QString>> readPairingToken(QString serial);
     QCoro::Task<std::optional<QString>> readTokenViaRunAs(QString serial);
@@ -310,6 +312,10 @@ private:
     QString m_failureMessage;
     QString m_token;
     bool m_tokenLoading = false;
+    // Whether the keyring answered its load, what it holds, and whether it was asked to store.
+    bool m_keyringAnswered = false;
+    std::optional<QString> m_keyringCode;
+    bool m_keyringStoreAsked = false;
     QList<BridgeNotification> m_notifications;
     QList<SmsConversation> m_conversations;
     QList<CallLogEntry> m_recentCalls;

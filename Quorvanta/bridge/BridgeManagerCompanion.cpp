@@ -7,6 +7,8 @@
 #include "platform/LogRedaction.h"
 #include "platform/UserDefaults.h"
 
+#include <QElapsedTimer>
+
 #include <qcoro/qcorotimer.h>
 
 namespace {
@@ -28,36 +30,59 @@ QString preferencesPath()
 
 } // namespace
 
-// An older version kept the code in the settings file: it moves into the keyring and leaves
-// the file. Otherwise the keyring is read in the background; the first attempt waits for it.
+// An older version kept the code in the settings file: it leaves the file and moves into the
+// keyring once the keyring has answered. The keyring is read in the background.
 void BridgeManager::loadToken()
 {
     const auto legacy = m_defaults.object(legacyTokenKey);
-    if (legacy && legacy->isString()) {
-        setToken(legacy->toString());
-        m_defaults.remove(legacyTokenKey);
-        return;
-    }
     if (legacy)
         m_defaults.remove(legacyTokenKey);
+    if (legacy && legacy->isString())
+        adoptToken(legacy->toString());
     m_tokenLoading = true;
     [](QPointer<BridgeManager> self) -> QCoro::Task<> {
-        const auto stored = co_await self->m_tokenStore->load();
+        QElapsedTimer waited;
+        waited.start();
+        const TokenLoad loaded = co_await self->m_tokenStore->load();
         if (!self)
             co_return;
-        self->m_tokenLoading = false;
-        if (stored && self->m_token.isEmpty())
-            self->adoptToken(*stored);
-        emit self->tokenLoadFinished();
+        // A store that gave up has said why; a late answer is worth a line of its own.
+        if (loaded.answered && std::chrono::milliseconds(waited.elapsed()) > self->m_timing.keyringGrace)
+            qCInfo(Log::bridge(), "the keyring answered after %lld ms", qint64(waited.elapsed()));
+        self->finishTokenLoad(loaded);
     }(QPointer<BridgeManager>(this));
+}
+
+// A code read or typed meanwhile wins over the stored one, and is stored instead.
+void BridgeManager::finishTokenLoad(const TokenLoad &loaded)
+{
+    m_tokenLoading = false;
+    m_keyringAnswered = loaded.answered;
+    m_keyringCode = loaded.code;
+    if (m_token.isEmpty() && loaded.code)
+        adoptToken(*loaded.code);
+    else
+        storeTokenInKeyring();
+    emit tokenLoadFinished();
 }
 
 void BridgeManager::setToken(const QString &token)
 {
     if (token == m_token)
         return;
-    m_tokenStore->save(token);
     adoptToken(token);
+    storeTokenInKeyring();
+}
+
+// Once per start at most, and only into a keyring that answered the load: a locked one would
+// ask the user to unlock it again.
+void BridgeManager::storeTokenInKeyring()
+{
+    if (!m_keyringAnswered || m_keyringStoreAsked || m_token.isEmpty() || m_keyringCode == m_token)
+        return;
+    m_keyringStoreAsked = true;
+    m_keyringCode = m_token;
+    m_tokenStore->save(m_token);
 }
 
 // A changed code is a new chance: the failure bookkeeping starts over.
@@ -108,10 +133,14 @@ QCoro::Task<bool> BridgeManager::installCompanion(QString serial)
 QCoro::Task<bool> BridgeManager::prepareToken(QString serial)
 {
     QPointer<BridgeManager> self(this);
-    if (m_tokenLoading)
-        co_await nextEmission(this, &BridgeManager::tokenLoadFinished);
-    if (!self)
-        co_return false;
+    // An unlocked keyring answers within the grace; a locked one does not hold the connection.
+    if (m_tokenLoading && !tokenUsable()) {
+        const bool answered = co_await nextEmission(this, &BridgeManager::tokenLoadFinished, m_timing.keyringGrace);
+        if (!self)
+            co_return false;
+        if (!answered)
+            qCInfo(Log::bridge(), "the keyring has not answered yet; reading the connection code from the phone meanwhile");
+    }
     if (tokenUsable() && !m_forceTokenReread)
         co_return true;
     const auto read = co_await readPairingToken(serial);

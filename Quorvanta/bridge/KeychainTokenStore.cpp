@@ -5,31 +5,39 @@
 
 #include <qt6keychain/keychain.h>
 
-
 #include <memory>
 
 namespace {
 
 const QString service = QStringLiteral("dev.bremmarod.quorvanta");
 const QString key = QStringLiteral("bridgeToken");
+// A locked keyring asks the user to unlock it; that prompt may stay unanswered.
+constexpr std::chrono::seconds loadDeadline{60};
 
 } // namespace
 
-QCoro::Task<std::optional<QString>> KeychainTokenStore::load()
+QCoro::Task<TokenLoad> KeychainTokenStore::load()
 {
     auto job = std::make_unique<QKeychain::ReadPasswordJob>(service);
     job->setAutoDelete(false);
     job->setInsecureFallback(false);
     job->setKey(key);
     job->start();
-    // The keyring answers quickly or not at all; a locked one may ask the user, so wait a while.
-    const bool finished = co_await nextEmission(job.get(), &QKeychain::Job::finished, std::chrono::seconds(60));
-    if (!finished || job->error() != QKeychain::NoError) {
-        if (finished && job->error() != QKeychain::EntryNotFound)
-            qCInfo(Log::bridge()) << "keyring unavailable; the connection code is kept in memory";
-        co_return std::nullopt;
+    const bool finished = co_await nextEmission(job.get(), &QKeychain::Job::finished, loadDeadline);
+    if (!finished) {
+        qCInfo(Log::bridge()) << "the keyring did not answer in" << loadDeadline.count()
+                              << "s; the connection code is kept in memory";
+        co_return TokenLoad{};
     }
-    co_return job->textData();
+    switch (job->error()) {
+    case QKeychain::NoError:
+        co_return TokenLoad{true, job->textData()};
+    case QKeychain::EntryNotFound:
+        co_return TokenLoad{true, std::nullopt};
+    default:
+        qCInfo(Log::bridge()) << "keyring unavailable; the connection code is kept in memory";
+        co_return TokenLoad{};
+    }
 }
 
 void KeychainTokenStore::save(const QString &code)

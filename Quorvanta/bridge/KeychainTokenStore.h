@@ -8,6 +8,7 @@
 class KeychainTokenStore : public BridgeTokenStore
 {
 public:
-    QCoro::Task<std::optional<QString>> load() override;
+    // Gives up after a minute: a locked keyring may be waiting for the user.
+    QCoro::Task<TokenLoad> load() override;
     void save(const QString &code) override;
 };

@@ -1,6 +1,7 @@
 #include "BridgeTestBench.h"
 
 #include "engine/Pasteboard.h"
+#include "platform/Log.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -547,6 +548,65 @@ TEST_F(BridgeConnectionTest, ACodeFromTheKeyringIsUsedWithoutAskingThePhone)
     EXPECT_TRUE(store->saved.isEmpty());
     for (const auto &invocation : simulator.invocations())
         EXPECT_FALSE(invocation.argv.contains(QStringLiteral("run-as"))) << invocation.argv.join(' ').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+QStringList bridgeLogLines;
+
+void recordBridgeLog(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    if (QLatin1String(context.category) == QLatin1String(Log::bridge().categoryName()))
+        bridgeLogLines.append(text);
+}
+
+// A keyring whose unlock prompt goes unanswered: the bridge connects with the phone's code, says
+// that it waits, and asks the keyring to store only once it has answered, and only once a run.
+TEST_F(BridgeConnectionTest, ALockedKeyringHoldsNeitherTheConnectionNorAsksToStoreBeforeItAnswers)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<QString> keyringHolds;
+        QStringList savedAfterUnlock;
+    };
+    const QList<Case> cases = {
+        {"empty keyring", std::nullopt, {code}},
+        {"keyring with the same code", code, {}},
+        {"keyring with an older code", QStringLiteral("OLDC-ODE1-2345"), {code}},
+    };
+    readyPhone(companion);
+    for (const Case &example : cases) {
+        SCOPED_TRACE(example.name);
+        destroyBridge();
+        keyringCode = example.keyringHolds;
+        keyringLocked = true;
+        bridgeLogLines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordBridgeLog);
+        connectNow();
+        qInstallMessageHandler(previous);
+
+        EXPECT_EQ(bridge().token(), code);
+        EXPECT_TRUE(store->saved.isEmpty());
+        EXPECT_TRUE(bridgeLogLines.contains(
+            QStringLiteral("the keyring has not answered yet; reading the connection code from the phone meanwhile")))
+            << bridgeLogLines.join('\n').toStdString();
+
+        QSignalSpy loaded(&bridge(), &BridgeManager::tokenLoadFinished);
+        store->unlock();
+        ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty(); }, 5000));
+        EXPECT_EQ(store->saved, example.savedAfterUnlock);
+        EXPECT_EQ(bridge().token(), code) << "the code in use stays";
+
+        // Codes typed later in this run are used; the keyring is asked to store one at most.
+        const QString typed = QStringLiteral("TYPE-DCOD-E123");
+        bridge().setToken(typed);
+        bridge().setToken(QStringLiteral("SECO-NDTY-PED1"));
+        EXPECT_EQ(bridge().token(), QStringLiteral("SECO-NDTY-PED1"));
+        EXPECT_EQ(store->saved, example.savedAfterUnlock.isEmpty() ? QStringList{typed} : example.savedAfterUnlock);
+    }
 }
 
 } // namespace

@@ -33,7 +33,7 @@ public:
     BridgeManager &bridge()
     {
         if (!m_bridge) {
-            auto tokenStore = std::make_unique<MemoryTokenStore>(keyringCode);
+            auto tokenStore = std::make_unique<MemoryTokenStore>(keyringCode, keyringLocked);
             store = tokenStore.get();
             m_bridge = std::make_unique<BridgeManager>(
                 BridgeManager::Services{ADBManager::shared(), std::move(tokenStore), defaults}, fastTiming());
@@ -90,6 +90,8 @@ public:
     MemoryTokenStore *store = nullptr;
     // What the keyring holds when the bridge is made.
     std::optional<QString> keyringCode;
+    // The keyring answers only after store->unlock().
+    bool keyringLocked = false;
 
 private:
     QList<QPair<BridgeManager::State, QString>> m_states;

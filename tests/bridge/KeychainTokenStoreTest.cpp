@@ -20,7 +20,10 @@ TEST(KeychainTokenStoreTest, WithoutAKeyringNothingIsKeptAndNothingIsWrittenInTh
 
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(QCoro::waitFor(store.load()), std::nullopt);
+    const TokenLoad loaded = QCoro::waitFor(store.load());
+    // Not an answer: the bridge asks no store of it either.
+    EXPECT_FALSE(loaded.answered);
+    EXPECT_EQ(loaded.code, std::nullopt);
     EXPECT_LT(clock.elapsed(), 10000);
 
     QDirIterator files(qEnvironmentVariable("HOME"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
