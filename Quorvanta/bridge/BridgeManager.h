@@ -102,8 +102,9 @@ public:
     void deviceGone();
     Q_INVOKABLE void connect(const QString &serial);
     void disconnect();
-    void setSystemNotifier(SystemNotifier *notifier) { m_systemNotifier = notifier; }
-    // Brings the application to the front (an incoming call).
+    // Posts the desktop notifications and hands back presses of a one-time code's copy button.
+    void setSystemNotifier(SystemNotifier *notifier);
+    // Brings the application to the front (an incoming call, a code to copy on Wayland).
     void setApplicationActivator(std::function<void()> activate) { m_activateApplication = std::move(activate); }
 
     // Companion app and connection code.
@@ -276,6 +277,7 @@ private:
     void onNotificationPosted(const QJsonObject &payload);
     void onNotificationRemoved(const QJsonObject &payload);
     void onSmsReceived(const QJsonObject &payload);
+    void copyOneTimeCode(const QString &code);
     void onCallState(const QJsonObject &payload);
     void onAppIcons(const QJsonObject &payload);
     void onClipboardImage(const QJsonObject &payload);

@@ -4,6 +4,7 @@
 #include "bridge/OneTimeCodeAutofill.h"
 #include "bridge/PayloadReader.h"
 #include "engine/Pasteboard.h"
+#include "platform/Log.h"
 #include "platform/notifier/SystemNotifier.h"
 #include "ui/TextHelpers.h"
 
@@ -73,15 +74,41 @@ void BridgeManager::onSmsReceived(const QJsonObject &payload)
     const auto body = string(payload, QStringLiteral("body"));
     if (const auto code = body ? TextHelpers::extractOneTimeCode(*body) : std::nullopt) {
         // Our own write, and a secret: the sync does not send it back, the history skips it.
-        Pasteboard::general().setSensitiveText(*code);
-        m_lastSelfClipboardChange = Pasteboard::general().changeCount();
+        // On Wayland it lands only while a window of ours has the focus; else the notification
+        // says so and its copy button asks again.
+        Pasteboard &pasteboard = Pasteboard::general();
+        const bool copied = pasteboard.setSensitiveText(*code);
+        if (copied)
+            m_lastSelfClipboardChange = pasteboard.changeCount();
+        else
+            qCInfo(Log::bridge(), "one-time code not copied: without the focus this Wayland client cannot set the clipboard");
         if (m_systemNotifier)
-            m_systemNotifier->postOneTimeCode(*code, SmsMessage::senderText(payload));
+            m_systemNotifier->postOneTimeCode(*code, SmsMessage::senderText(payload), copied);
         // The paste waits for the notification and the clipboard owner change to settle.
-        if (OneTimeCodeAutofill::otpAutofillEnabled(m_defaults))
+        if (copied && OneTimeCodeAutofill::otpAutofillEnabled(m_defaults))
             m_waitClock->after(oneTimeCodePasteDelay, this, OneTimeCodeAutofill::pasteIntoFrontApp);
     }
     refreshConversations();
+}
+
+// A Wayland client sets the clipboard only from a focused window: the copy waits for one of
+// ours, which is brought to the front for it.
+void BridgeManager::copyOneTimeCode(const QString &code)
+{
+    Pasteboard &pasteboard = Pasteboard::general();
+    if (pasteboard.setSensitiveTextOnFocus(code))
+        m_lastSelfClipboardChange = pasteboard.changeCount();
+    else if (m_activateApplication)
+        m_activateApplication();
+}
+
+void BridgeManager::setSystemNotifier(SystemNotifier *notifier)
+{
+    if (m_systemNotifier)
+        QObject::disconnect(m_systemNotifier, nullptr, this, nullptr);
+    m_systemNotifier = notifier;
+    if (notifier)
+        QObject::connect(notifier, &SystemNotifier::oneTimeCodeCopyRequested, this, &BridgeManager::copyOneTimeCode);
 }
 
 void BridgeManager::onCallState(const QJsonObject &payload)

@@ -93,7 +93,8 @@ QCoro::Task<> ClipboardSync::checkMacClipboard()
     if (count == m_lastChangeCount)
         co_return;
     m_lastChangeCount = count;
-    if (count == m_bridge.lastSelfClipboardChange())
+    // A secret (a one-time code of ours, a password) never leaves, however the clipboard reports it.
+    if (count == m_bridge.lastSelfClipboardChange() || m_pasteboard.holdsSecret())
         co_return;
     QPointer<ClipboardSync> self(this);
     if (const auto text = m_pasteboard.plainText(); text && !text->isEmpty()) {

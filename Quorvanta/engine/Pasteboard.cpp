@@ -4,10 +4,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QWindow>
 
 namespace {
 // The hint password managers put beside a secret so clipboard histories skip it.
 constexpr auto secretHint = "x-kde-passwordManagerHint";
+// How long a write waiting for the focus stays wanted: later, it would replace a newer copy.
+constexpr std::chrono::minutes pendingWriteLifetime{1};
 } // namespace
 
 Pasteboard &Pasteboard::general()
@@ -18,8 +21,13 @@ Pasteboard &Pasteboard::general()
 
 Pasteboard::Pasteboard(QClipboard *clipboard)
     : m_clipboard(clipboard)
+    , m_writeNeedsFocus(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
 {
     connect(m_clipboard, &QClipboard::dataChanged, this, [this] { ++m_changeCount; });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+        if (focused)
+            writePendingSecret();
+    });
 }
 
 std::optional<QString> Pasteboard::plainText() const
@@ -33,13 +41,22 @@ std::optional<QString> Pasteboard::plainText() const
 bool Pasteboard::holdsSecret() const
 {
     const QMimeData *data = m_clipboard->mimeData();
-    return data && data->data(QString::fromLatin1(secretHint)) == "secret";
+    if (!data)
+        return false;
+    if (data->data(QString::fromLatin1(secretHint)) == "secret")
+        return true;
+    return !m_ownSecret.isEmpty() && data->hasText() && data->text() == m_ownSecret;
 }
 
 bool Pasteboard::holdsImage() const
 {
     const QMimeData *data = m_clipboard->mimeData();
     return data && data->hasImage() && !qvariant_cast<QImage>(data->imageData()).isNull();
+}
+
+bool Pasteboard::canWrite() const
+{
+    return !m_writeNeedsFocus || QGuiApplication::focusWindow();
 }
 
 void Pasteboard::setPlainText(const QString &text)
@@ -49,12 +66,21 @@ void Pasteboard::setPlainText(const QString &text)
     replace(data);
 }
 
-void Pasteboard::setSensitiveText(const QString &text)
+bool Pasteboard::setSensitiveText(const QString &text)
 {
-    auto *data = new QMimeData;
-    data->setText(text);
-    data->setData(QString::fromLatin1(secretHint), QByteArrayLiteral("secret"));
-    replace(data);
+    if (!canWrite())
+        return false;
+    writeSecret(text);
+    return true;
+}
+
+bool Pasteboard::setSensitiveTextOnFocus(const QString &text)
+{
+    if (setSensitiveText(text))
+        return true;
+    m_pendingSecret = text;
+    m_pendingUntil.setRemainingTime(pendingWriteLifetime);
+    return false;
 }
 
 void Pasteboard::setImage(const QImage &image)
@@ -64,8 +90,27 @@ void Pasteboard::setImage(const QImage &image)
     replace(data);
 }
 
+void Pasteboard::writeSecret(const QString &text)
+{
+    auto *data = new QMimeData;
+    data->setText(text);
+    data->setData(QString::fromLatin1(secretHint), QByteArrayLiteral("secret"));
+    replace(data);
+    m_ownSecret = text;
+}
+
+void Pasteboard::writePendingSecret()
+{
+    const QString text = std::exchange(m_pendingSecret, QString());
+    if (!text.isEmpty() && !m_pendingUntil.hasExpired())
+        writeSecret(text);
+}
+
 void Pasteboard::replace(QMimeData *data)
 {
+    // Our own write replaces a secret that waited for the focus, and is no secret unless marked.
+    m_pendingSecret.clear();
+    m_ownSecret.clear();
     const int before = m_changeCount;
     m_clipboard->setMimeData(data);
     // Some platforms report our own change later or not at all; it is a change all the same.

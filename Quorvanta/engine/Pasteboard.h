@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
@@ -21,20 +22,38 @@ public:
     int changeCount() const { return m_changeCount; }
     // None when the clipboard holds no plain text.
     std::optional<QString> plainText() const;
-    // The clipboard holds content marked as a secret (setSensitiveText, password managers).
+    // The clipboard holds content marked as a secret (password managers), or the text we last put
+    // there as one, even when another program took it over without the mark.
     bool holdsSecret() const;
     // An image can be made from what the clipboard holds.
     bool holdsImage() const;
+    // Whether a write lands now: a Wayland client sets the clipboard only while one of its windows
+    // has the keyboard focus.
+    bool canWrite() const;
     // Replaces whatever the clipboard holds.
     void setPlainText(const QString &text);
-    // Text that clipboard histories must not keep (a one-time code): marked as a secret.
-    void setSensitiveText(const QString &text);
+    // Text that clipboard histories and the phone must not get (a one-time code): marked as a
+    // secret. False, with nothing written, when the write cannot land now.
+    bool setSensitiveText(const QString &text);
+    // As setSensitiveText, but a write that cannot land now is made as soon as one of our windows
+    // gets the focus, within a minute. True when written at once.
+    bool setSensitiveTextOnFocus(const QString &text);
     void setImage(const QImage &image);
+
+    // Wayland's rule (writes need a focused window of ours), for tests on other platforms.
+    void setWriteNeedsFocus(bool needsFocus) { m_writeNeedsFocus = needsFocus; }
 
 private:
     explicit Pasteboard(QClipboard *clipboard);
     void replace(QMimeData *data);
+    void writeSecret(const QString &text);
+    void writePendingSecret();
 
     QClipboard *m_clipboard;
     int m_changeCount = 0;
+    bool m_writeNeedsFocus = false;
+    // The last secret we wrote: clipboard managers re-offer it without the mark.
+    QString m_ownSecret;
+    QString m_pendingSecret;
+    QDeadlineTimer m_pendingUntil;
 };

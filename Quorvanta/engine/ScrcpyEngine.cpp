@@ -443,6 +443,8 @@ void ScrcpyEngine::pushClipboardToDevice()
     if (pasteboard.changeCount() == m_pasteboardChangeCount)
         return;
     m_pasteboardChangeCount = pasteboard.changeCount();
+    if (pasteboard.holdsSecret())
+        return;
     const std::optional<QString> text = pasteboard.plainText();
     if (!text || text->isEmpty() || sameText(*text, m_lastClipboard))
         return;

@@ -2957,6 +2957,10 @@
         <translation>Copied to the clipboard · paste with Ctrl+V</translation>
     </message>
     <message>
+        <source>아직 클립보드에 복사되지 않았어요 · 복사를 눌러 주세요</source>
+        <translation>Not on the clipboard yet · press Copy</translation>
+    </message>
+    <message>
         <source>전화 수신</source>
         <translation>Incoming call</translation>
     </message>

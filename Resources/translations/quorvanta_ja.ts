@@ -2957,6 +2957,10 @@
         <translation>クリップボードにコピーしました · Ctrl+Vで貼り付け</translation>
     </message>
     <message>
+        <source>아직 클립보드에 복사되지 않았어요 · 복사를 눌러 주세요</source>
+        <translation>まだクリップボードにコピーされていません · 「コピー」を押してください</translation>
+    </message>
+    <message>
         <source>전화 수신</source>
         <translation>着信</translation>
     </message>

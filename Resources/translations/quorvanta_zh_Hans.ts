@@ -2957,6 +2957,10 @@
         <translation>已复制到剪贴板 · 按 Ctrl+V 粘贴</translation>
     </message>
     <message>
+        <source>아직 클립보드에 복사되지 않았어요 · 복사를 눌러 주세요</source>
+        <translation>尚未复制到剪贴板 · 请按“复制”</translation>
+    </message>
+    <message>
         <source>전화 수신</source>
         <translation>来电</translation>
     </message>

@@ -2,9 +2,12 @@
 #include "NotificationServer.h"
 
 #include "bridge/NotificationFilter.h"
+#include "engine/Pasteboard.h"
 #include "platform/notifier/SystemNotifier.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,50 @@ TEST_F(DesktopNoticesTest, WithoutANotifierTheAlertCountsAsHandled)
     bridge().checkBatteryAlerts(10, false);
     bridge().setSystemNotifier(notifier.get());
     expectAlerts({{9, false, {}}, {25, false, {}}, {9, false, "휴대폰 배터리 부족"}});
+}
+
+// A Wayland client sets the clipboard only while one of its windows has the focus.
+class WaylandClipboardRule
+{
+public:
+    WaylandClipboardRule() { Pasteboard::general().setWriteNeedsFocus(true); }
+    ~WaylandClipboardRule() { Pasteboard::general().setWriteNeedsFocus(false); }
+};
+
+TEST_F(DesktopNoticesTest, OnWaylandACodeThatCouldNotBeCopiedSaysSoAndItsCopyButtonCopiesIt)
+{
+    const WaylandClipboardRule wayland;
+    Pasteboard &pasteboard = Pasteboard::general();
+    pasteboard.setPlainText(QStringLiteral("older text"));
+    QWindow window;
+    int activations = 0;
+    bridge().setApplicationActivator([&] {
+        ++activations;
+        window.show();
+        window.requestActivate();
+    });
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+
+    bridge().handleEvent(QStringLiteral("sms.received"), {{"body", "인증번호 [482913]"}, {"address", "1588"}});
+    auto calls = server.waitForNotifyCalls(1);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].summary, QStringLiteral("인증번호 482913"));
+    EXPECT_EQ(calls[0].body, QStringLiteral("1588\n아직 클립보드에 복사되지 않았어요 · 복사를 눌러 주세요"));
+    EXPECT_EQ(pasteboard.plainText(), QStringLiteral("older text"));
+
+    // The button brings a window of ours forward; with its focus the code lands, as a secret.
+    server.invokeAction(server.lastId(), QStringLiteral("GL_OTP_COPY"));
+    ASSERT_TRUE(waitUntil([&] { return pasteboard.plainText() == QStringLiteral("482913"); }, 5000));
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(pasteboard.holdsSecret());
+
+    // With the focus a code lands at once, and the notice says so.
+    bridge().handleEvent(QStringLiteral("sms.received"), {{"body", "인증번호 [771234]"}, {"address", "1588"}});
+    calls = server.waitForNotifyCalls(2);
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[1].body, QStringLiteral("1588\n클립보드에 복사됐어요 · Ctrl+V로 붙여넣기"));
+    EXPECT_EQ(pasteboard.plainText(), QStringLiteral("771234"));
+    EXPECT_EQ(activations, 1);
 }
 
 TEST_F(DesktopNoticesTest, APhoneNotificationPassesTheFilterBeforeItReachesTheDesktop)

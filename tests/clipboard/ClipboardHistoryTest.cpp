@@ -3,7 +3,9 @@
 #include "engine/Pasteboard.h"
 #include "platform/UserDefaults.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -50,7 +52,12 @@ struct Secret
 {
     QString text;
 };
-using Copy = std::variant<QString, Image, Secret>;
+// Text another program put on the clipboard without a mark: a clipboard manager re-offering ours.
+struct Unmarked
+{
+    QString text;
+};
+using Copy = std::variant<QString, Image, Secret, Unmarked>;
 
 TEST_F(ClipboardHistoryTest, RecordsNewTextsNewestFirstWithoutDuplicates)
 {
@@ -66,6 +73,9 @@ TEST_F(ClipboardHistoryTest, RecordsNewTextsNewestFirstWithoutDuplicates)
         {"blank texts are skipped", {QStringLiteral("   "), QStringLiteral("\n\n"), QStringLiteral("kept")}, {"kept"}},
         {"an image is skipped, the next text is not", {Image{}, QStringLiteral("after image")}, {"after image"}},
         {"a secret is never kept", {Secret{QStringLiteral("123456")}, QStringLiteral("plain")}, {"plain"}},
+        {"our secret re-offered without its mark is still one",
+         {Secret{QStringLiteral("550173")}, Unmarked{QStringLiteral("550173")}, Unmarked{QStringLiteral("other")}},
+         {"other"}},
     };
     for (const auto &test : cases) {
         history.clear();
@@ -74,6 +84,8 @@ TEST_F(ClipboardHistoryTest, RecordsNewTextsNewestFirstWithoutDuplicates)
                 pasteboard.setPlainText(*text);
             } else if (const auto *secret = std::get_if<Secret>(&copied)) {
                 pasteboard.setSensitiveText(secret->text);
+            } else if (const auto *unmarked = std::get_if<Unmarked>(&copied)) {
+                QGuiApplication::clipboard()->setText(unmarked->text);
             } else {
                 QImage image(4, 4, QImage::Format_RGB32);
                 image.fill(Qt::red);

@@ -5,11 +5,14 @@
 #include "scrcpy/TypedTextGuard.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMimeData>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -224,6 +227,34 @@ TEST_F(ClipboardSyncTest, TheBridgesOwnWriteAndTheAppsTypedEchoStayPut)
     pasteboard.setPlainText(QStringLiteral("typed"));
     settle();
     EXPECT_EQ(sentTexts(), QStringList({"desktop text"}));
+}
+
+// Wayland reports our own write again when a window of ours gets the focus, and a clipboard
+// manager re-offers it without its mark: a secret stays on this computer all the same.
+TEST_F(ClipboardSyncTest, ASecretNeverReachesThePhoneHoweverTheClipboardReportsIt)
+{
+    connectBridge();
+    sync.start(serial);
+    settle();
+
+    companion.push(QStringLiteral("sms.received"), {{QStringLiteral("body"), QStringLiteral("인증번호 [550173]")},
+                                                     {QStringLiteral("address"), QStringLiteral("1588")}});
+    ASSERT_TRUE(waitUntil([&] { return pasteboard.plainText() == QStringLiteral("550173"); }));
+    settle();
+    QGuiApplication::clipboard()->setText(QStringLiteral("550173"));
+    settle();
+    // Another program's secret, as password managers mark it.
+    auto *password = new QMimeData;
+    password->setText(QStringLiteral("hunter2"));
+    password->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+    QGuiApplication::clipboard()->setMimeData(password);
+    settle();
+    EXPECT_TRUE(clipboardSets().isEmpty()) << sentTexts().join(' ').toStdString();
+
+    pasteboard.setPlainText(QStringLiteral("ordinary"));
+    ASSERT_TRUE(waitUntil([&] { return !clipboardSets().isEmpty(); }));
+    settle();
+    EXPECT_EQ(sentTexts(), QStringList({"ordinary"}));
 }
 
 TEST_F(ClipboardSyncTest, AMessageOfAStoppedLinkLeavesTheClipboardAlone)

@@ -94,6 +94,12 @@ void NotificationServer::invokeAction(uint id, const QString &action)
                                         QVariantList{QVariant::fromValue(id), action}});
 }
 
+void NotificationServer::activationToken(uint id, const QString &token)
+{
+    mock(QStringLiteral("EmitSignal"), {QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActivationToken"),
+                                        QStringLiteral("us"), QVariantList{QVariant::fromValue(id), token}});
+}
+
 void NotificationServer::reply(uint id, const QString &text)
 {
     mock(QStringLiteral("EmitSignal"), {QStringLiteral("org.freedesktop.Notifications"),

@@ -31,6 +31,8 @@ public:
     uint lastId();
 
     void invokeAction(uint id, const QString &action);
+    // The token a server hands out just before an action, for the window the action raises.
+    void activationToken(uint id, const QString &token);
     void reply(uint id, const QString &text);
 
 private:

@@ -3,11 +3,9 @@
 #include "platform/UserDefaults.h"
 #include "platform/notifier/SystemNotifier.h"
 
-#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,10 +163,10 @@ TEST_F(SystemNotifierTest, ReplyButtonAsksForTheTextWhenTheServerHasNoInlineRepl
     EXPECT_EQ(asked.first().at(1).toString(), QStringLiteral("민수"));
 }
 
-TEST_F(SystemNotifierTest, CopyButtonPutsExactlyTheCodeOnTheClipboard)
+TEST_F(SystemNotifierTest, TheCodeNoticeSaysWhetherTheCodeIsCopiedAndItsCopyButtonAsksForIt)
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    const auto call = postAndWait([&] { notifier->postOneTimeCode(QStringLiteral("482913"), QStringLiteral("은행")); });
+    QSignalSpy copyRequests(notifier.get(), &SystemNotifier::oneTimeCodeCopyRequested);
+    auto call = postAndWait([&] { notifier->postOneTimeCode(QStringLiteral("482913"), QStringLiteral("은행"), true); });
     EXPECT_EQ(call.summary, QStringLiteral("인증번호 482913"));
     EXPECT_EQ(call.body, QStringLiteral("은행\n클립보드에 복사됐어요 · Ctrl+V로 붙여넣기"));
     EXPECT_EQ(call.actions, QStringList({QStringLiteral("GL_OTP_COPY"), QStringLiteral("복사")}));
@@ -176,9 +174,18 @@ TEST_F(SystemNotifierTest, CopyButtonPutsExactlyTheCodeOnTheClipboard)
 
     server.invokeAction(id, QStringLiteral("default"));
     QTest::qWait(200);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_TRUE(copyRequests.isEmpty());
+    // The server's activation token is left where Qt takes it when the window is raised.
+    server.activationToken(id, QStringLiteral("token-from-the-shell"));
     server.invokeAction(id, QStringLiteral("GL_OTP_COPY"));
-    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == QStringLiteral("482913"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !copyRequests.isEmpty(); }, 5000));
+    EXPECT_EQ(copyRequests.first().first().toString(), QStringLiteral("482913"));
+    EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArrayLiteral("token-from-the-shell"));
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+
+    call = postAndWait([&] { notifier->postOneTimeCode(QStringLiteral("771234"), QString(), false); }, 2);
+    EXPECT_EQ(call.body, QStringLiteral("아직 클립보드에 복사되지 않았어요 · 복사를 눌러 주세요"));
+    EXPECT_EQ(call.actions, QStringList({QStringLiteral("GL_OTP_COPY"), QStringLiteral("복사")}));
 }
 
 TEST_F(SystemNotifierTest, ClickOnPhotoNotificationOpensTheFolder)

@@ -35,6 +35,8 @@ DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject *parent)
     : QObject(parent)
     , m_bus(std::move(bus))
 {
+    m_bus.connect(service, path, interface, QStringLiteral("ActivationToken"), this,
+                  SLOT(onActivationToken(uint, QString)));
     m_bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
     m_bus.connect(service, path, interface, QStringLiteral("NotificationReplied"), this,
                   SLOT(onNotificationReplied(uint, QString)));
@@ -89,6 +91,14 @@ QCoro::Task<bool> DesktopNotifications::serverAnswers()
 QString DesktopNotifications::identifierOf(uint id) const
 {
     return m_serverIds.key(id);
+}
+
+// Comes just before the action: Wayland lets the window the action raises take the focus with it.
+// Qt reads the token from the environment when a window asks to be activated.
+void DesktopNotifications::onActivationToken(uint id, const QString &token)
+{
+    if (!identifierOf(id).isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
 }
 
 void DesktopNotifications::onActionInvoked(uint id, const QString &action)

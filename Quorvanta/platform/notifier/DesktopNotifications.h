@@ -32,6 +32,7 @@ signals:
     void closed(const QString &identifier);
 
 private slots:
+    void onActivationToken(uint id, const QString &token);
     void onActionInvoked(uint id, const QString &action);
     void onNotificationReplied(uint id, const QString &text);
     void onNotificationClosed(uint id, uint reason);

@@ -2,13 +2,11 @@
 
 #include "platform/UserDefaults.h"
 
-#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -176,13 +174,13 @@ void SystemNotifier::postPhoneNotification(const BridgeNotification &notificatio
     show(content);
 }
 
-void SystemNotifier::postOneTimeCode(const QString &code, const QString &source)
+void SystemNotifier::postOneTimeCode(const QString &code, const QString &source, bool copied)
 {
     Content content;
     content.identifier = QStringLiteral("otp-") + code;
     content.title = tr("인증번호 %1").arg(code);
     content.subtitle = source;
-    content.body = tr("클립보드에 복사됐어요 · Ctrl+V로 붙여넣기");
+    content.body = copied ? tr("클립보드에 복사됐어요 · Ctrl+V로 붙여넣기") : tr("아직 클립보드에 복사되지 않았어요 · 복사를 눌러 주세요");
     content.category = codeCategory;
     content.userInfo.insert(QStringLiteral("otp"), code);
     show(content);
@@ -243,7 +241,7 @@ void SystemNotifier::onActionInvoked(const QString &identifier, const QString &a
     if (action == replyAction && userInfo.contains(QStringLiteral("key"))) {
         emit replyRequested(userInfo.value(QStringLiteral("key")), shown->title);
     } else if (action == copyAction && userInfo.contains(QStringLiteral("otp"))) {
-        QGuiApplication::clipboard()->setText(userInfo.value(QStringLiteral("otp")));
+        emit oneTimeCodeCopyRequested(userInfo.value(QStringLiteral("otp")));
     } else if (userInfo.contains(QStringLiteral("folder"))) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(userInfo.value(QStringLiteral("folder"))));
     }

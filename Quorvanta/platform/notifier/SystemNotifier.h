@@ -13,7 +13,7 @@
 
 // The application's one gateway to desktop notifications: forwarded phone notifications,
 // one-time codes, calls, clipboard images, alerts, imported photos and the test notification,
-// and the answers to them (replies, copying a code, opening the photo folder).
+// and the answers to them (replies, asking for a code's copy, opening the photo folder).
 class SystemNotifier : public QObject
 {
     Q_OBJECT
@@ -34,7 +34,9 @@ public:
     void setOnReply(ReplyHandler handler) { m_onReply = std::move(handler); }
 
     void postPhoneNotification(const BridgeNotification &notification);
-    void postOneTimeCode(const QString &code, const QString &source);
+    // copied: the code is on the clipboard already; else the notification says it is not, and
+    // its copy button asks for it.
+    void postOneTimeCode(const QString &code, const QString &source, bool copied);
     void postIncomingCall(const QString &text);
     void postClipboardImageCopied();
     void post(const QString &title, const QString &body, const QString &identifier);
@@ -53,6 +55,8 @@ signals:
     void replyRequested(const QString &key, const QString &title);
     // Set-up finished and the server's capabilities are known.
     void ready();
+    // The copy button of a one-time code's notification was pressed.
+    void oneTimeCodeCopyRequested(const QString &code);
 
 private:
     struct Content
