@@ -266,7 +266,8 @@ private:
 
     // Companion app and code.
     void loadToken();
-    void adoptToken(const QString &token);
+    void adoptStoredToken(const QString &token);
+    void keepTokenForAttempt();
     QCoro::Task<std::optional<QString>> readPairingToken(QString serial);
     QCoro::Task<std::optional<QString>> readTokenViaRunAs(QString serial);
 
@@ -309,6 +310,8 @@ private:
     State m_state = State::Idle;
     QString m_failureMessage;
     QString m_token;
+    // What the keyring holds, as far as this run knows.
+    QString m_storedToken;
     bool m_tokenLoading = false;
     QList<BridgeNotification> m_notifications;
     QList<SmsConversation> m_conversations;

@@ -26,6 +26,14 @@ QString preferencesPath()
     return QStringLiteral("/data/data/") + companionPackage + QStringLiteral("/shared_prefs/quorvanta.xml");
 }
 
+// A code that is stored or sent must never reach a log line or a diagnostics report, in
+// either the form it was typed in or the one it is sent in.
+void keepOutOfLogs(const QString &code)
+{
+    LogRedaction::addSecret(code);
+    LogRedaction::addSecret(ConnectionCode::normalized(code));
+}
+
 } // namespace
 
 // An older version kept the code in the settings file: it moves into the keyring and leaves
@@ -34,7 +42,8 @@ void BridgeManager::loadToken()
 {
     const auto legacy = m_defaults.object(legacyTokenKey);
     if (legacy && legacy->isString()) {
-        setToken(legacy->toString());
+        m_tokenStore->save(legacy->toString());
+        adoptStoredToken(legacy->toString());
         m_defaults.remove(legacyTokenKey);
         return;
     }
@@ -47,29 +56,40 @@ void BridgeManager::loadToken()
             co_return;
         self->m_tokenLoading = false;
         if (stored && self->m_token.isEmpty())
-            self->adoptToken(*stored);
+            self->adoptStoredToken(*stored);
         emit self->tokenLoadFinished();
     }(QPointer<BridgeManager>(this));
 }
 
+// Typed in the gate (every edit) or read from the phone. A changed code is a new chance: the
+// failure bookkeeping starts over. Nothing is stored or masked in the log before an attempt
+// uses it, so the letters of a half-typed code stay readable in ordinary log lines.
 void BridgeManager::setToken(const QString &token)
 {
     if (token == m_token)
         return;
-    m_tokenStore->save(token);
-    adoptToken(token);
-}
-
-// A changed code is a new chance: the failure bookkeeping starts over.
-void BridgeManager::adoptToken(const QString &token)
-{
     m_token = token;
-    // The code must never reach a log line or a diagnostics report.
-    LogRedaction::addSecret(token);
     emit tokenChanged();
     m_connectFailures = 0;
     m_forceTokenReread = false;
     m_gaveUpAwaitingRepair = false;
+}
+
+void BridgeManager::adoptStoredToken(const QString &token)
+{
+    m_storedToken = token;
+    keepOutOfLogs(token);
+    setToken(token);
+}
+
+// The code an attempt sends is kept for the next run.
+void BridgeManager::keepTokenForAttempt()
+{
+    keepOutOfLogs(m_token);
+    if (m_token == m_storedToken)
+        return;
+    m_tokenStore->save(m_token);
+    m_storedToken = m_token;
 }
 
 QString BridgeManager::normalizedToken() const
