@@ -13,6 +13,12 @@
 
 namespace {
 const QString forwardNotificationsKey = QStringLiteral("forwardNotifications");
+
+// A phone name or a copied text in a menu entry: its "&" is a character, not a mnemonic mark.
+QString asMenuText(QString outsideText)
+{
+    return outsideText.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 } // namespace
 
 MenuBarMenu::MenuBarMenu(Services services, QObject *parent)
@@ -46,7 +52,7 @@ void MenuBarMenu::rebuild()
 {
     m_menu.clear();
     const bool bridgeUp = m_services.bridge.isConnected();
-    m_menu.addAction(headerText())->setEnabled(false);
+    m_menu.addAction(asMenuText(headerText()))->setEnabled(false);
     m_menu.addSeparator();
     m_menu.addAction(tr("창 열기"), this, [this] { m_services.openMainWindow(); });
     addPhoneActions(bridgeUp);
@@ -92,7 +98,7 @@ void MenuBarMenu::rebuildHistoryMenu()
     m_historyMenu.clear();
     const auto entries = m_services.history.entries().mid(0, historyItems);
     for (const auto &entry : entries) {
-        m_historyMenu.addAction(ClipboardHistoryTitle::forMenu(entry.text), this, [this, entry] {
+        m_historyMenu.addAction(asMenuText(ClipboardHistoryTitle::forMenu(entry.text)), this, [this, entry] {
             m_services.history.copy(entry);
             m_services.bridge.sendClipboardText(entry.text);
         });

@@ -34,6 +34,7 @@ ApplicationWindow {
         anchors.margins: 12
         Label {
             id: heading
+            textFormat: Label.PlainText
             Layout.fillWidth: true
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading

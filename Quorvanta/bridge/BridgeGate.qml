@@ -85,7 +85,7 @@ Item {
             width: parent.width
             spacing: 4
 
-            Text {
+            PlainText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("컴패니언 앱과 연결하기")
                 font: Theme.headline15
@@ -94,7 +94,7 @@ Item {
                 Accessible.name: text
                 Accessible.ignored: !visible
             }
-            Text {
+            PlainText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, 420, parent.width)
                 text: qsTr("휴대폰의 Quorvanta 컴패니언 앱에 표시된 연결 코드를 입력해 주세요.")
@@ -141,7 +141,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.ignored: true
                 }
-                Text {
+                PlainText {
                     width: gate.installing ? Math.min(implicitWidth, 280) : implicitWidth
                     text: installButton.text
                     font: installButton.font
@@ -196,7 +196,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.ignored: true
             }
-            Text {
+            PlainText {
                 width: Math.min(implicitWidth, 420)
                 text: Bridge.failureMessage
                 font: Theme.footnote11

@@ -128,6 +128,7 @@ QCoro::Task<> BridgeManager::openSocket(QString serial)
         connectFailed(serial, BridgeError::adb(port.error().description()));
         co_return;
     }
+    keepTokenForAttempt();
     const QUrl url = socketUrl(*port, normalizedToken());
     if (!url.isValid()) {
         connectFailed(serial, BridgeError::disconnected());

@@ -268,8 +268,10 @@ private:
     // Companion app and code.
     void loadToken();
     void finishTokenLoad(const TokenLoad &loaded);
-    void storeTokenInKeyring();
     void adoptToken(const QString &token);
+    void adoptKnownToken(const QString &token);
+    void keepTokenForAttempt();
+    void storeTokenInKeyring();
     QCoro::Task<std::optional<QString>> readPairingToken(QString serial);
     QCoro::Task<std::optional<QString>> readTokenViaRunAs(QString serial);
 
@@ -318,6 +320,8 @@ private:
     bool m_keyringAnswered = false;
     std::optional<QString> m_keyringCode;
     bool m_keyringStoreAsked = false;
+    // Whether the code was stored before or an attempt has sent it.
+    bool m_tokenInUse = false;
     QList<BridgeNotification> m_notifications;
     QList<SmsConversation> m_conversations;
     QList<CallLogEntry> m_recentCalls;

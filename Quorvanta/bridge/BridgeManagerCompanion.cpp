@@ -28,6 +28,14 @@ QString preferencesPath()
     return QStringLiteral("/data/data/") + companionPackage + QStringLiteral("/shared_prefs/quorvanta.xml");
 }
 
+// A code that is stored or sent must never reach a log line or a diagnostics report, in
+// either the form it was typed in or the one it is sent in.
+void keepOutOfLogs(const QString &code)
+{
+    LogRedaction::addSecret(code);
+    LogRedaction::addSecret(ConnectionCode::normalized(code));
+}
+
 } // namespace
 
 // An older version kept the code in the settings file: it leaves the file and moves into the
@@ -38,7 +46,7 @@ void BridgeManager::loadToken()
     if (legacy)
         m_defaults.remove(legacyTokenKey);
     if (legacy && legacy->isString())
-        adoptToken(legacy->toString());
+        adoptKnownToken(legacy->toString());
     m_tokenLoading = true;
     [](QPointer<BridgeManager> self) -> QCoro::Task<> {
         QElapsedTimer waited;
@@ -53,32 +61,49 @@ void BridgeManager::loadToken()
     }(QPointer<BridgeManager>(this));
 }
 
-// A code read or typed meanwhile wins over the stored one, and is stored instead.
+// A code read or tried meanwhile wins over the stored one, and is stored instead.
 void BridgeManager::finishTokenLoad(const TokenLoad &loaded)
 {
     m_tokenLoading = false;
     m_keyringAnswered = loaded.answered;
     m_keyringCode = loaded.code;
+    if (loaded.code)
+        keepOutOfLogs(*loaded.code);
     if (m_token.isEmpty() && loaded.code)
-        adoptToken(*loaded.code);
+        adoptKnownToken(*loaded.code);
     else
         storeTokenInKeyring();
     emit tokenLoadFinished();
 }
 
+// Typed in the gate (every edit) or read from the phone. Nothing is stored or masked in the log
+// before an attempt uses it, so the letters of a half-typed code stay readable in log lines.
 void BridgeManager::setToken(const QString &token)
 {
     if (token == m_token)
         return;
     adoptToken(token);
+}
+
+// A code that was stored before, or that an attempt sends, is kept out of the logs and stored.
+void BridgeManager::adoptKnownToken(const QString &token)
+{
+    adoptToken(token);
+    keepTokenForAttempt();
+}
+
+void BridgeManager::keepTokenForAttempt()
+{
+    keepOutOfLogs(m_token);
+    m_tokenInUse = true;
     storeTokenInKeyring();
 }
 
-// Once per start at most, and only into a keyring that answered the load: a locked one would
-// ask the user to unlock it again.
+// Once per start at most, only a code in use, and only into a keyring that answered the load:
+// a locked one would ask the user to unlock it again.
 void BridgeManager::storeTokenInKeyring()
 {
-    if (!m_keyringAnswered || m_keyringStoreAsked || m_token.isEmpty() || m_keyringCode == m_token)
+    if (!m_keyringAnswered || m_keyringStoreAsked || !m_tokenInUse || m_token.isEmpty() || m_keyringCode == m_token)
         return;
     m_keyringStoreAsked = true;
     m_keyringCode = m_token;
@@ -89,8 +114,7 @@ void BridgeManager::storeTokenInKeyring()
 void BridgeManager::adoptToken(const QString &token)
 {
     m_token = token;
-    // The code must never reach a log line or a diagnostics report.
-    LogRedaction::addSecret(token);
+    m_tokenInUse = false;
     emit tokenChanged();
     m_connectFailures = 0;
     m_forceTokenReread = false;

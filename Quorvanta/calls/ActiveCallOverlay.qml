@@ -53,14 +53,14 @@ Rectangle {
             size: 96
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             objectName: "callerName"
             anchors.horizontalCenter: parent.horizontalCenter
             text: overlay.displayName
             font: Theme.title22
             color: Theme.textPrimary
         }
-        Text {
+        PlainText {
             id: stateLine
             objectName: "callStateText"
             anchors.horizontalCenter: parent.horizontalCenter

@@ -34,7 +34,7 @@ Button {
                 color: control.selected ? Theme.surface : Theme.textPrimary
             }
         }
-        Text {
+        PlainText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: control.text
             font: Theme.caption11

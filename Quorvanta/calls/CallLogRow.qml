@@ -42,7 +42,7 @@ Item {
     Column {
         anchors { left: avatar.right; leftMargin: 12; right: callButton.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
         spacing: 2
-        Text {
+        PlainText {
             objectName: "callTitle"
             width: parent.width
             text: row.title
@@ -59,14 +59,14 @@ Item {
                 pointSize: 11
                 color: wordText.color
             }
-            Text {
+            PlainText {
                 id: wordText
                 objectName: "callDetail"
                 text: CallPresentation.typeWord(row.type)
                 font: Theme.caption11
                 color: row.type === 3 ? Theme.danger : Theme.textTertiary
             }
-            Text {
+            PlainText {
                 id: dateText
                 text: "· " + TextHelpers.listDateLabel(new Date(row.date))
                       + (row.suspicious ? " · " + TextHelpers.formatPhoneNumber(row.number) : "")

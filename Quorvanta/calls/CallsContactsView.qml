@@ -29,7 +29,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 44
 
-        Text {
+        PlainText {
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
             text: qsTr("전화·연락처")
             font: Theme.headline15
@@ -63,7 +63,7 @@ Item {
                     Accessible.role: Accessible.PageTab
                     Accessible.name: text
                     Accessible.onPressAction: segment.clicked()
-                    contentItem: Text {
+                    contentItem: PlainText {
                         text: segment.text
                         font: Theme.body13Medium
                         color: segment.checked ? Theme.textPrimary : Theme.textSecondary

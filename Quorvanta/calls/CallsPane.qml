@@ -57,7 +57,7 @@ Item {
             readonly property string body: Bridge.recentCalls.count > 0 ? "list"
                                            : calls.callLogAllowed ? "empty" : "permission"
 
-            Text {
+            PlainText {
                 id: header
                 x: 16
                 y: 12
@@ -118,6 +118,7 @@ Item {
         modal: true
         title: qsTr("스팸으로 의심되는 번호예요")
         Label {
+            textFormat: Label.PlainText
             text: qsTr("%1 번호로 전화를 걸까요?").arg(TextHelpers.formatPhoneNumber(page.pendingNumber))
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -35,7 +35,7 @@ Popup {
         Accessible.role: Accessible.Dialog
         Accessible.name: title.text
 
-        Text {
+        PlainText {
             id: title
             Layout.margins: 20
             text: sheet.editor && sheet.editor.isNew ? qsTr("새 연락처") : qsTr("연락처 편집")
@@ -58,7 +58,7 @@ Popup {
                     Row {
                         spacing: 6
                         SymbolIcon { symbol: "person"; pointSize: 12; color: Theme.textSecondary }
-                        Text { text: qsTr("이름"); font: Theme.caption12; color: Theme.textSecondary }
+                        PlainText { text: qsTr("이름"); font: Theme.caption12; color: Theme.textSecondary }
                     }
                     TextField {
                         objectName: "nameField"
@@ -90,7 +90,7 @@ Popup {
                     Row {
                         spacing: 6
                         SymbolIcon { symbol: "building.2"; pointSize: 12; color: Theme.textSecondary }
-                        Text { text: qsTr("회사"); font: Theme.caption12; color: Theme.textSecondary }
+                        PlainText { text: qsTr("회사"); font: Theme.caption12; color: Theme.textSecondary }
                     }
                     TextField {
                         objectName: "orgField"
@@ -106,7 +106,7 @@ Popup {
                     Row {
                         spacing: 6
                         SymbolIcon { symbol: "note.text"; pointSize: 12; color: Theme.textSecondary }
-                        Text { text: qsTr("메모"); font: Theme.caption12; color: Theme.textSecondary }
+                        PlainText { text: qsTr("메모"); font: Theme.caption12; color: Theme.textSecondary }
                     }
                     TextArea {
                         objectName: "noteField"
@@ -122,7 +122,7 @@ Popup {
             }
         }
 
-        Text {
+        PlainText {
             objectName: "editorFailure"
             Layout.fillWidth: true
             Layout.leftMargin: 20
@@ -199,6 +199,7 @@ Popup {
         modal: true
         title: qsTr("이 연락처를 삭제할까요?")
         Label {
+            textFormat: Label.PlainText
             text: qsTr("휴대폰에서도 이 연락처가 삭제돼요. 이 작업은 되돌릴 수 없어요.")
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -18,7 +18,7 @@ Column {
 
     spacing: 6
 
-    Text {
+    PlainText {
         text: section.title
         font: Theme.caption12
         color: Theme.textSecondary

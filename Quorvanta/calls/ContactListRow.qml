@@ -39,14 +39,14 @@ Item {
     Column {
         anchors { left: avatar.right; leftMargin: 12; right: pencil.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
         spacing: 2
-        Text {
+        PlainText {
             width: parent.width
             text: row.title
             font: Theme.body13Medium
             color: Theme.textPrimary
             elide: Text.ElideRight
         }
-        Text {
+        PlainText {
             width: parent.width
             visible: row.number !== ""
             text: row.number

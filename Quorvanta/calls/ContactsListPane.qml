@@ -69,7 +69,7 @@ Item {
                 help: text
                 onClicked: searchField.clear()
             }
-            Text {
+            PlainText {
                 id: countText
                 objectName: "contactCount"
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }

@@ -84,7 +84,7 @@ Item {
             id: failureRow
             anchors.centerIn: parent
             spacing: 8
-            Text {
+            PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: contacts.openFailure
                 font: Theme.body13

@@ -19,13 +19,13 @@ Button {
 
     contentItem: Column {
         anchors.centerIn: parent
-        Text {
+        PlainText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: key.digit
             font: Theme.title22
             color: Theme.textPrimary
         }
-        Text {
+        PlainText {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: key.letters !== ""
             text: key.letters

@@ -34,7 +34,7 @@ Rectangle {
             objectName: "dialpadHeader"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 4
-            Text {
+            PlainText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: pad.phoneName !== "" ? pad.phoneName : qsTr("연결된 폰")
                 font: Theme.headline15
@@ -44,7 +44,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 4
                 SymbolIcon { symbol: "arrow.up.forward"; pointSize: 11; color: Theme.textTertiary }
-                Text {
+                PlainText {
                     text: qsTr("내 휴대폰으로 전화를 걸어요")
                     font: Theme.caption11
                     color: Theme.textTertiary
@@ -52,7 +52,7 @@ Rectangle {
             }
         }
 
-        Text {
+        PlainText {
             id: numberLine
             objectName: "dialNumber"
             width: 260
@@ -139,6 +139,7 @@ Rectangle {
         modal: true
         title: qsTr("이 번호로 전화를 걸까요?")
         Label {
+            textFormat: Label.PlainText
             text: TextHelpers.formatPhoneNumber(dialModel.number)
             Accessible.role: Accessible.StaticText
             Accessible.name: text

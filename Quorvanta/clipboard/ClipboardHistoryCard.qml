@@ -27,7 +27,7 @@ CardBackground {
         RowLayout {
             Layout.fillWidth: true
 
-            Text {
+            PlainText {
                 text: qsTr("클립보드 기록")
                 font: Theme.cardTitle15
                 color: Theme.textPrimary
@@ -48,7 +48,7 @@ CardBackground {
                 Accessible.name: text
                 Accessible.onPressAction: clearButton.clicked()
                 onClicked: ClipboardHistory.clear()
-                contentItem: Text {
+                contentItem: PlainText {
                     text: clearButton.text
                     font: clearButton.font
                     color: Theme.textTertiary
@@ -99,7 +99,7 @@ CardBackground {
                             color: Theme.brandAccent
                             Accessible.ignored: true
                         }
-                        Text {
+                        PlainText {
                             Layout.fillWidth: true
                             text: row.title
                             font: Theme.body13Medium

@@ -73,12 +73,11 @@ Item {
                 Accessible.ignored: true
             }
         }
-        Text {
+        PlainText {
             objectName: "label"
             anchors.verticalCenter: parent.verticalCenter
             width: content.width - 24 - 12 - trailing.width - 12
             text: row.label
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
             font: Theme.body13
@@ -90,7 +89,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 12
 
-            Text {
+            PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: row.date !== ""
                 text: row.date
@@ -98,7 +97,7 @@ Item {
                 color: Theme.textQuaternary
                 Accessible.ignored: true
             }
-            Text {
+            PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: row.isFile
                 width: 72

@@ -61,7 +61,7 @@ Item {
                     Accessible.ignored: !visible
                     Accessible.onPressAction: clicked()
                     onClicked: breadcrumb.tapped(crumb.path)
-                    contentItem: Text {
+                    contentItem: PlainText {
                         text: crumb.label
                         font: Theme.font(13, crumb.last ? Font.DemiBold : Font.Normal)
                         color: crumb.last ? Theme.textPrimary : Theme.textSecondary

@@ -41,7 +41,7 @@ Item {
             color: Theme.brandAccent
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("이 폴더로 업로드")
             font: Theme.headline15

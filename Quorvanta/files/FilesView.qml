@@ -37,7 +37,7 @@ Item {
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("파일")
 
-        Text {
+        PlainText {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("파일")
             font: Theme.headline17
@@ -182,7 +182,7 @@ Item {
                         color: Theme.textTertiary
                         Accessible.ignored: true
                     }
-                    Text {
+                    PlainText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("시스템 폴더 %1개 보기").arg(store.hiddenCount)
                         font: Theme.footnote11
@@ -240,7 +240,7 @@ Item {
                     color: "white"
                     Accessible.ignored: true
                 }
-                Text {
+                PlainText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: store.toast
                     font: Theme.body13Medium

@@ -27,7 +27,7 @@ Rectangle {
             color: "white"
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             objectName: "toastText"
             anchors.verticalCenter: parent.verticalCenter
             text: toast.message

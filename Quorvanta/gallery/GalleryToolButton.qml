@@ -29,7 +29,7 @@ ToolButton {
             color: Theme.textPrimary
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             font: button.font

@@ -64,7 +64,7 @@ Item {
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("갤러리")
 
-        Text {
+        PlainText {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("갤러리")
             font: Theme.headline17
@@ -151,7 +151,7 @@ Item {
             message: qsTr("휴대폰에서 사진을 찾지 못했어요.")
         }
 
-        Text {
+        PlainText {
             id: countLine
             objectName: "photoCount"
             visible: grid.visible
@@ -194,7 +194,7 @@ Item {
                 width: grid.width
                 spacing: 0
 
-                Text {
+                PlainText {
                     objectName: "sectionHeader"
                     visible: row.startsSection
                     width: parent.width
@@ -240,7 +240,7 @@ Item {
             color: Theme.ultraThinPanel
             Accessible.ignored: true
 
-            Text {
+            PlainText {
                 id: pinnedLabel
                 leftPadding: 16
                 topPadding: 8

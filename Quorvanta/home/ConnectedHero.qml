@@ -65,7 +65,7 @@ Item {
         Column {
             width: parent.width
             spacing: 4
-            Text {
+            PlainText {
                 objectName: "heroTitle"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -85,7 +85,7 @@ Item {
                     color: Theme.success
                     Accessible.ignored: true
                 }
-                Text {
+                PlainText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Mac과 연결됐어요")
                     font: Theme.body13Medium

@@ -28,7 +28,7 @@ CardBackground {
 
         RowLayout {
             width: parent.width
-            Text {
+            PlainText {
                 Layout.fillWidth: true
                 text: Localizable.text(card.title)
                 font: Theme.cardTitle15
@@ -48,7 +48,7 @@ CardBackground {
                 onClicked: card.actionTriggered()
                 contentItem: Row {
                     spacing: 2
-                    Text {
+                    PlainText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: link.text
                         font: Theme.footnote11

@@ -54,7 +54,7 @@ Item {
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("내 휴대폰")
 
-        Text {
+        PlainText {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("내 휴대폰")
             font: Theme.headline17
@@ -87,7 +87,7 @@ Item {
                     color: Theme.textPrimary
                     Accessible.ignored: true
                 }
-                Text {
+                PlainText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: addButton.text
                     font: addButton.font

@@ -40,7 +40,7 @@ CardBackground {
             Layout.fillWidth: true
             Layout.rightMargin: 12
             spacing: 4
-            Text {
+            PlainText {
                 objectName: "rowTitle"
                 width: parent.width
                 text: row.title
@@ -57,7 +57,7 @@ CardBackground {
                     color: Theme.textSecondary
                     Accessible.ignored: true
                 }
-                Text {
+                PlainText {
                     objectName: "rowConnection"
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.connectionText

@@ -32,7 +32,7 @@ Rectangle {
             color: badge.tint
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             objectName: "badgeText"
             anchors.verticalCenter: parent.verticalCenter
             text: badge.text

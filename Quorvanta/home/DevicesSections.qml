@@ -60,7 +60,7 @@ Flickable {
             width: parent.width
             spacing: 8
             visible: !!scroll.pageModel && scroll.pageModel.otherDeviceCount > 0
-            Text {
+            PlainText {
                 width: parent.width
                 text: qsTr("다른 기기")
                 font: Theme.cardTitle15

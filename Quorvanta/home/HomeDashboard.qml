@@ -136,7 +136,7 @@ Column {
                         anchors { left: appIcon.right; leftMargin: 8; right: time.left; rightMargin: 8
                                   verticalCenter: parent.verticalCenter }
                         spacing: 1
-                        Text {
+                        PlainText {
                             width: parent.width
                             text: row.appName
                             font: Theme.footnote11
@@ -144,7 +144,7 @@ Column {
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
-                        Text {
+                        PlainText {
                             objectName: "notificationHeadline"
                             width: parent.width
                             text: row.headline
@@ -154,7 +154,7 @@ Column {
                             maximumLineCount: 1
                         }
                     }
-                    Text {
+                    PlainText {
                         id: time
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         text: TextHelpers.listDateLabel(new Date(row.postTime))

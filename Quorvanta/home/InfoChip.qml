@@ -30,7 +30,7 @@ Rectangle {
             color: chip.tint
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             id: label
             objectName: "chipText"
             anchors.verticalCenter: parent.verticalCenter

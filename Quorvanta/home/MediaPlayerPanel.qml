@@ -66,12 +66,11 @@ Item {
             width: parent.width
             spacing: 4
 
-            Text {
+            PlainText {
                 objectName: "trackTitle"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: panel.title !== "" ? panel.title : qsTr("재생 중")
-                textFormat: Text.PlainText
                 font: Theme.headline17
                 color: Theme.textPrimary
                 wrapMode: Text.Wrap
@@ -81,13 +80,12 @@ Item {
                 Accessible.name: text
                 Accessible.ignored: !visible
             }
-            Text {
+            PlainText {
                 objectName: "trackArtist"
                 width: parent.width
                 visible: panel.artist !== ""
                 horizontalAlignment: Text.AlignHCenter
                 text: panel.artist
-                textFormat: Text.PlainText
                 font: Theme.headline15
                 color: Theme.textSecondary
                 maximumLineCount: 1
@@ -116,9 +114,8 @@ Item {
                     color: Theme.textTertiary
                     Accessible.ignored: true
                 }
-                Text {
+                PlainText {
                     text: panel.app
-                    textFormat: Text.PlainText
                     font: Theme.footnote11
                     color: Theme.textTertiary
                     Accessible.role: Accessible.StaticText

@@ -23,7 +23,7 @@ Rectangle {
         active: view.visible
     }
 
-    Text {
+    PlainText {
         id: heading
         x: 16
         y: 12

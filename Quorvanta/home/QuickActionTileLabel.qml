@@ -42,7 +42,7 @@ Rectangle {
                 Accessible.ignored: true
             }
         }
-        Text {
+        PlainText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: face.title

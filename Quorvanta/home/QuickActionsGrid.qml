@@ -39,7 +39,7 @@ CardBackground {
         anchors.margins: 12
         spacing: 8
 
-        Text {
+        PlainText {
             text: qsTr("빠른 작업")
             font: Theme.cardTitle15
             color: Theme.textPrimary
@@ -164,7 +164,7 @@ CardBackground {
                                         color: row.current ? Theme.brandAccent : Theme.textQuaternary
                                         Accessible.ignored: true
                                     }
-                                    Text {
+                                    PlainText {
                                         Layout.fillWidth: true
                                         text: row.title
                                         font: Theme.body13Medium

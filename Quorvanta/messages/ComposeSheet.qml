@@ -38,7 +38,7 @@ Popup {
             id: header
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 52
-            Text {
+            PlainText {
                 anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                 text: qsTr("새 메시지")
                 font: Theme.headline15
@@ -97,7 +97,7 @@ Popup {
                         height: 18
                         SymbolIcon { anchors.centerIn: parent; symbol: "phone.fill"; pointSize: 13; color: Theme.brandAccent }
                     }
-                    Text {
+                    PlainText {
                         text: typedRow.text
                         font: Theme.body13Medium
                         color: Theme.textPrimary
@@ -148,7 +148,7 @@ Popup {
                         visible: compose.picked.count === 0 && compose.typedNumber === ""
                         spacing: 6
                         SymbolIcon { anchors.verticalCenter: parent.verticalCenter; symbol: "person.crop.circle.badge.plus"; pointSize: 18; color: Theme.textTertiary }
-                        Text {
+                        PlainText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("왼쪽에서 받는 사람을 선택하세요")
                             font: Theme.body13Medium
@@ -173,10 +173,9 @@ Popup {
                                 id: chipRow
                                 anchors.centerIn: parent
                                 spacing: 4
-                                Text {
+                                PlainText {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: chip.name
-                                    textFormat: Text.PlainText
                                     font: Theme.footnote11
                                     color: Theme.textPrimary
                                     Accessible.role: Accessible.StaticText
@@ -209,7 +208,7 @@ Popup {
                         height: pendingText.implicitHeight + 8
                         radius: height / 2
                         color: Qt.alpha(Theme.brandAccent, 0.14)
-                        Text {
+                        PlainText {
                             id: pendingText
                             anchors.centerIn: parent
                             text: TextHelpers.formatPhoneNumber(compose.typedNumber)
@@ -239,7 +238,7 @@ Popup {
                     background: null
                     Accessible.role: Accessible.EditableText
                     Accessible.name: qsTr("메시지를 입력하세요")
-                    Text {
+                    PlainText {
                         x: 17
                         y: 12
                         visible: editor.text === ""
@@ -256,7 +255,7 @@ Popup {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
                 spacing: 8
 
-                Text {
+                PlainText {
                     objectName: "groupNote"
                     width: parent.width
                     visible: compose.recipients.length >= 2
@@ -272,7 +271,7 @@ Popup {
                     visible: compose.hasPhoto && compose.photoIsImage
                     spacing: 4
                     SymbolIcon { anchors.verticalCenter: parent.verticalCenter; symbol: "photo"; pointSize: 12; color: Theme.brandAccent }
-                    Text {
+                    PlainText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("사진 1장 첨부됨")
                         font: Theme.footnote11
@@ -323,7 +322,7 @@ Popup {
                         enabled: !compose.hasPhoto
                         onClicked: compose.scheduling = !compose.scheduling
                     }
-                    Text {
+                    PlainText {
                         objectName: "photoScheduleNote"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: compose.hasPhoto

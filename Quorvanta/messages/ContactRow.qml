@@ -37,17 +37,15 @@ Item {
     Column {
         anchors { left: avatar.right; leftMargin: 8; right: check.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
         spacing: 1
-        Text {
+        PlainText {
             width: parent.width
             text: row.name
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.body13Medium
             color: Theme.textPrimary
         }
-        Text {
+        PlainText {
             text: TextHelpers.formatPhoneNumber(row.number)
-            textFormat: Text.PlainText
             font: Theme.micro10
             color: Theme.textTertiary
         }

@@ -60,18 +60,17 @@ Item {
             Item {
                 width: parent.width
                 height: nameText.implicitHeight
-                Text {
+                PlainText {
                     id: nameText
                     objectName: "rowName"
                     anchors { left: parent.left; right: dateText.left; rightMargin: 4 }
                     text: row.displayName
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font: Theme.font(13, row.unread >= 1 ? Font.DemiBold : Font.Normal)
                     color: row.badgeLabel !== "" ? row.badgeTint : Theme.textPrimary
                 }
-                Text {
+                PlainText {
                     id: dateText
                     objectName: "rowDate"
                     anchors.right: parent.right
@@ -83,12 +82,11 @@ Item {
             Item {
                 width: parent.width
                 height: snippetText.implicitHeight
-                Text {
+                PlainText {
                     id: snippetText
                     objectName: "rowSnippet"
                     anchors { left: parent.left; right: unreadBadge.visible ? unreadBadge.left : parent.right; rightMargin: 4 }
                     text: row.snippet
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font: Theme.font(11, row.unread >= 1 ? Font.Medium : Font.Normal)
@@ -103,7 +101,7 @@ Item {
                     height: countText.implicitHeight + 2
                     radius: height / 2
                     color: Theme.brandAccent
-                    Text {
+                    PlainText {
                         id: countText
                         anchors.centerIn: parent
                         text: String(row.unread)

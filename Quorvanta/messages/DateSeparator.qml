@@ -15,7 +15,7 @@ Item {
         height: 1
         color: Theme.hairline
     }
-    Text {
+    PlainText {
         id: labelText
         anchors.centerIn: parent
         text: separator.label

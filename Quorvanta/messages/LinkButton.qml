@@ -25,7 +25,7 @@ ToolButton {
             pointSize: 13
             color: Theme.brandAccent
         }
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             font: button.symbol !== "" ? Theme.body13Medium : Theme.footnote11

@@ -65,7 +65,7 @@ Item {
                 }
             }
         }
-        Text {
+        PlainText {
             id: time
             anchors.right: bubble.outgoing ? parent.right : undefined
             leftPadding: 4

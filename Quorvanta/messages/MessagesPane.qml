@@ -213,7 +213,7 @@ Item {
                     anchors.centerIn: parent
                     spacing: 6
                     SymbolIcon { anchors.verticalCenter: parent.verticalCenter; symbol: "info.circle"; pointSize: 13; color: Theme.textSecondary }
-                    Text {
+                    PlainText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("재난문자에는 답장할 수 없어요.")
                         font: Theme.body13

@@ -40,7 +40,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 44
 
-        Text {
+        PlainText {
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
             text: qsTr("메시지")
             font: Theme.headline15

@@ -48,7 +48,7 @@ Item {
                 pointSize: 11
                 color: Theme.textTertiary
             }
-            Text {
+            PlainText {
                 text: qsTr("사진을 불러오지 못했어요")
                 font: Theme.footnote11
                 color: Theme.textTertiary

@@ -31,7 +31,7 @@ Popup {
         Item {
             width: sheet.width
             height: 52
-            Text {
+            PlainText {
                 anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                 text: qsTr("빠른 답장 관리")
                 font: Theme.headline15
@@ -70,11 +70,10 @@ Popup {
                 width: list.width
                 height: entryText.implicitHeight + 16
                 Keys.onDeletePressed: QuickReplyStore.remove([entry.index])
-                Text {
+                PlainText {
                     id: entryText
                     anchors { left: parent.left; leftMargin: 16; right: remove.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     text: entry.modelData
-                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.body13
                     color: Theme.textPrimary

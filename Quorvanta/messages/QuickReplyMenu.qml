@@ -39,7 +39,7 @@ ToolButton {
 
         Repeater {
             model: QuickReplyStore.templates
-            delegate: MenuItem {
+            delegate: PlainMenuItem {
                 required property string modelData
                 text: modelData
                 onTriggered: button.picked(modelData)

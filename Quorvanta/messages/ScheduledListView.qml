@@ -25,7 +25,7 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Layout.margins: 16
-            Text {
+            PlainText {
                 objectName: "title"
                 text: qsTr("예약된 메시지")
                 font: Theme.headline15
@@ -58,7 +58,7 @@ Rectangle {
             color: Theme.hairline
         }
 
-        Text {
+        PlainText {
             objectName: "loadProblem"
             Layout.fillWidth: true
             Layout.margins: 12

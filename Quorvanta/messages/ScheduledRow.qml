@@ -45,7 +45,7 @@ CardBackground {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                Text {
+                PlainText {
                     objectName: "name"
                     Layout.fillWidth: true
                     text: row.name
@@ -59,14 +59,14 @@ CardBackground {
                     pointSize: 11
                     color: Theme.brandAccent
                 }
-                Text {
+                PlainText {
                     objectName: "when"
                     text: row.whenText
                     font: Theme.footnote11
                     color: Theme.brandAccent
                 }
             }
-            Text {
+            PlainText {
                 objectName: "body"
                 Layout.fillWidth: true
                 text: row.text
@@ -80,7 +80,7 @@ CardBackground {
                 Layout.fillWidth: true
                 visible: row.failed
                 spacing: 6
-                Text {
+                PlainText {
                     objectName: "failure"
                     Layout.fillWidth: true
                     text: row.failure

@@ -35,22 +35,20 @@ Rectangle {
         id: lines
         anchors { left: avatar.right; leftMargin: 12; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
         spacing: 1
-        Text {
+        PlainText {
             objectName: "threadTitle"
             width: parent.width
             text: header.conversation.displayName ?? ""
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.headline17
             color: header.tint
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Text {
+        PlainText {
             objectName: "threadNumber"
             visible: header.conversation.hasName === true || header.alert
             text: header.conversation.formattedNumber ?? ""
-            textFormat: Text.PlainText
             font: Theme.footnote11
             color: Theme.textTertiary
             Accessible.role: Accessible.StaticText

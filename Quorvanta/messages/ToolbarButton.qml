@@ -30,7 +30,7 @@ ToolButton {
             pointSize: 14
             color: Theme.textSecondary
         }
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             font: Theme.body13

@@ -31,7 +31,7 @@ Rectangle {
             pointSize: 13
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             text: qsTr("휴대폰 방해 금지")
             font: Theme.body13Medium
             color: Theme.textSecondary
@@ -59,7 +59,7 @@ Rectangle {
             Accessible.onPressAction: picker.popup.open()
             Accessible.ignored: !visible
         }
-        Text {
+        PlainText {
             objectName: "dndNoAccess"
             visible: bar.dnd.access !== true
             text: qsTr("권한 필요")

@@ -31,14 +31,14 @@ Popup {
     ColumnLayout {
         anchors.fill: parent
         spacing: 8
-        Text {
+        PlainText {
             text: qsTr("음소거 키워드")
             font: Theme.headline15
             color: Theme.textPrimary
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Text {
+        PlainText {
             text: qsTr("이 단어가 들어간 휴대폰 알림은 Mac에 표시되지 않아요.")
             font: Theme.caption11
             color: Theme.textSecondary
@@ -54,7 +54,7 @@ Popup {
                 required property string modelData
                 Layout.fillWidth: true
                 spacing: 6
-                Text {
+                PlainText {
                     text: keywordRow.modelData
                     font: Theme.body13Medium
                     color: Theme.textPrimary
@@ -73,7 +73,7 @@ Popup {
                 }
             }
         }
-        Text {
+        PlainText {
             objectName: "noKeywords"
             visible: !popup.controller || popup.controller.muteKeywords.length === 0
             text: qsTr("아직 없어요")

@@ -48,7 +48,7 @@ CardBackground {
                 base64: card.iconBase64
                 name: card.appName
             }
-            Text {
+            PlainText {
                 objectName: "cardAppName"
                 text: card.appName
                 font: Theme.headline15
@@ -65,7 +65,7 @@ CardBackground {
                 color: Theme.subtleFill
                 implicitWidth: badgeText.implicitWidth + 12
                 implicitHeight: badgeText.implicitHeight + 4
-                Text {
+                PlainText {
                     id: badgeText
                     anchors.centerIn: parent
                     text: card.items.length
@@ -86,7 +86,7 @@ CardBackground {
                 help: qsTr("이 앱 알림 모두 지우기")
                 onClicked: card.controller.dismissApp(card.packageName)
             }
-            Text {
+            PlainText {
                 visible: !card.clearable && card.items.length > 0
                 text: card.items.length > 0 && card.items[0].postTime > 0
                       ? TextHelpers.listDateLabel(new Date(card.items[0].postTime)) : ""
@@ -135,7 +135,7 @@ CardBackground {
             Accessible.name: text
             Accessible.onPressAction: moreButton.clicked()
             Accessible.ignored: !visible
-            contentItem: Text {
+            contentItem: PlainText {
                 text: moreButton.text
                 font: moreButton.font
                 color: Theme.brandAccent

@@ -106,7 +106,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            Text {
+            PlainText {
                 objectName: "rowTitle"
                 text: row.titleText
                 font: Theme.body13Medium
@@ -120,7 +120,7 @@ Item {
             Item {
                 implicitWidth: Math.max(timeText.implicitWidth, dismissButton.implicitWidth)
                 implicitHeight: Math.max(timeText.implicitHeight, dismissButton.implicitHeight)
-                Text {
+                PlainText {
                     id: timeText
                     anchors.right: parent.right
                     visible: !(row.item.clearable && row.hovering)
@@ -143,7 +143,7 @@ Item {
                 }
             }
         }
-        Text {
+        PlainText {
             objectName: "rowSecondary"
             visible: row.secondaryText !== ""
             text: row.secondaryText
@@ -178,7 +178,7 @@ Item {
                     pointSize: 11
                     color: Theme.brandAccent
                 }
-                Text {
+                PlainText {
                     text: replyButton.text
                     font: replyButton.font
                     color: Theme.brandAccent
@@ -193,7 +193,7 @@ Item {
             Layout.fillWidth: true
             onSend: row.sendReply()
         }
-        Text {
+        PlainText {
             objectName: "replyFailure"
             visible: row.replyFailed
             text: qsTr("답장을 보내지 못했어요. 다시 보내 주세요.")
@@ -221,7 +221,7 @@ Item {
             onTriggered: row.controller.snooze(row.item.key, 60)
         }
         MenuSeparator {}
-        MenuItem {
+        PlainMenuItem {
             objectName: "blockApp"
             text: qsTr("‘%1’ 알림 끄기").arg(row.item.appName)
             onTriggered: row.controller.block(row.item.package)

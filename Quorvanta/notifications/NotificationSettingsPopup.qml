@@ -34,7 +34,7 @@ Popup {
         signal toggled(bool on)
         Layout.fillWidth: true
         spacing: 8
-        Text {
+        PlainText {
             text: preference.text
             font: Theme.body13
             color: Theme.textPrimary
@@ -61,7 +61,7 @@ Popup {
     ColumnLayout {
         anchors.fill: parent
         spacing: 12
-        Text {
+        PlainText {
             text: qsTr("알림 설정")
             font: Theme.headline15
             color: Theme.textPrimary
@@ -100,7 +100,7 @@ Popup {
             visible: popup.chargeLimitOn
             Layout.fillWidth: true
             spacing: 8
-            Text {
+            PlainText {
                 objectName: "chargeLimitLabel"
                 text: qsTr("충전 알림 기준: %1%").arg(popup.chargeLimit)
                 font: Theme.body13
@@ -134,7 +134,7 @@ Popup {
                 NotificationPreferences.writeBool("otpAutofill", on)
             }
         }
-        Text {
+        PlainText {
             text: qsTr("문자로 온 인증번호를 지금 보고 있는 입력칸에 Ctrl+V로 바로 채워줘요.")
             font: Theme.micro10
             color: Theme.textTertiary

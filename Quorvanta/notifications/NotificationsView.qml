@@ -42,7 +42,7 @@ Rectangle {
             Layout.margins: 12
             Layout.leftMargin: 16
             spacing: 4
-            Text {
+            PlainText {
                 text: qsTr("알림")
                 font: Theme.title22
                 color: Theme.textPrimary
@@ -174,7 +174,7 @@ Rectangle {
         ColumnLayout {
             anchors.fill: parent
             spacing: 12
-            Text {
+            PlainText {
                 text: qsTr("휴대폰에 표시된 알림도 함께 사라져요. 이 작업은 되돌릴 수 없어요.")
                 font: Theme.body13
                 color: Theme.textPrimary

@@ -44,7 +44,7 @@ ColumnLayout {
         color: Qt.rgba(0, 0, 0, 0.55)
         Behavior on implicitWidth { NumberAnimation { duration: 350; easing.type: Easing.InOutQuad } }
 
-        Text {
+        PlainText {
             id: message
             objectName: "progressMessage"
             anchors.centerIn: parent

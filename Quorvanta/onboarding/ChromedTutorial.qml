@@ -41,7 +41,7 @@ Rectangle {
                     pointSize: 15
                     color: Theme.textPrimary
                 }
-                Text {
+                PlainText {
                     objectName: "chromeTitle"
                     text: chrome.title
                     font: Theme.cardTitle15

@@ -34,7 +34,7 @@ Item {
                 color: Theme.brandAccent
             }
         }
-        Text {
+        PlainText {
             Layout.alignment: Qt.AlignHCenter
             text: chip.feature.title
             font: Theme.caption12
@@ -44,7 +44,7 @@ Item {
         Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 28
-            Text {
+            PlainText {
                 width: parent.width
                 text: chip.feature.detail
                 font: Theme.micro10

@@ -34,7 +34,7 @@ AbstractButton {
             implicitHeight: 26
             radius: 13
             color: stepRow.current ? Theme.brandAccent : Theme.surfaceSecondary
-            Text {
+            PlainText {
                 anchors.centerIn: parent
                 text: stepRow.number
                 font: Theme.cardTitle15
@@ -45,12 +45,12 @@ AbstractButton {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             spacing: 2
-            Text {
+            PlainText {
                 text: stepRow.title
                 font: Theme.cardTitle15
                 color: stepRow.current ? Theme.textPrimary : Theme.textSecondary
             }
-            Text {
+            PlainText {
                 Layout.fillWidth: true
                 text: stepRow.detail
                 font: Theme.body13Medium

@@ -44,7 +44,7 @@ Item {
             }
             SymbolIcon { anchors.centerIn: parent; symbol: alert.icon; pointSize: 23; color: "white" }
         }
-        Text {
+        PlainText {
             objectName: "alertTitle"
             Layout.fillWidth: true
             Layout.leftMargin: 12
@@ -55,7 +55,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
-        Text {
+        PlainText {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -75,7 +75,7 @@ Item {
                 implicitHeight: 28
                 radius: 7
                 color: "#0A7CFF"
-                Text { anchors.centerIn: parent; text: alert.primary; font: Theme.font(12, Font.DemiBold); color: "white" }
+                PlainText { anchors.centerIn: parent; text: alert.primary; font: Theme.font(12, Font.DemiBold); color: "white" }
             }
             Rectangle {
                 id: secondaryFace
@@ -84,7 +84,7 @@ Item {
                 implicitHeight: 28
                 radius: 7
                 color: Theme.surfaceSecondary
-                Text { anchors.centerIn: parent; text: alert.secondary; font: Theme.font(12, Font.Medium); color: Theme.textPrimary }
+                PlainText { anchors.centerIn: parent; text: alert.secondary; font: Theme.font(12, Font.Medium); color: Theme.textPrimary }
                 MacCursor {
                     objectName: "alertCursor"
                     pressing: true

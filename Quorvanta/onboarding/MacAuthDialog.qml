@@ -38,14 +38,14 @@ Item {
             color: Theme.surfaceSecondary
             SymbolIcon { anchors.centerIn: parent; symbol: "lock.fill"; pointSize: 20; color: Theme.textSecondary }
         }
-        Text {
+        PlainText {
             objectName: "authTitle"
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("%1이(가) 변경하려고 합니다.").arg(dialog.appName)
             font: Theme.font(12, Font.DemiBold)
             color: Theme.textPrimary
         }
-        Text {
+        PlainText {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("허용하려면 암호를 입력하세요.")
             font: Theme.font(11, Font.Normal)
@@ -68,7 +68,7 @@ Item {
                     color: Theme.surface
                     border.width: 1
                     border.color: Theme.hairline
-                    Text {
+                    PlainText {
                         anchors.verticalCenter: parent.verticalCenter
                         x: 8
                         text: parent.modelData.text
@@ -82,7 +82,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             spacing: 6
             SymbolIcon { anchors.verticalCenter: parent.verticalCenter; symbol: "touchid"; pointSize: 13; color: "#E5484D" }
-            Text {
+            PlainText {
                 text: qsTr("또는 Touch ID 사용")
                 font: Theme.font(10, Font.Normal)
                 color: Theme.textTertiary
@@ -99,7 +99,7 @@ Item {
                 implicitHeight: 26
                 radius: 6
                 color: Theme.surfaceSecondary
-                Text { anchors.centerIn: parent; text: qsTr("취소"); font: Theme.font(12, Font.Normal); color: Theme.textPrimary }
+                PlainText { anchors.centerIn: parent; text: qsTr("취소"); font: Theme.font(12, Font.Normal); color: Theme.textPrimary }
             }
             Rectangle {
                 Layout.fillWidth: true
@@ -107,7 +107,7 @@ Item {
                 implicitHeight: 26
                 radius: 6
                 color: "#0A7CFF"
-                Text { anchors.centerIn: parent; text: qsTr("확인"); font: Theme.font(12, Font.Medium); color: "white" }
+                PlainText { anchors.centerIn: parent; text: qsTr("확인"); font: Theme.font(12, Font.Medium); color: "white" }
             }
         }
     }

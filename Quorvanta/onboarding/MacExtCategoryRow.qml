@@ -30,8 +30,8 @@ Item {
         }
         ColumnLayout {
             spacing: 0
-            Text { text: entry.title; font: Theme.font(12, Font.Normal); color: Theme.textPrimary }
-            Text { text: entry.subtitle; font: Theme.font(9.5, Font.Normal); color: Theme.textTertiary }
+            PlainText { text: entry.title; font: Theme.font(12, Font.Normal); color: Theme.textPrimary }
+            PlainText { text: entry.subtitle; font: Theme.font(9.5, Font.Normal); color: Theme.textTertiary }
         }
         Item { Layout.fillWidth: true }
         SymbolIcon {

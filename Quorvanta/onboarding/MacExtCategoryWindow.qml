@@ -11,7 +11,7 @@ MacWindow {
         width: 360
         spacing: 7
 
-        Text {
+        PlainText {
             Layout.leftMargin: 14
             Layout.rightMargin: 14
             text: qsTr("확장 프로그램")
@@ -36,7 +36,7 @@ MacWindow {
                         height: 19
                         radius: 5
                         color: modelData.selected ? "#0A7CFF" : "transparent"
-                        Text {
+                        PlainText {
                             anchors.centerIn: parent
                             text: parent.modelData.label
                             font: Theme.font(10.5, Font.Medium)

@@ -50,12 +50,12 @@ Item {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     spacing: 2
-                    Text {
+                    PlainText {
                         text: qsTr("카메라 확장 프로그램")
                         font: Theme.font(12, Font.DemiBold)
                         color: Theme.textPrimary
                     }
-                    Text {
+                    PlainText {
                         Layout.fillWidth: true
                         text: qsTr("외부 카메라를 연결하고 제어할 수 있어요. 백그라운드에서 실행돼요.")
                         font: Theme.font(9.5, Font.Normal)
@@ -90,8 +90,8 @@ Item {
                 }
                 ColumnLayout {
                     spacing: 1
-                    Text { text: "Quorvanta.app"; font: Theme.font(12, Font.Medium); color: Theme.textPrimary }
-                    Text { text: "Quorvanta Camera"; font: Theme.font(9.5, Font.Normal); color: Theme.textTertiary }
+                    PlainText { text: "Quorvanta.app"; font: Theme.font(12, Font.Medium); color: Theme.textPrimary }
+                    PlainText { text: "Quorvanta Camera"; font: Theme.font(9.5, Font.Normal); color: Theme.textTertiary }
                 }
                 Item { Layout.fillWidth: true }
                 MacToggle {
@@ -116,7 +116,7 @@ Item {
                 implicitHeight: 26
                 radius: 6
                 color: "#0A7CFF"
-                Text { anchors.centerIn: parent; text: qsTr("완료"); font: Theme.font(12, Font.DemiBold); color: "white" }
+                PlainText { anchors.centerIn: parent; text: qsTr("완료"); font: Theme.font(12, Font.DemiBold); color: "white" }
             }
         }
     }

@@ -27,7 +27,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         spacing: 0
-        Text {
+        PlainText {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.topMargin: 8
@@ -62,7 +62,7 @@ Item {
                         color: Theme.brandAccent
                         opacity: micRow.ticked ? 1 : 0
                     }
-                    Text {
+                    PlainText {
                         text: micRow.name
                         font: Theme.font(12, micRow.ticked ? Font.DemiBold : Font.Normal)
                         color: Theme.textPrimary

@@ -44,7 +44,7 @@ Item {
                 }
             }
             Item { Layout.fillWidth: true }
-            Text {
+            PlainText {
                 objectName: "windowTitle"
                 text: macWindow.title
                 font: Theme.footnote11

@@ -36,7 +36,7 @@ Item {
             pointSize: 16
             color: Theme.brandAccent
         }
-        Text { text: qsTr("폰을 다른 앱의 마이크로"); font: Theme.body13Medium; color: Theme.textPrimary }
+        PlainText { text: qsTr("폰을 다른 앱의 마이크로"); font: Theme.body13Medium; color: Theme.textPrimary }
         Item { Layout.fillWidth: true }
         MacToggle { id: micToggle; objectName: "micToggle"; on: toggleRow.on }
     }

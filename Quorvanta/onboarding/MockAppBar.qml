@@ -20,7 +20,7 @@ Item {
         anchors.bottomMargin: 8
         spacing: 8
         SymbolIcon { symbol: "chevron.left"; pointSize: 15; color: "white" }
-        Text {
+        PlainText {
             text: bar.title
             color: "white"
             font: Theme.font(15, Font.DemiBold)

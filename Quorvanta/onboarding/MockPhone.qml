@@ -47,7 +47,7 @@ Item {
             height: clock.implicitHeight + 12
             opacity: 0.85
 
-            Text {
+            PlainText {
                 id: clock
                 y: 2
                 text: qsTr("9:41")

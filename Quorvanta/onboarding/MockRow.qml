@@ -26,13 +26,13 @@ Rectangle {
 
         ColumnLayout {
             spacing: 2
-            Text {
+            PlainText {
                 objectName: "rowTitle"
                 text: mockRow.title
                 color: "white"
                 font: Theme.font(13, Font.Medium)
             }
-            Text {
+            PlainText {
                 objectName: "rowSubtitle"
                 visible: mockRow.subtitle.length > 0
                 text: mockRow.subtitle

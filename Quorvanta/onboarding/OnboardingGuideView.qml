@@ -63,14 +63,14 @@ Rectangle {
             Layout.margins: 16
             ColumnLayout {
                 spacing: 2
-                Text {
+                PlainText {
                     text: qsTr("개발자 옵션 켜는 법")
                     font: Theme.headline15
                     color: Theme.textPrimary
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Text {
+                PlainText {
                     text: qsTr("USB 없이 무선 연결을 쓰려면 한 번만 설정하면 됩니다.")
                     font: Theme.footnote11
                     color: Theme.textSecondary
@@ -184,7 +184,7 @@ Rectangle {
                     visible: !guide.reduceMotion
                     spacing: 4
                     SymbolIcon { symbol: "play.circle"; pointSize: 11; color: Theme.textTertiary }
-                    Text {
+                    PlainText {
                         text: qsTr("자동 재생 중")
                         font: Theme.footnote11
                         color: Theme.textTertiary
@@ -204,7 +204,7 @@ Rectangle {
                             pointSize: 13
                             color: Theme.onAccent
                         }
-                        Text { text: connectNow.text; font: connectNow.font; color: Theme.onAccent }
+                        PlainText { text: connectNow.text; font: connectNow.font; color: Theme.onAccent }
                     }
                 }
             }

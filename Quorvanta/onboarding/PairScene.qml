@@ -58,7 +58,7 @@ ColumnLayout {
             }
         }
     }
-    Text {
+    PlainText {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 8
         text: qsTr("Quorvanta의 QR을 스캔하세요")

@@ -38,13 +38,13 @@ AbstractButton {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 3
-            Text {
+            PlainText {
                 objectName: "cardTitle"
                 text: card.tutorial.title
                 font: Theme.cardTitle15
                 color: Theme.textPrimary
             }
-            Text {
+            PlainText {
                 Layout.fillWidth: true
                 text: card.tutorial.subtitle
                 font: Theme.footnote11

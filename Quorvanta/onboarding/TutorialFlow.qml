@@ -68,7 +68,7 @@ Item {
 
         Item { Layout.fillHeight: true; Layout.minimumHeight: 4 }
 
-        Text {
+        PlainText {
             id: captionText
             objectName: "caption"
             Layout.fillWidth: true
@@ -178,7 +178,7 @@ Item {
             contentItem: RowLayout {
                 spacing: 6
                 Item { Layout.fillWidth: true }
-                Text { text: ctaButton.text; font: ctaButton.font; color: Theme.onAccent }
+                PlainText { text: ctaButton.text; font: ctaButton.font; color: Theme.onAccent }
                 SymbolIcon { symbol: "arrow.up.forward.app"; pointSize: 14; color: Theme.onAccent }
                 Item { Layout.fillWidth: true }
             }
@@ -188,7 +188,7 @@ Item {
             }
         }
 
-        Text {
+        PlainText {
             objectName: "note"
             Layout.fillWidth: true
             text: flow.note

@@ -35,14 +35,14 @@ Item {
 
             ColumnLayout {
                 spacing: 4
-                Text {
+                PlainText {
                     text: qsTr("튜토리얼")
                     font: Theme.title26
                     color: Theme.textPrimary
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Text {
+                PlainText {
                     Layout.fillWidth: true
                     text: qsTr("막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요.")
                     font: Theme.body13Medium

@@ -89,7 +89,7 @@ Item {
                 transform: Translate { y: welcome.appeared ? 0 : 8; Behavior on y { SpringNumberAnimation { spring: welcome.entranceSpring } } }
                 Behavior on opacity { SpringNumberAnimation { spring: welcome.entranceSpring } }
 
-                Text {
+                PlainText {
                     objectName: "welcomeHeadline"
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTr("내 폰, Mac에서 그대로")
@@ -98,7 +98,7 @@ Item {
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Text {
+                PlainText {
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTr("문자·전화·알림·사진, 그리고 화면까지\n폰을 꺼내지 않아도 Mac에서 이어서 쓸 수 있어요.")
                     font: Theme.font(15, Font.Normal)
@@ -151,7 +151,7 @@ Item {
                                 Layout.preferredHeight: 16
                             }
                             SymbolIcon { symbol: "wifi"; pointSize: 15; color: "white" }
-                            Text {
+                            PlainText {
                                 text: connectButton.text
                                 font: Theme.font(15, Font.DemiBold)
                                 color: "white"
@@ -160,7 +160,7 @@ Item {
                         }
                     }
                 }
-                Text {
+                PlainText {
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTr("케이블 없이 Wi-Fi로 연결돼요")
                     font: Theme.footnote11
@@ -168,7 +168,7 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-                Text {
+                PlainText {
                     objectName: "severalNetworksNote"
                     Layout.fillWidth: true
                     visible: welcome.showsNetworkNote
@@ -202,7 +202,7 @@ Item {
                                 pointSize: 13
                                 color: Theme.brandAccent
                             }
-                            Text { text: guideLink.text; font: Theme.body13Medium; color: Theme.brandAccent }
+                            PlainText { text: guideLink.text; font: Theme.body13Medium; color: Theme.brandAccent }
                         }
                     }
                 }

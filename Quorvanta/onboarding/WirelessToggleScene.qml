@@ -52,7 +52,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 32
             spacing: 12
-            Text {
+            PlainText {
                 width: parent.width
                 text: qsTr("이 네트워크에서 무선 디버깅을 허용하시겠어요?")
                 color: "white"
@@ -63,12 +63,12 @@ Item {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
-                Text {
+                PlainText {
                     text: qsTr("취소")
                     color: Qt.rgba(1, 1, 1, 0.6)
                     font: Theme.font(12, Font.Normal)
                 }
-                Text {
+                PlainText {
                     text: qsTr("허용")
                     color: Theme.brandAccent
                     font: Theme.font(12, Font.DemiBold)

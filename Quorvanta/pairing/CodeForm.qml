@@ -18,21 +18,21 @@ ColumnLayout {
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
-        Text {
+        PlainText {
             text: qsTr("1단계 · 페어링")
             font: Theme.cardTitle15
             color: Theme.textPrimary
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Text {
+        PlainText {
             Layout.fillWidth: true
             text: qsTr("기기의 ‘무선 디버깅 → 페어링 코드로 기기 페어링’ 화면에 표시된 IP:포트와 6자리 코드를 입력하세요.")
             font: Theme.footnote11
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }
-        Text {
+        PlainText {
             objectName: "pairingUnavailable"
             Layout.fillWidth: true
             visible: !form.pairing.canPair
@@ -76,14 +76,14 @@ ColumnLayout {
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
-        Text {
+        PlainText {
             text: qsTr("2단계 · 연결")
             font: Theme.cardTitle15
             color: Theme.textPrimary
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Text {
+        PlainText {
             Layout.fillWidth: true
             text: qsTr("‘무선 디버깅’ 메인 화면에 표시된 IP 주소 및 포트를 입력하세요. (페어링이 끝나면 자동 연결을 시도합니다.)")
             font: Theme.footnote11
@@ -113,7 +113,7 @@ ColumnLayout {
         }
     }
 
-    Text {
+    PlainText {
         Layout.fillWidth: true
         Layout.topMargin: 4
         text: qsTr("개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.")

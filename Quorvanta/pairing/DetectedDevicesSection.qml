@@ -22,7 +22,7 @@ ColumnLayout {
             color: Theme.textSecondary
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             text: qsTr("감지된 기기")
             font: Theme.cardTitle15
             color: Theme.textSecondary
@@ -57,8 +57,8 @@ ColumnLayout {
                 }
                 ColumnLayout {
                     spacing: 1
-                    Text { text: row.name; font: Theme.body13Medium; color: Theme.textPrimary }
-                    Text { text: row.endpoint; font: Theme.footnote11; color: Theme.textSecondary }
+                    PlainText { text: row.name; font: Theme.body13Medium; color: Theme.textPrimary }
+                    PlainText { text: row.endpoint; font: Theme.footnote11; color: Theme.textSecondary }
                 }
                 Item { Layout.fillWidth: true }
                 Button {

@@ -19,7 +19,7 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     onClosed: controller.showEthernetConfirm = false
 
-    contentItem: Text {
+    contentItem: PlainText {
         objectName: "ethernetConfirmMessage"
         text: qsTr("‘%1’ 네트워크를 끄면 폰 자동 검색이 다시 동작할 수 있어요. 검색이 끝나면 다시 켤 수 있어요.")
               .arg(dialog.controller.ethernetServiceName)

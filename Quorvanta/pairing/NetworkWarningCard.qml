@@ -32,7 +32,7 @@ Rectangle {
                 color: Theme.warning
                 Accessible.ignored: true
             }
-            Text {
+            PlainText {
                 Layout.fillWidth: true
                 text: qsTr("여러 네트워크가 켜져 있어 자동 검색이 막힐 수 있어요")
                 font: Theme.cardTitle15
@@ -42,14 +42,14 @@ Rectangle {
                 Accessible.name: text
             }
         }
-        Text {
+        PlainText {
             Layout.fillWidth: true
             text: qsTr("이더넷과 Wi‑Fi가 같은 네트워크에 함께 연결돼 있으면 폰이 자동으로 안 보일 수 있어요. 아래 방법으로 연결하세요.")
             font: Theme.footnote11
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }
-        Text {
+        PlainText {
             objectName: "ethToggleNote"
             Layout.fillWidth: true
             visible: card.controller.ethToggleNote !== ""

@@ -58,7 +58,7 @@ RowLayout {
         color: line.symbolColor
         Accessible.ignored: true
     }
-    Text {
+    PlainText {
         objectName: "statusText"
         Layout.fillWidth: true
         Layout.minimumWidth: 8

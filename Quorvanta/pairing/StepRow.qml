@@ -21,14 +21,14 @@ RowLayout {
         implicitHeight: 18
         radius: 9
         color: Qt.alpha(Theme.brandAccent, 0.14)
-        Text {
+        PlainText {
             anchors.centerIn: parent
             text: row.number
             font: Theme.font(11, Font.Bold)
             color: Theme.brandAccent
         }
     }
-    Text {
+    PlainText {
         Layout.fillWidth: true
         text: row.text
         font: Theme.body13Medium

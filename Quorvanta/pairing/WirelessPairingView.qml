@@ -39,14 +39,14 @@ Rectangle {
             Layout.margins: 16
             ColumnLayout {
                 spacing: 2
-                Text {
+                PlainText {
                     text: qsTr("무선 연결")
                     font: Theme.headline15
                     color: Theme.textPrimary
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Text {
+                PlainText {
                     text: qsTr("USB 없이 Wi-Fi로 Android 기기를 연결합니다 (Android 11+)")
                     font: Theme.footnote11
                     color: Theme.textSecondary
@@ -130,7 +130,7 @@ Rectangle {
                                     color: segment.chosen ? Theme.surface : Theme.subtleFill
                                     border.color: Theme.hairline
                                 }
-                                contentItem: Text {
+                                contentItem: PlainText {
                                     text: segment.text
                                     font: segment.font
                                     color: Theme.textPrimary

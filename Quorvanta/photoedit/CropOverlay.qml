@@ -59,7 +59,7 @@ Item {
         height: hint.implicitHeight + 8
         radius: height / 2
         color: overlay.dim
-        Text {
+        PlainText {
             id: hint
             objectName: "cropHint"
             anchors.centerIn: parent

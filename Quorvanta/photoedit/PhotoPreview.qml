@@ -32,7 +32,7 @@ FocusScope {
                 pointSize: 13
                 color: Theme.textPrimary
             }
-            Text {
+            PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.text
                 font: Theme.body13
@@ -85,11 +85,10 @@ FocusScope {
                 anchors.margins: 12
                 spacing: 12
 
-                Text {
+                PlainText {
                     objectName: "fileName"
                     Layout.fillWidth: true
                     text: previewModel.fileName
-                    textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
                     font: Theme.body13Medium
@@ -104,7 +103,7 @@ FocusScope {
                     implicitHeight: badgeText.implicitHeight + 4
                     radius: height / 2
                     color: Qt.alpha(Theme.brandAccent, 0.15)
-                    Text {
+                    PlainText {
                         id: badgeText
                         anchors.centerIn: parent
                         text: qsTr("편집됨")
@@ -115,7 +114,7 @@ FocusScope {
                         Accessible.ignored: !parent.visible
                     }
                 }
-                Text {
+                PlainText {
                     objectName: "counter"
                     text: (previewModel.count === 0 ? 0 : previewModel.index + 1) + " / " + previewModel.count
                     font: Theme.footnote11
@@ -147,7 +146,7 @@ FocusScope {
                             pointSize: 13
                             color: Theme.textSecondary
                         }
-                        Text {
+                        PlainText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: saveButton.text
                             font: Theme.body13Medium

@@ -1,28 +1,41 @@
 #include "platform/LogRedaction.h"
 
+#include <QList>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QStringList>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
 // Shorter values would mask ordinary words.
 constexpr int shortestSecret = 4;
+// Every code tried adds one; the oldest go first, so a session of many attempts masks a bounded list.
+constexpr qsizetype mostSecrets = 32;
+
+struct Secret
+{
+    QString text;
+    // The form it takes inside URLs.
+    QString percentEncoded;
+};
 
 QMutex secretsMutex;
-QStringList &secrets()
+QList<Secret> &secrets()
 {
-    static QStringList list;
+    static QList<Secret> list;
     return list;
 }
 
 QString maskRegisteredSecrets(QString text)
 {
     QMutexLocker lock(&secretsMutex);
-    for (const QString &secret : std::as_const(secrets()))
-        text.replace(secret, QLatin1StringView(LogRedaction::mask));
+    for (const Secret &secret : std::as_const(secrets())) {
+        text.replace(secret.text, QLatin1StringView(LogRedaction::mask));
+        text.replace(secret.percentEncoded, QLatin1StringView(LogRedaction::mask));
+    }
     return text;
 }
 
@@ -50,13 +63,12 @@ void addSecret(const QString &secret)
     if (secret.size() < shortestSecret)
         return;
     QMutexLocker lock(&secretsMutex);
-    if (secrets().contains(secret))
+    QList<Secret> &list = secrets();
+    if (std::any_of(list.cbegin(), list.cend(), [&](const Secret &known) { return known.text == secret; }))
         return;
-    secrets().append(secret);
-    // A percent-encoded form shows up inside URLs.
-    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(secret));
-    if (encoded != secret)
-        secrets().append(encoded);
+    if (list.size() == mostSecrets)
+        list.removeFirst();
+    list.append({secret, QString::fromLatin1(QUrl::toPercentEncoding(secret))});
 }
 
 void forgetSecrets()

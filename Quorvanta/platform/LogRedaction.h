@@ -11,7 +11,8 @@ inline constexpr auto mask = "<redacted>";
 // Every occurrence of a registered secret, the value of a secret-looking URL query item
 // (token, code, secret, password, key) and the code of an "adb pair" command line is masked.
 QString redacted(const QString &text);
-// A value that must never appear in a log; empty and very short values are ignored.
+// A value that must never appear in a log; empty and very short values are ignored. The newest
+// secrets are kept, a bounded number of them.
 void addSecret(const QString &secret);
 void forgetSecrets();
 

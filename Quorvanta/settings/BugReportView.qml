@@ -31,14 +31,14 @@ Item {
 
         ColumnLayout {
             spacing: 4
-            Text {
+            PlainText {
                 text: qsTr("버그 리포트 보내기")
                 font: Theme.headline15
                 color: Theme.textPrimary
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            Text {
+            PlainText {
                 text: qsTr("무슨 문제가 있었는지 적어주세요. 아래 진단 정보가 함께 전달돼 원인을 빨리 찾는 데 도움이 됩니다.")
                 font: Theme.body13Medium
                 color: Theme.textSecondary
@@ -70,7 +70,7 @@ Item {
         ColumnLayout {
             spacing: 4
             Layout.fillWidth: true
-            Text {
+            PlainText {
                 text: qsTr("진단 정보 (자동 수집됨)")
                 font: Theme.font(11, Font.DemiBold)
                 color: Theme.textTertiary
@@ -104,7 +104,7 @@ Item {
             }
         }
 
-        Text {
+        PlainText {
             objectName: "saveError"
             visible: bugReport.saveError !== ""
             text: bugReport.saveError

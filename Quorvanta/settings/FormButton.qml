@@ -25,7 +25,7 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             text: button.text
             font: button.font
             color: button.palette.buttonText

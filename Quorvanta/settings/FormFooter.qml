@@ -2,7 +2,7 @@ import QtQuick
 import Quorvanta.Ui
 
 // The caption under a form section.
-Text {
+PlainText {
     font: Theme.caption11
     color: Theme.textSecondary
     wrapMode: Text.Wrap

@@ -12,7 +12,7 @@ ColumnLayout {
 
     spacing: 6
 
-    Text {
+    PlainText {
         visible: section.title !== ""
         text: section.title
         font: Theme.caption12

@@ -26,7 +26,7 @@ ColumnLayout {
         visible: !picker.inline
         Layout.fillWidth: true
         Layout.minimumHeight: 34
-        Text {
+        PlainText {
             text: qsTr("앱 언어")
             font: Theme.body13
             color: Theme.textPrimary
@@ -46,7 +46,7 @@ ColumnLayout {
         }
     }
 
-    Text {
+    PlainText {
         visible: picker.inline
         text: qsTr("앱 언어")
         font: Theme.body13

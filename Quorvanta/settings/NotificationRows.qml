@@ -45,7 +45,7 @@ ColumnLayout {
         ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
-            Text {
+            PlainText {
                 text: qsTr("Mac 알림이 꺼져 있어요")
                 font: Theme.font(14, Font.DemiBold)
                 color: Theme.textPrimary
@@ -53,7 +53,7 @@ ColumnLayout {
                 Accessible.name: text
                 Accessible.ignored: rows.authorized
             }
-            Text {
+            PlainText {
                 text: qsTr("시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 Mac에 떠요.")
                 font: Theme.caption11
                 color: Theme.textSecondary

@@ -29,7 +29,7 @@ ScrollView {
         width: hub.availableWidth
         spacing: 18
 
-        Text {
+        PlainText {
             text: qsTr("설정")
             font: Theme.title22
             color: Theme.textPrimary

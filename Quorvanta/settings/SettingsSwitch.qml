@@ -16,7 +16,7 @@ RowLayout {
     Layout.minimumHeight: 34
     spacing: 8
 
-    Text {
+    PlainText {
         text: row.text
         font: Theme.body13
         color: Theme.textPrimary

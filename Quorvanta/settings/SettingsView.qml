@@ -132,7 +132,7 @@ Item {
                         color: tab.checked ? Theme.brandAccent : Theme.textSecondary
                         Accessible.ignored: true
                     }
-                    Text {
+                    PlainText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tab.text
                         font: Theme.caption11

@@ -47,7 +47,7 @@ Window {
         anchors.margins: 20
         spacing: 16
 
-        Text {
+        PlainText {
             objectName: "updateMessage"
             text: alert.message
             font: Theme.body13

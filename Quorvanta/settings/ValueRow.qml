@@ -14,7 +14,7 @@ RowLayout {
     Layout.minimumHeight: 34
     spacing: 8
 
-    Text {
+    PlainText {
         text: row.label
         font: Theme.body13
         color: Theme.textPrimary
@@ -22,7 +22,7 @@ RowLayout {
         Accessible.name: text
     }
     Item { Layout.fillWidth: true }
-    Text {
+    PlainText {
         objectName: row.objectName !== "" ? row.objectName + "Value" : ""
         text: row.value
         font: Theme.body13

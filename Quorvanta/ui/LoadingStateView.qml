@@ -25,7 +25,7 @@ Item {
             running: view.visible
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             objectName: "message"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Localizable.text(view.message)

@@ -43,7 +43,7 @@ Item {
         pointSize: monogram.size * 0.42
         color: Qt.rgba(1, 1, 1, 0.95)
     }
-    Text {
+    PlainText {
         objectName: "initials"
         anchors.centerIn: parent
         width: monogram.size * 0.8

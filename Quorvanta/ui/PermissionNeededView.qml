@@ -40,7 +40,7 @@ Item {
             text: qsTr("휴대폰에서 권한 열기")
             onClicked: view.openPhoneAction.call(view)
         }
-        Text {
+        PlainText {
             objectName: "footnote"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("휴대폰에서 권한을 허용하면 자동으로 동기화돼요.")

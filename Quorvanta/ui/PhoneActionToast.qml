@@ -39,7 +39,7 @@ Item {
             color: Theme.brandAccent
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             objectName: "message"
             anchors.verticalCenter: parent.verticalCenter
             visible: toast.message !== ""

@@ -14,7 +14,7 @@ Button {
     Accessible.onPressAction: button.clicked()
     Accessible.ignored: !visible
 
-    contentItem: Text {
+    contentItem: PlainText {
         text: button.text
         font: button.font
         color: Theme.onAccent

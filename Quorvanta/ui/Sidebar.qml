@@ -48,7 +48,7 @@ Rectangle {
                 mipmap: true
                 Accessible.ignored: true
             }
-            Text {
+            PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Quorvanta")
                 font: Theme.font(15, Font.Bold)

@@ -18,7 +18,7 @@ Column {
 
     spacing: 2
 
-    Text {
+    PlainText {
         visible: entry.heading !== ""
         leftPadding: 12
         rightPadding: 12

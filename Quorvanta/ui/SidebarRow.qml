@@ -39,7 +39,7 @@ AbstractButton {
         }
     }
     // The label leaves room on its left for the icon's 22-point frame and the 12-point gap.
-    contentItem: Text {
+    contentItem: PlainText {
         leftPadding: 34
         text: Localizable.text(row.feature.title)
         font: Theme.body13Medium

@@ -11,7 +11,7 @@ Column {
 
     spacing: 4
 
-    Text {
+    PlainText {
         objectName: "title"
         anchors.horizontalCenter: parent.horizontalCenter
         text: Localizable.text(texts.title)
@@ -21,7 +21,7 @@ Column {
         Accessible.name: text
         Accessible.ignored: !visible || text === ""
     }
-    Text {
+    PlainText {
         objectName: "message"
         anchors.horizontalCenter: parent.horizontalCenter
         visible: !texts.selectableMessage

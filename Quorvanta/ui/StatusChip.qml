@@ -34,7 +34,7 @@ Rectangle {
             color: Theme[status.colorToken]
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             objectName: "statusText"
             anchors.verticalCenter: parent.verticalCenter
             width: row.width - row.spacing - 14

@@ -104,12 +104,11 @@ Item {
                     visible: tile.iconSource === "" || icon.status === Image.Error
                 }
             }
-            Text {
+            PlainText {
                 objectName: "appTileLabel"
                 width: parent.width
                 height: 30
                 text: tile.label
-                textFormat: Text.PlainText
                 font: Theme.footnote11
                 color: Theme.textPrimary
                 wrapMode: Text.Wrap

@@ -66,7 +66,7 @@ Rectangle {
             running: parent.visible
             Accessible.name: openingText.text
         }
-        Text {
+        PlainText {
             id: openingText
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("‘%1’ 창을 여는 중…").arg(controller.label)

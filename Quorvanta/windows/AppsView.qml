@@ -51,7 +51,7 @@ Rectangle {
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("앱")
 
-        Text {
+        PlainText {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("앱")
             font: Theme.headline17
@@ -162,7 +162,7 @@ Rectangle {
                         }
                         background: Item {}
                     }
-                    Text {
+                    PlainText {
                         id: countText
                         objectName: "appsCount"
                         anchors.verticalCenter: parent.verticalCenter
@@ -263,7 +263,16 @@ Rectangle {
         title: qsTr("‘%1’을(를) 삭제할까요?").arg(page.confirmingUninstall ? page.confirmingUninstall.label : "")
         onClosed: page.confirmingUninstall = null
 
-        contentItem: Text {
+        // The title names an app label from the phone.
+        header: PlainText {
+            text: uninstallDialog.title
+            visible: text !== ""
+            elide: Text.ElideRight
+            font.bold: true
+            color: uninstallDialog.palette.windowText
+            padding: 12
+        }
+        contentItem: PlainText {
             text: qsTr("휴대폰에서 이 앱과 데이터가 삭제돼요. 이 작업은 되돌릴 수 없어요.")
             font: Theme.body13Medium
             color: Theme.textSecondary

@@ -22,7 +22,7 @@ Item {
             color: Qt.rgba(1, 1, 1, 0.7)
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("별도 창에서 미러링 중이에요")
             font: Theme.headline15

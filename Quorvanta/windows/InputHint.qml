@@ -35,7 +35,7 @@ Rectangle {
             color: Qt.rgba(1, 1, 1, 0.8)
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("우클릭=뒤로 · 터치패드 핀치=확대 · Ctrl+C/Ctrl+V=복사·붙여넣기")
             font: Theme.footnote11

@@ -76,7 +76,7 @@ Item {
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("화면 미러링")
 
-        Text {
+        PlainText {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("화면 미러링")
             font: Theme.headline17
@@ -201,7 +201,7 @@ Item {
                     running: parent.visible
                     Accessible.ignored: true
                 }
-                Text {
+                PlainText {
                     id: loadingText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("%1 화면을 불러오는 중…").arg(controller.deviceTitle)
@@ -226,7 +226,7 @@ Item {
                     glow: true
                     Accessible.ignored: true
                 }
-                Text {
+                PlainText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: controller.deviceTitle
                     font: Theme.headline15

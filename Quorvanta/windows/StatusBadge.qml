@@ -29,7 +29,7 @@ Rectangle {
             radius: 3
             color: badge.dotColor
         }
-        Text {
+        PlainText {
             text: badge.text
             font.family: badge.monospacedDigits ? "monospace" : Theme.micro10.family
             font.pointSize: Theme.micro10.pointSize

@@ -23,7 +23,7 @@ MenuItem {
             color: item.tint
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: item.text
             font: Theme.body13Medium

@@ -30,7 +30,7 @@ Rectangle {
             height: 14
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             anchors.verticalCenter: parent.verticalCenter
             text: pill.text
             font: Theme.caption11

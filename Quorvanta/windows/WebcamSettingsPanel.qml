@@ -23,7 +23,7 @@ ColumnLayout {
         panel.controller.setSetting(key, newValue)
     }
 
-    component Heading: Text {
+    component Heading: PlainText {
         font: Theme.headline15
         color: Theme.textPrimary
         Accessible.role: Accessible.Heading
@@ -37,7 +37,7 @@ ColumnLayout {
         property var options: []
         property string help
         Layout.fillWidth: true
-        Text {
+        PlainText {
             text: choice.label
             font: Theme.body13Medium
             color: Theme.textPrimary
@@ -121,7 +121,7 @@ ColumnLayout {
             Layout.preferredHeight: 14
             Accessible.ignored: true
         }
-        Text {
+        PlainText {
             text: qsTr("마이크 설치 중…")
             font: Theme.caption11
             color: Theme.textPrimary
@@ -170,7 +170,7 @@ ColumnLayout {
         key: "webcamMicToApps"
         help: qsTr("켜면 ‘Quorvanta 마이크’를 설치/사용해요. 처음 한 번 관리자 인증이 필요해요.")
     }
-    Text {
+    PlainText {
         objectName: "micFailure"
         visible: panel.controller.micStatus === "failed"
         text: panel.controller.micFailure
@@ -184,7 +184,7 @@ ColumnLayout {
         objectName: "gainRow"
         Layout.fillWidth: true
         spacing: 8
-        Text {
+        PlainText {
             text: qsTr("볼륨")
             font: Theme.body13Medium
             color: Theme.textPrimary
@@ -205,7 +205,7 @@ ColumnLayout {
             Accessible.description: ToolTip.text
             onMoved: panel.store("webcamMicGain", value)
         }
-        Text {
+        PlainText {
             objectName: "gainText"
             Layout.preferredWidth: 40
             horizontalAlignment: Text.AlignRight
@@ -241,7 +241,7 @@ ColumnLayout {
         key: "webcamMicMonitor"
         help: qsTr("폰 마이크 소리를 이 컴퓨터 스피커로 들어요 (미리듣기·테스트용).")
     }
-    Text {
+    PlainText {
         objectName: "monitorWarning"
         Layout.fillWidth: true
         visible: panel.controller.micGoesToApps && panel.value("webcamMicMonitor")

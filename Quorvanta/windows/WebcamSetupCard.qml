@@ -36,7 +36,7 @@ Rectangle {
         Column {
             width: row.width - 38
             spacing: 4
-            Text {
+            PlainText {
                 text: card.title
                 font: Theme.headline15
                 color: "white"
@@ -44,7 +44,7 @@ Rectangle {
                 Accessible.name: text
                 Accessible.ignored: !visible
             }
-            Text {
+            PlainText {
                 width: parent.width
                 text: card.message
                 wrapMode: Text.Wrap

@@ -65,7 +65,7 @@ Item {
         Accessible.name: qsTr("웹캠 · 마이크")
         Accessible.ignored: !visible
 
-        Text {
+        PlainText {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("웹캠 · 마이크")
             font: Theme.headline17
@@ -174,7 +174,7 @@ Item {
                     running: parent.visible
                     Accessible.ignored: true
                 }
-                Text {
+                PlainText {
                     objectName: "loadingText"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: controller.reconnecting ? qsTr("연결이 끊겨 다시 연결하는 중… (%1/3)").arg(controller.retryCount)
@@ -208,7 +208,7 @@ Item {
                     color: Qt.rgba(1, 1, 1, 0.7)
                     Accessible.ignored: true
                 }
-                Text {
+                PlainText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: controller.deviceTitle
                     font: Theme.headline15

@@ -243,6 +243,25 @@ TEST_F(MenuBarMenuTest, TheHistorySubmenuShowsTheNewestTenAndSendsTheFullText)
     EXPECT_EQ(actions()[dnd + 2]->text(), QStringLiteral("Mac 알림으로 받기"));
 }
 
+// A menu entry shows "&" of a copied text or a phone name as written, with no mnemonic made of it.
+TEST_F(MenuBarMenuTest, AmpersandsOfPhoneNamesAndCopiedTextsAreShownAsWritten)
+{
+    simulator.setProperties(serial, {{QStringLiteral("ro.product.model"), QStringLiteral("R&D phone")},
+                                     {QStringLiteral("ro.product.manufacturer"), QStringLiteral("A&B")}});
+    phonePlugged();
+    history.add(QStringLiteral("R&D 회의록"));
+    history.add(QStringLiteral("Q&&A"));
+
+    QAction *header = actions().first();
+    EXPECT_TRUE(header->iconText().contains(QStringLiteral("R&D phone"))) << header->iconText().toStdString();
+    QAction *submenu = item(QStringLiteral("클립보드 기록"));
+    ASSERT_NE(submenu, nullptr);
+    QStringList shown;
+    for (QAction *action : submenu->menu()->actions().mid(0, 2))
+        shown << action->iconText();
+    EXPECT_EQ(shown, QStringList({"Q&&A", "R&D 회의록"}));
+}
+
 TEST_F(MenuBarMenuTest, TheSwitchesStoreTheirStateAndTheLoginItemFallsBackWhenRefused)
 {
     QAction *notifications = item(QStringLiteral("Mac 알림으로 받기"));

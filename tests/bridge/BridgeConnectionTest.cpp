@@ -2,6 +2,7 @@
 
 #include "engine/Pasteboard.h"
 #include "platform/Log.h"
+#include "platform/LogRedaction.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -519,6 +520,29 @@ TEST_F(BridgeConnectionTest, EveryCommandTravelsAsOneFrameAndTheCompanionAnswers
         EXPECT_EQ(frames[index].value("payload").toObject(), commands[index].payload);
     }
     EXPECT_EQ(bridge().state(), State::Connected);
+}
+
+// Typing goes through every partial code; none of them is a secret until an attempt sends the
+// code, so a cleared "devices" leaves "adb devices -l" readable in every later line.
+TEST_F(BridgeConnectionTest, ACodeIsMaskedInTheLogOnceTriedNotWhileTyped)
+{
+    LogRedaction::forgetSecrets();
+    readyPhone(companion);
+    const auto typeKeyByKey = [&](const QString &text) {
+        for (qsizetype length = 1; length <= text.size(); ++length)
+            bridge().setToken(text.left(length));
+    };
+    typeKeyByKey(QStringLiteral("devices"));
+    bridge().setToken({});
+    const QString typed = QStringLiteral("abcd-2345-efgh");
+    typeKeyByKey(typed);
+    const QString line = QStringLiteral("adb devices -l; ws://127.0.0.1/x?c=ABCD2345EFGH; typed abcd-2345-efgh");
+    EXPECT_EQ(LogRedaction::redacted(line), line);
+    EXPECT_TRUE(store->saved.isEmpty());
+
+    connectNow();
+    EXPECT_EQ(LogRedaction::redacted(line), QStringLiteral("adb devices -l; ws://127.0.0.1/x?c=<redacted>; typed <redacted>"));
+    EXPECT_EQ(store->saved, QStringList{typed});
 }
 
 TEST_F(BridgeConnectionTest, ACodeLeftInTheSettingsFileMovesIntoTheKeyring)

@@ -35,6 +35,13 @@ uint NotificationServer::lastId()
     return reply.arguments().value(0).toUInt();
 }
 
+void NotificationServer::setCapabilities(const QStringList &capabilities)
+{
+    const QString list = QStringLiteral("['") + capabilities.join(QStringLiteral("', '")) + QStringLiteral("']");
+    mock(QStringLiteral("AddMethod"),
+         {service, QStringLiteral("GetCapabilities"), QString(), QStringLiteral("as"), QStringLiteral("ret = ") + list});
+}
+
 void NotificationServer::mock(const QString &method, const QVariantList &arguments)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Mock"), method);

@@ -27,6 +27,10 @@ public:
     // Waits until at least count Notify calls were recorded.
     QList<NotifyCall> waitForNotifyCalls(int count);
 
+    // What GetCapabilities answers from now on; the fixture starts with body, actions,
+    // inline-reply and persistence.
+    void setCapabilities(const QStringList &capabilities);
+
     // The id of the newest notification the server created.
     uint lastId();
 

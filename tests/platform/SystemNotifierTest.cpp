@@ -6,6 +6,8 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +91,25 @@ TEST_F(SystemNotifierTest, EmptyTitleShowsAppNameAloneAndPlainNotificationsHaveN
     EXPECT_EQ(call.summary, QStringLiteral("App"));
     EXPECT_EQ(call.body, QStringLiteral("저녁 먹었어?"));
     EXPECT_TRUE(call.actions.isEmpty());
+}
+
+// A server that draws markup in bodies shows the phone's texts as written; the title is never markup.
+TEST_F(SystemNotifierTest, PhoneTextsInTheBodyAreEscapedForAServerThatDrawsMarkup)
+{
+    server.setCapabilities({"body", "body-markup", "actions"});
+    const auto restore = qScopeGuard([&] { server.setCapabilities({"body", "actions", "inline-reply", "persistence"}); });
+    SystemNotifier markupNotifier(server.bus());
+    QSignalSpy ready(&markupNotifier, &SystemNotifier::ready);
+    markupNotifier.setUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ready.isEmpty(); }, 5000));
+
+    BridgeNotification notification = phoneNotification("k9", "<b>민지</b>");
+    notification.app = QStringLiteral("R&D <i>앱</i>");
+    notification.text = QStringLiteral("<img src=\"http://127.0.0.1:9/n.png\"> 1 < 2 &amp; 3 > 2");
+    const auto call = postAndWait([&] { markupNotifier.postPhoneNotification(notification); });
+    EXPECT_EQ(call.summary, QStringLiteral("<b>민지</b>"));
+    EXPECT_EQ(call.body, QStringLiteral("R&amp;D &lt;i&gt;앱&lt;/i&gt;\n&lt;img src=&quot;http://127.0.0.1:9/n.png&quot;&gt; "
+                                        "1 &lt; 2 &amp;amp; 3 &gt; 2"));
 }
 
 TEST_F(SystemNotifierTest, IconIsWrittenOnceUnderAStableDigestInAPrivateFolder)
