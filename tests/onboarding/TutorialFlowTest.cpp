@@ -219,7 +219,9 @@ TEST(DesktopMocks, DrawWhatTheirValuesSay)
 
     QQuickItem *settings = scene.find(QStringLiteral("settings"));
     EXPECT_EQ(settings->size(), QSizeF(360, 210));
-    EXPECT_EQ(scene.root()->findChildren<QQuickItem *>(QStringLiteral("selectedPage")).size(), 1);
+    QQuickItem *selected = scene.find(QStringLiteral("selectedPage"), settings);
+    ASSERT_TRUE(selected);
+    EXPECT_TRUE(selected->property("selected").toBool());
 
     QQuickItem *row = scene.find(QStringLiteral("row"));
     EXPECT_DOUBLE_EQ(scene.find(QStringLiteral("toggleKnob"), row)->x(), 2) << "switch off: knob at the leading end";
