@@ -109,7 +109,7 @@ void MenuBarMenu::rebuildHistoryMenu()
 
 void MenuBarMenu::addSwitches()
 {
-    QAction *notifications = m_menu.addAction(tr("Mac 알림으로 받기"));
+    QAction *notifications = m_menu.addAction(tr("데스크톱 알림으로 받기"));
     notifications->setCheckable(true);
     notifications->setChecked(m_notifEnabled);
     connect(notifications, &QAction::toggled, this, &MenuBarMenu::toggleNotifications);

@@ -14,6 +14,8 @@ Item {
     default property Component content: null
     // An install-and-open run started from this gate is under way.
     property bool installing: false
+    // The open button was pressed in a build that carries no companion app to install.
+    property bool askedToInstallFirst: false
 
     readonly property string shown: !phone.present ? "noPhone"
                                     : Bridge.state === Bridge.Connecting ? "connecting"
@@ -29,6 +31,7 @@ Item {
             return
         const serial = phone.serial
         gate.installing = true
+        gate.askedToInstallFirst = !Bridge.carriesCompanion
         Bridge.install(serial).then(function () {
             gate.installing = false
             Bridge.connect(serial)
@@ -113,7 +116,8 @@ Item {
             objectName: "installButton"
             anchors.horizontalCenter: parent.horizontalCenter
             enabled: !gate.installing && phone.present
-            text: gate.installing ? qsTr("설치하고 여는 중…") : qsTr("휴대폰에 컴패니언 앱 설치하고 열기")
+            text: !Bridge.carriesCompanion ? qsTr("휴대폰에서 컴패니언 앱 열기")
+                  : gate.installing ? qsTr("설치하고 여는 중…") : qsTr("휴대폰에 컴패니언 앱 설치하고 열기")
             font: Theme.body13Medium
             padding: 10
             Accessible.role: Accessible.Button
@@ -151,6 +155,21 @@ Item {
                     Accessible.ignored: true
                 }
             }
+        }
+
+        PlainText {
+            objectName: "installFirstNotice"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, 420, parent.width)
+            visible: gate.askedToInstallFirst
+            text: qsTr("이 빌드에는 컴패니언 앱 설치 파일이 없어요. 휴대폰에 Quorvanta 컴패니언 앱을 먼저 설치한 뒤 다시 눌러 주세요.")
+            font: Theme.footnote11
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
 
         Row {

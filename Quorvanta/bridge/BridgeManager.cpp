@@ -20,11 +20,6 @@ QPointer<BridgeManager> &qmlInstance()
     return instance;
 }
 
-QString giveUpMessage()
-{
-    return BridgeManager::tr("연결 코드가 만료된 것 같아요. 휴대폰의 컴패니언 앱에 표시된 연결 코드를 다시 입력해 주세요.");
-}
-
 // ws://127.0.0.1:<port>/bridge?token=<code>, the code percent-encoded as a query value.
 QUrl socketUrl(int localPort, const QString &code)
 {
@@ -194,7 +189,7 @@ void BridgeManager::connectFailed(const QString &serial, const BridgeError &erro
     m_lastFailedSerial = serial;
     m_desiredSerial.reset();
     m_watchdog.stop();
-    setState(State::Failed, giveUpMessage());
+    setState(State::Failed, BridgeError::codeRefused().description());
 }
 
 void BridgeManager::watchdogPass()

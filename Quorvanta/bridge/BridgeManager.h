@@ -60,6 +60,8 @@ class BridgeManager : public QObject
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY stateChanged)
     Q_PROPERTY(QString token READ token WRITE setToken NOTIFY tokenChanged)
     Q_PROPERTY(bool tokenUsable READ tokenUsable NOTIFY tokenChanged)
+    // Whether this build carries the companion app's APK to install.
+    Q_PROPERTY(bool carriesCompanion READ carriesCompanion CONSTANT)
     Q_PROPERTY(RecordListModel *notifications READ notificationModel CONSTANT)
     Q_PROPERTY(RecordListModel *conversations READ conversationModel CONSTANT)
     Q_PROPERTY(RecordListModel *messages READ messageModel CONSTANT)
@@ -108,6 +110,9 @@ public:
     void setApplicationActivator(std::function<void()> activate) { m_activateApplication = std::move(activate); }
 
     // Companion app and connection code.
+    static bool carriesCompanion();
+    // Installs the carried APK, then opens the app; without an APK only opens it, when the phone
+    // has it. True when an install ran.
     QCoro::Task<bool> installCompanion(QString serial);
     // installCompanion for QML: call .then() on the result.
     Q_INVOKABLE QCoro::QmlTask install(const QString &serial) { return installCompanion(serial); }

@@ -131,12 +131,21 @@ bool BridgeManager::tokenUsable() const
     return ConnectionCode::isUsable(m_token);
 }
 
+bool BridgeManager::carriesCompanion()
+{
+    return BundledTool::url(companionApk).has_value();
+}
+
 QCoro::Task<bool> BridgeManager::installCompanion(QString serial)
 {
-    const auto apk = BundledTool::url(companionApk);
-    if (!apk)
-        co_return false;
     QPointer<BridgeManager> self(this);
+    const QStringList launch = phoneShell(
+        serial, {QStringLiteral("am"), QStringLiteral("start"), QStringLiteral("-n"), companionPackage + QStringLiteral("/.MainActivity")});
+    const auto apk = BundledTool::url(companionApk);
+    if (!apk) {
+        co_await m_adb.run(launch);
+        co_return false;
+    }
     const auto installed = co_await m_adb.install(serial, *apk);
     if (!self)
         co_return false;
@@ -148,8 +157,6 @@ QCoro::Task<bool> BridgeManager::installCompanion(QString serial)
     co_await m_adb.run(stop);
     if (!self)
         co_return true;
-    const QStringList launch = phoneShell(
-        serial, {QStringLiteral("am"), QStringLiteral("start"), QStringLiteral("-n"), companionPackage + QStringLiteral("/.MainActivity")});
     co_await m_adb.run(launch);
     co_return true;
 }

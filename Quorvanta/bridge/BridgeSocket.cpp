@@ -1,6 +1,9 @@
 #include "bridge/BridgeSocket.h"
 
+#include "platform/Log.h"
+
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QUrlQuery>
 #include <QtConcurrent>
@@ -16,6 +19,8 @@ BridgeSocket::BridgeSocket(QObject *parent)
     connect(&m_socket, &QWebSocket::textMessageReceived, this, &BridgeSocket::onTextMessage);
     // Data messages carry nothing of the protocol.
     connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError error) {
+        // Qt's own wording stays in the log; the user sees our texts.
+        qCWarning(Log::bridge(), "socket error %d: %s", int(error), qUtf8Printable(withoutSecret(m_socket.errorString())));
         if (!m_error)
             m_error = error;
         settleOpen();
@@ -51,7 +56,7 @@ QCoro::Task<tl::expected<void, BridgeError>> BridgeSocket::open(QUrl url, std::c
         co_return tl::make_unexpected(BridgeError::timeout());
     }
     if (m_socket.state() != QAbstractSocket::ConnectedState)
-        co_return tl::make_unexpected(BridgeError::socket(failureDescription()));
+        co_return tl::make_unexpected(handshakeRefused() ? BridgeError::codeRefused() : BridgeError::socket(failureDescription()));
     m_opened = true;
     co_return {};
 }
@@ -138,16 +143,26 @@ void BridgeSocket::finishIfDrained()
     emit receiveFailed(failureDescription());
 }
 
+// The companion app answers a wrong connection code with HTTP 403, which Qt reports only as a
+// refused connection whose text names the status.
+bool BridgeSocket::handshakeRefused() const
+{
+    static const QRegularExpression forbidden(QStringLiteral("(?<!\\d)403(?!\\d)"));
+    return m_error == QAbstractSocket::ConnectionRefusedError && forbidden.match(m_socket.errorString()).hasMatch();
+}
+
+QString BridgeSocket::withoutSecret(QString text) const
+{
+    if (!m_secret.isEmpty())
+        text.replace(m_secret, QStringLiteral("***"));
+    return text;
+}
+
 QString BridgeSocket::failureDescription() const
 {
-    QString description;
     if (!m_opened)
-        description = QCoreApplication::translate("BridgeSocket", "컴패니언 앱에 연결하지 못했어요 (%1)").arg(m_socket.errorString());
-    else if (m_error)
-        description = QCoreApplication::translate("BridgeSocket", "연결 오류 (%1)").arg(m_socket.errorString());
-    else
-        description = QCoreApplication::translate("BridgeSocket", "휴대폰이 연결을 닫았어요 (코드 %1)").arg(int(m_socket.closeCode()));
-    if (!m_secret.isEmpty())
-        description.replace(m_secret, QStringLiteral("***"));
-    return description;
+        return QCoreApplication::translate("BridgeSocket", "컴패니언 앱에 연결하지 못했어요.");
+    if (m_error)
+        return QCoreApplication::translate("BridgeSocket", "연결 오류가 생겼어요.");
+    return QCoreApplication::translate("BridgeSocket", "휴대폰이 연결을 닫았어요 (코드 %1)").arg(int(m_socket.closeCode()));
 }

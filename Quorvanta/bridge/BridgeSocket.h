@@ -48,6 +48,8 @@ private:
     void onTextMessage(const QString &text);
     QCoro::Task<> drainQueue();
     void onDisconnected();
+    bool handshakeRefused() const;
+    QString withoutSecret(QString text) const;
     QString failureDescription() const;
     void finishIfDrained();
 

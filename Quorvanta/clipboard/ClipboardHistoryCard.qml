@@ -81,11 +81,11 @@ CardBackground {
                     hoverEnabled: true
                     text: title
                     ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Mac에 다시 복사하고 폰으로 보내요")
+                    ToolTip.text: qsTr("컴퓨터에 다시 복사하고 폰으로 보내요")
                     ToolTip.delay: 600
                     Accessible.role: Accessible.Button
                     Accessible.name: title
-                    Accessible.description: qsTr("Mac에 다시 복사하고 폰으로 보내요")
+                    Accessible.description: qsTr("컴퓨터에 다시 복사하고 폰으로 보내요")
                     Accessible.onPressAction: row.clicked()
                     Accessible.ignored: !visible
                     onClicked: ClipboardResend.send(row.id)

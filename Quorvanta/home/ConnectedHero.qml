@@ -2,7 +2,7 @@ import QtQuick
 import Quorvanta.Ui
 
 // The connected phone's card: the live screen picture in a drawn phone body, the title, the line
-// "Mac과 연결됐어요", and chips for the kind of link and the battery level the bridge reports.
+// "컴퓨터와 연결됐어요", and chips for the kind of link and the battery level the bridge reports.
 Item {
     id: hero
     objectName: "connectedHero"
@@ -21,7 +21,7 @@ Item {
 
     implicitHeight: column.implicitHeight + 32
     Accessible.role: Accessible.Grouping
-    Accessible.name: hero.title + ", " + qsTr("Mac과 연결됐어요")
+    Accessible.name: hero.title + ", " + qsTr("컴퓨터와 연결됐어요")
     Accessible.ignored: !visible
 
     Rectangle {
@@ -87,7 +87,7 @@ Item {
                 }
                 PlainText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Mac과 연결됐어요")
+                    text: qsTr("컴퓨터와 연결됐어요")
                     font: Theme.body13Medium
                     color: Theme.success
                     Accessible.ignored: true

@@ -39,7 +39,7 @@ Popup {
             Accessible.name: text
         }
         PlainText {
-            text: qsTr("이 단어가 들어간 휴대폰 알림은 Mac에 표시되지 않아요.")
+            text: qsTr("이 단어가 들어간 휴대폰 알림은 컴퓨터에 표시되지 않아요.")
             font: Theme.caption11
             color: Theme.textSecondary
             wrapMode: Text.Wrap

@@ -70,7 +70,7 @@ Popup {
         }
         PreferenceSwitch {
             objectName: "forwardNotifications"
-            text: qsTr("폰 알림을 Mac 알림센터로 받기")
+            text: qsTr("폰 알림을 데스크톱 알림으로 받기")
             checked: popup.macForward
             onToggled: on => {
                 popup.macForward = on

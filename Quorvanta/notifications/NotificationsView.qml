@@ -64,7 +64,7 @@ Rectangle {
                 objectName: "muteKeywordsButton"
                 text: qsTr("음소거 키워드")
                 symbol: "bell.slash"
-                help: qsTr("이 단어가 들어간 알림은 Mac에 표시하지 않아요")
+                help: qsTr("이 단어가 들어간 알림은 컴퓨터에 표시하지 않아요")
                 onClicked: keywordsPopup.open()
                 MuteKeywordsPopup {
                     id: keywordsPopup

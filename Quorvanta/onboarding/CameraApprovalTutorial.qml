@@ -1,30 +1,46 @@
 import QtQuick
 import Quorvanta.Onboarding
 
-// How the phone camera is allowed once: the alert, the extensions pane, the app's switch.
+// How the phone camera reaches another app on Linux: start it on the webcam screen, open the video
+// app's camera setting, pick "Quorvanta 카메라" there.
 TutorialFlow {
     objectName: "cameraApprovalTutorial"
     captions: [
-        "‘웹캠으로 사용’을 누르면 이 안내가 떠요. ‘시스템 설정 열기’를 누르세요.",
-        "‘확장 프로그램’에서 ‘카메라 확장 프로그램’ 옆 ⓘ 를 누르세요.",
-        "‘Quorvanta Camera’ 스위치를 켜고 ‘완료’를 누르면 끝이에요."
+        "‘웹캠·마이크로 사용’을 누르면 폰 카메라가 ‘Quorvanta 카메라’로 켜져요.",
+        "화상 통화 앱의 설정에서 ‘비디오’를 열고 카메라 목록을 누르세요.",
+        "목록에서 ‘Quorvanta 카메라’를 고르면 끝이에요."
     ]
-    ctaTitle: "시스템 설정 열기"
+    ctaTitle: "카메라 설정 열기"
     onCtaTriggered: SettingsShortcuts.openExtensionSettings()
-    // On Linux the camera needs no approval: apps list it in their PipeWire camera picker.
-    note: "Linux에서는 승인 없이 다른 앱의 카메라 선택(PipeWire) 목록에 ‘Quorvanta Camera’가 떠요. 그 목록에서 고르세요."
+    note: "목록에 없으면 그 앱을 다시 시작하세요. 데스크톱 설정에서 카메라 접근이 꺼져 있으면 켜 주세요."
     stages: [
+        Component { WebcamStartCard { objectName: "webcamStartStage" } },
         Component {
-            MacAlert {
-                objectName: "cameraAlertStage"
-                icon: "puzzlepiece.extension.fill"
-                title: "‘Quorvanta’에서 새로운 카메라 확장 프로그램을 사용하려고 합니다."
-                message: "‘로그인 항목 및 확장 프로그램’에서 이 확장 프로그램을 활성화할 수 있습니다."
-                primary: "확인"
-                secondary: "시스템 설정 열기"
+            DesktopSettingsWindow {
+                objectName: "videoSettingsStage"
+                title: "설정"
+                pages: [{ label: "오디오", symbol: "speaker.wave.2.fill" }, { label: "비디오", symbol: "web.camera" },
+                        { label: "알림", symbol: "bell.fill" }]
+                page: "비디오"
+                group: "비디오"
+                rowLabel: "카메라"
+                choice: "내장 카메라"
             }
         },
-        Component { MacExtCategoryWindow { objectName: "extensionsWindowStage" } },
-        Component { MacExtSheet { objectName: "extensionSheetStage"; on: true } }
+        Component {
+            DeviceMenu {
+                id: cameraList
+                objectName: "cameraListStage"
+                heading: "카메라"
+                selected: "Quorvanta 카메라"
+                others: ["내장 카메라", "USB 웹캠"]
+                LessonPointer {
+                    pressing: true
+                    x: cameraList.width - width - 30
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: 14
+                }
+            }
+        }
     ]
 }

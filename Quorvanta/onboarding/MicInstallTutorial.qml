@@ -1,13 +1,13 @@
 import QtQuick
 import Quorvanta.Onboarding
 
-// How the phone microphone is installed: the switch, the administrator password, then the
+// How the phone microphone is set up on Linux: the switch, the desktop's sound settings, then the
 // microphone in other apps' lists.
 TutorialFlow {
     objectName: "micInstallTutorial"
     captions: [
         "설정에서 ‘폰을 다른 앱의 마이크로’를 켜면 설치가 시작돼요.",
-        "한 번만 관리자 암호(또는 Touch ID)를 물어봐요. 확인하세요.",
+        "데스크톱의 소리 설정 ‘입력’에서도 ‘Quorvanta 마이크’를 고를 수 있어요.",
         "이제 다른 앱의 마이크 목록에 ‘Quorvanta 마이크’가 떠요."
     ]
     ctaTitle: "소리 설정에서 확인"
@@ -19,7 +19,7 @@ TutorialFlow {
                 id: toggleRow
                 objectName: "micToggleStage"
                 on: true
-                MacCursor {
+                LessonPointer {
                     pressing: true
                     x: toggleRow.width - width - 18
                     anchors.verticalCenter: parent.verticalCenter
@@ -27,18 +27,24 @@ TutorialFlow {
             }
         },
         Component {
-            MacAuthDialog {
-                objectName: "authDialogStage"
-                appName: "Quorvanta"
-                user: SettingsShortcuts.loginName()
+            DesktopSettingsWindow {
+                objectName: "soundSettingsStage"
+                title: "설정"
+                pages: [{ label: "네트워크", symbol: "wifi" }, { label: "소리", symbol: "speaker.wave.2.fill" },
+                        { label: "전원", symbol: "battery.75percent" }]
+                page: "소리"
+                group: "입력"
+                rowLabel: "입력 장치"
+                choice: "Quorvanta 마이크"
             }
         },
         Component {
-            MacMicList {
+            DeviceMenu {
                 id: micList
                 objectName: "micListStage"
+                heading: "마이크"
                 selected: "Quorvanta 마이크"
-                MacCursor {
+                LessonPointer {
                     pressing: true
                     x: micList.width - width - 30
                     anchors.verticalCenter: parent.verticalCenter

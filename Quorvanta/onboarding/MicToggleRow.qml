@@ -38,6 +38,6 @@ Item {
         }
         PlainText { text: qsTr("폰을 다른 앱의 마이크로"); font: Theme.body13Medium; color: Theme.textPrimary }
         Item { Layout.fillWidth: true }
-        MacToggle { id: micToggle; objectName: "micToggle"; on: toggleRow.on }
+        DesktopSwitch { id: micToggle; objectName: "micToggle"; on: toggleRow.on }
     }
 }

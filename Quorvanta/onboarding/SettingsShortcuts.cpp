@@ -2,9 +2,6 @@
 
 #include "platform/SettingsPrograms.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 SettingsShortcuts::SettingsShortcuts(QObject *parent)
     : QObject(parent)
 {
@@ -18,11 +15,4 @@ void SettingsShortcuts::openExtensionSettings() const
 void SettingsShortcuts::openSoundSettings() const
 {
     SettingsPrograms::openSoundSettings();
-}
-
-QString SettingsShortcuts::loginName()
-{
-    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_name)
-        return QString::fromLocal8Bit(entry->pw_name);
-    return qEnvironmentVariable("USER");
 }

@@ -4,8 +4,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// What the lessons reach outside the app: the desktop's settings pages they point at and the
-// login name they show.
+// What the lessons reach outside the app: the desktop's settings pages they point at.
 class SettingsShortcuts : public QObject
 {
     Q_OBJECT
@@ -17,6 +16,4 @@ public:
 
     Q_INVOKABLE void openExtensionSettings() const;
     Q_INVOKABLE void openSoundSettings() const;
-    // The account's short login name.
-    Q_INVOKABLE static QString loginName();
 };

@@ -20,11 +20,11 @@ Item {
     property bool severalNetworks: searching && WelcomeSupport.severalNetworks()
     readonly property bool showsNetworkNote: searching && severalNetworks
     readonly property var features: [
-        { symbol: "display", title: qsTr("화면 미러링"), detail: qsTr("폰 화면을 Mac에서 그대로") },
-        { symbol: "message.fill", title: qsTr("메시지"), detail: qsTr("문자도 Mac 키보드로 빠르게") },
-        { symbol: "phone.fill", title: qsTr("전화"), detail: qsTr("전화를 Mac에서 받고 걸어요") },
-        { symbol: "bell.fill", title: qsTr("알림"), detail: qsTr("폰 알림을 Mac에서 바로 확인") },
-        { symbol: "photo.fill", title: qsTr("갤러리"), detail: qsTr("폰 사진을 Mac에서 한눈에") }
+        { symbol: "display", title: qsTr("화면 미러링"), detail: qsTr("폰 화면을 컴퓨터에서 그대로") },
+        { symbol: "message.fill", title: qsTr("메시지"), detail: qsTr("문자도 컴퓨터 키보드로 빠르게") },
+        { symbol: "phone.fill", title: qsTr("전화"), detail: qsTr("전화를 컴퓨터에서 받고 걸어요") },
+        { symbol: "bell.fill", title: qsTr("알림"), detail: qsTr("폰 알림을 컴퓨터에서 바로 확인") },
+        { symbol: "photo.fill", title: qsTr("갤러리"), detail: qsTr("폰 사진을 컴퓨터에서 한눈에") }
     ]
     readonly property var entranceSpring: Motion.spring(0.6, 0.85)
 
@@ -92,7 +92,7 @@ Item {
                 PlainText {
                     objectName: "welcomeHeadline"
                     Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("내 폰, Mac에서 그대로")
+                    text: qsTr("내 폰, 컴퓨터에서 그대로")
                     font: Theme.font(30, Font.Bold)
                     color: Theme.textPrimary
                     Accessible.role: Accessible.Heading
@@ -100,7 +100,7 @@ Item {
                 }
                 PlainText {
                     Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("문자·전화·알림·사진, 그리고 화면까지\n폰을 꺼내지 않아도 Mac에서 이어서 쓸 수 있어요.")
+                    text: qsTr("문자·전화·알림·사진, 그리고 화면까지\n폰을 꺼내지 않아도 컴퓨터에서 이어서 쓸 수 있어요.")
                     font: Theme.font(15, Font.Normal)
                     color: Theme.textSecondary
                     horizontalAlignment: Text.AlignHCenter

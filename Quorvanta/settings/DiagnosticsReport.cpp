@@ -15,7 +15,7 @@ QString build(const BridgeManager &bridge, const DeviceManager &deviceManager)
     Facts facts;
     facts.appVersion = appVersion();
     facts.osVersion = osVersion();
-    facts.machineModel = macModel();
+    facts.machineModel = machineModel();
     facts.now = QDateTime::currentDateTimeUtc();
     facts.bridgeState = bridge.state();
     facts.bridgeFailure = bridge.failureMessage();
@@ -30,8 +30,8 @@ QString text(const Facts &facts)
     QStringList lines{
         QStringLiteral("=== Quorvanta 진단 정보 ==="),
         QStringLiteral("앱 버전: ") + facts.appVersion,
-        QStringLiteral("macOS: ") + facts.osVersion,
-        QStringLiteral("Mac: ") + facts.machineModel,
+        QStringLiteral("OS: ") + facts.osVersion,
+        QStringLiteral("컴퓨터: ") + facts.machineModel,
         QStringLiteral("시각: ") + facts.now.toUTC().toString(Qt::ISODate),
         QString(),
         QStringLiteral("=== 연결 ==="),
@@ -61,7 +61,7 @@ QString osVersion()
     return QSysInfo::prettyProductName() + u' ' + QSysInfo::kernelVersion();
 }
 
-QString macModel()
+QString machineModel()
 {
     const QString model = MachineModel::name();
     return model.isEmpty() ? QStringLiteral("unknown") : model;

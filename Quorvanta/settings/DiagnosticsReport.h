@@ -41,7 +41,7 @@ QString appVersion();
 // "Pretty" name of the operating system with its kernel version.
 QString osVersion();
 // The firmware's model name, "unknown" when it does not tell.
-QString macModel();
+QString machineModel();
 QString bridgeStateText(BridgeManager::State state, const QString &failure);
 QString phoneName(const PhysicalDevice &phone);
 

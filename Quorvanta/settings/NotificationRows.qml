@@ -22,7 +22,7 @@ ColumnLayout {
 
     SettingsSwitch {
         objectName: "forwardNotifications"
-        text: qsTr("폰 알림을 Mac 알림센터로 받기")
+        text: qsTr("폰 알림을 데스크톱 알림으로 받기")
         checked: SettingsActions.readBool("forwardNotifications")
         onToggled: on => SettingsActions.writeBool("forwardNotifications", on)
     }
@@ -46,7 +46,7 @@ ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
             PlainText {
-                text: qsTr("Mac 알림이 꺼져 있어요")
+                text: qsTr("데스크톱 알림이 꺼져 있어요")
                 font: Theme.font(14, Font.DemiBold)
                 color: Theme.textPrimary
                 Accessible.role: Accessible.StaticText
@@ -54,7 +54,7 @@ ColumnLayout {
                 Accessible.ignored: rows.authorized
             }
             PlainText {
-                text: qsTr("시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 Mac에 떠요.")
+                text: qsTr("시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 컴퓨터에 떠요.")
                 font: Theme.caption11
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap

@@ -49,7 +49,7 @@ ScrollView {
 
             FormSection {
                 title: qsTr("일반")
-                footer: qsTr("Mac을 켜면 Quorvanta가 자동 실행돼 연결을 유지해요. 창을 닫아도 메뉴 막대에 남아요.")
+                footer: qsTr("컴퓨터를 켜면 Quorvanta가 자동 실행돼 연결을 유지해요. 창을 닫아도 시스템 트레이에 남아요.")
                 Layout.fillWidth: true
                 SettingsSwitch {
                     id: loginSwitch
@@ -65,14 +65,14 @@ ScrollView {
 
             FormSection {
                 title: qsTr("알림")
-                footer: qsTr("‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상 표시돼요. 배터리·충전·인증번호 자동 입력·방해 금지 같은 알림 동작은 ‘알림’ 탭의 ‘알림 설정’에서 바꿀 수 있어요.")
+                footer: qsTr("‘테스트 알림 보내기’를 눌렀을 때 컴퓨터에 배너가 뜨면 휴대폰·전화 알림도 정상 표시돼요. 배터리·충전·인증번호 자동 입력·방해 금지 같은 알림 동작은 ‘알림’ 탭의 ‘알림 설정’에서 바꿀 수 있어요.")
                 Layout.fillWidth: true
                 NotificationRows {}
             }
 
             FormSection {
                 title: qsTr("클립보드")
-                footer: qsTr("Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴의 ‘맥으로 보내기’ 또는 빠른 설정 타일로 보낼 수 있어요.")
+                footer: qsTr("컴퓨터에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 컴퓨터로 자동 전달돼요. 휴대폰 사진은 공유 메뉴의 ‘컴퓨터로 보내기’ 또는 빠른 설정 타일로 보낼 수 있어요.")
                 Layout.fillWidth: true
                 SettingsSwitch {
                     id: clipboardSwitch
@@ -84,11 +84,11 @@ ScrollView {
 
             FormSection {
                 title: qsTr("소리")
-                footer: qsTr("미러링 중 휴대폰에서 재생되는 음악·영상 소리가 Mac 스피커로 나와요. 켜고 끄기는 다음 미러링부터 적용되고, 미러링 화면의 스피커 버튼으로 바로 음소거할 수 있어요.")
+                footer: qsTr("미러링 중 휴대폰에서 재생되는 음악·영상 소리가 컴퓨터 스피커로 나와요. 켜고 끄기는 다음 미러링부터 적용되고, 미러링 화면의 스피커 버튼으로 바로 음소거할 수 있어요.")
                 Layout.fillWidth: true
                 SettingsSwitch {
                     objectName: "audioForwarding"
-                    text: qsTr("폰 소리를 Mac으로 듣기")
+                    text: qsTr("폰 소리를 컴퓨터로 듣기")
                     checked: SettingsActions.readBool("audioForwarding")
                     onToggled: on => SettingsActions.writeBool("audioForwarding", on)
                 }
@@ -108,14 +108,17 @@ ScrollView {
 
             FormSection {
                 title: qsTr("언어")
-                footer: qsTr("기본값은 Mac 시스템 언어예요. 바꾸면 앱이 자동으로 다시 시작돼요.")
+                footer: qsTr("기본값은 시스템 언어예요. 바꾸면 앱이 자동으로 다시 시작돼요.")
                 Layout.fillWidth: true
                 LanguagePicker {}
             }
 
             FormSection {
                 title: qsTr("업데이트")
-                footer: qsTr("하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.")
+                objectName: "updateSection"
+                footer: hub.updater && hub.updater.isConfigured
+                        ? qsTr("하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.")
+                        : qsTr("이 빌드에는 업데이트 확인이 설정되어 있지 않아요. 새 버전은 이 앱을 받은 곳에서 확인하세요.")
                 Layout.fillWidth: true
                 ValueRow {
                     objectName: "currentVersion"

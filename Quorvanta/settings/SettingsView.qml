@@ -22,7 +22,7 @@ Item {
         spacing: 16
 
         FormSection {
-            footer: qsTr("Mac을 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.")
+            footer: qsTr("컴퓨터를 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.")
             Layout.fillWidth: true
             SettingsSwitch {
                 id: loginSwitch
@@ -33,7 +33,7 @@ Item {
             }
         }
         FormSection {
-            footer: qsTr("창을 닫아도 메뉴 막대에 남아 휴대폰과 연결을 유지해요. 완전히 끄려면 메뉴 막대에서 종료하세요.")
+            footer: qsTr("창을 닫아도 시스템 트레이에 남아 휴대폰과 연결을 유지해요. 완전히 끄려면 시스템 트레이에서 종료하세요.")
             Layout.fillWidth: true
             ValueRow {
                 label: qsTr("백그라운드 연결")
@@ -42,7 +42,10 @@ Item {
         }
         FormSection {
             title: qsTr("업데이트")
-            footer: qsTr("하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.")
+            objectName: "updateSection"
+            footer: general.updater && general.updater.isConfigured
+                    ? qsTr("하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.")
+                    : qsTr("이 빌드에는 업데이트 확인이 설정되어 있지 않아요. 새 버전은 이 앱을 받은 곳에서 확인하세요.")
             Layout.fillWidth: true
             ValueRow {
                 objectName: "currentVersion"
@@ -66,13 +69,13 @@ Item {
 
         FormSection {
             title: qsTr("알림")
-            footer: qsTr("‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상적으로 표시돼요.")
+            footer: qsTr("‘테스트 알림 보내기’를 눌렀을 때 컴퓨터에 배너가 뜨면 휴대폰·전화 알림도 정상적으로 표시돼요.")
             Layout.fillWidth: true
             NotificationRows {}
         }
         FormSection {
             title: qsTr("클립보드")
-            footer: qsTr("Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴에서 ‘맥으로 보내기’를 누르면 Mac 클립보드로 들어와요.")
+            footer: qsTr("컴퓨터에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 컴퓨터로 자동 전달돼요. 휴대폰 사진은 공유 메뉴에서 ‘컴퓨터로 보내기’를 누르면 컴퓨터 클립보드로 들어와요.")
             Layout.fillWidth: true
             SettingsSwitch {
                 objectName: "clipboardSync"
@@ -84,7 +87,7 @@ Item {
         }
         FormSection {
             title: qsTr("사진")
-            footer: qsTr("휴대폰에서 새로 찍은 사진·스크린샷을 Mac의 ‘사진/Quorvanta’ 폴더로 자동으로 가져와요. ‘저장 폴더’는 갤러리에서 사진을 내려받을 위치예요.")
+            footer: qsTr("휴대폰에서 새로 찍은 사진·스크린샷을 컴퓨터의 ‘사진/Quorvanta’ 폴더로 자동으로 가져와요. ‘저장 폴더’는 갤러리에서 사진을 내려받을 위치예요.")
             Layout.fillWidth: true
             SettingsSwitch {
                 objectName: "photoAutoImport"
@@ -99,7 +102,7 @@ Item {
     component LanguageSettings: ColumnLayout {
         spacing: 16
         FormSection {
-            footer: qsTr("기본값은 Mac 시스템 언어예요. 언어를 바꾸면 적용을 위해 앱이 자동으로 다시 시작돼요.")
+            footer: qsTr("기본값은 시스템 언어예요. 언어를 바꾸면 적용을 위해 앱이 자동으로 다시 시작돼요.")
             Layout.fillWidth: true
             LanguagePicker {
                 inline: true

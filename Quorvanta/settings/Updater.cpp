@@ -30,9 +30,14 @@ void Updater::start(std::chrono::milliseconds firstCheck)
     m_daily.start(firstCheck);
 }
 
+bool Updater::isConfigured() const
+{
+    return feedUrl().isValid() && !publicKey().isEmpty();
+}
+
 bool Updater::canCheckForUpdates() const
 {
-    return !m_checking && feedUrl().isValid() && !publicKey().isEmpty();
+    return !m_checking && isConfigured();
 }
 
 void Updater::checkForUpdates()

@@ -23,6 +23,8 @@ class Updater : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Created by the application delegate")
     Q_PROPERTY(bool canCheckForUpdates READ canCheckForUpdates NOTIFY canCheckForUpdatesChanged)
+    // A feed address and its key are set: checks run once a day and on demand.
+    Q_PROPERTY(bool isConfigured READ isConfigured NOTIFY canCheckForUpdatesChanged)
 
 public:
     static constexpr std::chrono::hours checkInterval{24};
@@ -33,6 +35,7 @@ public:
     // Arms the daily check; the first runs soon after start-up.
     void start(std::chrono::milliseconds firstCheck = std::chrono::minutes(1));
 
+    bool isConfigured() const;
     bool canCheckForUpdates() const;
     // A check the user asked for: every outcome is reported.
     Q_INVOKABLE void checkForUpdates();

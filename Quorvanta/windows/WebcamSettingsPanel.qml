@@ -168,7 +168,7 @@ ColumnLayout {
         visible: panel.controller.micStatus !== "installing" && panel.controller.micStatus !== "needsRestart"
         text: qsTr("폰을 다른 앱의 마이크로")
         key: "webcamMicToApps"
-        help: qsTr("켜면 ‘Quorvanta 마이크’를 설치/사용해요. 처음 한 번 관리자 인증이 필요해요.")
+        help: qsTr("켜면 ‘Quorvanta 마이크’를 설치/사용해요.")
     }
     PlainText {
         objectName: "micFailure"
@@ -233,7 +233,7 @@ ColumnLayout {
         visible: panel.controller.cameraStatus === "installed"
         text: qsTr("다른 앱에 송출 (카메라·마이크)")
         key: "webcamSendToApps"
-        help: qsTr("켜면 Zoom·FaceTime 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.")
+        help: qsTr("켜면 Zoom·Discord 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.")
     }
     Toggle {
         objectName: "monitorToggle"

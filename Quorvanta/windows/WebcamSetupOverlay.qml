@@ -34,7 +34,7 @@ Column {
         visible: overlay.state === "setup"
         symbol: "web.camera"
         title: qsTr("이 폰을 다른 앱의 웹캠·마이크로")
-        message: qsTr("Zoom·FaceTime·Meet 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.")
+        message: qsTr("Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.")
         primaryTitle: qsTr("웹캠·마이크로 사용")
         secondaryTitle: qsTr("따라하기")
         onPrimaryClicked: overlay.installRequested()
@@ -80,7 +80,7 @@ Column {
             text: qsTr("마이크 켜기")
             font: Theme.micro10
             ToolTip.visible: hovered
-            ToolTip.text: qsTr("‘Quorvanta 마이크’ 설치 — 관리자 인증이 한 번 필요해요")
+            ToolTip.text: qsTr("‘Quorvanta 마이크’ 설치")
             Accessible.name: text
             Accessible.ignored: !visible
             Accessible.description: ToolTip.text

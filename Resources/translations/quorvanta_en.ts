@@ -246,6 +246,14 @@
         <translation>Install and open the companion app on the phone</translation>
     </message>
     <message>
+        <source>휴대폰에서 컴패니언 앱 열기</source>
+        <translation>Open the companion app on the phone</translation>
+    </message>
+    <message>
+        <source>이 빌드에는 컴패니언 앱 설치 파일이 없어요. 휴대폰에 Quorvanta 컴패니언 앱을 먼저 설치한 뒤 다시 눌러 주세요.</source>
+        <translation>This build does not include the companion app&apos;s installer. Install the Quorvanta companion app on your phone first, then press again.</translation>
+    </message>
+    <message>
         <source>연결 코드 입력</source>
         <translation>Enter connection code</translation>
     </message>
@@ -348,12 +356,12 @@
 <context>
     <name>BridgeSocket</name>
     <message>
-        <source>컴패니언 앱에 연결하지 못했어요 (%1)</source>
-        <translation>Could not connect to the companion app (%1)</translation>
+        <source>컴패니언 앱에 연결하지 못했어요.</source>
+        <translation>Could not connect to the companion app.</translation>
     </message>
     <message>
-        <source>연결 오류 (%1)</source>
-        <translation>Connection error (%1)</translation>
+        <source>연결 오류가 생겼어요.</source>
+        <translation>A connection error occurred.</translation>
     </message>
     <message>
         <source>휴대폰이 연결을 닫았어요 (코드 %1)</source>
@@ -617,7 +625,7 @@
         <translation>Clear History</translation>
     </message>
     <message>
-        <source>Mac에 다시 복사하고 폰으로 보내요</source>
+        <source>컴퓨터에 다시 복사하고 폰으로 보내요</source>
         <translation>Copy to this computer again and send to the phone</translation>
     </message>
 </context>
@@ -782,7 +790,7 @@
 <context>
     <name>ConnectedHero</name>
     <message>
-        <source>Mac과 연결됐어요</source>
+        <source>컴퓨터와 연결됐어요</source>
         <translation>Connected to this computer</translation>
     </message>
 </context>
@@ -1510,58 +1518,6 @@
     </message>
 </context>
 <context>
-    <name>MacAuthDialog</name>
-    <message>
-        <source>%1이(가) 변경하려고 합니다.</source>
-        <translation>%1 is trying to make changes.</translation>
-    </message>
-    <message>
-        <source>허용하려면 암호를 입력하세요.</source>
-        <translation>Enter your password to allow this.</translation>
-    </message>
-    <message>
-        <source>또는 Touch ID 사용</source>
-        <translation>Or use Touch ID</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>확인</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MacExtCategoryWindow</name>
-    <message>
-        <source>확장 프로그램</source>
-        <translation>Extensions</translation>
-    </message>
-</context>
-<context>
-    <name>MacExtSheet</name>
-    <message>
-        <source>카메라 확장 프로그램</source>
-        <translation>Camera Extensions</translation>
-    </message>
-    <message>
-        <source>외부 카메라를 연결하고 제어할 수 있어요. 백그라운드에서 실행돼요.</source>
-        <translation>Connects and controls external cameras. Runs in the background.</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Done</translation>
-    </message>
-</context>
-<context>
-    <name>MacMicList</name>
-    <message>
-        <source>마이크</source>
-        <translation>Microphone</translation>
-    </message>
-</context>
-<context>
     <name>Main</name>
     <message>
         <source>기기 새로고침</source>
@@ -1673,7 +1629,7 @@
         <translation>Clear History</translation>
     </message>
     <message>
-        <source>Mac 알림으로 받기</source>
+        <source>데스크톱 알림으로 받기</source>
         <translation>Show as Desktop Notifications</translation>
     </message>
     <message>
@@ -1962,7 +1918,7 @@
         <translation>Mute keywords</translation>
     </message>
     <message>
-        <source>이 단어가 들어간 휴대폰 알림은 Mac에 표시되지 않아요.</source>
+        <source>이 단어가 들어간 휴대폰 알림은 컴퓨터에 표시되지 않아요.</source>
         <translation>Phone notifications containing these words are not shown on this computer.</translation>
     </message>
     <message>
@@ -2073,15 +2029,15 @@
 <context>
     <name>NotificationRows</name>
     <message>
-        <source>폰 알림을 Mac 알림센터로 받기</source>
+        <source>폰 알림을 데스크톱 알림으로 받기</source>
         <translation>Receive phone notifications on this computer</translation>
     </message>
     <message>
-        <source>Mac 알림이 꺼져 있어요</source>
+        <source>데스크톱 알림이 꺼져 있어요</source>
         <translation>Desktop notifications are off</translation>
     </message>
     <message>
-        <source>시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 Mac에 떠요.</source>
+        <source>시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 컴퓨터에 떠요.</source>
         <translation>Turn on Quorvanta in the system&apos;s notification settings so phone and call notifications appear here.</translation>
     </message>
     <message>
@@ -2100,7 +2056,7 @@
         <translation>Notification settings</translation>
     </message>
     <message>
-        <source>폰 알림을 Mac 알림센터로 받기</source>
+        <source>폰 알림을 데스크톱 알림으로 받기</source>
         <translation>Receive phone notifications on this computer</translation>
     </message>
     <message>
@@ -2150,7 +2106,7 @@
         <translation>Mute keywords</translation>
     </message>
     <message>
-        <source>이 단어가 들어간 알림은 Mac에 표시하지 않아요</source>
+        <source>이 단어가 들어간 알림은 컴퓨터에 표시하지 않아요</source>
         <translation>Notifications containing these words are not shown on this computer</translation>
     </message>
     <message>
@@ -2711,8 +2667,8 @@
         <translation>General</translation>
     </message>
     <message>
-        <source>Mac을 켜면 Quorvanta가 자동 실행돼 연결을 유지해요. 창을 닫아도 메뉴 막대에 남아요.</source>
-        <translation>Quorvanta starts when you log in and keeps the connection. Closing the window leaves it in the tray.</translation>
+        <source>컴퓨터를 켜면 Quorvanta가 자동 실행돼 연결을 유지해요. 창을 닫아도 시스템 트레이에 남아요.</source>
+        <translation>Quorvanta starts when you log in and keeps the connection. Closing the window leaves it in the system tray.</translation>
     </message>
     <message>
         <source>로그인 시 자동 실행</source>
@@ -2731,7 +2687,7 @@
         <translation>Notifications</translation>
     </message>
     <message>
-        <source>‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상 표시돼요. 배터리·충전·인증번호 자동 입력·방해 금지 같은 알림 동작은 ‘알림’ 탭의 ‘알림 설정’에서 바꿀 수 있어요.</source>
+        <source>‘테스트 알림 보내기’를 눌렀을 때 컴퓨터에 배너가 뜨면 휴대폰·전화 알림도 정상 표시돼요. 배터리·충전·인증번호 자동 입력·방해 금지 같은 알림 동작은 ‘알림’ 탭의 ‘알림 설정’에서 바꿀 수 있어요.</source>
         <translation>If a banner appears when you press ‘Send a Test Notification’, phone and call notifications will show too. Battery, charging, code autofill and Do Not Disturb behaviour can be changed under ‘Notification Settings’ in the Notifications section.</translation>
     </message>
     <message>
@@ -2739,7 +2695,7 @@
         <translation>Clipboard</translation>
     </message>
     <message>
-        <source>Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴의 ‘맥으로 보내기’ 또는 빠른 설정 타일로 보낼 수 있어요.</source>
+        <source>컴퓨터에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 컴퓨터로 자동 전달돼요. 휴대폰 사진은 공유 메뉴의 ‘컴퓨터로 보내기’ 또는 빠른 설정 타일로 보낼 수 있어요.</source>
         <translation>Text and images copied here go to the phone, and text copied on the phone comes here. Phone photos can be sent with ‘Send to computer’ in the share menu or the quick settings tile.</translation>
     </message>
     <message>
@@ -2751,11 +2707,11 @@
         <translation>Sound</translation>
     </message>
     <message>
-        <source>미러링 중 휴대폰에서 재생되는 음악·영상 소리가 Mac 스피커로 나와요. 켜고 끄기는 다음 미러링부터 적용되고, 미러링 화면의 스피커 버튼으로 바로 음소거할 수 있어요.</source>
+        <source>미러링 중 휴대폰에서 재생되는 음악·영상 소리가 컴퓨터 스피커로 나와요. 켜고 끄기는 다음 미러링부터 적용되고, 미러링 화면의 스피커 버튼으로 바로 음소거할 수 있어요.</source>
         <translation>While mirroring, music and video sound from the phone plays on this computer&apos;s speakers. Turning it on or off applies from the next mirroring; the speaker button on the mirroring screen mutes it at once.</translation>
     </message>
     <message>
-        <source>폰 소리를 Mac으로 듣기</source>
+        <source>폰 소리를 컴퓨터로 듣기</source>
         <translation>Play Phone Sound on This Computer</translation>
     </message>
     <message>
@@ -2771,7 +2727,7 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>기본값은 Mac 시스템 언어예요. 바꾸면 앱이 자동으로 다시 시작돼요.</source>
+        <source>기본값은 시스템 언어예요. 바꾸면 앱이 자동으로 다시 시작돼요.</source>
         <translation>The default is the system language. Changing it restarts the app.</translation>
     </message>
     <message>
@@ -2781,6 +2737,10 @@
     <message>
         <source>하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.</source>
         <translation>New versions are checked once a day. To check now, press ‘Check for Updates…’.</translation>
+    </message>
+    <message>
+        <source>이 빌드에는 업데이트 확인이 설정되어 있지 않아요. 새 버전은 이 앱을 받은 곳에서 확인하세요.</source>
+        <translation>Update checks are not set up in this build. Look for new versions where you got this app.</translation>
     </message>
     <message>
         <source>현재 버전</source>
@@ -2809,7 +2769,7 @@
 <context>
     <name>SettingsView</name>
     <message>
-        <source>Mac을 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.</source>
+        <source>컴퓨터를 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.</source>
         <translation>Quorvanta starts when you log in and stays connected to your phone.</translation>
     </message>
     <message>
@@ -2817,8 +2777,8 @@
         <translation>Open at Login</translation>
     </message>
     <message>
-        <source>창을 닫아도 메뉴 막대에 남아 휴대폰과 연결을 유지해요. 완전히 끄려면 메뉴 막대에서 종료하세요.</source>
-        <translation>Closing the window leaves Quorvanta in the tray, connected to your phone. To quit completely, use Quit in the tray menu.</translation>
+        <source>창을 닫아도 시스템 트레이에 남아 휴대폰과 연결을 유지해요. 완전히 끄려면 시스템 트레이에서 종료하세요.</source>
+        <translation>Closing the window leaves Quorvanta in the system tray, connected to your phone. To quit completely, use Quit in the system tray.</translation>
     </message>
     <message>
         <source>백그라운드 연결</source>
@@ -2837,6 +2797,10 @@
         <translation>New versions are checked once a day. To check now, press ‘Check for Updates…’.</translation>
     </message>
     <message>
+        <source>이 빌드에는 업데이트 확인이 설정되어 있지 않아요. 새 버전은 이 앱을 받은 곳에서 확인하세요.</source>
+        <translation>Update checks are not set up in this build. Look for new versions where you got this app.</translation>
+    </message>
+    <message>
         <source>현재 버전</source>
         <translation>Current Version</translation>
     </message>
@@ -2845,7 +2809,7 @@
         <translation>Notifications</translation>
     </message>
     <message>
-        <source>‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상적으로 표시돼요.</source>
+        <source>‘테스트 알림 보내기’를 눌렀을 때 컴퓨터에 배너가 뜨면 휴대폰·전화 알림도 정상적으로 표시돼요.</source>
         <translation>If a banner appears when you press ‘Send a Test Notification’, phone and call notifications will show correctly too.</translation>
     </message>
     <message>
@@ -2853,7 +2817,7 @@
         <translation>Clipboard</translation>
     </message>
     <message>
-        <source>Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴에서 ‘맥으로 보내기’를 누르면 Mac 클립보드로 들어와요.</source>
+        <source>컴퓨터에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 컴퓨터로 자동 전달돼요. 휴대폰 사진은 공유 메뉴에서 ‘컴퓨터로 보내기’를 누르면 컴퓨터 클립보드로 들어와요.</source>
         <translation>Text and images copied here go to the phone, and text copied on the phone comes here. A phone photo shared with ‘Send to computer’ lands on this clipboard.</translation>
     </message>
     <message>
@@ -2865,7 +2829,7 @@
         <translation>Photos</translation>
     </message>
     <message>
-        <source>휴대폰에서 새로 찍은 사진·스크린샷을 Mac의 ‘사진/Quorvanta’ 폴더로 자동으로 가져와요. ‘저장 폴더’는 갤러리에서 사진을 내려받을 위치예요.</source>
+        <source>휴대폰에서 새로 찍은 사진·스크린샷을 컴퓨터의 ‘사진/Quorvanta’ 폴더로 자동으로 가져와요. ‘저장 폴더’는 갤러리에서 사진을 내려받을 위치예요.</source>
         <translation>New photos and screenshots from the phone are imported into ‘Pictures/Quorvanta’ automatically. ‘Save Folder’ is where the gallery downloads photos.</translation>
     </message>
     <message>
@@ -2873,7 +2837,7 @@
         <translation>Import New Photos Automatically</translation>
     </message>
     <message>
-        <source>기본값은 Mac 시스템 언어예요. 언어를 바꾸면 적용을 위해 앱이 자동으로 다시 시작돼요.</source>
+        <source>기본값은 시스템 언어예요. 언어를 바꾸면 적용을 위해 앱이 자동으로 다시 시작돼요.</source>
         <translation>The default is the system language. Changing the language restarts the app to apply it.</translation>
     </message>
     <message>
@@ -2985,7 +2949,7 @@
         <translation>Test notification</translation>
     </message>
     <message>
-        <source>이 알림이 보이면 휴대폰 알림도 Mac에 표시돼요.</source>
+        <source>이 알림이 보이면 휴대폰 알림도 컴퓨터에 표시돼요.</source>
         <translation>If you can see this, phone notifications will appear on this computer too.</translation>
     </message>
 </context>
@@ -3149,8 +3113,8 @@
         <translation>Use the phone as other apps&apos; microphone</translation>
     </message>
     <message>
-        <source>켜면 ‘Quorvanta 마이크’를 설치/사용해요. 처음 한 번 관리자 인증이 필요해요.</source>
-        <translation>When on, ‘Quorvanta 마이크’ is installed and used. The first time needs administrator authentication once.</translation>
+        <source>켜면 ‘Quorvanta 마이크’를 설치/사용해요.</source>
+        <translation>When on, ‘Quorvanta 마이크’ is installed and used.</translation>
     </message>
     <message>
         <source>볼륨</source>
@@ -3173,8 +3137,8 @@
         <translation>Send to other apps (camera and microphone)</translation>
     </message>
     <message>
-        <source>켜면 Zoom·FaceTime 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.</source>
-        <translation>When on, Zoom, FaceTime and others show ‘Quorvanta 카메라’ and ‘Quorvanta 마이크’.</translation>
+        <source>켜면 Zoom·Discord 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.</source>
+        <translation>When on, Zoom, Discord and others show ‘Quorvanta 카메라’ and ‘Quorvanta 마이크’.</translation>
     </message>
     <message>
         <source>폰 소리 듣기 (이 컴퓨터)</source>
@@ -3204,8 +3168,8 @@
         <translation>Use this phone as other apps&apos; webcam and microphone</translation>
     </message>
     <message>
-        <source>Zoom·FaceTime·Meet 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
-        <translation>Set it up once to use the phone&apos;s camera and microphone in apps such as Zoom, FaceTime and Meet.</translation>
+        <source>Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
+        <translation>Set it up once to use the phone&apos;s camera and microphone in apps such as Zoom, Meet and Discord.</translation>
     </message>
     <message>
         <source>웹캠·마이크로 사용</source>
@@ -3240,8 +3204,8 @@
         <translation>Turn on the microphone</translation>
     </message>
     <message>
-        <source>‘Quorvanta 마이크’ 설치 — 관리자 인증이 한 번 필요해요</source>
-        <translation>Install ‘Quorvanta 마이크’ — needs administrator authentication once</translation>
+        <source>‘Quorvanta 마이크’ 설치</source>
+        <translation>Install ‘Quorvanta 마이크’</translation>
     </message>
     <message>
         <source>마이크 설치 중…</source>
@@ -3250,6 +3214,17 @@
     <message>
         <source>다른 앱 송출 꺼짐 · 설정에서 켤 수 있어요</source>
         <translation>Sending to other apps is off · You can turn it on in the settings</translation>
+    </message>
+</context>
+<context>
+    <name>WebcamStartCard</name>
+    <message>
+        <source>이 폰을 다른 앱의 웹캠·마이크로</source>
+        <translation>Use this phone as other apps&apos; webcam and microphone</translation>
+    </message>
+    <message>
+        <source>웹캠·마이크로 사용</source>
+        <translation>Use as webcam and microphone</translation>
     </message>
 </context>
 <context>
@@ -3310,50 +3285,50 @@
         <translation>Screen mirroring</translation>
     </message>
     <message>
-        <source>폰 화면을 Mac에서 그대로</source>
-        <translation>Your phone screen, as it is, on your Mac</translation>
+        <source>폰 화면을 컴퓨터에서 그대로</source>
+        <translation>Your phone screen, as it is, on your computer</translation>
     </message>
     <message>
         <source>메시지</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <source>문자도 Mac 키보드로 빠르게</source>
-        <translation>Type texts quickly on your Mac keyboard</translation>
+        <source>문자도 컴퓨터 키보드로 빠르게</source>
+        <translation>Type texts quickly on your computer keyboard</translation>
     </message>
     <message>
         <source>전화</source>
         <translation>Calls</translation>
     </message>
     <message>
-        <source>전화를 Mac에서 받고 걸어요</source>
-        <translation>Take and make calls on your Mac</translation>
+        <source>전화를 컴퓨터에서 받고 걸어요</source>
+        <translation>Take and make calls on your computer</translation>
     </message>
     <message>
         <source>알림</source>
         <translation>Notifications</translation>
     </message>
     <message>
-        <source>폰 알림을 Mac에서 바로 확인</source>
-        <translation>Check phone notifications right on your Mac</translation>
+        <source>폰 알림을 컴퓨터에서 바로 확인</source>
+        <translation>Check phone notifications right on your computer</translation>
     </message>
     <message>
         <source>갤러리</source>
         <translation>Gallery</translation>
     </message>
     <message>
-        <source>폰 사진을 Mac에서 한눈에</source>
-        <translation>See your phone photos at a glance on your Mac</translation>
+        <source>폰 사진을 컴퓨터에서 한눈에</source>
+        <translation>See your phone photos at a glance on your computer</translation>
     </message>
     <message>
-        <source>내 폰, Mac에서 그대로</source>
-        <translation>Your phone, right on your Mac</translation>
+        <source>내 폰, 컴퓨터에서 그대로</source>
+        <translation>Your phone, right on your computer</translation>
     </message>
     <message>
         <source>문자·전화·알림·사진, 그리고 화면까지
-폰을 꺼내지 않아도 Mac에서 이어서 쓸 수 있어요.</source>
+폰을 꺼내지 않아도 컴퓨터에서 이어서 쓸 수 있어요.</source>
         <translation>Texts, calls, notifications, photos and even the screen:
-carry on from your Mac without reaching for your phone.</translation>
+carry on from your computer without reaching for your phone.</translation>
     </message>
     <message>
         <source>내 폰 찾는 중…</source>

@@ -246,6 +246,14 @@
         <translation>スマホにコンパニオンアプリをインストールして開く</translation>
     </message>
     <message>
+        <source>휴대폰에서 컴패니언 앱 열기</source>
+        <translation>スマホでコンパニオンアプリを開く</translation>
+    </message>
+    <message>
+        <source>이 빌드에는 컴패니언 앱 설치 파일이 없어요. 휴대폰에 Quorvanta 컴패니언 앱을 먼저 설치한 뒤 다시 눌러 주세요.</source>
+        <translation>このビルドにはコンパニオンアプリのインストールファイルが含まれていません。先にスマホにQuorvantaコンパニオンアプリをインストールしてから、もう一度押してください。</translation>
+    </message>
+    <message>
         <source>연결 코드 입력</source>
         <translation>接続コードを入力</translation>
     </message>
@@ -348,12 +356,12 @@
 <context>
     <name>BridgeSocket</name>
     <message>
-        <source>컴패니언 앱에 연결하지 못했어요 (%1)</source>
-        <translation>コンパニオンアプリに接続できませんでした (%1)</translation>
+        <source>컴패니언 앱에 연결하지 못했어요.</source>
+        <translation>コンパニオンアプリに接続できませんでした。</translation>
     </message>
     <message>
-        <source>연결 오류 (%1)</source>
-        <translation>接続エラー (%1)</translation>
+        <source>연결 오류가 생겼어요.</source>
+        <translation>接続エラーが発生しました。</translation>
     </message>
     <message>
         <source>휴대폰이 연결을 닫았어요 (코드 %1)</source>
@@ -617,7 +625,7 @@
         <translation>履歴を消去</translation>
     </message>
     <message>
-        <source>Mac에 다시 복사하고 폰으로 보내요</source>
+        <source>컴퓨터에 다시 복사하고 폰으로 보내요</source>
         <translation>このコンピュータに再コピーしてスマホに送ります</translation>
     </message>
 </context>
@@ -782,7 +790,7 @@
 <context>
     <name>ConnectedHero</name>
     <message>
-        <source>Mac과 연결됐어요</source>
+        <source>컴퓨터와 연결됐어요</source>
         <translation>このコンピューターに接続済み</translation>
     </message>
 </context>
@@ -1510,58 +1518,6 @@
     </message>
 </context>
 <context>
-    <name>MacAuthDialog</name>
-    <message>
-        <source>%1이(가) 변경하려고 합니다.</source>
-        <translation>%1が変更を加えようとしています。</translation>
-    </message>
-    <message>
-        <source>허용하려면 암호를 입력하세요.</source>
-        <translation>許可するにはパスワードを入力してください。</translation>
-    </message>
-    <message>
-        <source>또는 Touch ID 사용</source>
-        <translation>またはTouch IDを使用</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>확인</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MacExtCategoryWindow</name>
-    <message>
-        <source>확장 프로그램</source>
-        <translation>機能拡張</translation>
-    </message>
-</context>
-<context>
-    <name>MacExtSheet</name>
-    <message>
-        <source>카메라 확장 프로그램</source>
-        <translation>カメラ機能拡張</translation>
-    </message>
-    <message>
-        <source>외부 카메라를 연결하고 제어할 수 있어요. 백그라운드에서 실행돼요.</source>
-        <translation>外部カメラを接続して制御できます。バックグラウンドで実行されます。</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完了</translation>
-    </message>
-</context>
-<context>
-    <name>MacMicList</name>
-    <message>
-        <source>마이크</source>
-        <translation>マイク</translation>
-    </message>
-</context>
-<context>
     <name>Main</name>
     <message>
         <source>기기 새로고침</source>
@@ -1673,7 +1629,7 @@
         <translation>履歴を消去</translation>
     </message>
     <message>
-        <source>Mac 알림으로 받기</source>
+        <source>데스크톱 알림으로 받기</source>
         <translation>デスクトップ通知で受け取る</translation>
     </message>
     <message>
@@ -1962,7 +1918,7 @@
         <translation>ミュートキーワード</translation>
     </message>
     <message>
-        <source>이 단어가 들어간 휴대폰 알림은 Mac에 표시되지 않아요.</source>
+        <source>이 단어가 들어간 휴대폰 알림은 컴퓨터에 표시되지 않아요.</source>
         <translation>これらの語を含むスマートフォンの通知はこのコンピュータに表示されません。</translation>
     </message>
     <message>
@@ -2073,15 +2029,15 @@
 <context>
     <name>NotificationRows</name>
     <message>
-        <source>폰 알림을 Mac 알림센터로 받기</source>
+        <source>폰 알림을 데스크톱 알림으로 받기</source>
         <translation>スマートフォンの通知をこのコンピュータで受け取る</translation>
     </message>
     <message>
-        <source>Mac 알림이 꺼져 있어요</source>
+        <source>데스크톱 알림이 꺼져 있어요</source>
         <translation>デスクトップ通知がオフです</translation>
     </message>
     <message>
-        <source>시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 Mac에 떠요.</source>
+        <source>시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 컴퓨터에 떠요.</source>
         <translation>システム設定の「通知」でQuorvantaをオンにすると、スマートフォンや通話の通知がここに表示されます。</translation>
     </message>
     <message>
@@ -2100,7 +2056,7 @@
         <translation>通知設定</translation>
     </message>
     <message>
-        <source>폰 알림을 Mac 알림센터로 받기</source>
+        <source>폰 알림을 데스크톱 알림으로 받기</source>
         <translation>スマートフォンの通知をこのコンピュータで受け取る</translation>
     </message>
     <message>
@@ -2150,7 +2106,7 @@
         <translation>ミュートキーワード</translation>
     </message>
     <message>
-        <source>이 단어가 들어간 알림은 Mac에 표시하지 않아요</source>
+        <source>이 단어가 들어간 알림은 컴퓨터에 표시하지 않아요</source>
         <translation>これらの語を含む通知はこのコンピュータに表示しません</translation>
     </message>
     <message>
@@ -2711,8 +2667,8 @@
         <translation>一般</translation>
     </message>
     <message>
-        <source>Mac을 켜면 Quorvanta가 자동 실행돼 연결을 유지해요. 창을 닫아도 메뉴 막대에 남아요.</source>
-        <translation>ログインするとQuorvantaが自動で起動して接続を保ちます。ウインドウを閉じてもトレイに残ります。</translation>
+        <source>컴퓨터를 켜면 Quorvanta가 자동 실행돼 연결을 유지해요. 창을 닫아도 시스템 트레이에 남아요.</source>
+        <translation>ログインするとQuorvantaが自動で起動して接続を保ちます。ウインドウを閉じてもシステムトレイに残ります。</translation>
     </message>
     <message>
         <source>로그인 시 자동 실행</source>
@@ -2731,7 +2687,7 @@
         <translation>通知</translation>
     </message>
     <message>
-        <source>‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상 표시돼요. 배터리·충전·인증번호 자동 입력·방해 금지 같은 알림 동작은 ‘알림’ 탭의 ‘알림 설정’에서 바꿀 수 있어요.</source>
+        <source>‘테스트 알림 보내기’를 눌렀을 때 컴퓨터에 배너가 뜨면 휴대폰·전화 알림도 정상 표시돼요. 배터리·충전·인증번호 자동 입력·방해 금지 같은 알림 동작은 ‘알림’ 탭의 ‘알림 설정’에서 바꿀 수 있어요.</source>
         <translation>「テスト通知を送信」を押してバナーが表示されれば、スマートフォンや通話の通知も正しく表示されます。バッテリー・充電・認証コードの自動入力・おやすみモードなどの動作は「通知」タブの「通知設定」で変更できます。</translation>
     </message>
     <message>
@@ -2739,8 +2695,8 @@
         <translation>クリップボード</translation>
     </message>
     <message>
-        <source>Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴의 ‘맥으로 보내기’ 또는 빠른 설정 타일로 보낼 수 있어요.</source>
-        <translation>ここでコピーしたテキスト・画像はスマートフォンへ、スマートフォンでコピーしたテキストはここへ自動で送られます。スマートフォンの写真は共有メニューの「Macに送る」またはクイック設定タイルで送れます。</translation>
+        <source>컴퓨터에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 컴퓨터로 자동 전달돼요. 휴대폰 사진은 공유 메뉴의 ‘컴퓨터로 보내기’ 또는 빠른 설정 타일로 보낼 수 있어요.</source>
+        <translation>ここでコピーしたテキスト・画像はスマートフォンへ、スマートフォンでコピーしたテキストはここへ自動で送られます。スマートフォンの写真は共有メニューの「コンピュータに送る」またはクイック設定タイルで送れます。</translation>
     </message>
     <message>
         <source>클립보드 자동 공유</source>
@@ -2751,11 +2707,11 @@
         <translation>サウンド</translation>
     </message>
     <message>
-        <source>미러링 중 휴대폰에서 재생되는 음악·영상 소리가 Mac 스피커로 나와요. 켜고 끄기는 다음 미러링부터 적용되고, 미러링 화면의 스피커 버튼으로 바로 음소거할 수 있어요.</source>
+        <source>미러링 중 휴대폰에서 재생되는 음악·영상 소리가 컴퓨터 스피커로 나와요. 켜고 끄기는 다음 미러링부터 적용되고, 미러링 화면의 스피커 버튼으로 바로 음소거할 수 있어요.</source>
         <translation>ミラーリング中にスマートフォンで再生される音楽・動画の音がこのコンピュータのスピーカーから出ます。オン・オフは次のミラーリングから適用され、ミラーリング画面のスピーカーボタンですぐに消音できます。</translation>
     </message>
     <message>
-        <source>폰 소리를 Mac으로 듣기</source>
+        <source>폰 소리를 컴퓨터로 듣기</source>
         <translation>スマートフォンの音をこのコンピュータで聞く</translation>
     </message>
     <message>
@@ -2771,7 +2727,7 @@
         <translation>言語</translation>
     </message>
     <message>
-        <source>기본값은 Mac 시스템 언어예요. 바꾸면 앱이 자동으로 다시 시작돼요.</source>
+        <source>기본값은 시스템 언어예요. 바꾸면 앱이 자동으로 다시 시작돼요.</source>
         <translation>デフォルトはシステムの言語です。変更するとアプリが自動で再起動します。</translation>
     </message>
     <message>
@@ -2781,6 +2737,10 @@
     <message>
         <source>하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.</source>
         <translation>1日に1回、新しいバージョンを自動で確認します。今すぐ確認するには「アップデートを確認…」を押してください。</translation>
+    </message>
+    <message>
+        <source>이 빌드에는 업데이트 확인이 설정되어 있지 않아요. 새 버전은 이 앱을 받은 곳에서 확인하세요.</source>
+        <translation>このビルドではアップデートの確認が設定されていません。新しいバージョンはこのアプリを入手した場所で確認してください。</translation>
     </message>
     <message>
         <source>현재 버전</source>
@@ -2809,7 +2769,7 @@
 <context>
     <name>SettingsView</name>
     <message>
-        <source>Mac을 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.</source>
+        <source>컴퓨터를 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.</source>
         <translation>ログインするとQuorvantaが自動で起動し、スマートフォンとの接続を保ちます。</translation>
     </message>
     <message>
@@ -2817,8 +2777,8 @@
         <translation>ログイン時に起動</translation>
     </message>
     <message>
-        <source>창을 닫아도 메뉴 막대에 남아 휴대폰과 연결을 유지해요. 완전히 끄려면 메뉴 막대에서 종료하세요.</source>
-        <translation>ウインドウを閉じてもトレイに残り、スマートフォンとの接続を保ちます。完全に終了するにはトレイから終了してください。</translation>
+        <source>창을 닫아도 시스템 트레이에 남아 휴대폰과 연결을 유지해요. 완전히 끄려면 시스템 트레이에서 종료하세요.</source>
+        <translation>ウインドウを閉じてもシステムトレイに残り、スマートフォンとの接続を保ちます。完全に終了するにはシステムトレイから終了してください。</translation>
     </message>
     <message>
         <source>백그라운드 연결</source>
@@ -2837,6 +2797,10 @@
         <translation>1日に1回、新しいバージョンを自動で確認します。今すぐ確認するには「アップデートを確認…」を押してください。</translation>
     </message>
     <message>
+        <source>이 빌드에는 업데이트 확인이 설정되어 있지 않아요. 새 버전은 이 앱을 받은 곳에서 확인하세요.</source>
+        <translation>このビルドではアップデートの確認が設定されていません。新しいバージョンはこのアプリを入手した場所で確認してください。</translation>
+    </message>
+    <message>
         <source>현재 버전</source>
         <translation>現在のバージョン</translation>
     </message>
@@ -2845,7 +2809,7 @@
         <translation>通知</translation>
     </message>
     <message>
-        <source>‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상적으로 표시돼요.</source>
+        <source>‘테스트 알림 보내기’를 눌렀을 때 컴퓨터에 배너가 뜨면 휴대폰·전화 알림도 정상적으로 표시돼요.</source>
         <translation>「テスト通知を送信」を押してバナーが表示されれば、スマートフォンや通話の通知も正しく表示されます。</translation>
     </message>
     <message>
@@ -2853,8 +2817,8 @@
         <translation>クリップボード</translation>
     </message>
     <message>
-        <source>Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴에서 ‘맥으로 보내기’를 누르면 Mac 클립보드로 들어와요.</source>
-        <translation>ここでコピーしたテキスト・画像はスマートフォンへ、スマートフォンでコピーしたテキストはここへ自動で送られます。スマートフォンの写真は共有メニューで「Macに送る」を押すとこのクリップボードに入ります。</translation>
+        <source>컴퓨터에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 컴퓨터로 자동 전달돼요. 휴대폰 사진은 공유 메뉴에서 ‘컴퓨터로 보내기’를 누르면 컴퓨터 클립보드로 들어와요.</source>
+        <translation>ここでコピーしたテキスト・画像はスマートフォンへ、スマートフォンでコピーしたテキストはここへ自動で送られます。スマートフォンの写真は共有メニューで「コンピュータに送る」を押すとこのクリップボードに入ります。</translation>
     </message>
     <message>
         <source>클립보드 자동 공유</source>
@@ -2865,7 +2829,7 @@
         <translation>写真</translation>
     </message>
     <message>
-        <source>휴대폰에서 새로 찍은 사진·스크린샷을 Mac의 ‘사진/Quorvanta’ 폴더로 자동으로 가져와요. ‘저장 폴더’는 갤러리에서 사진을 내려받을 위치예요.</source>
+        <source>휴대폰에서 새로 찍은 사진·스크린샷을 컴퓨터의 ‘사진/Quorvanta’ 폴더로 자동으로 가져와요. ‘저장 폴더’는 갤러리에서 사진을 내려받을 위치예요.</source>
         <translation>スマートフォンで新しく撮った写真・スクリーンショットを「ピクチャ/Quorvanta」フォルダに自動で読み込みます。「保存フォルダ」はギャラリーから写真をダウンロードする場所です。</translation>
     </message>
     <message>
@@ -2873,7 +2837,7 @@
         <translation>新しい写真を自動で読み込む</translation>
     </message>
     <message>
-        <source>기본값은 Mac 시스템 언어예요. 언어를 바꾸면 적용을 위해 앱이 자동으로 다시 시작돼요.</source>
+        <source>기본값은 시스템 언어예요. 언어를 바꾸면 적용을 위해 앱이 자동으로 다시 시작돼요.</source>
         <translation>デフォルトはシステムの言語です。言語を変えると、適用のためにアプリが自動で再起動します。</translation>
     </message>
     <message>
@@ -2985,7 +2949,7 @@
         <translation>テスト通知</translation>
     </message>
     <message>
-        <source>이 알림이 보이면 휴대폰 알림도 Mac에 표시돼요.</source>
+        <source>이 알림이 보이면 휴대폰 알림도 컴퓨터에 표시돼요.</source>
         <translation>この通知が見えれば、スマホの通知もこのコンピューターに表示されます。</translation>
     </message>
 </context>
@@ -3149,8 +3113,8 @@
         <translation>スマホを他のアプリのマイクに</translation>
     </message>
     <message>
-        <source>켜면 ‘Quorvanta 마이크’를 설치/사용해요. 처음 한 번 관리자 인증이 필요해요.</source>
-        <translation>オンにすると‘Quorvanta 마이크’をインストール/使用します。初回のみ管理者認証が必要です。</translation>
+        <source>켜면 ‘Quorvanta 마이크’를 설치/사용해요.</source>
+        <translation>オンにすると‘Quorvanta 마이크’をインストール/使用します。</translation>
     </message>
     <message>
         <source>볼륨</source>
@@ -3173,8 +3137,8 @@
         <translation>他のアプリに送出（カメラ・マイク）</translation>
     </message>
     <message>
-        <source>켜면 Zoom·FaceTime 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.</source>
-        <translation>オンにするとZoom・FaceTimeなどで‘Quorvanta 카메라’と‘Quorvanta 마이크’として表示されます。</translation>
+        <source>켜면 Zoom·Discord 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.</source>
+        <translation>オンにするとZoom・Discordなどで‘Quorvanta 카메라’と‘Quorvanta 마이크’として表示されます。</translation>
     </message>
     <message>
         <source>폰 소리 듣기 (이 컴퓨터)</source>
@@ -3204,8 +3168,8 @@
         <translation>このスマホを他のアプリのウェブカメラ・マイクに</translation>
     </message>
     <message>
-        <source>Zoom·FaceTime·Meet 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
-        <translation>Zoom・FaceTime・Meetなどのアプリでスマホのカメラとマイクを使うには、一度だけ設定すれば大丈夫です。</translation>
+        <source>Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
+        <translation>Zoom・Meet・Discordなどのアプリでスマホのカメラとマイクを使うには、一度だけ設定すれば大丈夫です。</translation>
     </message>
     <message>
         <source>웹캠·마이크로 사용</source>
@@ -3240,8 +3204,8 @@
         <translation>マイクをオン</translation>
     </message>
     <message>
-        <source>‘Quorvanta 마이크’ 설치 — 관리자 인증이 한 번 필요해요</source>
-        <translation>‘Quorvanta 마이크’をインストール — 管理者認証が一度必要です</translation>
+        <source>‘Quorvanta 마이크’ 설치</source>
+        <translation>‘Quorvanta 마이크’をインストール</translation>
     </message>
     <message>
         <source>마이크 설치 중…</source>
@@ -3250,6 +3214,17 @@
     <message>
         <source>다른 앱 송출 꺼짐 · 설정에서 켤 수 있어요</source>
         <translation>他のアプリへの送出はオフ · 設定でオンにできます</translation>
+    </message>
+</context>
+<context>
+    <name>WebcamStartCard</name>
+    <message>
+        <source>이 폰을 다른 앱의 웹캠·마이크로</source>
+        <translation>このスマホを他のアプリのウェブカメラ・マイクに</translation>
+    </message>
+    <message>
+        <source>웹캠·마이크로 사용</source>
+        <translation>ウェブカメラ・マイクとして使う</translation>
     </message>
 </context>
 <context>
@@ -3310,50 +3285,50 @@
         <translation>画面ミラーリング</translation>
     </message>
     <message>
-        <source>폰 화면을 Mac에서 그대로</source>
-        <translation>スマホの画面をそのままMacで</translation>
+        <source>폰 화면을 컴퓨터에서 그대로</source>
+        <translation>スマホの画面をそのままコンピューターで</translation>
     </message>
     <message>
         <source>메시지</source>
         <translation>メッセージ</translation>
     </message>
     <message>
-        <source>문자도 Mac 키보드로 빠르게</source>
-        <translation>メッセージもMacのキーボードですばやく</translation>
+        <source>문자도 컴퓨터 키보드로 빠르게</source>
+        <translation>メッセージもコンピューターのキーボードですばやく</translation>
     </message>
     <message>
         <source>전화</source>
         <translation>電話</translation>
     </message>
     <message>
-        <source>전화를 Mac에서 받고 걸어요</source>
-        <translation>Macで電話を受けたりかけたり</translation>
+        <source>전화를 컴퓨터에서 받고 걸어요</source>
+        <translation>コンピューターで電話を受けたりかけたり</translation>
     </message>
     <message>
         <source>알림</source>
         <translation>通知</translation>
     </message>
     <message>
-        <source>폰 알림을 Mac에서 바로 확인</source>
-        <translation>スマホの通知をMacですぐ確認</translation>
+        <source>폰 알림을 컴퓨터에서 바로 확인</source>
+        <translation>スマホの通知をコンピューターですぐ確認</translation>
     </message>
     <message>
         <source>갤러리</source>
         <translation>ギャラリー</translation>
     </message>
     <message>
-        <source>폰 사진을 Mac에서 한눈에</source>
-        <translation>スマホの写真をMacでひと目で</translation>
+        <source>폰 사진을 컴퓨터에서 한눈에</source>
+        <translation>スマホの写真をコンピューターでひと目で</translation>
     </message>
     <message>
-        <source>내 폰, Mac에서 그대로</source>
-        <translation>あなたのスマホを、そのままMacで</translation>
+        <source>내 폰, 컴퓨터에서 그대로</source>
+        <translation>あなたのスマホを、そのままコンピューターで</translation>
     </message>
     <message>
         <source>문자·전화·알림·사진, 그리고 화면까지
-폰을 꺼내지 않아도 Mac에서 이어서 쓸 수 있어요.</source>
+폰을 꺼내지 않아도 컴퓨터에서 이어서 쓸 수 있어요.</source>
         <translation>メッセージ・電話・通知・写真、そして画面まで
-スマホを取り出さずにMacで続けて使えます。</translation>
+スマホを取り出さずにコンピューターで続けて使えます。</translation>
     </message>
     <message>
         <source>내 폰 찾는 중…</source>

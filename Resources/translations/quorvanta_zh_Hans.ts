@@ -246,6 +246,14 @@
         <translation>在手机上安装并打开配套应用</translation>
     </message>
     <message>
+        <source>휴대폰에서 컴패니언 앱 열기</source>
+        <translation>在手机上打开配套应用</translation>
+    </message>
+    <message>
+        <source>이 빌드에는 컴패니언 앱 설치 파일이 없어요. 휴대폰에 Quorvanta 컴패니언 앱을 먼저 설치한 뒤 다시 눌러 주세요.</source>
+        <translation>此版本不包含配套应用的安装文件。请先在手机上安装 Quorvanta 配套应用，然后再按一次。</translation>
+    </message>
+    <message>
         <source>연결 코드 입력</source>
         <translation>输入连接码</translation>
     </message>
@@ -348,12 +356,12 @@
 <context>
     <name>BridgeSocket</name>
     <message>
-        <source>컴패니언 앱에 연결하지 못했어요 (%1)</source>
-        <translation>无法连接配套应用（%1）</translation>
+        <source>컴패니언 앱에 연결하지 못했어요.</source>
+        <translation>无法连接配套应用。</translation>
     </message>
     <message>
-        <source>연결 오류 (%1)</source>
-        <translation>连接错误（%1）</translation>
+        <source>연결 오류가 생겼어요.</source>
+        <translation>发生连接错误。</translation>
     </message>
     <message>
         <source>휴대폰이 연결을 닫았어요 (코드 %1)</source>
@@ -617,7 +625,7 @@
         <translation>清除历史</translation>
     </message>
     <message>
-        <source>Mac에 다시 복사하고 폰으로 보내요</source>
+        <source>컴퓨터에 다시 복사하고 폰으로 보내요</source>
         <translation>重新复制到此电脑并发送到手机</translation>
     </message>
 </context>
@@ -782,7 +790,7 @@
 <context>
     <name>ConnectedHero</name>
     <message>
-        <source>Mac과 연결됐어요</source>
+        <source>컴퓨터와 연결됐어요</source>
         <translation>已连接到这台电脑</translation>
     </message>
 </context>
@@ -1510,58 +1518,6 @@
     </message>
 </context>
 <context>
-    <name>MacAuthDialog</name>
-    <message>
-        <source>%1이(가) 변경하려고 합니다.</source>
-        <translation>%1 正在尝试进行更改。</translation>
-    </message>
-    <message>
-        <source>허용하려면 암호를 입력하세요.</source>
-        <translation>输入密码以允许此操作。</translation>
-    </message>
-    <message>
-        <source>또는 Touch ID 사용</source>
-        <translation>或使用触控 ID</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>확인</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>MacExtCategoryWindow</name>
-    <message>
-        <source>확장 프로그램</source>
-        <translation>扩展</translation>
-    </message>
-</context>
-<context>
-    <name>MacExtSheet</name>
-    <message>
-        <source>카메라 확장 프로그램</source>
-        <translation>相机扩展</translation>
-    </message>
-    <message>
-        <source>외부 카메라를 연결하고 제어할 수 있어요. 백그라운드에서 실행돼요.</source>
-        <translation>可连接并控制外部摄像头。在后台运行。</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完成</translation>
-    </message>
-</context>
-<context>
-    <name>MacMicList</name>
-    <message>
-        <source>마이크</source>
-        <translation>麦克风</translation>
-    </message>
-</context>
-<context>
     <name>Main</name>
     <message>
         <source>기기 새로고침</source>
@@ -1673,7 +1629,7 @@
         <translation>清除历史</translation>
     </message>
     <message>
-        <source>Mac 알림으로 받기</source>
+        <source>데스크톱 알림으로 받기</source>
         <translation>以桌面通知接收</translation>
     </message>
     <message>
@@ -1962,7 +1918,7 @@
         <translation>静音关键词</translation>
     </message>
     <message>
-        <source>이 단어가 들어간 휴대폰 알림은 Mac에 표시되지 않아요.</source>
+        <source>이 단어가 들어간 휴대폰 알림은 컴퓨터에 표시되지 않아요.</source>
         <translation>包含这些词的手机通知不会显示在这台电脑上。</translation>
     </message>
     <message>
@@ -2073,15 +2029,15 @@
 <context>
     <name>NotificationRows</name>
     <message>
-        <source>폰 알림을 Mac 알림센터로 받기</source>
+        <source>폰 알림을 데스크톱 알림으로 받기</source>
         <translation>在这台电脑上接收手机通知</translation>
     </message>
     <message>
-        <source>Mac 알림이 꺼져 있어요</source>
+        <source>데스크톱 알림이 꺼져 있어요</source>
         <translation>桌面通知已关闭</translation>
     </message>
     <message>
-        <source>시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 Mac에 떠요.</source>
+        <source>시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 컴퓨터에 떠요.</source>
         <translation>在系统设置的“通知”中打开 Quorvanta，手机和来电通知才会在这里显示。</translation>
     </message>
     <message>
@@ -2100,7 +2056,7 @@
         <translation>通知设置</translation>
     </message>
     <message>
-        <source>폰 알림을 Mac 알림센터로 받기</source>
+        <source>폰 알림을 데스크톱 알림으로 받기</source>
         <translation>在这台电脑上接收手机通知</translation>
     </message>
     <message>
@@ -2150,7 +2106,7 @@
         <translation>静音关键词</translation>
     </message>
     <message>
-        <source>이 단어가 들어간 알림은 Mac에 표시하지 않아요</source>
+        <source>이 단어가 들어간 알림은 컴퓨터에 표시하지 않아요</source>
         <translation>不在这台电脑上显示包含这些词的通知</translation>
     </message>
     <message>
@@ -2711,8 +2667,8 @@
         <translation>通用</translation>
     </message>
     <message>
-        <source>Mac을 켜면 Quorvanta가 자동 실행돼 연결을 유지해요. 창을 닫아도 메뉴 막대에 남아요.</source>
-        <translation>登录后 Quorvanta 会自动启动并保持连接。关闭窗口后它仍留在托盘中。</translation>
+        <source>컴퓨터를 켜면 Quorvanta가 자동 실행돼 연결을 유지해요. 창을 닫아도 시스템 트레이에 남아요.</source>
+        <translation>登录后 Quorvanta 会自动启动并保持连接。关闭窗口后它仍留在系统托盘中。</translation>
     </message>
     <message>
         <source>로그인 시 자동 실행</source>
@@ -2731,7 +2687,7 @@
         <translation>通知</translation>
     </message>
     <message>
-        <source>‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상 표시돼요. 배터리·충전·인증번호 자동 입력·방해 금지 같은 알림 동작은 ‘알림’ 탭의 ‘알림 설정’에서 바꿀 수 있어요.</source>
+        <source>‘테스트 알림 보내기’를 눌렀을 때 컴퓨터에 배너가 뜨면 휴대폰·전화 알림도 정상 표시돼요. 배터리·충전·인증번호 자동 입력·방해 금지 같은 알림 동작은 ‘알림’ 탭의 ‘알림 설정’에서 바꿀 수 있어요.</source>
         <translation>如果点按“发送测试通知”后出现横幅，手机和来电通知也会正常显示。电池、充电、验证码自动填充、勿扰等通知行为可在“通知”标签的“通知设置”中更改。</translation>
     </message>
     <message>
@@ -2739,7 +2695,7 @@
         <translation>剪贴板</translation>
     </message>
     <message>
-        <source>Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴의 ‘맥으로 보내기’ 또는 빠른 설정 타일로 보낼 수 있어요.</source>
+        <source>컴퓨터에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 컴퓨터로 자동 전달돼요. 휴대폰 사진은 공유 메뉴의 ‘컴퓨터로 보내기’ 또는 빠른 설정 타일로 보낼 수 있어요.</source>
         <translation>在这里复制的文字和图片会自动发送到手机，手机上复制的文字会自动发送到这里。手机照片可通过分享菜单中的“发送到电脑”或快捷设置磁贴发送。</translation>
     </message>
     <message>
@@ -2751,11 +2707,11 @@
         <translation>声音</translation>
     </message>
     <message>
-        <source>미러링 중 휴대폰에서 재생되는 음악·영상 소리가 Mac 스피커로 나와요. 켜고 끄기는 다음 미러링부터 적용되고, 미러링 화면의 스피커 버튼으로 바로 음소거할 수 있어요.</source>
+        <source>미러링 중 휴대폰에서 재생되는 음악·영상 소리가 컴퓨터 스피커로 나와요. 켜고 끄기는 다음 미러링부터 적용되고, 미러링 화면의 스피커 버튼으로 바로 음소거할 수 있어요.</source>
         <translation>镜像时，手机播放的音乐和视频声音会从这台电脑的扬声器播放。开关将从下次镜像起生效，镜像界面的扬声器按钮可立即静音。</translation>
     </message>
     <message>
-        <source>폰 소리를 Mac으로 듣기</source>
+        <source>폰 소리를 컴퓨터로 듣기</source>
         <translation>在这台电脑上播放手机声音</translation>
     </message>
     <message>
@@ -2771,7 +2727,7 @@
         <translation>语言</translation>
     </message>
     <message>
-        <source>기본값은 Mac 시스템 언어예요. 바꾸면 앱이 자동으로 다시 시작돼요.</source>
+        <source>기본값은 시스템 언어예요. 바꾸면 앱이 자동으로 다시 시작돼요.</source>
         <translation>默认使用系统语言。更改后应用会自动重新启动。</translation>
     </message>
     <message>
@@ -2781,6 +2737,10 @@
     <message>
         <source>하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.</source>
         <translation>每天自动检查一次新版本。要立即检查，请点按“检查更新…”。</translation>
+    </message>
+    <message>
+        <source>이 빌드에는 업데이트 확인이 설정되어 있지 않아요. 새 버전은 이 앱을 받은 곳에서 확인하세요.</source>
+        <translation>此版本未设置更新检查。请在获取此应用的地方查看新版本。</translation>
     </message>
     <message>
         <source>현재 버전</source>
@@ -2809,7 +2769,7 @@
 <context>
     <name>SettingsView</name>
     <message>
-        <source>Mac을 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.</source>
+        <source>컴퓨터를 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.</source>
         <translation>登录后 Quorvanta 会自动启动并与手机保持连接。</translation>
     </message>
     <message>
@@ -2817,8 +2777,8 @@
         <translation>登录时打开</translation>
     </message>
     <message>
-        <source>창을 닫아도 메뉴 막대에 남아 휴대폰과 연결을 유지해요. 완전히 끄려면 메뉴 막대에서 종료하세요.</source>
-        <translation>关闭窗口后 Quorvanta 仍留在托盘中并与手机保持连接。要完全退出，请在托盘中退出。</translation>
+        <source>창을 닫아도 시스템 트레이에 남아 휴대폰과 연결을 유지해요. 완전히 끄려면 시스템 트레이에서 종료하세요.</source>
+        <translation>关闭窗口后 Quorvanta 仍留在系统托盘中并与手机保持连接。要完全退出，请在系统托盘中退出。</translation>
     </message>
     <message>
         <source>백그라운드 연결</source>
@@ -2837,6 +2797,10 @@
         <translation>每天自动检查一次新版本。要立即检查，请点按“检查更新…”。</translation>
     </message>
     <message>
+        <source>이 빌드에는 업데이트 확인이 설정되어 있지 않아요. 새 버전은 이 앱을 받은 곳에서 확인하세요.</source>
+        <translation>此版本未设置更新检查。请在获取此应用的地方查看新版本。</translation>
+    </message>
+    <message>
         <source>현재 버전</source>
         <translation>当前版本</translation>
     </message>
@@ -2845,7 +2809,7 @@
         <translation>通知</translation>
     </message>
     <message>
-        <source>‘테스트 알림 보내기’를 눌렀을 때 Mac에 배너가 뜨면 휴대폰·전화 알림도 정상적으로 표시돼요.</source>
+        <source>‘테스트 알림 보내기’를 눌렀을 때 컴퓨터에 배너가 뜨면 휴대폰·전화 알림도 정상적으로 표시돼요.</source>
         <translation>如果点按“发送测试通知”后出现横幅，手机和来电通知也会正常显示。</translation>
     </message>
     <message>
@@ -2853,7 +2817,7 @@
         <translation>剪贴板</translation>
     </message>
     <message>
-        <source>Mac에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 Mac으로 자동 전달돼요. 휴대폰 사진은 공유 메뉴에서 ‘맥으로 보내기’를 누르면 Mac 클립보드로 들어와요.</source>
+        <source>컴퓨터에서 복사한 텍스트·이미지가 휴대폰으로, 휴대폰에서 복사한 텍스트가 컴퓨터로 자동 전달돼요. 휴대폰 사진은 공유 메뉴에서 ‘컴퓨터로 보내기’를 누르면 컴퓨터 클립보드로 들어와요.</source>
         <translation>在这里复制的文字和图片会自动发送到手机，手机上复制的文字会自动发送到这里。在手机分享菜单中点按“发送到电脑”，照片会进入这里的剪贴板。</translation>
     </message>
     <message>
@@ -2865,7 +2829,7 @@
         <translation>照片</translation>
     </message>
     <message>
-        <source>휴대폰에서 새로 찍은 사진·스크린샷을 Mac의 ‘사진/Quorvanta’ 폴더로 자동으로 가져와요. ‘저장 폴더’는 갤러리에서 사진을 내려받을 위치예요.</source>
+        <source>휴대폰에서 새로 찍은 사진·스크린샷을 컴퓨터의 ‘사진/Quorvanta’ 폴더로 자동으로 가져와요. ‘저장 폴더’는 갤러리에서 사진을 내려받을 위치예요.</source>
         <translation>手机上新拍的照片和截图会自动导入“图片/Quorvanta”文件夹。“保存文件夹”是从图库下载照片的位置。</translation>
     </message>
     <message>
@@ -2873,7 +2837,7 @@
         <translation>自动导入新照片</translation>
     </message>
     <message>
-        <source>기본값은 Mac 시스템 언어예요. 언어를 바꾸면 적용을 위해 앱이 자동으로 다시 시작돼요.</source>
+        <source>기본값은 시스템 언어예요. 언어를 바꾸면 적용을 위해 앱이 자동으로 다시 시작돼요.</source>
         <translation>默认使用系统语言。更改语言后，应用会自动重新启动以生效。</translation>
     </message>
     <message>
@@ -2985,7 +2949,7 @@
         <translation>测试通知</translation>
     </message>
     <message>
-        <source>이 알림이 보이면 휴대폰 알림도 Mac에 표시돼요.</source>
+        <source>이 알림이 보이면 휴대폰 알림도 컴퓨터에 표시돼요.</source>
         <translation>如果能看到此通知，手机通知也会显示在这台电脑上。</translation>
     </message>
 </context>
@@ -3149,8 +3113,8 @@
         <translation>将手机用作其他应用的麦克风</translation>
     </message>
     <message>
-        <source>켜면 ‘Quorvanta 마이크’를 설치/사용해요. 처음 한 번 관리자 인증이 필요해요.</source>
-        <translation>开启后将安装/使用‘Quorvanta 마이크’。首次需要一次管理员认证。</translation>
+        <source>켜면 ‘Quorvanta 마이크’를 설치/사용해요.</source>
+        <translation>开启后将安装/使用‘Quorvanta 마이크’。</translation>
     </message>
     <message>
         <source>볼륨</source>
@@ -3173,8 +3137,8 @@
         <translation>发送到其他应用（摄像头·麦克风）</translation>
     </message>
     <message>
-        <source>켜면 Zoom·FaceTime 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.</source>
-        <translation>开启后，Zoom、FaceTime 等应用中会显示‘Quorvanta 카메라’和‘Quorvanta 마이크’。</translation>
+        <source>켜면 Zoom·Discord 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.</source>
+        <translation>开启后，Zoom、Discord 等应用中会显示‘Quorvanta 카메라’和‘Quorvanta 마이크’。</translation>
     </message>
     <message>
         <source>폰 소리 듣기 (이 컴퓨터)</source>
@@ -3204,8 +3168,8 @@
         <translation>将这部手机用作其他应用的网络摄像头·麦克风</translation>
     </message>
     <message>
-        <source>Zoom·FaceTime·Meet 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
-        <translation>只需设置一次，即可在 Zoom、FaceTime、Meet 等应用中使用手机的摄像头和麦克风。</translation>
+        <source>Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
+        <translation>只需设置一次，即可在 Zoom、Meet、Discord 等应用中使用手机的摄像头和麦克风。</translation>
     </message>
     <message>
         <source>웹캠·마이크로 사용</source>
@@ -3240,8 +3204,8 @@
         <translation>打开麦克风</translation>
     </message>
     <message>
-        <source>‘Quorvanta 마이크’ 설치 — 관리자 인증이 한 번 필요해요</source>
-        <translation>安装‘Quorvanta 마이크’— 需要一次管理员认证</translation>
+        <source>‘Quorvanta 마이크’ 설치</source>
+        <translation>安装‘Quorvanta 마이크’</translation>
     </message>
     <message>
         <source>마이크 설치 중…</source>
@@ -3250,6 +3214,17 @@
     <message>
         <source>다른 앱 송출 꺼짐 · 설정에서 켤 수 있어요</source>
         <translation>向其他应用发送已关闭 · 可在设置中开启</translation>
+    </message>
+</context>
+<context>
+    <name>WebcamStartCard</name>
+    <message>
+        <source>이 폰을 다른 앱의 웹캠·마이크로</source>
+        <translation>将这部手机用作其他应用的网络摄像头·麦克风</translation>
+    </message>
+    <message>
+        <source>웹캠·마이크로 사용</source>
+        <translation>用作网络摄像头·麦克风</translation>
     </message>
 </context>
 <context>
@@ -3310,50 +3285,50 @@
         <translation>屏幕镜像</translation>
     </message>
     <message>
-        <source>폰 화면을 Mac에서 그대로</source>
-        <translation>在 Mac 上原样显示手机屏幕</translation>
+        <source>폰 화면을 컴퓨터에서 그대로</source>
+        <translation>在电脑上原样显示手机屏幕</translation>
     </message>
     <message>
         <source>메시지</source>
         <translation>信息</translation>
     </message>
     <message>
-        <source>문자도 Mac 키보드로 빠르게</source>
-        <translation>用 Mac 键盘快速发短信</translation>
+        <source>문자도 컴퓨터 키보드로 빠르게</source>
+        <translation>用电脑键盘快速发短信</translation>
     </message>
     <message>
         <source>전화</source>
         <translation>电话</translation>
     </message>
     <message>
-        <source>전화를 Mac에서 받고 걸어요</source>
-        <translation>在 Mac 上接打电话</translation>
+        <source>전화를 컴퓨터에서 받고 걸어요</source>
+        <translation>在电脑上接打电话</translation>
     </message>
     <message>
         <source>알림</source>
         <translation>通知</translation>
     </message>
     <message>
-        <source>폰 알림을 Mac에서 바로 확인</source>
-        <translation>在 Mac 上即时查看手机通知</translation>
+        <source>폰 알림을 컴퓨터에서 바로 확인</source>
+        <translation>在电脑上即时查看手机通知</translation>
     </message>
     <message>
         <source>갤러리</source>
         <translation>图库</translation>
     </message>
     <message>
-        <source>폰 사진을 Mac에서 한눈에</source>
-        <translation>在 Mac 上一览手机照片</translation>
+        <source>폰 사진을 컴퓨터에서 한눈에</source>
+        <translation>在电脑上一览手机照片</translation>
     </message>
     <message>
-        <source>내 폰, Mac에서 그대로</source>
-        <translation>你的手机，原样呈现在 Mac 上</translation>
+        <source>내 폰, 컴퓨터에서 그대로</source>
+        <translation>你的手机，原样呈现在电脑上</translation>
     </message>
     <message>
         <source>문자·전화·알림·사진, 그리고 화면까지
-폰을 꺼내지 않아도 Mac에서 이어서 쓸 수 있어요.</source>
+폰을 꺼내지 않아도 컴퓨터에서 이어서 쓸 수 있어요.</source>
         <translation>短信、电话、通知、照片，甚至屏幕
-无需拿出手机，即可在 Mac 上继续使用。</translation>
+无需拿出手机，即可在电脑上继续使用。</translation>
     </message>
     <message>
         <source>내 폰 찾는 중…</source>

@@ -127,7 +127,7 @@ TEST_F(MenuBarMenuTest, WithoutAPhoneOnlyTheWindowTheSwitchesAndQuitWork)
 {
     EXPECT_EQ(layout(), QStringList({"연결된 기기 없음 (off)", "-", "창 열기", "폰으로 클립보드 보내기 (off)",
                                      "파일 폰으로 보내기… (off)", "내 폰 찾기 (벨 울리기) (off)", "벨소리 끄기 (off)",
-                                     "휴대폰 핫스팟 열기 (off)", "휴대폰 방해 금지 켜기 (off)", "-", "Mac 알림으로 받기",
+                                     "휴대폰 핫스팟 열기 (off)", "휴대폰 방해 금지 켜기 (off)", "-", "데스크톱 알림으로 받기",
                                      "로그인 시 자동 실행", "-", "Quorvanta 종료"}));
     trigger(QStringLiteral("창 열기"));
     trigger(QStringLiteral("Quorvanta 종료"));
@@ -240,7 +240,7 @@ TEST_F(MenuBarMenuTest, TheHistorySubmenuShowsTheNewestTenAndSendsTheFullText)
     EXPECT_EQ(item(QStringLiteral("클립보드 기록")), nullptr);
     const qsizetype dnd = actions().indexOf(item(QStringLiteral("휴대폰 방해 금지 켜기")));
     EXPECT_TRUE(actions()[dnd + 1]->isSeparator());
-    EXPECT_EQ(actions()[dnd + 2]->text(), QStringLiteral("Mac 알림으로 받기"));
+    EXPECT_EQ(actions()[dnd + 2]->text(), QStringLiteral("데스크톱 알림으로 받기"));
 }
 
 // A menu entry shows "&" of a copied text or a phone name as written, with no mnemonic made of it.
@@ -264,11 +264,11 @@ TEST_F(MenuBarMenuTest, AmpersandsOfPhoneNamesAndCopiedTextsAreShownAsWritten)
 
 TEST_F(MenuBarMenuTest, TheSwitchesStoreTheirStateAndTheLoginItemFallsBackWhenRefused)
 {
-    QAction *notifications = item(QStringLiteral("Mac 알림으로 받기"));
+    QAction *notifications = item(QStringLiteral("데스크톱 알림으로 받기"));
     EXPECT_TRUE(notifications->isChecked());
     notifications->trigger();
     EXPECT_EQ(defaults.object(QStringLiteral("forwardNotifications")), QJsonValue(false));
-    item(QStringLiteral("Mac 알림으로 받기"))->trigger();
+    item(QStringLiteral("데스크톱 알림으로 받기"))->trigger();
     EXPECT_EQ(defaults.object(QStringLiteral("forwardNotifications")), QJsonValue(true));
 
     item(QStringLiteral("로그인 시 자동 실행"))->trigger();

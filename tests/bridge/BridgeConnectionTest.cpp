@@ -71,8 +71,16 @@ protected:
 
 TEST_F(BridgeConnectionTest, InstallsTheCompanionThenConnectsWithTheCodeItWritesWhenItsServiceStarts)
 {
-    // The APK is not carried: installing reports failure and touches nothing.
+    // The APK is not carried: nothing is installed or stopped, the app is only opened if present.
     EXPECT_FALSE(QCoro::waitFor(bridge().installCompanion(serial)));
+    {
+        QFile opened(simulator.stateDir() + QStringLiteral("/phones/galaxy/launches.jsonl"));
+        ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+        const QByteArray launched = opened.readAll();
+        EXPECT_TRUE(launched.contains("dev.bremmarod.quorvanta/.MainActivity"));
+        EXPECT_FALSE(launched.contains("force-stop"));
+    }
+    EXPECT_FALSE(QFile::exists(simulator.stateDir() + QStringLiteral("/phones/galaxy/packages.txt")));
     QFile apk(simulator.resourceDir() + QStringLiteral("/QuorvantaCompanion.apk"));
     ASSERT_TRUE(apk.open(QIODevice::WriteOnly));
     apk.write("PK");
@@ -255,7 +263,8 @@ TEST_F(BridgeConnectionTest, AWrongCodeFailsFourTimesThenTheBridgeWaitsForANewCo
     bridge().setToken(QStringLiteral("WRONG-CODE-0000"));
     bridge().ensure(serial);
     ASSERT_TRUE(waitForState(State::Failed));
-    EXPECT_TRUE(waitedFailureMessage().startsWith(QStringLiteral("컴패니언 앱에 연결하지 못했어요 ("))) << waitedFailureMessage().toStdString();
+    // The refused handshake (HTTP 403) reads as a wrong code from the first attempt on.
+    EXPECT_EQ(waitedFailureMessage(), BridgeError::codeRefused().description());
     ASSERT_TRUE(waitUntil([&] { return bridge().gaveUpAwaitingRepair(); }));
     EXPECT_EQ(bridge().state(), State::Failed);
     EXPECT_EQ(bridge().failureMessage(),
@@ -281,6 +290,15 @@ TEST_F(BridgeConnectionTest, AWrongCodeFailsFourTimesThenTheBridgeWaitsForANewCo
     EXPECT_FALSE(bridge().gaveUpAwaitingRepair());
     EXPECT_EQ(bridge().connectFailures(), 0);
     connectNow();
+}
+
+TEST_F(BridgeConnectionTest, ACompanionThatDoesNotListenIsNamedWithoutTheSocketsOwnText)
+{
+    companion.install();
+    companion.setCode(code);
+    bridge().connect(serial);
+    ASSERT_TRUE(waitForState(State::Failed));
+    EXPECT_EQ(waitedFailureMessage(), QStringLiteral("컴패니언 앱에 연결하지 못했어요."));
 }
 
 TEST_F(BridgeConnectionTest, AFailedHandshakeLeavesNoSocketSoRequestsFailAtOnce)

@@ -57,6 +57,11 @@ protected:
         return item && item->isVisible();
     }
     QString shown() const { return gate->property("shown").toString(); }
+    QByteArray launches() const
+    {
+        QFile file(simulator.stateDir() + QStringLiteral("/phones/galaxy/launches.jsonl"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     DeviceManager devices;
     QQmlEngine engine;
@@ -143,6 +148,46 @@ TEST_F(BridgeGateTest, InstallAndOpenDisablesItselfUntilTheInstallEndsThenConnec
     ASSERT_TRUE(waitUntil([&] { return shown() == QStringLiteral("content"); }));
     // The bridge's own retry may connect before the install run has opened the app.
     EXPECT_TRUE(waitUntil([&] { return !gate->property("installing").toBool(); }));
+}
+
+TEST_F(BridgeGateTest, AWrongCodeShowsTheWrongCodeMessageAndNoSocketText)
+{
+    simulator.setTransports({{serial, QStringLiteral("device"), phone, {}}});
+    poll();
+    companion.setCode(QStringLiteral("ABCDEFGH2345"));
+    companion.start();
+    bridge().setToken(QStringLiteral("WRNG-CODE-2345"));
+    showGate();
+    ASSERT_TRUE(waitUntil([&] { return bridge().state() == State::Failed; }));
+    EXPECT_EQ(shown(), QStringLiteral("panel"));
+    ASSERT_TRUE(isShown(QStringLiteral("failureLabel")));
+    QString label;
+    for (QQuickItem *child : find(QStringLiteral("failureLabel"))->childItems())
+        label += child->property("text").toString();
+    EXPECT_EQ(label, QStringLiteral("연결 코드가 만료된 것 같아요. 휴대폰의 컴패니언 앱에 표시된 연결 코드를 다시 입력해 주세요."));
+    EXPECT_EQ(companion.connectionLog().first().value("event"), QStringLiteral("rejected"));
+}
+
+TEST_F(BridgeGateTest, WithoutACarriedAppTheGateAsksForTheInstallFirstAndStillOpensTheApp)
+{
+    simulator.setTransports({{serial, QStringLiteral("device"), phone, {}}});
+    poll();
+    showGate();
+    QQuickItem *open = find(QStringLiteral("installButton"));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->property("text").toString(), QStringLiteral("휴대폰에서 컴패니언 앱 열기"));
+    EXPECT_FALSE(isShown(QStringLiteral("installFirstNotice")));
+    ASSERT_TRUE(waitUntil([&] { return open->isEnabled(); }));
+
+    QMetaObject::invokeMethod(open, "clicked");
+    EXPECT_EQ(find(QStringLiteral("installFirstNotice"))->property("text").toString(),
+              QStringLiteral("이 빌드에는 컴패니언 앱 설치 파일이 없어요. "
+                             "휴대폰에 Quorvanta 컴패니언 앱을 먼저 설치한 뒤 다시 눌러 주세요."));
+    ASSERT_TRUE(waitUntil([&] { return launches().contains("dev.bremmarod.quorvanta/.MainActivity"); }));
+    ASSERT_TRUE(waitUntil([&] { return !gate->property("installing").toBool(); }));
+    EXPECT_EQ(shown(), QStringLiteral("panel"));
+    EXPECT_TRUE(isShown(QStringLiteral("installFirstNotice")));
+    EXPECT_FALSE(QFile::exists(simulator.stateDir() + QStringLiteral("/phones/galaxy/packages.txt")));
 }
 
 TEST_F(BridgeGateTest, TheGateServesTheFirstReadyPhoneThroughItsPreferredTransport)

@@ -1,11 +1,7 @@
-#include "onboarding/SettingsShortcuts.h"
 #include "onboarding/WelcomeSupport.h"
 #include "platform/UserDefaults.h"
 
 #include <gtest/gtest.h>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,13 +32,6 @@ TEST(WelcomeFirstShowing, IsClaimedOncePerUserAndStored)
     EXPECT_TRUE(defaults.storedValue(WelcomeSupport::guideShownKey).toBool());
     EXPECT_FALSE(support.claimFirstShowing());
     EXPECT_FALSE(WelcomeSupport().claimFirstShowing());
-}
-
-TEST(LoginName, IsTheAccountsShortName)
-{
-    const passwd *entry = getpwuid(getuid());
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(SettingsShortcuts::loginName(), QString::fromLocal8Bit(entry->pw_name));
 }
 
 } // namespace

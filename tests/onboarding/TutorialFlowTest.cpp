@@ -1,5 +1,4 @@
 #include "OnboardingScene.h"
-#include "onboarding/SettingsShortcuts.h"
 
 #include <gtest/gtest.h>
 
@@ -126,11 +125,11 @@ TEST(DeviceLessons, EachStepShowsItsCaptionAndMockScreen)
     };
     const Lesson lessons[] = {
         {QStringLiteral("CameraApprovalTutorial"),
-         {QStringLiteral("cameraAlertStage"), QStringLiteral("extensionsWindowStage"), QStringLiteral("extensionSheetStage")},
-         QStringLiteral("‘웹캠으로 사용’을 누르면 이 안내가 떠요. ‘시스템 설정 열기’를 누르세요."),
-         QStringLiteral("시스템 설정 열기")},
+         {QStringLiteral("webcamStartStage"), QStringLiteral("videoSettingsStage"), QStringLiteral("cameraListStage")},
+         QStringLiteral("‘웹캠·마이크로 사용’을 누르면 폰 카메라가 ‘Quorvanta 카메라’로 켜져요."),
+         QStringLiteral("카메라 설정 열기")},
         {QStringLiteral("MicInstallTutorial"),
-         {QStringLiteral("micToggleStage"), QStringLiteral("authDialogStage"), QStringLiteral("micListStage")},
+         {QStringLiteral("micToggleStage"), QStringLiteral("soundSettingsStage"), QStringLiteral("micListStage")},
          QStringLiteral("설정에서 ‘폰을 다른 앱의 마이크로’를 켜면 설치가 시작돼요."), QStringLiteral("소리 설정에서 확인")},
     };
     for (const Lesson &lesson : lessons) {
@@ -144,38 +143,67 @@ TEST(DeviceLessons, EachStepShowsItsCaptionAndMockScreen)
             const QString expected = lesson.stages.at(std::min(step, 2));
             EXPECT_TRUE(scene.find(expected)) << lesson.type.toStdString() << " step " << step;
         }
-        if (lesson.type == QStringLiteral("MicInstallTutorial")) {
-            flow->setProperty("step", 1);
-            QQuickItem *field = scene.find(QStringLiteral("authField0"));
-            EXPECT_EQ(field->childItems().first()->property("text").toString(), SettingsShortcuts::loginName());
-        }
     }
 }
 
-TEST(MacMocks, DrawWhatTheirValuesSay)
+// The device the lesson teaches is the chosen one in the settings window and in the list.
+TEST(DeviceLessons, TheLinuxStepsPickTheQuorvantaDevices)
+{
+    struct Pick
+    {
+        QString type;
+        int step;
+        QString stage;
+        QString shown;
+    };
+    const Pick picks[] = {
+        {QStringLiteral("MicInstallTutorial"), 1, QStringLiteral("soundSettingsStage"), QStringLiteral("Quorvanta 마이크")},
+        {QStringLiteral("CameraApprovalTutorial"), 1, QStringLiteral("videoSettingsStage"), QStringLiteral("내장 카메라")},
+    };
+    for (const Pick &pick : picks) {
+        QuickScene scene{QSize(540, 580)};
+        QQuickItem *flow = loadOnboarding(scene, pick.type, {}, {{"reduceMotion", true}});
+        ASSERT_TRUE(flow);
+        flow->setProperty("step", pick.step);
+        QQuickItem *stage = scene.find(pick.stage);
+        ASSERT_TRUE(stage) << pick.stage.toStdString();
+        EXPECT_EQ(textOf(scene, QStringLiteral("choice"), stage), pick.shown);
+        EXPECT_TRUE(shown(scene, QStringLiteral("chooserPointer"), stage));
+        EXPECT_EQ(textOf(scene, QStringLiteral("windowTitle"), stage), QStringLiteral("설정"));
+    }
+    QuickScene scene{QSize(540, 580)};
+    QQuickItem *flow = loadOnboarding(scene, QStringLiteral("CameraApprovalTutorial"), {}, {{"reduceMotion", true}});
+    flow->setProperty("step", 2);
+    QQuickItem *list = scene.find(QStringLiteral("cameraListStage"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(scene.find(QStringLiteral("deviceRow1"), list)->property("name").toString(), QStringLiteral("Quorvanta 카메라"));
+    EXPECT_TRUE(scene.find(QStringLiteral("deviceRow1"), list)->property("ticked").toBool());
+    EXPECT_EQ(textOf(scene, QStringLiteral("menuHeading"), list), QStringLiteral("카메라"));
+}
+
+TEST(DesktopMocks, DrawWhatTheirValuesSay)
 {
     QuickScene scene{QSize(800, 700)};
     QQuickItem *root = scene.load(QStringLiteral(
         "import QtQuick\nimport Quorvanta.Onboarding\n"
         "Item {\n"
-        "  MacMicList { objectName: 'list'; selected: '내장 마이크' }\n"
-        "  MacCursor { objectName: 'idleCursor'; pressing: false; x: 300 }\n"
-        "  MacWindow { objectName: 'window'; title: 't'; x: 400; Item { width: 10; height: 10 } }\n"
-        "  MacAlert { objectName: 'alert'; y: 250; title: '긴 제목 '.repeat(30); primary: 'a'; secondary: 'b' }\n"
-        "  MacAlert { objectName: 'shortAlert'; y: 250; x: 300; title: 'x'; primary: 'a'; secondary: 'b' }\n"
-        "  MacAuthDialog { objectName: 'auth'; x: 500; y: 250; appName: ''; user: '' }\n"
-        "  MacExtSheet { objectName: 'sheet'; on: false; y: 500 }\n"
+        "  DeviceMenu { objectName: 'list'; heading: '마이크'; selected: '내장 마이크' }\n"
+        "  LessonPointer { objectName: 'idleCursor'; pressing: false; x: 300 }\n"
+        "  DesktopWindow { objectName: 'window'; title: 't'; x: 400; Item { width: 10; height: 10 } }\n"
+        "  MicToggleRow { objectName: 'row'; on: false; y: 500 }\n"
+        "  DesktopSettingsWindow { objectName: 'settings'; y: 250; title: '설정'; page: 'b';\n"
+        "    pages: [{ label: 'a', symbol: 'wifi' }, { label: 'b', symbol: 'bell' }] }\n"
         "}"));
     ASSERT_TRUE(root);
     QuickScene::settle(300);
 
     QQuickItem *list = scene.find(QStringLiteral("list"));
     for (int i = 0; i < 3; ++i) {
-        QQuickItem *row = scene.find(QStringLiteral("micRow%1").arg(i), list);
+        QQuickItem *row = scene.find(QStringLiteral("deviceRow%1").arg(i), list);
         EXPECT_EQ(row->property("ticked").toBool(), i == 1) << i;
     }
-    EXPECT_EQ(scene.find(QStringLiteral("micRow0"), list)->property("name").toString(), QStringLiteral("내장 마이크"));
-    EXPECT_EQ(scene.find(QStringLiteral("micRow1"), list)->property("name").toString(), QStringLiteral("내장 마이크"));
+    EXPECT_EQ(scene.find(QStringLiteral("deviceRow0"), list)->property("name").toString(), QStringLiteral("내장 마이크"));
+    EXPECT_EQ(scene.find(QStringLiteral("deviceRow1"), list)->property("name").toString(), QStringLiteral("내장 마이크"));
 
     QQuickItem *idle = scene.find(QStringLiteral("idleCursor"));
     EXPECT_FALSE(scene.find(QStringLiteral("pressRing"), idle)->isVisible());
@@ -183,31 +211,20 @@ TEST(MacMocks, DrawWhatTheirValuesSay)
 
     QQuickItem *window = scene.find(QStringLiteral("window"));
     EXPECT_EQ(window->size(), QSizeF(360, 210));
+    // The GNOME header bar: title in the middle, the close button at the trailing end.
+    QQuickItem *title = scene.find(QStringLiteral("windowTitle"), window);
+    EXPECT_NEAR(title->mapToItem(window, QPointF(title->width() / 2, 0)).x(), 180, 1);
+    QQuickItem *close = scene.find(QStringLiteral("closeButton"), window);
+    EXPECT_GT(close->mapToItem(window, QPointF(0, 0)).x(), 300);
 
-    QQuickItem *alert = scene.find(QStringLiteral("alert"));
-    EXPECT_DOUBLE_EQ(alert->width(), 250);
-    EXPECT_GT(alert->height(), scene.find(QStringLiteral("shortAlert"))->height() + 30) << "a long title wraps";
-    // The pointer stays on the lower button.
-    QQuickItem *face = scene.find(QStringLiteral("alertSecondary"), alert);
-    QQuickItem *pointer = scene.find(QStringLiteral("alertCursor"), alert);
-    const QPointF pointerCentre = pointer->mapToItem(face, QPointF(pointer->width() / 2, pointer->height() / 2));
-    EXPECT_NEAR(pointerCentre.y(), face->height() / 2 + 6, 1);
+    QQuickItem *settings = scene.find(QStringLiteral("settings"));
+    EXPECT_EQ(settings->size(), QSizeF(360, 210));
+    QQuickItem *selected = scene.find(QStringLiteral("selectedPage"), settings);
+    ASSERT_TRUE(selected);
+    EXPECT_TRUE(selected->property("selected").toBool());
 
-    QQuickItem *auth = scene.find(QStringLiteral("auth"));
-    EXPECT_TRUE(textOf(scene, QStringLiteral("authTitle"), auth).startsWith(QStringLiteral("이(가)")));
-    EXPECT_DOUBLE_EQ(scene.find(QStringLiteral("authField0"), auth)->height(), 24);
-
-    QQuickItem *sheet = scene.find(QStringLiteral("sheet"));
-    EXPECT_DOUBLE_EQ(scene.find(QStringLiteral("toggleKnob"), sheet)->x(), 2) << "switch off: knob at the leading end";
-    EXPECT_TRUE(scene.find(QStringLiteral("toggleCursor"), sheet)->isVisible());
-}
-
-TEST(MacMocks, OnlyTheCameraExtensionsEntryCarriesThePointer)
-{
-    QuickScene scene{QSize(400, 260)};
-    ASSERT_TRUE(loadOnboarding(scene, QStringLiteral("MacExtCategoryWindow")));
-    EXPECT_FALSE(shown(scene, QStringLiteral("infoCursor"), scene.find(QStringLiteral("shareRow"))));
-    EXPECT_TRUE(shown(scene, QStringLiteral("infoCursor"), scene.find(QStringLiteral("cameraExtensionsRow"))));
+    QQuickItem *row = scene.find(QStringLiteral("row"));
+    EXPECT_DOUBLE_EQ(scene.find(QStringLiteral("toggleKnob"), row)->x(), 2) << "switch off: knob at the leading end";
 }
 
 } // namespace

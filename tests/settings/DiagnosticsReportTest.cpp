@@ -70,8 +70,8 @@ TEST_F(DiagnosticsReportTest, WritesTheWholeReportForAFixedClockAndLog)
     EXPECT_EQ(DiagnosticsReport::text(facts).toStdString(),
               "=== Quorvanta 진단 정보 ===\n"
               "앱 버전: 1.4 (27)\n"
-              "macOS: Debian GNU/Linux 12 (bookworm) 6.1.0-18-amd64\n"
-              "Mac: ThinkPad X1 Carbon Gen 11\n"
+              "OS: Debian GNU/Linux 12 (bookworm) 6.1.0-18-amd64\n"
+              "컴퓨터: ThinkPad X1 Carbon Gen 11\n"
               "시각: 2026-03-14T09:26:53Z\n"
               "\n"
               "=== 연결 ===\n"

@@ -206,22 +206,31 @@ TEST_F(SettingsScreensTest, NotificationWarningFollowsTheNewestAnswerOnly)
 
 TEST_F(SettingsScreensTest, UpdateButtonOnlyWithAnUpdaterAndEnabledWhileItCanCheck)
 {
+    const QString notSetUp = QStringLiteral("이 빌드에는 업데이트 확인이 설정되어 있지 않아요. 새 버전은 이 앱을 받은 곳에서 확인하세요.");
+    const QString daily = QStringLiteral("하루에 한 번 자동으로 새 버전을 확인해요. 지금 바로 확인하려면 ‘업데이트 확인…’을 누르세요.");
     loadHub();
     EXPECT_EQ(scene.find(QStringLiteral("checkForUpdatesButton")), nullptr);
     EXPECT_TRUE(item(QStringLiteral("currentVersionValue"))->property("text").toString().endsWith(u')'));
+    EXPECT_EQ(item(QStringLiteral("updateSection"))->property("footer").toString(), notSetUp);
 
-    QTemporaryDir folder;
-    UserDefaults store(folder.filePath(QStringLiteral("d.json")));
-    Updater updater(store, QStringLiteral("1.0"), QStringLiteral("1"));
-    QuickScene withUpdater{QSize(720, 2600)};
-    withUpdater.load(QStringLiteral("import Quorvanta.Settings\nSettingsHubView {}"),
-                     {{QStringLiteral("updater"), QVariant::fromValue(&updater)}});
-    QQuickItem *button = withUpdater.find(QStringLiteral("checkForUpdatesButton"));
-    ASSERT_TRUE(button);
-    EXPECT_FALSE(button->isEnabled());
-    store.set(QStringLiteral("updateFeedUrl"), QStringLiteral("https://example.test/feed.json"));
-    store.set(QStringLiteral("updatePublicKey"), QString::fromLatin1(QByteArray(32, 'k').toBase64()));
-    EXPECT_TRUE(button->isEnabled());
+    // Both screens: without a feed and key they say so, with them they promise the daily check.
+    for (const QString &screen : {QStringLiteral("SettingsHubView"), QStringLiteral("SettingsView")}) {
+        QTemporaryDir folder;
+        UserDefaults store(folder.filePath(QStringLiteral("d.json")));
+        Updater updater(store, QStringLiteral("1.0"), QStringLiteral("1"));
+        QuickScene withUpdater{QSize(720, 2600)};
+        withUpdater.load(QStringLiteral("import Quorvanta.Settings\n%1 {}").arg(screen),
+                         {{QStringLiteral("updater"), QVariant::fromValue(&updater)}});
+        QQuickItem *button = withUpdater.find(QStringLiteral("checkForUpdatesButton"));
+        QQuickItem *section = withUpdater.find(QStringLiteral("updateSection"));
+        ASSERT_TRUE(button && section) << screen.toStdString();
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(section->property("footer").toString(), notSetUp) << screen.toStdString();
+        store.set(QStringLiteral("updateFeedUrl"), QStringLiteral("https://example.test/feed.json"));
+        store.set(QStringLiteral("updatePublicKey"), QString::fromLatin1(QByteArray(32, 'k').toBase64()));
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(section->property("footer").toString(), daily) << screen.toStdString();
+    }
 }
 
 TEST_F(SettingsScreensTest, BugReportSheetCollectsFreshEachTimeAndSendsOnlyOnceCollected)

@@ -216,7 +216,7 @@ void SystemNotifier::postPhotosImported(int count, const QString &folder)
 void SystemNotifier::sendTestNotification()
 {
     show({QStringLiteral("gl-test-") + newUuidText(), tr("테스트 알림"), {},
-          tr("이 알림이 보이면 휴대폰 알림도 Mac에 표시돼요."), plainCategory, false, {}, {}});
+          tr("이 알림이 보이면 휴대폰 알림도 컴퓨터에 표시돼요."), plainCategory, false, {}, {}});
 }
 
 void SystemNotifier::sendReply(const QString &key, const QString &text)

@@ -1,7 +1,7 @@
 import QtQuick
 import Quorvanta.Ui
 
-// A desktop-style switch drawn for the lessons.
+// A GNOME-style switch drawn for the lessons.
 Rectangle {
     id: toggle
 
@@ -10,7 +10,7 @@ Rectangle {
     implicitWidth: 38
     implicitHeight: 22
     radius: 11
-    color: on ? "#30C24D" : Qt.rgba(Theme.textTertiary.r, Theme.textTertiary.g, Theme.textTertiary.b,
+    color: on ? "#3584E4" : Qt.rgba(Theme.textTertiary.r, Theme.textTertiary.g, Theme.textTertiary.b,
                                      Theme.textTertiary.a * 0.4)
     Behavior on color { ColorAnimation { duration: Theme.gentleSpring.duration } }
 

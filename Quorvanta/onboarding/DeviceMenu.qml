@@ -4,11 +4,15 @@ import QtQuick
 import QtQuick.Layouts
 import Quorvanta.Ui
 
-// The microphone list of another app, with the chosen microphone ticked in the middle row.
+// A device chooser's open list, GNOME popover style: the heading, then the devices with the chosen
+// one ticked in the middle row.
 Item {
     id: list
 
+    property string heading
     property string selected
+    // The two unchosen devices, above and below the chosen one.
+    property var others: ["내장 마이크", "외부 헤드셋"]
 
     implicitWidth: 230
     implicitHeight: column.implicitHeight + 6
@@ -32,42 +36,46 @@ Item {
             Layout.rightMargin: 12
             Layout.topMargin: 8
             Layout.bottomMargin: 4
-            text: qsTr("마이크")
+            objectName: "menuHeading"
+            text: list.heading
             font: Theme.micro10
             color: Theme.textTertiary
         }
         Repeater {
-            model: [{ name: "내장 마이크", ticked: false }, { name: list.selected, ticked: true },
-                    { name: "외부 헤드셋", ticked: false }]
+            model: [{ name: list.others[0], ticked: false }, { name: list.selected, ticked: true },
+                    { name: list.others[1], ticked: false }]
             Rectangle {
-                id: micRow
+                id: deviceRow
                 required property var modelData
                 required property int index
-                objectName: "micRow" + index
+                objectName: "deviceRow" + index
                 readonly property bool ticked: modelData.ticked
                 readonly property string name: modelData.name
                 Layout.fillWidth: true
+                Layout.leftMargin: 4
+                Layout.rightMargin: 4
                 implicitHeight: rowLayout.implicitHeight + 12
-                color: ticked ? Qt.rgba(Theme.brandAccent.r, Theme.brandAccent.g, Theme.brandAccent.b, 0.12)
+                radius: 6
+                color: ticked ? Qt.rgba(Theme.textPrimary.r, Theme.textPrimary.g, Theme.textPrimary.b, 0.08)
                               : "transparent"
                 RowLayout {
                     id: rowLayout
                     anchors.fill: parent
-                    anchors.leftMargin: 12
-                    anchors.rightMargin: 12
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
                     spacing: 8
-                    SymbolIcon {
-                        symbol: "checkmark"
-                        pointSize: 10
-                        color: Theme.brandAccent
-                        opacity: micRow.ticked ? 1 : 0
-                    }
                     PlainText {
-                        text: micRow.name
-                        font: Theme.font(12, micRow.ticked ? Font.DemiBold : Font.Normal)
+                        text: deviceRow.name
+                        font: Theme.font(12, deviceRow.ticked ? Font.DemiBold : Font.Normal)
                         color: Theme.textPrimary
                     }
                     Item { Layout.fillWidth: true }
+                    SymbolIcon {
+                        symbol: "checkmark"
+                        pointSize: 10
+                        color: Theme.textPrimary
+                        opacity: deviceRow.ticked ? 1 : 0
+                    }
                 }
             }
         }
