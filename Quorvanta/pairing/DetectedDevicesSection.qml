@@ -57,8 +57,21 @@ ColumnLayout {
                 }
                 ColumnLayout {
                     spacing: 1
-                    Text { text: row.name; font: Theme.body13Medium; color: Theme.textPrimary }
-                    Text { text: row.endpoint; font: Theme.footnote11; color: Theme.textSecondary }
+                    Text {
+                        text: row.name
+                        font: Theme.body13Medium
+                        color: Theme.textPrimary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Text {
+                        objectName: "detectedEndpoint"
+                        text: row.endpoint
+                        font: Theme.footnote11
+                        color: Theme.textSecondary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
                 }
                 Item { Layout.fillWidth: true }
                 Button {

@@ -66,7 +66,15 @@ ColumnLayout {
         Accessible.name: text
         Accessible.ignored: !visible
         Accessible.description: help
-        Accessible.onPressAction: toggle.toggle()
+        // toggle() alone emits no toggled: a screen reader's press must store like a click.
+        Accessible.onPressAction: {
+            toggle.toggle()
+            toggle.toggled()
+        }
+        Accessible.onToggleAction: {
+            toggle.toggle()
+            toggle.toggled()
+        }
         onToggled: panel.store(toggle.key, checked)
     }
 
