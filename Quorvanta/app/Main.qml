@@ -80,6 +80,7 @@ ApplicationWindow {
 
     SettingsWindow {
         id: settingsWindow
+        transientParent: mainWindow
         updater: AppDelegate.updater
     }
 

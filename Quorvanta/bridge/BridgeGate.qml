@@ -195,9 +195,6 @@ Item {
                 objectName: "connectButton"
                 text: qsTr("연결")
                 enabled: Bridge.tokenUsable
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: gate.connectToPhone()
                 onClicked: gate.connectToPhone()
             }
         }

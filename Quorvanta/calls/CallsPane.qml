@@ -40,7 +40,8 @@ Item {
         Dialpad {
             width: 340
             height: content.height
-            phoneName: phone.phoneId
+            phoneName: phone.title
+            phoneForm: phone.form
         }
         Rectangle {
             width: 1

@@ -19,7 +19,8 @@ ToolButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.description: help
-    Accessible.onPressAction: button.clicked()
+    // A disabled button ignores a screen reader's press as it ignores a click.
+    Accessible.onPressAction: if (button.enabled) button.clicked()
     Accessible.ignored: !visible
 
     contentItem: SymbolIcon {

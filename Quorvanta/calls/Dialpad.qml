@@ -10,8 +10,9 @@ import Quorvanta.Calls
 Rectangle {
     id: pad
 
-    // The phone's name for the header; empty reads "연결된 폰".
+    // The phone's name and drawing for the header card; an empty name reads "연결된 폰".
     property string phoneName
+    property string phoneForm
     property alias number: dialModel.number
 
     objectName: "dialpad"
@@ -30,24 +31,44 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 18
 
-        Column {
+        Rectangle {
             objectName: "dialpadHeader"
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 4
-            PlainText {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: pad.phoneName !== "" ? pad.phoneName : qsTr("연결된 폰")
-                font: Theme.headline15
-                color: Theme.textPrimary
-            }
+            width: headerRow.implicitWidth + 28
+            height: headerRow.implicitHeight + 20
+            radius: 12
+            color: Theme.surface
+            border.color: Theme.hairline
             Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 4
-                SymbolIcon { symbol: "arrow.up.forward"; pointSize: 11; color: Theme.textTertiary }
-                PlainText {
-                    text: qsTr("내 휴대폰으로 전화를 걸어요")
-                    font: Theme.caption11
-                    color: Theme.textTertiary
+                id: headerRow
+                anchors.centerIn: parent
+                spacing: 10
+                DeviceIllustration {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24
+                    height: 36
+                    form: pad.phoneForm
+                    accent: Theme.brandAccent
+                    Accessible.ignored: true
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    PlainText {
+                        objectName: "dialpadPhoneName"
+                        text: pad.phoneName !== "" ? pad.phoneName : qsTr("연결된 폰")
+                        font: Theme.headline15
+                        color: Theme.textPrimary
+                    }
+                    Row {
+                        spacing: 4
+                        SymbolIcon { symbol: "arrow.up.forward"; pointSize: 11; color: Theme.textSecondary }
+                        PlainText {
+                            text: qsTr("내 휴대폰으로 전화를 걸어요")
+                            font: Theme.caption11
+                            color: Theme.textSecondary
+                        }
+                    }
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Quorvanta.PhotoEdit
 
 // The modal sheet that shows the photo preview: a fresh preview per opening, which reads the
@@ -12,8 +13,11 @@ Popup {
     property string serial
     property PhotoSaver saver: null
 
-    width: 940
-    height: 760
+    // Centred on the window, and smaller than it when the window is smaller than the sheet.
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(940, parent.width - 32)
+    height: Math.min(760, parent.height - 32)
     modal: true
     focus: true
     padding: 0

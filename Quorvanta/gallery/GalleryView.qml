@@ -263,8 +263,6 @@ Item {
     GalleryPreviewSheet {
         id: previewSheet
         objectName: "previewSheet"
-        x: Math.round((page.width - width) / 2)
-        y: Math.round((page.height - height) / 2)
         saver: photoSaver
     }
 }

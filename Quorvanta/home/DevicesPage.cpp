@@ -2,7 +2,7 @@
 
 #include "adb/DeviceManager.h"
 #include "home/HomeLabels.h"
-#include "windows/PhoneLabels.h"
+#include "ui/PhoneLabels.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// What the home page writes about a phone besides its title and drawing (windows/PhoneLabels):
+// What the home page writes about a phone besides its title and drawing (ui/PhoneLabels):
 // its kind of link, its state badge and its battery chip.
 namespace HomeLabels {
 

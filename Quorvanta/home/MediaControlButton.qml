@@ -19,7 +19,8 @@ AbstractButton {
     ToolTip.delay: 500
     Accessible.role: Accessible.Button
     Accessible.name: help
-    Accessible.onPressAction: button.clicked()
+    // A disabled button ignores a screen reader's press as it ignores a click.
+    Accessible.onPressAction: if (button.enabled) button.clicked()
     Accessible.ignored: !visible
 
     background: Item {

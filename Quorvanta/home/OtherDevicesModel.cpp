@@ -1,7 +1,7 @@
 #include "home/OtherDevicesModel.h"
 
 #include "home/HomeLabels.h"
-#include "windows/PhoneLabels.h"
+#include "ui/PhoneLabels.h"
 
 OtherDevicesModel::OtherDevicesModel(QObject *parent)
     : QAbstractListModel(parent)

@@ -116,6 +116,8 @@ CardBackground {
                     y: dndTile.height + 4
                     x: (dndTile.width - width) / 2
                     width: 200
+                    // Kept inside the window: near its bottom edge the list moves up over the tile.
+                    margins: 8
                     padding: 6
                     onClosed: card.showDnd = false
                     background: Rectangle {

@@ -65,9 +65,13 @@ Popup {
 
         Rectangle {
             id: leftPane
-            anchors { left: parent.left; top: headerLine.bottom; bottom: parent.bottom }
-            width: 252
-            color: Theme.surfaceSunken
+            anchors { left: parent.left; top: headerLine.bottom; bottom: parent.bottom; leftMargin: 1; bottomMargin: 1 }
+            width: 251
+            color: "transparent"
+            // Rounded where it meets the sheet's bottom-left corner, square elsewhere.
+            Rectangle { anchors.fill: parent; radius: 11; color: Theme.surfaceSunken }
+            Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: parent.height / 2; color: Theme.surfaceSunken }
+            Rectangle { anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 12; color: Theme.surfaceSunken }
             SearchField {
                 id: search
                 objectName: "recipientSearch"
@@ -338,14 +342,10 @@ Popup {
                 Row {
                     anchors.right: parent.right
                     spacing: 12
-                    Button {
-                        id: cancel
+                    SecondaryButton {
                         objectName: "composeCancel"
                         text: qsTr("취소")
                         onClicked: sheet.close()
-                        Accessible.role: Accessible.Button
-                        Accessible.name: text
-                        Accessible.onPressAction: cancel.clicked()
                     }
                     ProminentButton {
                         objectName: "composeSubmit"

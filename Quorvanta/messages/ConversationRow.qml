@@ -2,15 +2,17 @@ import QtQuick
 import Quorvanta.Ui
 
 // One conversation of the list: avatar, name, date, snippet and unread count. A click opens it.
+// The list's roles fill the required properties; a delegate must not declare them again, or its
+// own copies hide these from the row.
 Item {
     id: row
 
-    property string displayName
-    property string snippet
-    property real date
-    property int unread
-    property string badgeLabel
-    property string badgeColor
+    required property string displayName
+    required property string snippet
+    required property real date
+    required property int unread
+    required property string badgeLabel
+    required property string badgeColor
     property bool selected
     readonly property bool hovering: hover.hovered
     readonly property color badgeTint: badgeColor === "" ? Theme.textPrimary : Theme[badgeColor]
@@ -76,7 +78,7 @@ Item {
                     anchors.right: parent.right
                     text: TextHelpers.listDateLabel(new Date(row.date))
                     font: Theme.footnote11
-                    color: row.unread >= 1 ? Theme.brandAccent : Theme.textTertiary
+                    color: row.unread >= 1 ? Theme.accentText : Theme.textTertiary
                 }
             }
             Item {
@@ -100,7 +102,7 @@ Item {
                     width: countText.implicitWidth + 12
                     height: countText.implicitHeight + 2
                     radius: height / 2
-                    color: Theme.brandAccent
+                    color: Theme.accentText
                     PlainText {
                         id: countText
                         anchors.centerIn: parent

@@ -12,7 +12,8 @@ ToolButton {
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: button.clicked()
+    // A disabled button ignores a screen reader's press as it ignores a click.
+    Accessible.onPressAction: if (button.enabled) button.clicked()
     Accessible.ignored: !visible
     contentItem: Row {
         spacing: 4

@@ -33,7 +33,7 @@ Item {
 
             BubbleShape {
                 anchors.fill: parent
-                fill: bubble.outgoing ? Theme.brandAccent : Theme.surfaceSecondary
+                fill: bubble.outgoing ? Theme.accentText : Theme.surfaceSecondary
                 tailRight: bubble.outgoing
             }
             TextEdit {

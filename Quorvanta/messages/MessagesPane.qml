@@ -46,12 +46,6 @@ Item {
                 delegate: ConversationRow {
                     required property int index
                     required property string threadId
-                    required property string displayName
-                    required property string snippet
-                    required property real date
-                    required property int unread
-                    required property string badgeLabel
-                    required property string badgeColor
                     objectName: "conversationRow"
                     width: conversationList.width
                     selected: pane.controller.selectedThreadId === threadId

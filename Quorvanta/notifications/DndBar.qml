@@ -45,7 +45,8 @@ Rectangle {
             visible: bar.dnd.access === true
             model: [qsTr("전체 받기"), qsTr("중요 알림만"), qsTr("알람만"), qsTr("모두 차단")]
             currentIndex: bar.modes.indexOf(bar.dnd.filter)
-            displayText: currentIndex >= 0 ? currentText : ""
+            // From the model: currentText stays empty when the index is bound before the model is set.
+            displayText: currentIndex >= 0 ? model[currentIndex] : ""
             font: Theme.body13
             onActivated: index => {
                 const wanted = bar.modes[index]

@@ -19,6 +19,8 @@ Item {
     property bool showReply: false
     property bool sending: false
     property bool replyFailed: false
+    // The last reply reached the phone: said under the row until another one is started.
+    property bool replySent: false
     property bool pressed: false
 
     readonly property string titleText: item.title !== "" ? item.title
@@ -52,6 +54,7 @@ Item {
             if (composer.text === text)
                 composer.text = ""
             row.showReply = false
+            row.replySent = true
         })
     }
 
@@ -165,6 +168,7 @@ Item {
             font: Theme.caption12
             onClicked: {
                 row.showReply = true
+                row.replySent = false
                 composer.focusField()
             }
             Accessible.role: Accessible.Button
@@ -192,6 +196,28 @@ Item {
             enabled: !row.sending
             Layout.fillWidth: true
             onSend: row.sendReply()
+        }
+        Row {
+            objectName: "replySent"
+            visible: row.replySent
+            spacing: 4
+            Accessible.role: Accessible.StaticText
+            Accessible.name: sentText.text
+            Accessible.ignored: !visible
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "checkmark"
+                pointSize: 11
+                color: Theme.brandAccent
+                Accessible.ignored: true
+            }
+            PlainText {
+                id: sentText
+                text: qsTr("답장을 보냈어요")
+                font: Theme.caption11
+                color: Theme.textSecondary
+                Accessible.ignored: true
+            }
         }
         PlainText {
             objectName: "replyFailure"

@@ -31,6 +31,9 @@ ColumnLayout {
             font: Theme.footnote11
             color: Theme.textSecondary
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
         PlainText {
             objectName: "pairingUnavailable"
@@ -40,6 +43,9 @@ ColumnLayout {
             font: Theme.footnote11
             color: Theme.warning
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
         RowLayout {
             Layout.fillWidth: true
@@ -89,6 +95,9 @@ ColumnLayout {
             font: Theme.footnote11
             color: Theme.textSecondary
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
         RowLayout {
             Layout.fillWidth: true
@@ -120,5 +129,8 @@ ColumnLayout {
         font: Theme.micro10
         color: Theme.textTertiary
         wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
     }
 }

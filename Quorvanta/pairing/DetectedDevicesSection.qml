@@ -57,8 +57,21 @@ ColumnLayout {
                 }
                 ColumnLayout {
                     spacing: 1
-                    PlainText { text: row.name; font: Theme.body13Medium; color: Theme.textPrimary }
-                    PlainText { text: row.endpoint; font: Theme.footnote11; color: Theme.textSecondary }
+                    PlainText {
+                        text: row.name
+                        font: Theme.body13Medium
+                        color: Theme.textPrimary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    PlainText {
+                        objectName: "detectedEndpoint"
+                        text: row.endpoint
+                        font: Theme.footnote11
+                        color: Theme.textSecondary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
                 }
                 Item { Layout.fillWidth: true }
                 Button {

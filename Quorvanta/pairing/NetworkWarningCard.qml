@@ -48,6 +48,9 @@ Rectangle {
             font: Theme.footnote11
             color: Theme.textSecondary
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
         PlainText {
             objectName: "ethToggleNote"
@@ -57,6 +60,9 @@ Rectangle {
             font: Theme.footnote11
             color: Theme.textSecondary
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
         RowLayout {
             spacing: 8

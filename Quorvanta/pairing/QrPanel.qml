@@ -63,6 +63,9 @@ RowLayout {
             font: Theme.micro10
             color: Theme.textTertiary
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
     }
 }

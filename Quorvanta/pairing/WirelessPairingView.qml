@@ -50,6 +50,9 @@ Rectangle {
                     text: qsTr("USB 없이 Wi-Fi로 Android 기기를 연결합니다 (Android 11+)")
                     font: Theme.footnote11
                     color: Theme.textSecondary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                 }
             }
             Item { Layout.fillWidth: true }

@@ -21,11 +21,14 @@ class BugReport : public QObject
     Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged)
     // Why the last save failed; empty after a successful one.
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+    // Why the report could not be sent; empty until a send fails.
+    Q_PROPERTY(QString sendError READ sendError NOTIFY sendErrorChanged)
     Q_PROPERTY(QObject *bridge READ bridgeObject WRITE setBridgeObject)
     Q_PROPERTY(QObject *deviceManager READ deviceManagerObject WRITE setDeviceManagerObject)
 
 public:
-    using Sender = std::function<void(const QString &detail, const QString &diagnostics)>;
+    // True when the report went out.
+    using Sender = std::function<bool(const QString &detail, const QString &diagnostics)>;
 
     static constexpr auto suggestedFileName = "Quorvanta-진단.txt";
 
@@ -42,6 +45,7 @@ public:
     void setDiagnostics(const QString &diagnostics);
     bool copied() const { return m_copied; }
     QString saveError() const { return m_saveError; }
+    QString sendError() const { return m_sendError; }
 
     // Builds the diagnostics from the bridge and the device manager.
     Q_INVOKABLE void collect();
@@ -50,13 +54,15 @@ public:
     Q_INVOKABLE void save();
     // Writes the report atomically as UTF-8; false (and saveError) when it could not.
     Q_INVOKABLE bool saveTo(const QString &path);
-    Q_INVOKABLE void send();
+    // True when the report went out; otherwise sendError says why and how to pass it on.
+    Q_INVOKABLE bool send();
 
 signals:
     void detailChanged();
     void diagnosticsChanged();
     void copiedChanged();
     void saveErrorChanged();
+    void sendErrorChanged();
 
 private:
     QObject *bridgeObject() const;
@@ -69,6 +75,7 @@ private:
     QString m_diagnostics;
     bool m_copied = false;
     QString m_saveError;
+    QString m_sendError;
     QPointer<BridgeManager> m_bridge;
     QPointer<DeviceManager> m_deviceManager;
 };

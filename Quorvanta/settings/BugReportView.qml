@@ -14,6 +14,13 @@ Item {
     readonly property BugReport report: bugReport
 
     signal dismissed()
+    // The report went out; the sheet can go.
+    signal sent()
+
+    function send() {
+        if (bugReport.send())
+            sheet.sent()
+    }
 
     implicitWidth: 540
     implicitHeight: 500
@@ -116,6 +123,18 @@ Item {
             Accessible.name: text
             Accessible.ignored: !visible
         }
+        PlainText {
+            objectName: "sendError"
+            visible: bugReport.sendError !== ""
+            text: bugReport.sendError
+            font: Theme.caption12
+            color: Theme.danger
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+            Accessible.ignored: !visible
+        }
 
         RowLayout {
             spacing: 8
@@ -153,10 +172,7 @@ Item {
                 ToolTip.visible: hovered
                 Accessible.role: Accessible.Button
                 Accessible.description: ToolTip.text
-                onClicked: {
-                    bugReport.send()
-                    sheet.dismissed()
-                }
+                onClicked: sheet.send()
             }
         }
     }
@@ -169,10 +185,7 @@ Item {
     Shortcut {
         sequences: ["Return", "Ctrl+Return"]
         enabled: bugReport.diagnostics !== ""
-        onActivated: {
-            bugReport.send()
-            sheet.dismissed()
-        }
+        onActivated: sheet.send()
     }
 
     // Collected after the sheet is drawn, once per presentation.

@@ -12,7 +12,8 @@ Button {
     font: Theme.body13
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: button.clicked()
+    // A disabled button ignores a screen reader's press as it ignores a click.
+    Accessible.onPressAction: if (button.enabled) button.clicked()
     Accessible.ignored: !visible
 
     contentItem: Row {

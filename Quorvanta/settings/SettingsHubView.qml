@@ -18,6 +18,8 @@ ScrollView {
     property QtObject deviceManager: null
     // Absent: no update button.
     property Updater updater: null
+    // Thanks the user under the button once a report went out.
+    property bool bugReportSent: false
 
     contentWidth: availableWidth
     // Not clipped: screen readers treat clipped-away rows as hidden. The section fills the pane
@@ -146,7 +148,21 @@ ScrollView {
                     symbol: "ladybug"
                     Layout.topMargin: 4
                     Layout.bottomMargin: 4
-                    onClicked: bugReportSheet.open()
+                    onClicked: {
+                        hub.bugReportSent = false
+                        bugReportSheet.open()
+                    }
+                }
+                PlainText {
+                    objectName: "bugReportSent"
+                    visible: hub.bugReportSent
+                    text: qsTr("버그 리포트를 보냈어요. 고마워요!")
+                    font: Theme.caption12
+                    color: Theme.textSecondary
+                    Layout.bottomMargin: 4
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                 }
             }
         }
@@ -175,6 +191,10 @@ ScrollView {
                     bridge: hub.bridge
                     deviceManager: hub.deviceManager
                     onDismissed: bugReportSheet.close()
+                    onSent: {
+                        hub.bugReportSent = true
+                        bugReportSheet.close()
+                    }
                 }
             }
         }

@@ -6,7 +6,8 @@ import Quorvanta.Ui
 import Quorvanta.Settings
 
 // The settings window's content: tabs "일반", "연동" and "언어", a subset of the settings section
-// in its own words. 460 wide; the height follows the shown tab.
+// in its own words. 460 wide and as high for every tab, so the window keeps its size; a longer
+// tab scrolls.
 Item {
     id: view
 
@@ -14,7 +15,7 @@ Item {
     property Updater updater: null
 
     implicitWidth: 460
-    implicitHeight: tabs.implicitHeight + pages.implicitHeight
+    implicitHeight: 540
 
     component GeneralSettings: ColumnLayout {
         id: general
@@ -114,6 +115,7 @@ Item {
         id: tabs
         objectName: "settingsTabs"
         width: parent.width
+        background: Rectangle { color: Theme.appBackground }
         Repeater {
             model: [
                 { title: qsTr("일반"), symbol: "gearshape" },
@@ -126,6 +128,14 @@ Item {
                 required property int index
                 objectName: "tab" + index
                 text: modelData.title
+                background: Rectangle {
+                    color: tab.checked ? Theme.surface : Theme.appBackground
+                    Rectangle {
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                        height: tab.checked ? 2 : 1
+                        color: tab.checked ? Theme.brandAccent : Theme.hairline
+                    }
+                }
                 contentItem: Column {
                     spacing: 2
                     SymbolIcon {
@@ -150,35 +160,42 @@ Item {
         }
     }
 
-    // Only the shown tab exists, so a tab made again reads its keys again.
-    Column {
-        id: pages
-        objectName: "settingsPage"
-        anchors.top: tabs.bottom
-        width: parent.width
-        topPadding: 8
-        bottomPadding: 8
+    Flickable {
+        anchors { top: tabs.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        contentHeight: pages.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar { Accessible.ignored: true }
 
-        Repeater {
-            model: tabs.currentIndex === 0 ? 1 : 0
-            GeneralSettings {
-                updater: view.updater
-                x: 20
-                width: pages.width - 40
+        // Only the shown tab exists, so a tab made again reads its keys again.
+        Column {
+            id: pages
+            objectName: "settingsPage"
+            width: parent.width
+            topPadding: 8
+            bottomPadding: 8
+
+            Repeater {
+                model: tabs.currentIndex === 0 ? 1 : 0
+                GeneralSettings {
+                    updater: view.updater
+                    x: 20
+                    width: pages.width - 40
+                }
             }
-        }
-        Repeater {
-            model: tabs.currentIndex === 1 ? 1 : 0
-            IntegrationSettings {
-                x: 20
-                width: pages.width - 40
+            Repeater {
+                model: tabs.currentIndex === 1 ? 1 : 0
+                IntegrationSettings {
+                    x: 20
+                    width: pages.width - 40
+                }
             }
-        }
-        Repeater {
-            model: tabs.currentIndex === 2 ? 1 : 0
-            LanguageSettings {
-                x: 20
-                width: pages.width - 40
+            Repeater {
+                model: tabs.currentIndex === 2 ? 1 : 0
+                LanguageSettings {
+                    x: 20
+                    width: pages.width - 40
+                }
             }
         }
     }

@@ -15,6 +15,12 @@ Window {
 
     function open() {
         window.shown = true
+        // Over the window it belongs to, where the user looks; a window manager may still move it.
+        const owner = window.transientParent
+        if (!window.visible && owner) {
+            window.x = owner.x + Math.round((owner.width - window.width) / 2)
+            window.y = owner.y + Math.round((owner.height - window.height) / 2)
+        }
         window.show()
         window.raise()
         window.requestActivate()
@@ -25,10 +31,17 @@ Window {
     width: 460
     minimumWidth: 460
     maximumWidth: 460
-    height: content.implicitHeight > 0 ? content.implicitHeight : 400
+    height: 540
+    minimumHeight: 540
+    maximumHeight: 540
     color: Theme.appBackground
     visible: false
     onClosing: window.shown = false
+
+    Shortcut {
+        sequences: ["Ctrl+W", "Escape"]
+        onActivated: window.close()
+    }
 
     Column {
         id: content

@@ -1,5 +1,7 @@
 #include "ui/ConnectedPhone.h"
 
+#include "ui/PhoneLabels.h"
+
 ConnectedPhone::ConnectedPhone(QObject *parent)
     : QObject(parent)
 {
@@ -28,5 +30,12 @@ void ConnectedPhone::refresh()
     if (id != m_phoneId) {
         m_phoneId = id;
         emit phoneIdChanged();
+    }
+    const QString title = phone ? PhoneLabels::title(*phone) : QString();
+    const QString form = phone ? PhoneLabels::formName(*phone) : QString();
+    if (title != m_title || form != m_form) {
+        m_title = title;
+        m_form = form;
+        emit titleChanged();
     }
 }

@@ -8,6 +8,9 @@ Item {
     property string title
     property string message
     property var retry: null
+    property bool darkSurface: false
+    // Narrower in a narrow window, so the message wraps instead of being cut.
+    property real messageWidth: 460
 
     implicitWidth: column.implicitWidth + 64
     implicitHeight: column.implicitHeight + 64
@@ -31,8 +34,9 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             title: view.title
             message: view.message
-            messageWidth: 460
+            messageWidth: view.messageWidth
             selectableMessage: true
+            darkSurface: view.darkSurface
         }
         ProminentButton {
             objectName: "retryButton"

@@ -11,7 +11,8 @@ Button {
     topPadding: 8
     bottomPadding: 8
     Accessible.name: text
-    Accessible.onPressAction: button.clicked()
+    // A disabled button ignores a screen reader's press as it ignores a click.
+    Accessible.onPressAction: if (button.enabled) button.clicked()
     Accessible.ignored: !visible
 
     contentItem: PlainText {

@@ -8,6 +8,10 @@ Column {
     property string message
     property real messageWidth: 380
     property bool selectableMessage: false
+    // Light texts for a dark surface (a camera picture or a phone screen behind).
+    property bool darkSurface: false
+    readonly property color titleColor: darkSurface ? "white" : Theme.textPrimary
+    readonly property color messageColor: darkSurface ? Qt.rgba(1, 1, 1, 0.8) : Theme.textSecondary
 
     spacing: 4
 
@@ -16,7 +20,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: Localizable.text(texts.title)
         font: Theme.headline15
-        color: Theme.textPrimary
+        color: texts.titleColor
         Accessible.role: Accessible.Heading
         Accessible.name: text
         Accessible.ignored: !visible || text === ""
@@ -28,7 +32,7 @@ Column {
         width: Math.min(implicitWidth, texts.messageWidth)
         text: Localizable.text(texts.message)
         font: Theme.body13Medium
-        color: Theme.textSecondary
+        color: texts.messageColor
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         Accessible.role: Accessible.StaticText
@@ -42,7 +46,7 @@ Column {
         width: Math.min(implicitWidth, texts.messageWidth)
         text: Localizable.text(texts.message)
         font: Theme.body13Medium
-        color: Theme.textSecondary
+        color: texts.messageColor
         wrapMode: TextEdit.Wrap
         horizontalAlignment: TextEdit.AlignHCenter
         readOnly: true

@@ -21,12 +21,15 @@ QtObject {
     readonly property color textPrimary: adaptive("#18191C", "#FFFFFF")
     readonly property color brandAccent: adaptive("#12A36B", "#2BC489")
     readonly property color brandAccentDeep: adaptive("#0E8657", "#22A874")
+    // The accent for small text and for fills under white text: 4.5:1 where the bright accent is not.
+    readonly property color accentText: adaptive("#096B45", "#2BC489")
     readonly property color success: adaptive("#2BA84A", "#30D158")
     readonly property color warning: adaptive("#E5933A", "#FF9F0A")
     readonly property color danger: adaptive("#E5484D", "#FF453A")
 
     readonly property color textSecondary: blackOrWhite(0.62, 0.77)
-    readonly property color textTertiary: blackOrWhite(0.45, 0.53)
+    // Dark enough for 4.5:1 on every light surface: dates and footnotes must stay readable.
+    readonly property color textTertiary: blackOrWhite(0.58, 0.53)
     readonly property color textQuaternary: blackOrWhite(0.36, 0.36)
     readonly property color hairline: blackOrWhite(0.1, 0.1)
     readonly property color subtleFill: blackOrWhite(0.06, 0.06)
@@ -34,7 +37,8 @@ QtObject {
     readonly property color primary: adaptive("#000000", "#FFFFFF")
 
     readonly property color onAccent: "#FFFFFF"
-    readonly property var avatarPalette: ["#4F6BED", "#2BB3A3", "#8B5CF6", "#F0598A", "#E8943A", "#64748B"]
+    // Deep enough for white initials at 4.5:1, even on the lighter top of the disc.
+    readonly property var avatarPalette: ["#3A4FC2", "#0F6F66", "#6B3FD0", "#B4245E", "#A24A0C", "#4B5565"]
 
     // Translucent panels: the desktop has no blur behind windows, so a mostly opaque tint.
     readonly property color thinPanel: adaptive(Qt.rgba(0.98, 0.98, 0.99, 0.88), Qt.rgba(0.12, 0.14, 0.17, 0.88))

@@ -91,6 +91,8 @@ Rectangle {
         ErrorStateView {
             anchors.horizontalCenter: parent.horizontalCenter
             title: qsTr("앱 창을 열지 못했어요")
+            darkSurface: true
+            messageWidth: Math.min(460, view.width - 48)
             message: controller.failureMessage !== "" ? controller.failureMessage : engine.failureMessage
             retry: () => controller.start()
         }

@@ -4,7 +4,7 @@
 #include "engine/GamepadBridge.h"
 #include "platform/UserDefaults.h"
 #include "scrcpy/ControlMessages.h"
-#include "windows/PhoneLabels.h"
+#include "ui/PhoneLabels.h"
 
 #include <QCoreApplication>
 

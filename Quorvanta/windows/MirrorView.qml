@@ -206,7 +206,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("%1 화면을 불러오는 중…").arg(controller.deviceTitle)
                     font: Theme.body13Medium
-                    color: Qt.rgba(1, 1, 1, 0.8)
+                    color: Theme.textSecondary
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     Accessible.ignored: !visible
@@ -230,7 +230,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: controller.deviceTitle
                     font: Theme.headline15
-                    color: "white"
+                    color: Theme.textPrimary
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     Accessible.ignored: !visible
@@ -280,11 +280,17 @@ Item {
                     width: layout.frameSize.width
                     height: layout.frameSize.height
                     MirrorPhoneFrame {
+                        id: phoneFrame
                         anchors.fill: parent
                         engine: page.engine
                     }
+                    // Below the camera hole at the top of the phone's screen.
                     Row {
-                        anchors { top: parent.top; topMargin: 12; horizontalCenter: parent.horizontalCenter }
+                        anchors {
+                            top: parent.top
+                            topMargin: (parent.height - phoneFrame.bodySize.height) / 2 + 34
+                            horizontalCenter: parent.horizontalCenter
+                        }
                         spacing: 4
                         StatusBadge {
                             objectName: "liveBadge"

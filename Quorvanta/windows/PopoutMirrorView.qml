@@ -76,6 +76,8 @@ Rectangle {
         anchors.centerIn: parent
         visible: engine.stateName === "failed"
         title: qsTr("미러링을 시작하지 못했어요")
+        darkSurface: true
+        messageWidth: Math.min(460, view.width - 48)
         message: engine.failureMessage
         retry: () => controller.start()
     }

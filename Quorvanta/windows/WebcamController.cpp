@@ -2,7 +2,7 @@
 
 #include "platform/SettingsPrograms.h"
 #include "platform/UserDefaults.h"
-#include "windows/PhoneLabels.h"
+#include "ui/PhoneLabels.h"
 
 #include <QJsonValue>
 

@@ -66,7 +66,15 @@ ColumnLayout {
         Accessible.name: text
         Accessible.ignored: !visible
         Accessible.description: help
-        Accessible.onPressAction: toggle.toggle()
+        // toggle() alone emits no toggled: a screen reader's press must store like a click.
+        Accessible.onPressAction: {
+            toggle.toggle()
+            toggle.toggled()
+        }
+        Accessible.onToggleAction: {
+            toggle.toggle()
+            toggle.toggled()
+        }
         onToggled: panel.store(toggle.key, checked)
     }
 
@@ -134,7 +142,7 @@ ColumnLayout {
         objectName: "micRestartRow"
         visible: panel.controller.micStatus === "needsRestart"
         spacing: 4
-        Text {
+        PlainText {
             Layout.fillWidth: true
             text: qsTr("설치됐어요. 한 번 **로그아웃/재시동**하면 ‘Quorvanta 마이크’가 다른 앱 목록에 떠요.")
             textFormat: Text.MarkdownText

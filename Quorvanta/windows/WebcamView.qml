@@ -192,6 +192,7 @@ Item {
                 anchors.fill: parent
                 visible: page.previewState === "failed"
                 title: qsTr("카메라를 열지 못했어요")
+                darkSurface: true
                 message: engine.failureMessage + "\n" + qsTr("(카메라 미러링은 Android 12 이상에서 지원돼요.)")
                 retry: () => controller.retry()
             }
@@ -230,7 +231,7 @@ Item {
 
             WebcamSetupOverlay {
                 objectName: "setupOverlay"
-                anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+                anchors { top: parent.top; left: parent.left; right: parent.right }
                 state: page.overlayState
                 micToApps: page.micToApps
                 micStatus: controller.micStatus

@@ -374,6 +374,10 @@
         <source>리포트를 저장하지 못했어요: %1</source>
         <translation>Couldn&apos;t save the report: %1</translation>
     </message>
+    <message>
+        <source>리포트를 보낼 수 없어요. ‘복사’나 ‘파일로 저장’으로 전해 주세요.</source>
+        <translation>The report can’t be sent. Pass it on with ‘Copy’ or ‘Save to File’.</translation>
+    </message>
 </context>
 <context>
     <name>BugReportView</name>
@@ -2025,6 +2029,10 @@
         <source>‘%1’ 알림 끄기</source>
         <translation>Turn off notifications from ‘%1’</translation>
     </message>
+    <message>
+        <source>답장을 보냈어요</source>
+        <translation>Reply sent</translation>
+    </message>
 </context>
 <context>
     <name>NotificationRows</name>
@@ -2757,6 +2765,10 @@
     <message>
         <source>버그 리포트 보내기</source>
         <translation>Send a Bug Report</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 보냈어요. 고마워요!</source>
+        <translation>Bug report sent. Thank you!</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,10 @@
         <source>리포트를 저장하지 못했어요: %1</source>
         <translation>无法保存报告：%1</translation>
     </message>
+    <message>
+        <source>리포트를 보낼 수 없어요. ‘복사’나 ‘파일로 저장’으로 전해 주세요.</source>
+        <translation>无法发送报告。请通过“复制”或“保存为文件”转交。</translation>
+    </message>
 </context>
 <context>
     <name>BugReportView</name>
@@ -2025,6 +2029,10 @@
         <source>‘%1’ 알림 끄기</source>
         <translation>关闭“%1”的通知</translation>
     </message>
+    <message>
+        <source>답장을 보냈어요</source>
+        <translation>已发送回复</translation>
+    </message>
 </context>
 <context>
     <name>NotificationRows</name>
@@ -2757,6 +2765,10 @@
     <message>
         <source>버그 리포트 보내기</source>
         <translation>发送错误报告</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 보냈어요. 고마워요!</source>
+        <translation>已发送错误报告。谢谢！</translation>
     </message>
 </context>
 <context>

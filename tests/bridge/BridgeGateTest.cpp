@@ -3,6 +3,7 @@
 #include "adb/DeviceManager.h"
 #include "ui/ConnectedPhone.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -101,6 +102,10 @@ TEST_F(BridgeGateTest, ShowsNoticePanelConnectingAndContentAsThePhoneAndBridgeCh
     type(QStringLiteral("abcd-efgh-234"));
     EXPECT_EQ(bridge().token(), QStringLiteral("abcd-efgh-234"));
     EXPECT_FALSE(connectButton->isEnabled());
+    // A screen reader's press on the disabled button starts nothing, as a click would not.
+    QAccessible::queryAccessibleInterface(connectButton)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bridge().state(), State::Idle);
     type(QStringLiteral("abcd-efgh-2345"));
     EXPECT_TRUE(connectButton->isEnabled());
 

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,17 @@ TEST(GalleryFileTest, TakenNamesGetTheNextFreeNumber)
     }
     EXPECT_EQ(GalleryFile::reserve(folder.filePath(QStringLiteral("missing")), QStringLiteral("png"), when),
               std::nullopt);
+}
+
+// A fresh account has no Downloads folder: the first capture makes it.
+TEST(GalleryFileTest, TheDownloadFolderIsMadeWhenMissing)
+{
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    ASSERT_TRUE(downloads.startsWith(QDir::homePath())) << downloads.toStdString();
+    QDir(downloads).removeRecursively();
+    const auto written = GalleryFile::write(downloads, QStringLiteral("png"), "picture");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(QFileInfo(*written).absolutePath(), QDir(downloads).absolutePath());
 }
 
 TEST_F(PhoneActionsTest, StoppingARecordingInterruptsThePhoneItRunsOnThenPullsAndOnlyThenRemovesTheFile)

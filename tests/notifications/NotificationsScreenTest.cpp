@@ -235,6 +235,8 @@ TEST_F(NotificationsScreenTest, AReplyReachesThePhoneAndAFailedOneKeepsItsTextAn
     EXPECT_EQ(frames("notif.reply").value(0), (QJsonObject{{"key", "k1"}, {"text", "  곧 갈게 "}}));
     ASSERT_TRUE(waitUntil([&] { return !inRow("k1", "replyField")->isVisible(); }));
     EXPECT_EQ(field->property("text").toString(), QString());
+    // The row says the reply went out.
+    EXPECT_TRUE(inRow("k1", "replySent")->isVisible());
     EXPECT_TRUE(launches().isEmpty());
     EXPECT_EQ(popouts(), 0);
 
@@ -244,9 +246,11 @@ TEST_F(NotificationsScreenTest, AReplyReachesThePhoneAndAFailedOneKeepsItsTextAn
         setPhone(fault);
         scene->click(inRow("k1", "replyButton"));
         QuickScene::settle(200);
+        EXPECT_FALSE(inRow("k1", "replySent")->isVisible());
         field->setProperty("text", QStringLiteral("다시"));
         scene->click(inRow("k1", "replySendButton"));
         ASSERT_TRUE(waitUntil([&] { return inRow("k1", "replyFailure")->isVisible(); }));
+        EXPECT_FALSE(inRow("k1", "replySent")->isVisible());
         EXPECT_EQ(field->property("text").toString(), QStringLiteral("다시"));
         EXPECT_TRUE(inRow("k1", "replyField")->isVisible());
         EXPECT_TRUE(field->isEnabled());

@@ -77,8 +77,27 @@ TEST_F(AppLanguageTest, WindowLocaleFollowsTheStoredText)
 {
     EXPECT_EQ(AppLanguage::locale(QStringLiteral("zhHans")).name(), QLocale(QStringLiteral("zh-Hans")).name());
     EXPECT_EQ(AppLanguage::locale(QStringLiteral("en")).language(), QLocale::English);
-    EXPECT_EQ(AppLanguage::locale(QStringLiteral("EN")), QLocale::system());
-    EXPECT_EQ(AppLanguage::locale(QStringLiteral("system")), QLocale::system());
+    EXPECT_EQ(AppLanguage::locale(QStringLiteral("EN")), AppLanguage::locale(QStringLiteral("system")));
+}
+
+// Left to the system, dates and times are in the language the windows show: the first preferred
+// language the app speaks, else its own Korean, never a locale whose words the window lacks.
+TEST_F(AppLanguageTest, SystemLocaleIsTheShownLanguage)
+{
+    const struct
+    {
+        QJsonArray preferred;
+        QLocale expected;
+    } cases[] = {
+        {{"de-DE", "ja-JP"}, QLocale(QLocale::Japanese, QLocale::Japan)},
+        {{"fr-FR", "en-GB"}, QLocale(QLocale::English, QLocale::UnitedKingdom)},
+        {{"C"}, QLocale(QLocale::Korean, QLocale::SouthKorea)},
+        {{"de-DE", "pt-BR"}, QLocale(QLocale::Korean, QLocale::SouthKorea)},
+    };
+    for (const auto &entry : cases) {
+        defaults().set(QString::fromLatin1(AppLanguage::languageListKey), entry.preferred);
+        EXPECT_EQ(AppLanguage::locale(QStringLiteral("system")), entry.expected) << entry.expected.name().toStdString();
+    }
 }
 
 TEST_F(AppLanguageTest, StartUpLoadsTheTranslationOfTheStoredLanguage)

@@ -104,11 +104,30 @@ TEST_F(BugReportTest, SendsTheDescriptionAsTypedAndTheDiagnosticsWithSecretsMask
     BugReport::setSender([&](const QString &detail, const QString &diagnostics) {
         sentDetail = detail;
         sentDiagnostics = diagnostics;
+        return true;
     });
     report.setDiagnostics(QStringLiteral("12:00:00 [bridge] code K7Q2ZP9W4MNB via ws://h/b?token=OTHERSECRET1"));
-    report.send();
+    EXPECT_TRUE(report.send());
     EXPECT_EQ(sentDetail, QString());
     EXPECT_EQ(sentDiagnostics, QStringLiteral("12:00:00 [bridge] code <redacted> via ws://h/b?token=<redacted>"));
+    EXPECT_TRUE(report.sendError().isEmpty());
+}
+
+// Without a report address nothing goes out: the report says so, and a later send that works clears it.
+TEST_F(BugReportTest, ASendThatCannotGoOutSaysSoAndHowToPassTheReportOn)
+{
+    bool reachable = false;
+    BugReport::setSender([&](const QString &, const QString &) { return reachable; });
+    EXPECT_FALSE(report.send());
+    EXPECT_EQ(report.sendError(), QStringLiteral("리포트를 보낼 수 없어요. ‘복사’나 ‘파일로 저장’으로 전해 주세요."));
+    reachable = true;
+    EXPECT_TRUE(report.send());
+    EXPECT_TRUE(report.sendError().isEmpty());
+
+    // The application's own sender, with crash reporting never started: no address.
+    BugReport::setSender({});
+    EXPECT_FALSE(report.send());
+    EXPECT_FALSE(report.sendError().isEmpty());
 }
 
 } // namespace

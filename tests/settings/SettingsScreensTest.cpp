@@ -236,7 +236,11 @@ TEST_F(SettingsScreensTest, UpdateButtonOnlyWithAnUpdaterAndEnabledWhileItCanChe
 TEST_F(SettingsScreensTest, BugReportSheetCollectsFreshEachTimeAndSendsOnlyOnceCollected)
 {
     QString sent = QStringLiteral("nothing");
-    BugReport::setSender([&](const QString &detail, const QString &) { sent = detail; });
+    bool reachable = true;
+    BugReport::setSender([&](const QString &detail, const QString &) {
+        sent = detail;
+        return reachable;
+    });
     loadHub();
     QObject *sheet = scene.root()->findChild<QObject *>(QStringLiteral("bugReportSheet"));
     ASSERT_TRUE(sheet);
@@ -262,11 +266,21 @@ TEST_F(SettingsScreensTest, BugReportSheetCollectsFreshEachTimeAndSendsOnlyOnceC
         if (presentation == 0) {
             scene.click(scene.find(QStringLiteral("cancelButton"), overlay));
         } else {
+            // A report that cannot go out keeps the sheet open and says so.
+            reachable = false;
+            scene.click(send);
+            QuickScene::settle(50);
+            EXPECT_TRUE(sheet->property("visible").toBool());
+            QQuickItem *error = scene.find(QStringLiteral("sendError"), overlay);
+            ASSERT_TRUE(error);
+            EXPECT_TRUE(error->isVisible());
+            reachable = true;
             scene.click(send);
             EXPECT_EQ(sent, QStringLiteral("멈춰요"));
         }
         QuickScene::settle(400);
         EXPECT_FALSE(sheet->property("visible").toBool());
+        EXPECT_EQ(item(QStringLiteral("bugReportSent"))->isVisible(), presentation == 1) << "presentation " << presentation;
     }
 }
 

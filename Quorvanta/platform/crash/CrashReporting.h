@@ -21,6 +21,7 @@ void start();
 // Sets one tag on the shared client's current scope.
 void setCurrentTag(const QString &value, const QString &key);
 void addBreadcrumb(const QString &level, const QString &category, const QString &message);
-void sendBugReport(const QString &detail, const QString &diagnostics);
+// Queues the report for delivery; false when reports cannot go out (no report address).
+bool sendBugReport(const QString &detail, const QString &diagnostics);
 
 } // namespace CrashReporting

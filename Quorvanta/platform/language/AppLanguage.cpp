@@ -54,6 +54,25 @@ QStringList preferredLanguages()
     return QLocale::system().uiLanguages();
 }
 
+// The language the windows are shown in when the system decides: the first preferred language
+// the app speaks, else its own Korean.
+QLocale shownSystemLocale()
+{
+    for (const QString &language : preferredLanguages()) {
+        const QLocale candidate(language);
+        switch (candidate.language()) {
+        case QLocale::Korean:
+        case QLocale::English:
+        case QLocale::Japanese:
+        case QLocale::Chinese:
+            return candidate;
+        default:
+            break;
+        }
+    }
+    return QLocale(QLocale::Korean, QLocale::SouthKorea);
+}
+
 } // namespace
 
 QList<Language> allCases()
@@ -93,7 +112,7 @@ QLocale locale(const QString &storedText)
 {
     const Language language = fromRawValue(storedText).value_or(Language::system);
     if (language == Language::system)
-        return QLocale::system();
+        return shownSystemLocale();
     return QLocale(languageCode(language));
 }
 

@@ -27,7 +27,8 @@ std::optional<Language> fromRawValue(const QString &text);
 QString languageCode(Language language);
 
 Language current();
-// The locale of the windows for a stored "appLanguage" text.
+// The locale of the windows for a stored "appLanguage" text: dates and times follow it. The
+// system choice is the first preferred language the app speaks, else Korean.
 QLocale locale(const QString &storedText);
 
 // Stores the choice and relaunches the application.

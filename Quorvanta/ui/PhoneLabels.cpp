@@ -1,4 +1,4 @@
-#include "windows/PhoneLabels.h"
+#include "ui/PhoneLabels.h"
 
 #include "adb/DeviceForm.h"
 #include "ui/DeviceIllustration.h"

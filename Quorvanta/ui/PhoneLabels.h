@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// How the mirroring screens name and draw the phone they show.
+// How the screens name and draw a phone.
 namespace PhoneLabels {
 
 // The name shown for a phone: brand and name, else its first transport's model or serial.

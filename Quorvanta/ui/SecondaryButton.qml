@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The plain button beside a ProminentButton (취소 next to 보내기): the same size and corners,
+// a quiet fill and a dark label.
+Button {
+    id: button
+
+    font: Theme.body13Medium
+    leftPadding: 18
+    rightPadding: 18
+    topPadding: 8
+    bottomPadding: 8
+    Accessible.name: text
+    // A disabled button ignores a screen reader's press as it ignores a click.
+    Accessible.onPressAction: if (button.enabled) button.clicked()
+    Accessible.ignored: !visible
+
+    contentItem: PlainText {
+        text: button.text
+        font: button.font
+        color: Theme.textPrimary
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        implicitHeight: 32
+        radius: 7
+        color: button.down ? Theme.surfaceSunken : Theme.surfaceSecondary
+        border.color: Theme.hairline
+        opacity: button.enabled ? 1 : 0.5
+
+        FocusRing {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 9
+            shown: button.visualFocus
+        }
+    }
+}

@@ -1,0 +1,323 @@
+#include "CompanionSimulator.h"
+#include "MemoryTokenStore.h"
+#include "PhoneSimulator.h"
+#include "ScreenInspector.h"
+
+#include "adb/ADBManager.h"
+#include "app/AdbWirelessReconnector.h"
+#include "app/AppDelegate.h"
+#include "app/CompanionBridge.h"
+#include "app/DeviceManagerPhoneFinder.h"
+#include "app/ScheduleStoreQueue.h"
+#include "clipboard/ClipboardSync.h"
+#include "engine/Pasteboard.h"
+#include "gallery/PhotoImporter.h"
+#include "messages/ScheduleStore.h"
+#include "platform/UserDefaults.h"
+#include "platform/notifier/SystemNotifier.h"
+#include "support/QuickItemSearch.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_BridgePlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_GalleryPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_FilesPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_PhotoEditPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_PairingPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_CallsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_ClipboardPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_MessagesPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_HomePlugin)
+
+namespace {
+
+const QString serial = QStringLiteral("R5CT10ABCDE");
+const QString phone = QStringLiteral("galaxy");
+const QString code = QStringLiteral("ABCD2345EFGH");
+
+QList<QString> qmlWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void recordQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QString file = QString::fromUtf8(context.file ? context.file : "");
+    const bool warning = type == QtWarningMsg || type == QtCriticalMsg;
+    if (warning && (file.endsWith(QStringLiteral(".qml")) || message.contains(QStringLiteral(".qml:"))))
+        qmlWarnings << message;
+    previousHandler(type, context, message);
+}
+
+QByteArray picture(const QSize &size, QColor colour, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A phone in daily use: five conversations, six notifications from three apps, calls, contacts,
+// apps, music and photos.
+QJsonObject phoneState()
+{
+    const double now = double(QDateTime::currentMSecsSinceEpoch());
+    const double hour = 3600000.0;
+    const double day = 24 * hour;
+    const auto thread = [](const char *id, const char *address, const char *name, const char *snippet, double date,
+                           int unread) {
+        return QJsonObject{{"threadId", id}, {"address", address}, {"name", name}, {"snippet", snippet},
+                           {"date", date}, {"unread", unread}};
+    };
+    const auto message = [](const char *id, const char *body, double date, bool outgoing) {
+        return QJsonObject{{"id", id}, {"body", body}, {"date", date}, {"outgoing", outgoing}, {"attachments", QJsonArray{}}};
+    };
+    const auto notification = [now](const char *key, const char *package, const char *app, const char *title,
+                                    const char *text, double ago) {
+        return QJsonObject{{"key", key}, {"package", package}, {"app", app}, {"title", title}, {"text", text},
+                           {"postTime", now - ago}};
+    };
+    const auto call = [](const char *number, const char *name, int type, double date, int duration) {
+        return QJsonObject{{"number", number}, {"name", name}, {"type", type}, {"date", date}, {"duration", duration}};
+    };
+    return QJsonObject{
+        {"battery", 76},
+        {"charging", false},
+        {"threads", QJsonArray{thread("1", "01023456789", "김민지", "내일 점심 같이 먹을래?", now - 0.5 * hour, 2),
+                               thread("2", "01098765432", "엄마", "집에 도착하면 연락해", now - 5 * hour, 0),
+                               thread("3", "15881234", "", "[Web발신] 택배가 문 앞에 도착했습니다.", now - day, 0),
+                               thread("4", "01055512345", "박서준", "회의 자료 보냈어요", now - 3 * day, 0),
+                               thread("5", "01077778888", "이수민", "생일 축하해! 🎂", now - 20 * day, 1)}},
+        {"messages", QJsonObject{{"1", QJsonArray{message("m1", "오늘 시간 돼?", now - 2 * hour, false),
+                                                   message("m2", "응, 저녁에는 괜찮아", now - 1.5 * hour, true),
+                                                   message("m3", "내일 점심 같이 먹을래?", now - 0.5 * hour, false)}},
+                                 {"2", QJsonArray{message("n1", "집에 도착하면 연락해", now - 5 * hour, false)}}}},
+        {"notifications", QJsonArray{
+            notification("k1", "com.kakao.talk", "카카오톡", "김민지", "내일 점심 같이 먹을래?", 0.1 * hour),
+            notification("k2", "com.kakao.talk", "카카오톡", "가족방", "엄마: 저녁 뭐 먹을까?", 0.4 * hour),
+            notification("k3", "com.kakao.talk", "카카오톡", "박서준", "회의 자료 확인 부탁드려요", 2 * hour),
+            notification("c1", "com.coupang.mobile", "쿠팡", "배송 완료", "주문하신 상품이 문 앞에 도착했어요", 3 * hour),
+            notification("c2", "com.coupang.mobile", "쿠팡", "오늘의 특가", "지금 확인해 보세요", 6 * hour),
+            notification("s1", "com.samsung.android.calendar", "캘린더", "팀 회의", "오후 3:00 · 회의실 A", 8 * hour)}},
+        {"calls", QJsonArray{call("01023456789", "김민지", 1, now - hour, 312),
+                             call("01098765432", "엄마", 3, now - 4 * hour, 0),
+                             call("0212345678", "", 2, now - day, 45)}},
+        {"contacts", QJsonArray{QJsonObject{{"id", "c1"}, {"name", "김민지"}, {"number", "01023456789"}},
+                                QJsonObject{{"id", "c2"}, {"name", "엄마"}, {"number", "01098765432"}},
+                                QJsonObject{{"id", "c3"}, {"name", "박서준"}, {"number", "01055512345"}},
+                                QJsonObject{{"id", "c4"}, {"name", "이수민"}, {"number", "01077778888"}}}},
+        {"apps", QJsonArray{QJsonObject{{"package", "com.kakao.talk"}, {"label", "카카오톡"}},
+                            QJsonObject{{"package", "com.coupang.mobile"}, {"label", "쿠팡"}},
+                            QJsonObject{{"package", "com.nhn.android.search"}, {"label", "네이버"}},
+                            QJsonObject{{"package", "com.samsung.android.calendar"}, {"label", "캘린더"}}}},
+        {"media", QJsonObject{{"hasSession", true}, {"playing", true}, {"title", "밤편지"}, {"artist", "아이유"},
+                              {"album", "팔레트"}, {"app", "멜론"}}},
+        {"dnd", QJsonObject{{"access", true}, {"filter", "all"}}},
+    };
+}
+
+// The application as a user starts it: the real main window on the real bridge, with the phone
+// plugged in and its companion app running.
+class ScreenWalkTest : public ::testing::TestWithParam<QSize>
+{
+protected:
+    ScreenWalkTest()
+    {
+        simulator.setTransports({{serial, QStringLiteral("device"), phone, {{"model", "SM_S918N"}}}});
+        simulator.setProperties(phone, {{QStringLiteral("ro.serialno"), serial},
+                                        {QStringLiteral("ro.product.model"), QStringLiteral("SM-S918N")},
+                                        {QStringLiteral("ro.product.manufacturer"), QStringLiteral("samsung")},
+                                        {QStringLiteral("ro.build.version.release"), QStringLiteral("14")}});
+        for (int index = 1; index <= 6; ++index)
+            simulator.writePhoneFile(phone, QStringLiteral("/sdcard/DCIM/Camera/2026120%1_101500.jpg").arg(index),
+                                     picture(QSize(400, 300), QColor::fromHsv(index * 50, 160, 200), "JPG"));
+        simulator.writePhoneFile(phone, QStringLiteral("/sdcard/Download/회의자료.pdf"), "%PDF-1.4");
+        simulator.writePhoneFile(phone, QStringLiteral("/sdcard/Documents/메모.txt"), "장보기 목록");
+        companion.install();
+        companion.setCode(code);
+        companion.setState(phoneState());
+        companion.start();
+
+        UserDefaults::standard().set(QStringLiteral("onboardingGuideShown"), true);
+        UserDefaults::standard().set(QStringLiteral("crashReportDsn"), QString());
+        previousHandler = qInstallMessageHandler(recordQmlWarnings);
+    }
+
+    ~ScreenWalkTest() override
+    {
+        qInstallMessageHandler(previousHandler);
+        BridgeManager::setQmlInstance(nullptr);
+        ScheduleStore::setQmlInstance(nullptr);
+    }
+
+    void start()
+    {
+        auto manager = std::make_unique<BridgeManager>(
+            BridgeManager::Services{ADBManager::shared(), std::make_unique<MemoryTokenStore>(), UserDefaults::standard()});
+        bridge = manager.get();
+        AppDelegate::Parts parts;
+        parts.makePhoneFinder = [](const DeviceManager &devices) {
+            return std::make_unique<DeviceManagerPhoneFinder>(devices);
+        };
+        parts.makeClipboardSync = [this](PhoneBridge &) { return std::make_unique<ClipboardSync>(*bridge, Pasteboard::general()); };
+        parts.bridge = std::make_unique<CompanionBridge>(std::move(manager));
+        auto schedule = std::make_unique<ScheduleStoreQueue>(ScheduleFile(ScheduleFile::defaultPath()));
+        ScheduleStore::setQmlInstance(&schedule->store());
+        parts.scheduleStore = std::move(schedule);
+        parts.photoImporter = std::make_unique<PhotoImporter>(ADBManager::shared(), UserDefaults::standard(),
+                                                              PhotoImporter::defaultDestination());
+        parts.reconnector = std::make_unique<AdbWirelessReconnector>(ADBManager::shared(), UserDefaults::standard());
+        delegate = std::make_unique<AppDelegate>(std::move(parts), notifier);
+        BridgeManager::setQmlInstance(bridge);
+
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));
+        ASSERT_EQ(engine.rootObjects().size(), 1);
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        ASSERT_TRUE(window);
+        window->resize(GetParam());
+        delegate->applicationDidFinishLaunching();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bridge->isConnected(); }, 30000)) << bridge->failureMessage().toStdString();
+    }
+
+    QString sizeName() const { return QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height()); }
+
+    // A text the user sees somewhere on the window.
+    QQuickItem *shownText(const QString &text, QQuickItem *from = nullptr) const
+    {
+        QQuickItem *root = from ? from : window->contentItem();
+        for (QQuickItem *child : root->childItems()) {
+            if (!child->isVisible() || child->opacity() <= 0)
+                continue;
+            if (child->inherits("QQuickText") && child->property("text").toString() == text)
+                return child;
+            if (QQuickItem *found = shownText(text, child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem *named(const QString &objectName, QQuickItem *from = nullptr) const
+    {
+        QQuickItem *root = from ? from : window->contentItem();
+        for (QQuickItem *child : root->childItems()) {
+            if (child->isVisible() && child->objectName() == objectName)
+                return child;
+            if (QQuickItem *found = named(objectName, child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // Opens a section through its sidebar row and waits until it shows this text.
+    void openSection(const QString &featureId, const QString &shows)
+    {
+        click(named(QStringLiteral("row-") + featureId));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownText(shows) && screenSettled(featureId); }, 20000))
+            << featureId.toStdString() << " never showed " << shows.toStdString();
+    }
+
+    bool screenSettled(const QString &featureId) const
+    {
+        QQuickItem *screen = named(QStringLiteral("screen-") + featureId);
+        return screen && screen->opacity() == 1.0;
+    }
+
+    // Reads what the window shows now, keeps its picture and fails on what a user could not read.
+    void look(const QString &screen, QQuickWindow *shown = nullptr)
+    {
+        QTest::qWait(0);
+        ScreenInspector inspector(shown ? *shown : *window);
+        const QStringList problems = inspector.problems();
+        const QString folder = qEnvironmentVariable("QUORVANTA_BUILD_DIR") + QStringLiteral("/screen-walk/") + sizeName();
+        QDir().mkpath(folder);
+        inspector.picture().save(QStringLiteral("%1/%2.png").arg(folder, screen));
+        EXPECT_TRUE(problems.isEmpty()) << screen.toStdString() << ":\n" << problems.join('\n').toStdString();
+        EXPECT_TRUE(qmlWarnings.isEmpty()) << screen.toStdString() << ":\n" << qmlWarnings.join('\n').toStdString();
+        qmlWarnings.clear();
+    }
+
+    // A popup of the main window that is open and done moving.
+    bool popupShown(const QString &objectName) const
+    {
+        QObject *popup = window->findChild<QObject *>(objectName);
+        if (!popup)
+            popup = findPopup(objectName);
+        return popup && popup->property("opened").toBool();
+    }
+
+    QObject *findPopup(const QString &objectName) const
+    {
+        for (QObject *object : window->contentItem()->findChildren<QObject *>()) {
+            if (object->objectName() == objectName && object->inherits("QQuickPopup"))
+                return object;
+        }
+        for (QQuickItem *item : window->contentItem()->childItems()) {
+            for (QObject *object : item->findChildren<QObject *>(objectName))
+                if (object->inherits("QQuickPopup"))
+                    return object;
+        }
+        return nullptr;
+    }
+
+    // Opens a sheet or popup as a user does, looks at it, and closes it with Escape.
+    void visitPopup(const QString &screen, QQuickItem *opener, const std::function<bool()> &shown)
+    {
+        click(opener);
+        ASSERT_TRUE(QTest::qWaitFor(shown, 10000)) << screen.toStdString() << " did not open";
+        look(screen);
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 10000)) << screen.toStdString() << " did not close";
+    }
+
+    PhoneSimulator simulator;
+    CompanionSimulator companion{simulator, phone};
+    SystemNotifier notifier{QDBusConnection(QStringLiteral("no bus"))};
+    BridgeManager *bridge = nullptr;
+    std::unique_ptr<AppDelegate> delegate;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+};
+
+// The messages section as a user opens it: every conversation row shows its name, snippet and date.
+TEST_P(ScreenWalkTest, MessagesShowItsConversations)
+{
+    start();
+    openSection("messages", "김민지");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("이수민") && shownText("내일 점심 같이 먹을래?"); }, 10000));
+    look("messages");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenWalkTest, ::testing::Values(QSize(1100, 720), QSize(940, 620)),
+                         [](const auto &info) { return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString(); });
+
+} // namespace
