@@ -3,6 +3,7 @@
 
 #include "adb/TextLines.h"
 #include "platform/FileName.h"
+#include "platform/PhoneDate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,11 +159,11 @@ QHash<QString, double> ADBManager::parsePhotoDates(const QString &text)
         if (blank < 0)
             continue;
         bool isNumber = false;
-        const double date = line.first(blank).toDouble(&isNumber);
+        const double number = line.first(blank).toDouble(&isNumber);
         // The path is kept exactly: a picture whose name ends in a blank must still match.
-        // "nan" and "inf" read as numbers but would break the newest-first sort.
-        if (isNumber && std::isfinite(date))
-            dates.insert(line.sliced(blank + 1).toString(), date);
+        // "nan", "inf" and dates no label can show leave the picture undated.
+        if (const auto date = PhoneDate::fromSeconds(number); isNumber && date)
+            dates.insert(line.sliced(blank + 1).toString(), *date);
     }
     return dates;
 }

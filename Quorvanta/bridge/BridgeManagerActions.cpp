@@ -4,6 +4,7 @@
 #include "bridge/PhoneCommands.h"
 #include "engine/Pasteboard.h"
 #include "platform/Log.h"
+#include "platform/PhonePicture.h"
 
 #include <QFile>
 #include <QImage>
@@ -90,7 +91,7 @@ QCoro::Task<BridgeManager::ScreenshotOutcome> BridgeManager::screenshot()
     const QByteArray bytes = *png;
     // The decoding future is made outside the co_await: GCC 12 destroys a temporary lambda holding
     // the bytes twice when it sits in the awaited expression.
-    QFuture<QImage> decoding = QtConcurrent::run([bytes] { return QImage::fromData(bytes, "PNG"); });
+    QFuture<QImage> decoding = QtConcurrent::run([bytes] { return PhonePicture::decode(bytes); });
     const QImage image = co_await decoding;
     if (!self)
         co_return ScreenshotOutcome{true, false};

@@ -5,6 +5,7 @@
 #include "bridge/PayloadReader.h"
 #include "engine/Pasteboard.h"
 #include "platform/Log.h"
+#include "platform/PhonePicture.h"
 #include "platform/notifier/SystemNotifier.h"
 #include "ui/TextHelpers.h"
 
@@ -157,10 +158,7 @@ void BridgeManager::onClipboardImage(const QJsonObject &payload)
     const auto text = string(payload, QStringLiteral("image"));
     if (!text)
         return;
-    const auto bytes = QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!bytes)
-        return;
-    const QImage image = QImage::fromData(*bytes);
+    const QImage image = PhonePicture::fromBase64(*text);
     if (image.isNull())
         return;
     Pasteboard::general().setImage(image);

@@ -14,7 +14,7 @@ std::optional<CallLogEntry> CallLogEntry::decode(const QJsonObject &json)
     entry.number = *number;
     entry.name = string(json, QStringLiteral("name"));
     entry.type = integer(json, QStringLiteral("type")).value_or(0);
-    entry.date = PayloadReader::number(json, QStringLiteral("date")).value_or(0);
+    entry.date = dateMilliseconds(json, QStringLiteral("date")).value_or(0);
     // A negative duration is no duration.
     entry.duration = std::max(0.0, PayloadReader::number(json, QStringLiteral("duration")).value_or(0));
     entry.photo = string(json, QStringLiteral("photo"));

@@ -19,7 +19,7 @@ std::optional<BridgeNotification> decode(const QJsonObject &json)
     notification.app = string(json, QStringLiteral("app")).value_or(notification.package);
     notification.title = cleanText(string(json, QStringLiteral("title")));
     notification.text = cleanText(string(json, QStringLiteral("text")));
-    notification.postTime = number(json, QStringLiteral("postTime")).value_or(0);
+    notification.postTime = dateMilliseconds(json, QStringLiteral("postTime")).value_or(0);
     notification.clearable = boolean(json, QStringLiteral("clearable")).value_or(false);
     notification.canReply = boolean(json, QStringLiteral("canReply")).value_or(false);
     notification.canActivate = boolean(json, QStringLiteral("canActivate")).value_or(false);

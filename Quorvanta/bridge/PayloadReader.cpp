@@ -1,5 +1,7 @@
 #include "bridge/PayloadReader.h"
 
+#include "platform/PhoneDate.h"
+
 #include <QJsonArray>
 
 #include <cmath>
@@ -35,6 +37,12 @@ std::optional<qint64> integer(const QJsonObject &object, const QString &key)
     if (whole >= limit || whole < -limit)
         return std::nullopt;
     return static_cast<qint64>(whole);
+}
+
+std::optional<double> dateMilliseconds(const QJsonObject &object, const QString &key)
+{
+    const auto value = number(object, key);
+    return value ? PhoneDate::fromMilliseconds(*value) : std::nullopt;
 }
 
 std::optional<bool> boolean(const QJsonObject &object, const QString &key)

@@ -15,6 +15,8 @@ std::optional<QString> string(const QJsonObject &object, const QString &key);
 std::optional<double> number(const QJsonObject &object, const QString &key);
 // The integer part of number(); absent when it does not fit a 64-bit integer.
 std::optional<qint64> integer(const QJsonObject &object, const QString &key);
+// A number() of milliseconds since 1970 that a date label can show (years 1 to 9999).
+std::optional<double> dateMilliseconds(const QJsonObject &object, const QString &key);
 // A JSON Boolean, or exactly the numbers 0 and 1.
 std::optional<bool> boolean(const QJsonObject &object, const QString &key);
 // A reply's "ok" is the JSON true (not 1, not a text).

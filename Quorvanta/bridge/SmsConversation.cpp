@@ -17,7 +17,7 @@ std::optional<SmsConversation> SmsConversation::decode(const QJsonObject &json)
     conversation.address = string(json, QStringLiteral("address")).value_or(QString());
     conversation.name = string(json, QStringLiteral("name"));
     conversation.snippet = string(json, QStringLiteral("snippet")).value_or(QString());
-    conversation.date = number(json, QStringLiteral("date")).value_or(0);
+    conversation.date = dateMilliseconds(json, QStringLiteral("date")).value_or(0);
     // A negative count is no count.
     conversation.unread = std::max<qint64>(0, integer(json, QStringLiteral("unread")).value_or(0));
     return conversation;

@@ -15,7 +15,7 @@ std::optional<SmsMessage> SmsMessage::decode(const QJsonObject &json)
     SmsMessage message;
     message.id = *id;
     message.body = string(json, QStringLiteral("body")).value_or(QString());
-    message.date = number(json, QStringLiteral("date")).value_or(0);
+    message.date = dateMilliseconds(json, QStringLiteral("date")).value_or(0);
     message.outgoing = boolean(json, QStringLiteral("outgoing")).value_or(false);
     message.attachments = decodeList(objectList(json, QStringLiteral("attachments")).value_or(QList<QJsonObject>()),
                                      [](const QJsonObject &part) -> std::optional<MmsAttachment> {

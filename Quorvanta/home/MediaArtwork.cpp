@@ -1,6 +1,6 @@
 #include "home/MediaArtwork.h"
 
-#include "ui/CircularPhoto.h"
+#include "platform/PhonePicture.h"
 
 MediaArtwork::MediaArtwork(QQuickItem *parent)
     : ScreenPicture(parent)
@@ -13,6 +13,6 @@ void MediaArtwork::setBase64(const QString &base64)
         return;
     m_base64 = base64;
     // A track's artwork changes a few times an hour at most: decoding here costs nothing noticeable.
-    setImage(CircularPhoto::decode(base64).value_or(QImage()));
+    setImage(PhonePicture::fromBase64(base64, PhonePicture::artworkFit));
     emit base64Changed();
 }

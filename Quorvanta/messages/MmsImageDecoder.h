@@ -9,11 +9,9 @@
 // Runs on a worker: the text can be large and the picture is from whoever sent it.
 namespace MmsImageDecoder {
 
-// The biggest picture kept in memory, before the scale to the display.
-inline constexpr int allocationLimitMegabytes = 128;
-
 // A null image when the text is not strict standard Base64 (no line breaks) or not a picture;
-// a picture larger than `bound` is decoded scaled down to fit it, keeping its proportions.
+// a picture larger than `bound` (whatever its header says) is decoded scaled down to fit it,
+// keeping its proportions.
 QImage decode(const QString &base64, const QSize &bound);
 
 } // namespace MmsImageDecoder

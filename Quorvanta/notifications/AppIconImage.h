@@ -5,8 +5,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// An app's icon sent as Base64 text, drawn in a rounded square. Decoded icons are kept by their
-// text, so a list of many notifications of one app decodes its icon once.
+// An app's icon sent as Base64 text, drawn in a rounded square; decoded through AppIconCache.
 class AppIconImage : public QQuickPaintedItem
 {
     Q_OBJECT

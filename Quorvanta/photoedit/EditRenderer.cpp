@@ -1,5 +1,6 @@
 #include "photoedit/EditRenderer.h"
 
+#include "platform/PhonePicture.h"
 #include "ui/HeifImage.h"
 
 #include <QBuffer>
@@ -8,7 +9,6 @@
 #include <QTransform>
 
 #include <cmath>
-#include <mutex>
 
 namespace EditRenderer {
 
@@ -25,20 +25,22 @@ QImage normalised(QImage image)
 
 std::optional<QImage> decodeWithQt(const QByteArray &data)
 {
-    // Phone photos pass Qt's default 128 MB decode limit; the pixel check below bounds them instead.
-    static std::once_flag raiseLimit;
-    std::call_once(raiseLimit, [] { QImageReader::setAllocationLimit(1024); });
-
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > maxPixels)
+    if (size.isValid() && PhonePicture::exceedsMaxPixels(size))
         return std::nullopt;
-    QImage image = reader.read();
-    if (image.isNull())
+    // Camera JPEGs pass Qt's allocation limit (128 MB), which holds for the whole process and so
+    // stays as it is. This reader's photo gets its memory here instead, within the pixel bound:
+    // Qt decodes into a picture of the right size and format without asking for more. Other
+    // formats keep Qt's limit.
+    QImage image;
+    if (size.isValid() && reader.format() == "jpeg")
+        image = QImage(size, reader.imageFormat());
+    if (!reader.read(&image) || image.isNull())
         return std::nullopt;
     return image;
 }
@@ -50,7 +52,7 @@ std::optional<QImage> decode(const QByteArray &data)
     std::optional<QImage> image;
     if (!HeifImage::isHeif(data))
         image = decodeWithQt(data);
-    else if (QImage heif = HeifImage::decode(data, maxPixels); !heif.isNull())
+    else if (QImage heif = HeifImage::decode(data); !heif.isNull())
         image = std::move(heif);
     if (!image)
         return std::nullopt;

@@ -12,10 +12,8 @@
 // screen it is shown on. Pure functions, safe on any thread.
 namespace EditRenderer {
 
-// Pictures above this many pixels are refused rather than decoded (outside input).
-inline constexpr qint64 maxPixels = 250'000'000;
-
 // The first picture of the bytes (JPEG, PNG, HEIC, ...), upright as its orientation tag says.
+// Pictures above PhonePicture::maxPixels are refused rather than decoded (outside input).
 std::optional<QImage> decode(const QByteArray &data);
 
 // Mirrored left-right when flipH, then turned quarterTurns clockwise (only the two lowest bits

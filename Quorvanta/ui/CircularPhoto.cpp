@@ -1,5 +1,7 @@
 #include "ui/CircularPhoto.h"
 
+#include "platform/PhonePicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,27 +16,12 @@ CircularPhoto::CircularPhoto(QQuickItem *parent)
     setAntialiasing(true);
 }
 
-std::optional<QImage> CircularPhoto::decode(const QString &base64)
-{
-    if (base64.isEmpty())
-        return std::nullopt;
-    const auto decoded = QByteArray::fromBase64Encoding(
-        base64.toLatin1(), // characters outside Latin-1 become '?', which fails the decoding
-        QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return std::nullopt;
-    QImage image = QImage::fromData(decoded.decoded);
-    if (image.isNull())
-        return std::nullopt;
-    return image;
-}
-
 void CircularPhoto::setBase64(const QString &base64)
 {
     if (m_base64 == base64)
         return;
     m_base64 = base64;
-    m_image = decode(base64).value_or(QImage());
+    m_image = PhonePicture::fromBase64(base64, PhonePicture::iconFit);
     emit base64Changed();
     update();
 }

@@ -5,11 +5,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
-
 // A contact photo that arrives as Base64 text, drawn to fill a circle with a faint outline.
 // `valid` is false when the text is empty, is not strict Base64 (line breaks included) or does
-// not hold an image; the avatar then shows the monogram instead.
+// not hold an image within PhonePicture's bounds; the avatar then shows the monogram instead.
 class CircularPhoto : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -19,9 +17,6 @@ class CircularPhoto : public QQuickPaintedItem
 
 public:
     explicit CircularPhoto(QQuickItem *parent = nullptr);
-
-    // The image in strictly decoded Base64 text, or nothing.
-    static std::optional<QImage> decode(const QString &base64);
 
     QString base64() const { return m_base64; }
     void setBase64(const QString &base64);

@@ -1,5 +1,7 @@
 #include "ui/HeifImage.h"
 
+#include "platform/PhonePicture.h"
+
 #include <QFile>
 
 #include <libheif/heif.h>
@@ -49,9 +51,28 @@ Handle bestSource(Handle primary, qreal maxPixel)
     return best ? std::move(best) : std::move(primary);
 }
 
-// Decodes the chosen picture, alpha kept only where it has some.
-QImage decodeHandle(const heif_image_handle *source)
+QSize declaredSize(const heif_image_handle *handle)
 {
+    return QSize(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
+}
+
+// Whether a decoded picture is larger than the one declared, in either orientation.
+bool largerThan(QSize decoded, QSize declared)
+{
+    return qint64(decoded.width()) * decoded.height() > qint64(declared.width()) * declared.height()
+           || std::max(decoded.width(), decoded.height()) > std::max(declared.width(), declared.height());
+}
+
+// Decodes the chosen picture, alpha kept only where it has some, refused past what it declares:
+// a grid or overlay picture is composed at the size of its own box, which a few bytes can make
+// gigapixels large.
+QImage decodeHandle(heif_context *context, const heif_image_handle *source)
+{
+    const QSize declared = declaredSize(source);
+    if (PhonePicture::exceedsMaxPixels(declared))
+        return {};
+    // libheif refuses to compose a picture with a side at or past its limit.
+    heif_context_set_maximum_image_size_limit(context, std::max(declared.width(), declared.height()) + 1);
     const bool alpha = heif_image_handle_has_alpha_channel(source);
     heif_image *decoded = nullptr;
     // Without decoding options libheif applies the file's rotation and mirror.
@@ -65,7 +86,7 @@ QImage decodeHandle(const heif_image_handle *source)
     const uint8_t *pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
     const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
-    if (!pixels || width <= 0 || height <= 0)
+    if (!pixels || width <= 0 || height <= 0 || largerThan(QSize(width, height), declared))
         return {};
     const QImage view(pixels, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     return view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -103,13 +124,13 @@ QImage read(const QString &filePath, qreal maxPixel)
     if (!primary)
         return {};
     const Handle source = bestSource(std::move(primary), maxPixel);
-    QImage result = decodeHandle(source.get());
+    QImage result = decodeHandle(context.get(), source.get());
     if (maxPixel > 0 && std::max(result.width(), result.height()) > maxPixel)
         result = result.scaled(QSize(int(maxPixel), int(maxPixel)), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return result;
 }
 
-QImage decode(const QByteArray &data, qint64 maxPixels)
+QImage decode(const QByteArray &data)
 {
     std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
     if (!context
@@ -117,10 +138,9 @@ QImage decode(const QByteArray &data, qint64 maxPixels)
                != heif_error_Ok)
         return {};
     const Handle primary = primaryOf(context.get());
-    if (!primary
-        || qint64(heif_image_handle_get_width(primary.get())) * heif_image_handle_get_height(primary.get()) > maxPixels)
+    if (!primary)
         return {};
-    return decodeHandle(primary.get());
+    return decodeHandle(context.get(), primary.get());
 }
 
 } // namespace HeifImage

@@ -13,12 +13,14 @@ namespace HeifImage {
 bool isHeif(const QString &filePath);
 bool isHeif(const QByteArray &data);
 
+// Pictures declaring more than PhonePicture::maxPixels, or decoding larger than they declare,
+// are refused: a null image, as for a file that cannot be decoded.
+
 // The primary image; with maxPixel > 0 at most that long on its longer side, taken from an
-// embedded thumbnail when one is large enough. A null image when the file cannot be decoded.
+// embedded thumbnail when one is large enough.
 QImage read(const QString &filePath, qreal maxPixel = 0);
 
-// The primary image of HEIF bytes at full size; a null image when they cannot be decoded or the
-// picture has more than maxPixels pixels.
-QImage decode(const QByteArray &data, qint64 maxPixels);
+// The primary image of HEIF bytes at full size.
+QImage decode(const QByteArray &data);
 
 } // namespace HeifImage

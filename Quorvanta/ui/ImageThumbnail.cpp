@@ -1,10 +1,11 @@
 #include "ui/ImageThumbnail.h"
 
+#include "platform/PhonePicture.h"
 #include "ui/HeifImage.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QtConcurrent>
 
 #include <QCoro/QCoroFuture>
@@ -13,19 +14,13 @@ namespace ImageThumbnail {
 
 QImage image(const QString &filePath, qreal maxPixel)
 {
-    QImageReader reader(filePath);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (!stored.isValid())
-        return HeifImage::isHeif(filePath) ? HeifImage::read(filePath, maxPixel) : QImage();
-    // Turning the picture upright does not change its longer side, so the scale is known before
-    // decoding; decoders that can (JPEG) then never hold the full-size photo in memory.
-    const qreal longerSide = std::max(stored.width(), stored.height());
-    if (longerSide > maxPixel) {
-        const qreal scale = maxPixel / longerSide;
-        reader.setScaledSize(QSize(qMax(1, qRound(stored.width() * scale)), qMax(1, qRound(stored.height() * scale))));
-    }
-    return reader.read();
+    if (HeifImage::isHeif(filePath))
+        return HeifImage::read(filePath, maxPixel);
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const int side = qMax(1, int(maxPixel));
+    return PhonePicture::read(&file, QSize(side, side));
 }
 
 std::optional<QByteArray> make(const QString &filePath, qreal maxPixel)

@@ -1,6 +1,6 @@
 #include "windows/AppIconProvider.h"
 
-#include "ui/CircularPhoto.h"
+#include "platform/PhonePicture.h"
 #include "windows/AppIconResponse.h"
 
 #include <QPainter>
@@ -21,10 +21,10 @@ void AppIconProvider::installInto(QQmlEngine *engine)
 
 std::optional<QImage> AppIconProvider::render(const QString &base64, const QSize &requestedSize)
 {
-    const std::optional<QImage> decoded = CircularPhoto::decode(base64);
-    if (!decoded)
+    const QImage decoded = PhonePicture::fromBase64(base64, PhonePicture::iconFit);
+    if (decoded.isNull())
         return std::nullopt;
-    const QSize size = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : decoded->size();
+    const QSize size = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : decoded.size();
     QImage icon(size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
@@ -34,7 +34,7 @@ std::optional<QImage> AppIconProvider::render(const QString &base64, const QSize
     QPainterPath rounded;
     rounded.addRoundedRect(square, radius, radius);
     painter.setClipPath(rounded);
-    painter.drawImage(square, *decoded);
+    painter.drawImage(square, decoded);
     painter.end();
     return icon;
 }

@@ -112,14 +112,17 @@ TEST(LongListingTest, PictureNamesAreKeptExactlyAndUnusableOnesLeftOut)
                            QString::fromUtf8("사진.jpeg")}));
 }
 
-// Dates that are no finite number (NaN breaks the newest-first sort) count as missing.
+// Dates that are no finite number (NaN breaks the newest-first sort) or lie outside the years a
+// date label shows count as missing.
 TEST(LongListingTest, PhotoDatesKeepPathsExactly)
 {
     const auto dates = ADBManager::parsePhotoDates(
         QStringLiteral("1700000000 /sdcard/a b.jpg\n1700000001 /sdcard/ lead.jpg\nnot-a-number /x.jpg\nlonely\n"
                        "1700000002 /sdcard/a b.jpg\nnan /sdcard/n.jpg\ninf /sdcard/i.jpg\n-inf /sdcard/m.jpg\n"
-                       "1e999 /sdcard/e.jpg\n"));
-    EXPECT_EQ(dates.size(), 2);
+                       "1e999 /sdcard/e.jpg\n1e300 /sdcard/DCIM/Camera/a.jpg\n-1e300 /sdcard/b.jpg\n"
+                       "253402300800 /sdcard/year-10000.jpg\n253402300799 /sdcard/year-9999.jpg\n"));
+    EXPECT_EQ(dates.size(), 3);
+    EXPECT_EQ(dates.value(QStringLiteral("/sdcard/year-9999.jpg")), 253402300799.0);
     EXPECT_EQ(dates.value(QStringLiteral("/sdcard/a b.jpg")), 1700000002.0);
     EXPECT_EQ(dates.value(QStringLiteral("/sdcard/ lead.jpg")), 1700000001.0);
 }

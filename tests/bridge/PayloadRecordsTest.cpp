@@ -143,6 +143,39 @@ TEST(SmsRecordsTest, ConversationsAndMessagesReadLeniently)
     EXPECT_TRUE(local.outgoing);
 }
 
+// A date no label can show (years 1 to 9999) reads as no date, so no screen or export turns it
+// into an integer it overflows.
+TEST(PayloadRecordsTest, DatesOutsideTheShowableYearsReadAsAbsent)
+{
+    const auto frame = BridgeFrame::decode(
+        R"({"type":"sms.messages","id":"X","payload":{"messages":[{"id":"a","date":1},{"id":"b","date":1e300}]}})");
+    ASSERT_TRUE(frame);
+    const auto messages = PayloadReader::decodeList(*PayloadReader::objectList(frame->payload, QStringLiteral("messages")),
+                                                    SmsMessage::decode);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].date, 1.0);
+    EXPECT_EQ(messages[1].date, 0.0);
+
+    struct Case { const char *date; bool kept; };
+    const Case cases[] = {
+        {"1e300", false}, {"-1e300", false}, {"1.7e308", false},
+        {"253402300799999", true},   // 9999-12-31T23:59:59.999Z
+        {"253402300800000", false},  // the year 10000
+        {"-62135596800000", true},   // 0001-01-01T00:00:00Z
+        {"-62135596800001", false},
+        {"1767225600000", true},
+    };
+    for (const Case &c : cases) {
+        const QJsonObject record = json((std::string(R"({"id":"m","threadId":"t","number":"1","key":"k","date":)")
+                                         + c.date + R"(,"postTime":)" + c.date + "}").c_str());
+        const double expected = c.kept ? record.value(QStringLiteral("date")).toDouble() : 0.0;
+        EXPECT_EQ(SmsMessage::decode(record)->date, expected) << c.date;
+        EXPECT_EQ(SmsConversation::decode(record)->date, expected) << c.date;
+        EXPECT_EQ(CallLogEntry::decode(record)->date, expected) << c.date;
+        EXPECT_EQ(NotificationRecord::decode(record)->postTime, expected) << c.date;
+    }
+}
+
 TEST(SmsRecordsTest, SenderTextFallsBackToTheAddressWhenTheNameIsEmpty)
 {
     EXPECT_EQ(SmsMessage::senderText(json(R"({"name":"엄마","address":"010"})")), QStringLiteral("엄마"));

@@ -234,6 +234,10 @@ TEST(MmsImageDecoder, LargePicturesAreDecodedToTheBound)
 {
     const QImage image = MmsImageDecoder::decode(QString::fromLatin1(png(QSize(4000, 1000)).toBase64()), QSize(520, 640));
     EXPECT_EQ(image.size(), QSize(520, 130));
+    // A 34-byte GIF whose frame says 2x2 but decodes to its 5600x5600 screen.
+    const QImage gif = MmsImageDecoder::decode(QStringLiteral("R0lGODlh4BXgFQA5ACwAAAAAAgACAAACAgAAAAKMBQAAOw=="),
+                                               QSize(260, 320));
+    EXPECT_EQ(gif.size(), QSize(260, 260));
 }
 
 TEST(ComposeSheetModel, TypedNumbersAreDigitsWithPhoneSeparatorsOnly)

@@ -4,8 +4,6 @@
 
 #include <QPainter>
 
-#include <libheif/heif.h>
-
 #include <gtest/gtest.h>
 
 using namespace PictureFixtures;
@@ -121,41 +119,6 @@ TEST(EditRendererTest, BytesThatAreNoPictureGiveNothing)
     const QByteArray jpeg = encoded(quadrants({64, 48}), "JPEG");
     EXPECT_FALSE(EditRenderer::renderEdit(jpeg.left(20), PhotoEdit{}));
 }
-
-namespace {
-
-// A HEIC of the picture, when this libheif has an HEVC encoder.
-std::optional<QByteArray> heicOf(const QImage &picture)
-{
-    heif_context *context = heif_context_alloc();
-    heif_encoder *encoder = nullptr;
-    if (heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code != heif_error_Ok) {
-        heif_context_free(context);
-        return std::nullopt;
-    }
-    heif_encoder_set_lossy_quality(encoder, 90);
-    heif_image *image = nullptr;
-    heif_image_create(picture.width(), picture.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
-    heif_image_add_plane(image, heif_channel_interleaved, picture.width(), picture.height(), 8);
-    int stride = 0;
-    uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    for (int y = 0; y < rgb.height(); ++y)
-        memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
-    heif_context_encode_image(context, image, encoder, nullptr, nullptr);
-    QByteArray bytes;
-    heif_writer writer{1, [](heif_context *, const void *data, size_t size, void *target) {
-                           static_cast<QByteArray *>(target)->append(static_cast<const char *>(data), qsizetype(size));
-                           return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
-                       }};
-    heif_context_write(context, &writer, &bytes);
-    heif_image_release(image);
-    heif_encoder_release(encoder);
-    heif_context_free(context);
-    return bytes;
-}
-
-} // namespace
 
 TEST(EditRendererTest, HeicPhotosAreEditedLikeJpegs)
 {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <optional>
+
 // Small pictures made in the test, so every expected result is known exactly.
 namespace PictureFixtures {
 
@@ -15,6 +17,8 @@ QImage numbered(int width, int height);
 QByteArray encoded(const QImage &image, const char *format, int quality = 95);
 // The JPEG with an EXIF orientation tag inserted right after its start marker.
 QByteArray withOrientation(const QByteArray &jpeg, quint16 orientation);
+// A HEIC of the picture, when this libheif has an HEVC encoder.
+std::optional<QByteArray> heicOf(const QImage &picture);
 // Mean absolute difference per channel (0...255); infinite when the sizes differ.
 double meanDifference(const QImage &a, const QImage &b);
 

@@ -1,4 +1,5 @@
 #include "NotificationServer.h"
+#include "ui/TestImages.h"
 
 #include "platform/UserDefaults.h"
 #include "platform/notifier/SystemNotifier.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,9 +117,9 @@ TEST_F(SystemNotifierTest, PhoneTextsInTheBodyAreEscapedForAServerThatDrawsMarku
 TEST_F(SystemNotifierTest, IconIsWrittenOnceUnderAStableDigestInAPrivateFolder)
 {
     BridgeNotification first = phoneNotification("icon-1", "a");
-    first.icon = QString::fromLatin1(QByteArray("first icon bytes").toBase64());
+    first.icon = pngBase64(QSize(4000, 2000), Qt::red);
     BridgeNotification second = phoneNotification("icon-2", "b");
-    second.icon = QString::fromLatin1(QByteArray("second icon bytes").toBase64());
+    second.icon = pngBase64(QSize(40, 40), Qt::blue);
     BridgeNotification broken = phoneNotification("icon-3", "c");
     broken.icon = QStringLiteral("%%% not base64 %%%");
 
@@ -134,9 +136,10 @@ TEST_F(SystemNotifierTest, IconIsWrittenOnceUnderAStableDigestInAPrivateFolder)
     EXPECT_EQ(calls[1].hints.value(QStringLiteral("image-path")), calls[0].hints.value(QStringLiteral("image-path")));
     EXPECT_FALSE(calls[2].hints.contains(QStringLiteral("image-path")));
 
-    QFile written(iconFile);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), QByteArray("first icon bytes"));
+    // The server gets the first icon re-encoded at most icon-sized, never the phone's bytes.
+    const QImage written(iconFile, "PNG");
+    EXPECT_EQ(written.size(), QSize(256, 128));
+    EXPECT_EQ(written.pixel(10, 10), QColor(Qt::red).rgb());
     EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("icons"))).permissions() & 0x0077, QFile::Permissions());
 }
 

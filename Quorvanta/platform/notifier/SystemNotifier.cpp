@@ -1,5 +1,6 @@
 #include "platform/notifier/SystemNotifier.h"
 
+#include "platform/PhonePicture.h"
 #include "platform/UserDefaults.h"
 
 #include <QCryptographicHash>
@@ -142,17 +143,17 @@ QString SystemNotifier::iconFileFor(const BridgeNotification &notification) cons
 {
     if (!notification.icon)
         return {};
-    const auto decoded = QByteArray::fromBase64Encoding(notification.icon->toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.isEmpty() || !makePrivateFolder(m_iconDir))
+    // The desktop's notification server reads the file: it gets the picture re-encoded within
+    // the icon bounds, never the phone's bytes.
+    const QImage icon = PhonePicture::fromBase64(*notification.icon, PhonePicture::iconFit);
+    if (icon.isNull() || !makePrivateFolder(m_iconDir))
         return {};
     const QByteArray digest = QCryptographicHash::hash(notification.package.toUtf8(), QCryptographicHash::Sha256);
     const QString file = QDir(m_iconDir).filePath(QString::fromLatin1(digest.toHex()) + QStringLiteral(".png"));
     if (QFile::exists(file))
         return file;
-    QFile output(file);
-    if (!output.open(QIODevice::WriteOnly) || output.write(*decoded) != decoded.decoded.size()) {
-        output.remove();
+    if (!icon.save(file, "PNG")) {
+        QFile::remove(file);
         return {};
     }
     return file;

@@ -1,0 +1,96 @@
+#include "support/PeakMemory.h"
+#include "PictureBombs.h"
+#include "PictureFixtures.h"
+#include "photoedit/EditRenderer.h"
+#include "ui/HeifImage.h"
+#include "ui/ImageThumbnail.h"
+#include "platform/PhonePicture.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr qint64 pictureMemoryBound = 512LL * 1024 * 1024;
+
+QString written(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+} // namespace
+
+// A few bytes whose header or boxes claim a huge picture are refused by every path that decodes
+// phone pictures, and none of them costs more than half a gigabyte on the way.
+TEST(DecompressionBombTest, NoPhonePictureCostsHalfAGigabyte)
+{
+    const std::optional<QByteArray> picture = PictureFixtures::heicOf(PictureFixtures::quadrants({64, 64}));
+    if (!picture)
+        GTEST_SKIP() << "libheif has no HEVC encoder here";
+    QTemporaryDir folder;
+    // The overlay declares 96x64 but composes 31877x14335 (2.7 GB as RGB); the GIF's screen
+    // stays just under 250 megapixels.
+    const QByteArray heic = PictureBombs::heicOverlay({96, 64}, {31877, 14335}, *picture);
+    const QByteArray gif = PictureBombs::gif({28160, 8244});
+    ASSERT_LT(heic.size(), 1024);
+    ASSERT_LT(gif.size(), 64);
+    ASSERT_TRUE(HeifImage::isHeif(heic));
+    const QString heicFile = written(folder, QStringLiteral("bomb.heic"), heic);
+    const QString gifFile = written(folder, QStringLiteral("bomb.gif"), gif);
+    ASSERT_FALSE(heicFile.isEmpty() || gifFile.isEmpty());
+
+    struct Case { const char *path; std::function<bool()> decodes; };
+    const Case cases[] = {
+        {"HEIC, photo editor", [&] { return EditRenderer::decode(heic).has_value(); }},
+        {"HEIC, thumbnail", [&] { return !ImageThumbnail::image(heicFile, 200).isNull(); }},
+        {"HEIC, full size", [&] { return !HeifImage::read(heicFile).isNull(); }},
+        {"GIF, photo editor", [&] { return EditRenderer::decode(gif).has_value(); }},
+        {"GIF, thumbnail", [&] { return !ImageThumbnail::image(gifFile, 200).isNull(); }},
+        {"GIF, contact photo", [&] {
+             return !PhonePicture::fromBase64(QString::fromLatin1(gif.toBase64()), PhonePicture::iconFit).isNull();
+         }},
+    };
+    for (const Case &c : cases) {
+        bool decoded = true;
+        const qint64 growth = peakMemoryGrowth([&] { decoded = c.decodes(); });
+        ASSERT_GE(growth, 0) << "no peak memory figure in /proc/self";
+        EXPECT_LT(growth, pictureMemoryBound) << c.path << ": " << growth / (1024 * 1024) << " MB";
+        EXPECT_FALSE(decoded) << c.path;
+    }
+    // The same overlay composed at the size it declares is a picture like any other.
+    const std::optional<QImage> honest = EditRenderer::decode(PictureBombs::heicOverlay({96, 64}, {96, 64}, *picture));
+    ASSERT_TRUE(honest);
+    EXPECT_EQ(honest->size(), QSize(96, 64));
+}
+
+// The editor takes camera photos past Qt's allocation limit (128 MB) without raising it for the
+// process: after an edit, a clipboard picture that large is still refused.
+TEST(DecompressionBombTest, TheEditorKeepsItsBoundToItself)
+{
+    QImage large(7000, 5000, QImage::Format_RGB32);
+    large.fill(Qt::darkCyan);
+    const QByteArray jpeg = PictureFixtures::encoded(large, "JPEG", 80);
+    large = QImage();
+    const int processLimit = QImageReader::allocationLimit();
+    EXPECT_TRUE(PhonePicture::decode(jpeg).isNull());
+
+    const std::optional<QImage> photo = EditRenderer::decode(jpeg);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->size(), QSize(7000, 5000));
+    EXPECT_EQ(QImageReader::allocationLimit(), processLimit);
+    EXPECT_TRUE(PhonePicture::decode(jpeg).isNull());
+    // Decoded for a contact photo, it is read scaled down and costs next to nothing.
+    QImage contactPhoto;
+    const qint64 growth = peakMemoryGrowth([&] { contactPhoto = PhonePicture::decode(jpeg, PhonePicture::iconFit); });
+    EXPECT_EQ(contactPhoto.size(), QSize(256, 182));
+    EXPECT_LT(growth, 64LL * 1024 * 1024);
+}
