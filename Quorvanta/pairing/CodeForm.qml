@@ -36,7 +36,7 @@ ColumnLayout {
             objectName: "pairingUnavailable"
             Layout.fillWidth: true
             visible: !form.pairing.canPair
-            text: form.pairing.stepText
+            text: form.pairing.pairingNotice
             font: Theme.footnote11
             color: Theme.warning
             wrapMode: Text.Wrap
