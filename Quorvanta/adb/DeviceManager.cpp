@@ -159,31 +159,63 @@ QCoro::Task<> DeviceManager::refresh()
 
     const QList<AdbDevice> listed = ADBManager::parseDevices(result->stdoutText);
     setDevices(sortedForDisplay(listed));
-    co_await profileNewTransports(listed);
-    if (!self)
-        co_return;
+    profileNewTransports(listed);
     pruneProfiles(listed);
     setPhase(Phase::Loaded);
     setLastUpdated(QDateTime::currentDateTime());
 }
 
-// In the order adb printed them, one after another; a failed fetch (a phone that stopped
-// answering is killed at the runner's deadline) is retried next poll.
-QCoro::Task<> DeviceManager::profileNewTransports(QList<AdbDevice> listed)
+// Each in a task of its own, so a phone that stopped answering (killed at the runner's
+// deadline) holds up neither the poll nor the other phones.
+void DeviceManager::profileNewTransports(const QList<AdbDevice> &listed)
+{
+    for (const AdbDevice &device : listed) {
+        if (profileWanted(device))
+            fetchProfile(device.serial);
+    }
+}
+
+bool DeviceManager::profileWanted(const AdbDevice &device) const
+{
+    if (!isReady(device) || m_profiles.contains(device.serial) || m_profilesInFlight.contains(device.serial))
+        return false;
+    const auto retry = m_profileRetries.constFind(device.serial);
+    return retry == m_profileRetries.cend() || std::chrono::steady_clock::now() >= retry->notBefore;
+}
+
+QCoro::Task<> DeviceManager::fetchProfile(QString serial)
 {
     QPointer<DeviceManager> self(this);
-    for (const AdbDevice &device : listed) {
-        if (!isReady(device) || m_profiles.contains(device.serial))
-            continue;
-        const auto profile = co_await m_adb.deviceProfile(device.serial);
-        if (!self)
-            co_return;
-        if (profile)
-            storeProfile(device.serial, *profile);
-        else
-            qCWarning(Log::device(), "profile of %s failed: %s", qUtf8Printable(device.serial),
-                      qUtf8Printable(profile.error().description()));
+    m_profilesInFlight.insert(serial);
+    const auto profile = co_await m_adb.deviceProfile(serial);
+    if (!self)
+        co_return;
+    m_profilesInFlight.remove(serial);
+    if (!profile) {
+        qCWarning(Log::device(), "profile of %s failed: %s", qUtf8Printable(serial),
+                  qUtf8Printable(profile.error().description()));
+        postponeProfile(serial);
+        co_return;
     }
+    m_profileRetries.remove(serial);
+    // A transport that went while its profile was read gets none.
+    if (isListedReady(serial))
+        storeProfile(serial, *profile);
+}
+
+void DeviceManager::postponeProfile(const QString &serial)
+{
+    const auto previous = m_profileRetries.constFind(serial);
+    const std::chrono::milliseconds pause = previous == m_profileRetries.cend()
+                                                ? m_firstProfileRetryPause
+                                                : std::min(previous->pause * 2, longestProfileRetryPause);
+    m_profileRetries.insert(serial, {std::chrono::steady_clock::now() + pause, pause});
+}
+
+bool DeviceManager::isListedReady(const QString &serial) const
+{
+    return std::any_of(m_devices.cbegin(), m_devices.cend(),
+                       [&](const AdbDevice &device) { return device.serial == serial && isReady(device); });
 }
 
 void DeviceManager::storeProfile(const QString &serial, const DeviceProfile &profile)
@@ -200,6 +232,7 @@ void DeviceManager::pruneProfiles(const QList<AdbDevice> &listed)
     QSet<QString> listedSerials;
     for (const AdbDevice &device : listed)
         listedSerials.insert(device.serial);
+    m_profileRetries.removeIf([&](const auto &entry) { return !listedSerials.contains(entry.key()); });
     const auto removed = m_profiles.removeIf([&](const auto &entry) { return !listedSerials.contains(entry.key()); });
     if (removed > 0) {
         emit profilesChanged();

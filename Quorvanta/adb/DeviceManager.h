@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 #include <qcoro/qcorotask.h>
 
@@ -17,8 +18,9 @@
 #include <optional>
 
 // The application's model of the phones adb can see: polls "devices -l" (a pass, then a
-// pause), keeps the sorted transports and a profile per ready transport. Lives on the main
-// thread; every setter stores the value but notifies only when it changed.
+// pause), keeps the sorted transports and a profile per ready transport. Profiles are read
+// side by side and never hold up a poll. Lives on the main thread; every setter stores the
+// value but notifies only when it changed.
 class DeviceManager : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,10 @@ public:
     Q_ENUM(Phase)
 
     static constexpr std::chrono::milliseconds defaultPollInterval{2000};
+    // A phone whose profile could not be read is asked again after this pause, doubled after
+    // every further failure up to the longest one.
+    static constexpr std::chrono::milliseconds firstProfileRetryPause{4000};
+    static constexpr std::chrono::milliseconds longestProfileRetryPause{60000};
 
     explicit DeviceManager(ADBManager &adb = ADBManager::shared(), QObject *parent = nullptr);
 
@@ -55,10 +61,12 @@ public:
     static QList<AdbDevice> sortedForDisplay(QList<AdbDevice> devices);
 
     void setPollInterval(std::chrono::milliseconds interval) { m_pollInterval = interval; }
+    void setFirstProfileRetryPause(std::chrono::milliseconds pause) { m_firstProfileRetryPause = pause; }
 
     // Starts the polling loop once: the adb version, then poll, pause, poll, ...
     void startPolling();
-    // One poll; may interleave with the loop's own (the last listing wins).
+    // One poll; may interleave with the loop's own (the last listing wins). It starts reading
+    // the profiles of new ready transports and ends without waiting for them.
     QCoro::Task<> refresh();
     QCoro::Task<> loadAdbVersion();
 
@@ -72,8 +80,18 @@ signals:
     void pollingChanged();
 
 private:
+    struct ProfileRetry
+    {
+        std::chrono::steady_clock::time_point notBefore;
+        std::chrono::milliseconds pause;
+    };
+
     QCoro::Task<> pollLoop();
-    QCoro::Task<> profileNewTransports(QList<AdbDevice> listed);
+    void profileNewTransports(const QList<AdbDevice> &listed);
+    bool profileWanted(const AdbDevice &device) const;
+    QCoro::Task<> fetchProfile(QString serial);
+    void postponeProfile(const QString &serial);
+    bool isListedReady(const QString &serial) const;
     void failRefresh(const ADBError &error);
     void pruneProfiles(const QList<AdbDevice> &listed);
     void storeProfile(const QString &serial, const DeviceProfile &profile);
@@ -92,6 +110,9 @@ private:
     ADBManager &m_adb;
     QList<AdbDevice> m_devices;
     QHash<QString, DeviceProfile> m_profiles;
+    QSet<QString> m_profilesInFlight;
+    QHash<QString, ProfileRetry> m_profileRetries;
+    std::chrono::milliseconds m_firstProfileRetryPause = firstProfileRetryPause;
     Phase m_phase = Phase::Idle;
     QString m_phaseMessage;
     std::optional<QString> m_adbVersion;

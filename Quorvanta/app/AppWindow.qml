@@ -8,7 +8,6 @@ SceneWindow {
     id: window
     objectName: "appWindow"
     property var request: ({})
-    property QtObject bridge: null
     readonly property bool hasRequest: request !== null && request.serial !== undefined
     title: hasRequest ? request.label : ""
     minimumWidth: 240
@@ -21,7 +20,6 @@ SceneWindow {
         delegate: AppWindowView {
             anchors.fill: parent
             request: window.request
-            bridge: window.bridge
             onDismiss: window.close()
         }
     }

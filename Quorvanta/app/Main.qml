@@ -105,7 +105,7 @@ ApplicationWindow {
                 settingsWindow.open()
         }
         function onAppWindowRequested(request: var) {
-            (appWindowComponent.createObject(null, { request: request, bridge: AppDelegate.bridge }) as AppWindow).show()
+            (appWindowComponent.createObject(null, { request: request }) as AppWindow).show()
         }
     }
 

@@ -45,7 +45,6 @@ MainWindow {
         id: mirrorScreen
         MirrorView {
             deviceManager: AppDelegate.deviceManager
-            bridge: AppDelegate.bridge
         }
     }
 

@@ -157,6 +157,8 @@ public:
     QCoro::Task<bool> deleteContact(QString id);
     QCoro::Task<> refreshApps();
     QCoro::Task<bool> launchApp(QString package);
+    // launchApp for QML and the app windows: call .then() on the result.
+    Q_INVOKABLE QCoro::QmlTask launch(const QString &package) { return launchApp(package); }
     QCoro::Task<bool> uninstallApp(QString package);
     QCoro::Task<> openAppOnPhone(InstalledApp app);
     // True when the phone took the dismissal; only then is the notification removed here.

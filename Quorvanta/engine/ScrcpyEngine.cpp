@@ -130,6 +130,8 @@ void ScrcpyEngine::startCamera(ScrcpyServer::Options options, bool autoOrient, b
     setState(State::starting);
     m_isCameraMode = true;
     m_cameraPipe = std::make_unique<CameraFramePipe>(virtualCamera());
+    m_cameraSendingConnection = connect(&virtualCamera(), &VirtualCamera::isSendingChanged, this,
+                                        &ScrcpyEngine::sendHeldPictureGroup);
     setAudioMuted(!monitor);
     m_micSettings = {options.audioEnabled, noiseCancel, clampedMicGain(micGain), m_audioMuted};
     if (m_micSettings.isMicSource)
@@ -329,11 +331,25 @@ void ScrcpyEngine::handleVideoFrame(const ScrcpyVideoFrame &frame)
         setState(State::streaming);
 }
 
-// Frames are decoded for the camera only while the virtual camera takes them.
+// Frames are decoded for the camera only while the virtual camera takes them; until then the
+// current picture group is kept, so the camera's first picture needs no new key frame.
 void ScrcpyEngine::feedCameraPipe(const H264Sample &sample, bool isKeyFrame)
 {
-    if (m_isCameraMode && m_cameraPipe && virtualCamera().isStreaming())
+    if (!m_isCameraMode || !m_cameraPipe)
+        return;
+    if (virtualCamera().isSending())
         m_cameraPipe->decode(sample, isKeyFrame);
+    else
+        m_heldPictureGroup.add(sample, isKeyFrame);
+}
+
+void ScrcpyEngine::sendHeldPictureGroup()
+{
+    if (!m_isCameraMode || !m_cameraPipe || !virtualCamera().isSending())
+        return;
+    const QList<H264Sample> samples = m_heldPictureGroup.take();
+    for (qsizetype index = 0; index < samples.size(); ++index)
+        m_cameraPipe->decode(samples[index], index == 0);
 }
 
 void ScrcpyEngine::handleAudioPacket(const QByteArray &payload)
@@ -379,7 +395,9 @@ void ScrcpyEngine::stopCameraMode()
 {
     m_isCameraMode = false;
     m_micSettings.isMicSource = false;
+    disconnect(m_cameraSendingConnection);
     m_cameraPipe.reset();
+    m_heldPictureGroup.clear();
     if (m_systemTap) {
         m_systemTap->stop();
         m_systemTap.reset();

@@ -2,6 +2,7 @@
 
 #include "engine/VideoDisplayLayer.h"
 #include "media/MicAudioChain.h"
+#include "media/PictureGroup.h"
 #include "scrcpy/H264Assembler.h"
 #include "scrcpy/ScrcpyEvent.h"
 #include "scrcpy/ScrcpyServer.h"
@@ -144,6 +145,7 @@ private:
     void handleAudioCodec(quint32 codecId);
     void handleAudioPacket(const QByteArray &payload);
     void feedCameraPipe(const H264Sample &sample, bool isKeyFrame);
+    void sendHeldPictureGroup();
     void setUpMicrophone(bool noiseCancel);
     void stopCameraMode();
     void playMonitor(int generation, const QByteArray &pcm);
@@ -184,6 +186,9 @@ private:
 
     bool m_isCameraMode = false;
     std::unique_ptr<CameraFramePipe> m_cameraPipe;
+    // Kept while the virtual camera takes no frames, handed over when it begins to.
+    PictureGroup m_heldPictureGroup;
+    QMetaObject::Connection m_cameraSendingConnection;
     VirtualCamera *m_virtualCamera = nullptr;
     MicAudioChain::Settings m_micSettings;
     bool m_hasEchoCanceller = false;

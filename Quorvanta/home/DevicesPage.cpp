@@ -38,7 +38,7 @@ void DevicesPage::setDeviceManager(QObject *deviceManager)
     evaluate();
 }
 
-void DevicesPage::setScreenStore(QObject *store)
+void DevicesPage::setScreenStore(DeviceScreenStore *store)
 {
     if (store == m_screenStore)
         return;
@@ -46,7 +46,7 @@ void DevicesPage::setScreenStore(QObject *store)
     emit screenStoreChanged();
 }
 
-void DevicesPage::setBridge(QObject *bridge)
+void DevicesPage::setBridge(BridgeManager *bridge)
 {
     if (bridge == m_bridge)
         return;
@@ -133,7 +133,7 @@ void DevicesPage::deactivate()
         return;
     m_active = false;
     if (m_screenStore)
-        QMetaObject::invokeMethod(m_screenStore, "stop");
+        m_screenStore->stop();
 }
 
 void DevicesPage::retry()
@@ -173,12 +173,12 @@ void DevicesPage::runPhoneTask()
     m_taskKey = connectedId();
     if (!m_connected) {
         if (m_screenStore)
-            QMetaObject::invokeMethod(m_screenStore, "stop");
+            m_screenStore->stop();
         return;
     }
     const QString serial = connectedSerial();
     if (m_screenStore)
-        QMetaObject::invokeMethod(m_screenStore, "start", Q_ARG(QString, serial));
+        m_screenStore->start(serial);
     if (m_bridge)
-        QMetaObject::invokeMethod(m_bridge, "connect", Q_ARG(QString, serial));
+        m_bridge->connect(serial);
 }

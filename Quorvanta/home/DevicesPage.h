@@ -1,6 +1,8 @@
 #pragma once
 
 #include "adb/PhysicalDevice.h"
+#include "bridge/BridgeManager.h"
+#include "home/DeviceScreenStore.h"
 #include "home/OtherDevicesModel.h"
 
 #include <QObject>
@@ -23,9 +25,8 @@ class DevicesPage : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject *deviceManager READ deviceManager WRITE setDeviceManager NOTIFY deviceManagerChanged)
-    // Given start(serial) and stop(); and connect(serial).
-    Q_PROPERTY(QObject *screenStore READ screenStore WRITE setScreenStore NOTIFY screenStoreChanged)
-    Q_PROPERTY(QObject *bridge READ bridge WRITE setBridge NOTIFY bridgeChanged)
+    Q_PROPERTY(DeviceScreenStore *screenStore READ screenStore WRITE setScreenStore NOTIFY screenStoreChanged)
+    Q_PROPERTY(BridgeManager *bridge READ bridge WRITE setBridge NOTIFY bridgeChanged)
     // The launch argument --welcome; read from the process's arguments unless set.
     Q_PROPERTY(bool forceWelcome READ forceWelcome WRITE setForceWelcome NOTIFY forceWelcomeChanged)
     Q_PROPERTY(Face face READ face NOTIFY changed)
@@ -51,10 +52,10 @@ public:
 
     QObject *deviceManager() const;
     void setDeviceManager(QObject *deviceManager);
-    QObject *screenStore() const { return m_screenStore.data(); }
-    void setScreenStore(QObject *store);
-    QObject *bridge() const { return m_bridge.data(); }
-    void setBridge(QObject *bridge);
+    DeviceScreenStore *screenStore() const { return m_screenStore.data(); }
+    void setScreenStore(DeviceScreenStore *store);
+    BridgeManager *bridge() const { return m_bridge.data(); }
+    void setBridge(BridgeManager *bridge);
     bool forceWelcome() const { return m_forceWelcome; }
     void setForceWelcome(bool force);
 
@@ -94,8 +95,8 @@ private:
     void runPhoneTask();
 
     QPointer<DeviceManager> m_deviceManager;
-    QPointer<QObject> m_screenStore;
-    QPointer<QObject> m_bridge;
+    QPointer<DeviceScreenStore> m_screenStore;
+    QPointer<BridgeManager> m_bridge;
     bool m_forceWelcome = false;
     bool m_active = false;
     std::optional<PhysicalDevice> m_connected;

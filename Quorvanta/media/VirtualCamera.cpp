@@ -211,7 +211,7 @@ void VirtualCamera::finishStart(int generation, std::shared_ptr<CameraSinkConnec
     if (!connection) {
         qCWarning(Log::vcam()) << "camera sink unavailable:" << error;
         setStreaming(false);
-        setStreamError(tr("가상 카메라에 연결하지 못했어요."));
+        reportStreamFailure(tr("가상 카메라에 연결하지 못했어요."));
         return;
     }
     {
@@ -242,7 +242,7 @@ void VirtualCamera::connectionBroke()
         return;
     qCWarning(Log::vcam()) << "camera program went away";
     stopStreaming();
-    setStreamError(tr("가상 카메라와의 연결이 끊겼어요."));
+    reportStreamFailure(tr("가상 카메라와의 연결이 끊겼어요."));
 }
 
 std::optional<CameraFrameTarget::Slot> VirtualCamera::acquireFrame()
@@ -299,4 +299,10 @@ void VirtualCamera::setStreamError(const QString &error)
         return;
     m_streamError = error;
     emit streamErrorChanged();
+}
+
+void VirtualCamera::reportStreamFailure(const QString &error)
+{
+    setStreamError(error);
+    emit streamFailed();
 }

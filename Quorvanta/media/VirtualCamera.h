@@ -75,6 +75,8 @@ signals:
     void isStreamingChanged();
     void isSendingChanged();
     void streamErrorChanged();
+    // A start or the running stream failed; sent for every failure, also one with the same text.
+    void streamFailed();
 
 private:
     void finishInstall(const tl::expected<bool, QString> &outcome);
@@ -84,6 +86,7 @@ private:
     void setStreaming(bool streaming);
     void setSending(bool sending);
     void setStreamError(const QString &error);
+    void reportStreamFailure(const QString &error);
 
     Device m_device;
     QString m_logPath;

@@ -2,7 +2,8 @@ import QtQuick
 import Quorvanta.Pairing
 import Quorvanta.Onboarding
 
-// The wireless pairing screen in a sheet, built anew for every showing.
+// The wireless pairing screen in a sheet, built anew for every showing, and the onboarding
+// guide that its "켜는 법" opens over it.
 FreshSheet {
     id: sheet
 
@@ -17,5 +18,11 @@ FreshSheet {
         target: pairing.item
         ignoreUnknownSignals: true
         function onDismiss() { sheet.close() }
+        function onGuideRequested() { guideSheet.open() }
+    }
+    GuideSheet {
+        id: guideSheet
+        objectName: "pairingGuideSheet"
+        parent: sheet.parent
     }
 }

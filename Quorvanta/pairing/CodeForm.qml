@@ -39,7 +39,7 @@ ColumnLayout {
             objectName: "pairingUnavailable"
             Layout.fillWidth: true
             visible: !form.pairing.canPair
-            text: form.pairing.stepText
+            text: form.pairing.pairingNotice
             font: Theme.footnote11
             color: Theme.warning
             wrapMode: Text.Wrap

@@ -120,9 +120,17 @@ void PairingManager::cancelFlow()
 void PairingManager::reset()
 {
     cancelFlow();
-    setStep(Step::Idle);
+    if (m_canPair)
+        setStep(Step::Idle);
+    else
+        setStep(Step::Info, pairingNotice());
     setQrImage({});
     setCodes({}, {});
+}
+
+QString PairingManager::pairingNotice() const
+{
+    return m_canPair || !m_toolMajorVersion ? QString() : AdbPairingSupport::unsupportedNotice(*m_toolMajorVersion);
 }
 
 QCoro::Task<QList<MdnsService>> PairingManager::currentServices()
@@ -269,7 +277,7 @@ QCoro::Task<bool> PairingManager::pairingAvailable(int flow)
     if (m_canPair)
         co_return true;
     setQrImage({});
-    setStep(Step::Info, AdbPairingSupport::unsupportedNotice(*m_toolMajorVersion));
+    setStep(Step::Info, pairingNotice());
     co_return false;
 }
 

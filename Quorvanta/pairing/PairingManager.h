@@ -39,6 +39,8 @@ class PairingManager : public QObject
     Q_PROPERTY(QImage qrImage READ qrImage NOTIFY qrImageChanged)
     Q_PROPERTY(QString serviceName READ serviceName NOTIFY serviceNameChanged)
     Q_PROPERTY(bool canPair READ canPair NOTIFY canPairChanged)
+    // Why pairing is unavailable; empty while the carried adb can pair.
+    Q_PROPERTY(QString pairingNotice READ pairingNotice NOTIFY canPairChanged)
 
 public:
     // Cases with a text first: connected (host:port), info (notice), failed (message).
@@ -66,6 +68,7 @@ public:
     QString serviceName() const { return m_serviceName; }
     QString password() const { return m_password; }
     bool canPair() const { return m_canPair; }
+    QString pairingNotice() const;
 
     Q_INVOKABLE void startQR();
     Q_INVOKABLE void pair(const QString &host, qint64 port, const QString &code);
@@ -73,6 +76,7 @@ public:
     Q_INVOKABLE void connect(const QString &host, qint64 port);
     // Ends the running flow; a busy step becomes idle, so nothing waits on a flow that is gone.
     Q_INVOKABLE void cancelFlow();
+    // Clears the codes; the step is idle, or the notice while the carried adb cannot pair.
     Q_INVOKABLE void reset();
 
     // The adb list and then the browser's, each id once (adb's entry wins).

@@ -13,6 +13,8 @@ Rectangle {
     id: view
 
     signal dismiss()
+    // "켜는 법": the presenter shows the onboarding guide.
+    signal guideRequested()
 
     readonly property WirelessPairingController controller: controller
     readonly property PairingManager pairing: controller.pairing
@@ -144,6 +146,28 @@ Rectangle {
                         }
                     }
                     Item { Layout.fillWidth: true }
+                    AbstractButton {
+                        id: guideButton
+                        objectName: "guideButton"
+                        text: qsTr("켜는 법")
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("개발자 옵션 · 무선 디버깅 켜는 법을 애니메이션으로 봅니다")
+                        Accessible.role: Accessible.Link
+                        Accessible.name: text
+                        Accessible.description: ToolTip.text
+                        Accessible.onPressAction: view.guideRequested()
+                        onClicked: view.guideRequested()
+                        contentItem: Row {
+                            spacing: 4
+                            SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: "questionmark.circle"
+                                pointSize: 13
+                                color: Theme.brandAccent
+                            }
+                            Text { text: guideButton.text; font: Theme.body13Medium; color: Theme.brandAccent }
+                        }
+                    }
                 }
 
                 QrPanel {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Quorvanta.Bridge
 import Quorvanta.Engine
 import Quorvanta.Ui
 import Quorvanta.Windows
@@ -12,9 +13,8 @@ Rectangle {
     id: view
     objectName: "appWindowView"
 
-    // The request that opened the window, and the companion bridge for "open on the phone".
+    // The request that opened the window.
     property var request: ({})
-    property QtObject bridge: null
     // Asks the hosting window to close.
     signal dismiss()
 
@@ -32,10 +32,6 @@ Rectangle {
     ScrcpyEngine {
         id: engine
     }
-    CompanionActions {
-        id: companion
-        bridge: view.bridge
-    }
     AppWindowController {
         id: controller
         engine: engine
@@ -52,7 +48,7 @@ Rectangle {
         onTriggered: view.initiallyShown = false
     }
     function openOnPhone() {
-        companion.launchApp(controller.package)
+        Bridge.launch(controller.package)
         dismiss()
     }
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Quorvanta.Bridge
 import Quorvanta.Engine
 import Quorvanta.Ui
 import Quorvanta.Windows
@@ -16,15 +17,13 @@ Item {
     // Handed in by the main window.
     property var feature: null
     property QtObject deviceManager: null
-    property QtObject bridge: null
     property MirrorWindowState mirrorState: MirrorWindowState
 
     readonly property alias engine: engine
     readonly property alias controller: controller
     readonly property bool detached: mirrorState.detached
     readonly property bool streaming: engine.stateName === "streaming"
-    readonly property bool bridgeRecords: companion.recordsScreen
-    readonly property bool recording: companion.recording
+    readonly property bool recording: Bridge.isRecording
     property date recordingStartedAt
     property bool recordingShown: false
     readonly property string contentState: detached ? "detached"
@@ -35,10 +34,6 @@ Item {
 
     ScrcpyEngine {
         id: engine
-    }
-    CompanionActions {
-        id: companion
-        bridge: page.bridge
     }
     MirrorPageController {
         id: controller
@@ -91,20 +86,20 @@ Item {
 
             MirrorToolButton {
                 objectName: "screenshotItem"
-                visible: controller.hasDevice && page.bridgeRecords
+                visible: controller.hasDevice
                 text: qsTr("스크린샷")
                 symbol: "camera"
                 help: qsTr("폰 화면을 캡처해 컴퓨터에 저장하고 클립보드에 복사")
-                onClicked: companion.takeScreenshot()
+                onClicked: Bridge.takeScreenshot()
             }
             MirrorToolButton {
                 objectName: "recordingItem"
-                visible: controller.hasDevice && page.bridgeRecords
+                visible: controller.hasDevice
                 text: page.recording ? qsTr("녹화 정지") : qsTr("화면 녹화")
                 symbol: page.recording ? "stop.circle.fill" : "record.circle"
                 tint: page.recording ? Theme.danger : Theme.textPrimary
                 help: page.recording ? qsTr("녹화를 멈추고 컴퓨터에 저장") : qsTr("폰 화면 녹화 시작 (최대 3분)")
-                onClicked: page.recording ? companion.stopScreenRecording() : companion.startScreenRecording()
+                onClicked: page.recording ? Bridge.stopScreenRecording() : Bridge.startScreenRecording()
             }
             MirrorToolButton {
                 id: controlsItem

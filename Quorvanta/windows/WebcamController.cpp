@@ -72,10 +72,10 @@ WebcamController::WebcamController(VirtualCamera &camera, VirtualMic &mic, QObje
             m_sendRetries = 0;
         emit outputsChanged();
     });
-    connect(&m_camera, &VirtualCamera::streamErrorChanged, this, [this] {
-        emit outputsChanged();
-        // A failed start or a lost camera program is tried again, as a lost session is.
-        if (!m_camera.streamError().isEmpty() && m_sendRetries < maxReconnects) {
+    connect(&m_camera, &VirtualCamera::streamErrorChanged, this, &WebcamController::outputsChanged);
+    // A failed start or a lost camera program is tried again, as a lost session is.
+    connect(&m_camera, &VirtualCamera::streamFailed, this, [this] {
+        if (m_sendRetries < maxReconnects) {
             ++m_sendRetries;
             m_sendRetryTimer.start();
         }

@@ -3408,6 +3408,14 @@ carry on from your computer without reaching for your phone.</translation>
         <source>페어링 코드</source>
         <translation>Pairing Code</translation>
     </message>
+    <message>
+        <source>켜는 법</source>
+        <translation>How to turn on</translation>
+    </message>
+    <message>
+        <source>개발자 옵션 · 무선 디버깅 켜는 법을 애니메이션으로 봅니다</source>
+        <translation>Watch an animation of how to turn on developer options and wireless debugging</translation>
+    </message>
 </context>
 <context>
     <name>WirelessToggleScene</name>

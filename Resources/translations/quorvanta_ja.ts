@@ -3408,6 +3408,14 @@
         <source>페어링 코드</source>
         <translation>ペアリングコード</translation>
     </message>
+    <message>
+        <source>켜는 법</source>
+        <translation>オンにする方法</translation>
+    </message>
+    <message>
+        <source>개발자 옵션 · 무선 디버깅 켜는 법을 애니메이션으로 봅니다</source>
+        <translation>開発者向けオプションとワイヤレスデバッグをオンにする方法をアニメーションで見ます</translation>
+    </message>
 </context>
 <context>
     <name>WirelessToggleScene</name>

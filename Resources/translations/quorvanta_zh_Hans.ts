@@ -3408,6 +3408,14 @@
         <source>페어링 코드</source>
         <translation>配对码</translation>
     </message>
+    <message>
+        <source>켜는 법</source>
+        <translation>开启方法</translation>
+    </message>
+    <message>
+        <source>개발자 옵션 · 무선 디버깅 켜는 법을 애니메이션으로 봅니다</source>
+        <translation>通过动画查看如何开启开发者选项和无线调试</translation>
+    </message>
 </context>
 <context>
     <name>WirelessToggleScene</name>

@@ -33,7 +33,16 @@ protected:
                                                            {QStringLiteral("ro.product.model"), QStringLiteral("SM-G991B")}});
     }
 
-    void refresh() { QCoro::waitFor(manager.refresh()); }
+    // One poll, then the profiles it began reading (they come after the poll).
+    void refresh()
+    {
+        QCoro::waitFor(manager.refresh());
+        QTest::qWaitFor([&] {
+            return std::all_of(manager.devices().cbegin(), manager.devices().cend(), [&](const AdbDevice &device) {
+                return device.state != State::Device || manager.profiles().contains(device.serial);
+            });
+        }, 10000);
+    }
 
     int countOf(const QString &commandWords) const
     {
@@ -205,32 +214,53 @@ TEST_F(DeviceManagerTest, PollingLoopsAfterReadingTheVersionOnce)
     EXPECT_TRUE(manager.adbVersion().value_or(QString()).startsWith(QStringLiteral("Android Debug Bridge")));
 }
 
-// One phone that stops answering getprop is given up at the runner's deadline; the other
-// phone is profiled and polling goes on. The deadline leaves a loaded machine time to start
-// the simulated adb for the phone that answers.
-TEST(DeviceManagerDeadlineTest, APhoneThatStopsAnsweringHoldsNoPollForEver)
+// A phone that stops answering getprop holds up neither the polls nor the profile of the
+// phone listed after it, and is asked again after pauses that grow. The deadline leaves a
+// loaded machine time to start the simulated adb for the phone that answers.
+TEST(DeviceManagerDeadlineTest, APhoneThatStopsAnsweringHoldsUpNeitherThePollsNorTheOtherPhones)
 {
+    using namespace std::chrono_literals;
     PhoneSimulator simulator;
     simulator.setTransports({{QStringLiteral("A1"), QStringLiteral("device"), QString(), {}},
                              {QStringLiteral("B1"), QStringLiteral("device"), QString(), {}}});
     simulator.setDelay(QStringLiteral("-s A1 shell getprop"), 60);
     ADBManager adb;
-    adb.setQuickDeadline(std::chrono::seconds(2));
+    const auto deadline = 3s;
+    adb.setQuickDeadline(deadline);
     DeviceManager manager(adb);
-    manager.setPollInterval(std::chrono::milliseconds(20));
+    manager.setPollInterval(20ms);
+    manager.setFirstProfileRetryPause(2s);
     manager.startPolling();
 
-    const auto polls = [&] {
-        int count = 0;
-        for (const auto &invocation : simulator.invocations())
-            count += invocation.argv == QStringList{QStringLiteral("devices"), QStringLiteral("-l")} ? 1 : 0;
-        return count;
+    const auto startTimes = [&](const QString &commandWords) {
+        QList<double> times;
+        for (const auto &invocation : simulator.invocations()) {
+            if (invocation.argv.join(u' ').startsWith(commandWords))
+                times.append(invocation.time);
+        }
+        return times;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return polls() >= 3 && manager.profiles().contains(QStringLiteral("B1")); },
+    const auto polls = [&] { return startTimes(QStringLiteral("devices -l")); };
+    const auto askedA1 = [&] { return startTimes(QStringLiteral("-s A1 shell getprop")); };
+
+    // While A1's first answer is awaited, B1 is profiled and the list is polled again and again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return polls().size() >= 4 && manager.profiles().contains(QStringLiteral("B1")); },
                                 30000));
+    ASSERT_FALSE(askedA1().isEmpty());
+    const double deadlineSeconds = std::chrono::duration<double>(deadline).count();
+    EXPECT_LT(polls().at(3), askedA1().first() + deadlineSeconds) << "a poll waited for the silent phone";
     EXPECT_EQ(manager.phase(), Phase::Loaded);
-    EXPECT_FALSE(manager.profiles().contains(QStringLiteral("A1")));
     EXPECT_EQ(manager.devices().size(), 2);
+
+    // Asked again after each failure, each time after a longer pause: 2 s, then 4 s. The
+    // simulated adb notes its start a little after it was run, by up to a second when loaded.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return askedA1().size() >= 3; }, 60000));
+    const QList<double> asked = askedA1();
+    const double firstGap = asked[1] - asked[0];
+    const double secondGap = asked[2] - asked[1];
+    EXPECT_GE(firstGap, deadlineSeconds + 2.0 - 1.0);
+    EXPECT_GE(secondGap, firstGap + 1.0) << firstGap << " then " << secondGap;
+    EXPECT_FALSE(manager.profiles().contains(QStringLiteral("A1")));
 }
 
 // The launch restarts the server without waiting; the first listing waits for the restart,

@@ -120,6 +120,23 @@ TEST_F(DeviceListViewTest, NoPhoneShowsTheWelcomeWhoseButtonOpensThePairingSheet
     QObject *sheet = page->findChild<QObject *>(QStringLiteral("pairingSheet"));
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+
+    // "켜는 법" shows the onboarding guide over the sheet, without a connect button; closing
+    // the guide leaves the sheet open.
+    QQuickItem *overlay = scene->window().contentItem();
+    QQuickItem *guideButton = scene->find("guideButton", overlay);
+    ASSERT_TRUE(guideButton);
+    EXPECT_EQ(guideButton->property("text").toString(), QStringLiteral("켜는 법"));
+    scene->click(guideButton);
+    QObject *guideSheet = sheet->findChild<QObject *>(QStringLiteral("pairingGuideSheet"));
+    ASSERT_NE(guideSheet, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guideSheet->property("opened").toBool(); }, 2000));
+    QQuickItem *guide = scene->find("onboardingGuide", overlay);
+    ASSERT_TRUE(guide && guide->isVisible());
+    EXPECT_FALSE(scene->find("connectNow", guide)->isVisible());
+    scene->click(scene->find("guideCloseButton", guide));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !guideSheet->property("visible").toBool(); }, 2000));
+    EXPECT_TRUE(sheet->property("opened").toBool());
 }
 
 TEST_F(DeviceListViewTest, AFailedPollShowsTheErrorFaceUntilARetryLoads)

@@ -1,7 +1,7 @@
 #include "adb/DeviceManager.h"
 #include "home/DevicesPage.h"
 
-#include "PhoneSimulator.h"
+#include "../bridge/BridgeTestBench.h"
 
 #include <QTest>
 
@@ -17,20 +17,9 @@ using Transport = PhoneSimulator::Transport;
 const QString usbSerial = QStringLiteral("R58M");
 const QString wifiSerial = QStringLiteral("192.168.0.5:5555");
 
-// Stands in for the preview store and the bridge: records the calls the page makes.
-class CallRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QStringList calls;
-
-    Q_INVOKABLE void start(const QString &serial) { calls.append(QStringLiteral("start ") + serial); }
-    Q_INVOKABLE void stop() { calls.append(QStringLiteral("stop")); }
-    Q_INVOKABLE void connect(const QString &serial) { calls.append(QStringLiteral("connect ") + serial); }
-};
-
-class DevicesPageTest : public ::testing::Test
+// The page with the real preview store and bridge; what it starts shows in their serials,
+// each change written down as a call.
+class DevicesPageTest : public ::testing::Test, public BridgeTestBench
 {
 protected:
     DevicesPageTest()
@@ -41,9 +30,15 @@ protected:
         simulator.setProperties(QStringLiteral("pixel"), {{QStringLiteral("ro.serialno"), QStringLiteral("HW-PIXEL")},
                                                           {QStringLiteral("ro.product.model"), QStringLiteral("Pixel 8")},
                                                           {QStringLiteral("ro.product.manufacturer"), QStringLiteral("Google")}});
+        QObject::connect(&store, &DeviceScreenStore::currentSerialChanged, [this] {
+            storeCalls.append(store.isRunning() ? QStringLiteral("start ") + *store.currentSerial() : QStringLiteral("stop"));
+        });
+        QObject::connect(&bridge(), &BridgeManager::currentSerialChanged, [this] {
+            bridgeCalls.append(QStringLiteral("connect ") + bridge().currentSerial().value_or(QString()));
+        });
         page.setForceWelcome(false);
         page.setScreenStore(&store);
-        page.setBridge(&bridge);
+        page.setBridge(&bridge());
         page.setDeviceManager(&devices);
     }
 
@@ -60,10 +55,10 @@ protected:
         }, 10000));
     }
 
-    PhoneSimulator simulator;
     DeviceManager devices;
-    CallRecorder store;
-    CallRecorder bridge;
+    DeviceScreenStore store;
+    QStringList storeCalls;
+    QStringList bridgeCalls;
     DevicesPage page;
 };
 
@@ -129,44 +124,43 @@ TEST_F(DevicesPageTest, AnUnauthorizedPhoneAloneIsOnlyListed)
 TEST_F(DevicesPageTest, ThePhoneTaskRunsOnceForEachPhoneId)
 {
     page.activate();
-    EXPECT_EQ(store.calls, QStringList{QStringLiteral("stop")});
-    store.calls.clear();
+    EXPECT_FALSE(store.isRunning());
 
     // USB and Wi-Fi of one phone: the Wi-Fi transport is its primary one.
     poll({{usbSerial, QStringLiteral("device"), QStringLiteral("galaxy"), {}},
           {wifiSerial, QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
     ASSERT_EQ(page.connectedId(), QStringLiteral("HW-GALAXY"));
-    EXPECT_EQ(store.calls.last(), QStringLiteral("start ") + wifiSerial);
-    EXPECT_EQ(bridge.calls.last(), QStringLiteral("connect ") + wifiSerial);
-    store.calls.clear();
-    bridge.calls.clear();
+    EXPECT_EQ(storeCalls, QStringList{QStringLiteral("start ") + wifiSerial});
+    EXPECT_EQ(bridgeCalls, QStringList{QStringLiteral("connect ") + wifiSerial});
+    storeCalls.clear();
+    bridgeCalls.clear();
 
     // The Wi-Fi transport goes, the phone's id stays: the preview keeps its serial.
     poll({{usbSerial, QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
     EXPECT_EQ(page.connectedSerial(), usbSerial);
-    EXPECT_TRUE(store.calls.isEmpty());
-    EXPECT_TRUE(bridge.calls.isEmpty());
+    EXPECT_TRUE(storeCalls.isEmpty());
+    EXPECT_TRUE(bridgeCalls.isEmpty());
 
     // The phone goes: the preview stops; the bridge is left alone.
     poll({});
-    EXPECT_EQ(store.calls, QStringList{QStringLiteral("stop")});
-    EXPECT_TRUE(bridge.calls.isEmpty());
-    store.calls.clear();
+    EXPECT_EQ(storeCalls, QStringList{QStringLiteral("stop")});
+    EXPECT_TRUE(bridgeCalls.isEmpty());
+    storeCalls.clear();
 
     // Leaving the page stops the preview; coming back starts it again for the phone.
     poll({{usbSerial, QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
-    store.calls.clear();
+    storeCalls.clear();
     page.deactivate();
-    EXPECT_EQ(store.calls, QStringList{QStringLiteral("stop")});
+    EXPECT_EQ(storeCalls, QStringList{QStringLiteral("stop")});
     page.activate();
-    EXPECT_EQ(store.calls.last(), QStringLiteral("start ") + usbSerial);
+    EXPECT_EQ(storeCalls.last(), QStringLiteral("start ") + usbSerial);
 }
 
 TEST_F(DevicesPageTest, AnInactivePageStartsNothing)
 {
     poll({{usbSerial, QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
-    EXPECT_TRUE(store.calls.isEmpty());
-    EXPECT_TRUE(bridge.calls.isEmpty());
+    EXPECT_TRUE(storeCalls.isEmpty());
+    EXPECT_TRUE(bridgeCalls.isEmpty());
 }
 
 TEST_F(DevicesPageTest, WithTheWelcomeArgumentTheTaskStillStartsThePhone)
@@ -176,8 +170,8 @@ TEST_F(DevicesPageTest, WithTheWelcomeArgumentTheTaskStillStartsThePhone)
     poll({{usbSerial, QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
     EXPECT_EQ(page.face(), Face::Welcome);
     EXPECT_TRUE(page.hasConnectedPhone());
-    EXPECT_EQ(store.calls.last(), QStringLiteral("start ") + usbSerial);
-    EXPECT_EQ(bridge.calls.last(), QStringLiteral("connect ") + usbSerial);
+    EXPECT_EQ(storeCalls.last(), QStringLiteral("start ") + usbSerial);
+    EXPECT_EQ(bridgeCalls.last(), QStringLiteral("connect ") + usbSerial);
 }
 
 TEST_F(DevicesPageTest, BatteryChipTakesTheBridgeValue)
@@ -190,4 +184,3 @@ TEST_F(DevicesPageTest, BatteryChipTakesTheBridgeValue)
 
 } // namespace
 
-#include "DevicesPageTest.moc"

@@ -194,13 +194,20 @@ TEST_F(WirelessPairingViewTest, OldAdbIsToldPlainlyAndDirectConnectStaysOpen)
     EXPECT_TRUE(shown(QStringLiteral("qrUnavailable")));
     EXPECT_FALSE(shown(QStringLiteral("qrProgress")));
 
+    // The notice stays with the code method: by the disabled button and in the status line.
     press(QStringLiteral("codeMethod"));
     EXPECT_TRUE(shown(QStringLiteral("pairingUnavailable")));
+    EXPECT_EQ(item(QStringLiteral("pairingUnavailable"))->property("text").toString(), AdbPairingSupport::unsupportedNotice(29));
+    EXPECT_EQ(statusText(), AdbPairingSupport::unsupportedNotice(29));
     type(QStringLiteral("pairAddress"), QStringLiteral("192.168.0.5:42135"));
     type(QStringLiteral("pairCode"), QStringLiteral("482913"));
     EXPECT_FALSE(enabled(QStringLiteral("pairButton")));
     type(QStringLiteral("connectAddress"), QStringLiteral("192.168.0.5:41000"));
     EXPECT_TRUE(enabled(QStringLiteral("connectButton")));
+
+    press(QStringLiteral("qrMethod"));
+    ASSERT_TRUE(waitFor([&] { return controller->pairing()->step() == PairingManager::Step::Info; }));
+    EXPECT_EQ(statusText(), AdbPairingSupport::unsupportedNotice(29));
 }
 
 } // namespace

@@ -80,17 +80,22 @@ protected:
 };
 
 // Streaming starts the camera output; a camera program that does not answer is shown, never
-// as sending, and tried again.
-TEST_F(WebcamControllerTest, StreamingStartsTheCameraOutputAndAFailedStartIsShownAndRetried)
+// as sending, and tried again three times, each failing with the same text.
+TEST_F(WebcamControllerTest, StreamingStartsTheCameraOutputAndAFailedStartIsShownAndRetriedThreeTimes)
 {
-    QSignalSpy streamingChanges(&camera, &VirtualCamera::isStreamingChanged);
+    QSignalSpy failures(&camera, &VirtualCamera::streamFailed);
     controller.pageShown();
     ASSERT_TRUE(QTest::qWaitFor([&] { return engine.state() == ScrcpyEngine::State::streaming; }, 20000))
         << engine.failureMessage().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.sendFailure().isEmpty(); }, 5000));
     EXPECT_FALSE(controller.cameraSending());
-    // The retry asks again after its pause (on, off, on, off), and fails again the same way.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return streamingChanges.count() >= 4; }, 5000)) << streamingChanges.count();
+    // The first start and three retries after their pauses.
+    const int attempts = 1 + WebcamController::maxReconnects;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failures.count() >= attempts; }, 4 * attempts * WebcamController::reconnectDelayMs))
+        << failures.count();
+    // No fifth attempt comes after a further pause.
+    QTest::qWait(2 * WebcamController::reconnectDelayMs);
+    EXPECT_EQ(failures.count(), attempts);
     EXPECT_FALSE(controller.cameraSending());
 }
 
