@@ -128,7 +128,7 @@ TEST_F(DevicesPageTest, AnUnauthorizedPhoneAloneIsOnlyListed)
 
 TEST_F(DevicesPageTest, ThePhoneTaskRunsOnceForEachPhoneId)
 {
-    page.activate();
+    page.setActive(true);
     EXPECT_EQ(store.calls, QStringList{QStringLiteral("stop")});
     store.calls.clear();
 
@@ -156,9 +156,9 @@ TEST_F(DevicesPageTest, ThePhoneTaskRunsOnceForEachPhoneId)
     // Leaving the page stops the preview; coming back starts it again for the phone.
     poll({{usbSerial, QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
     store.calls.clear();
-    page.deactivate();
+    page.setActive(false);
     EXPECT_EQ(store.calls, QStringList{QStringLiteral("stop")});
-    page.activate();
+    page.setActive(true);
     EXPECT_EQ(store.calls.last(), QStringLiteral("start ") + usbSerial);
 }
 
@@ -172,7 +172,7 @@ TEST_F(DevicesPageTest, AnInactivePageStartsNothing)
 TEST_F(DevicesPageTest, WithTheWelcomeArgumentTheTaskStillStartsThePhone)
 {
     page.setForceWelcome(true);
-    page.activate();
+    page.setActive(true);
     poll({{usbSerial, QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
     EXPECT_EQ(page.face(), Face::Welcome);
     EXPECT_TRUE(page.hasConnectedPhone());
