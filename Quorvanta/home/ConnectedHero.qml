@@ -14,6 +14,7 @@ Item {
     property string form: "generic"
     property var screenImage: undefined
     property bool hasScreenImage: false
+    // Moves on when a phone's first picture arrives (it fades in).
     property int screenRevision: 0
 
     // The battery chip: symbol, text, dimmed.
@@ -59,7 +60,7 @@ Item {
                 form: hero.form
                 image: hero.screenImage
                 hasImage: hero.hasScreenImage
-                imageRevision: hero.screenRevision
+                phoneRevision: hero.screenRevision
             }
         }
         Column {

@@ -21,7 +21,7 @@ Item {
     readonly property alias model: devicesPage
     readonly property alias screenStore: screenStore
 
-    // The live preview belongs to the page: it stops when the page goes.
+    // The live preview belongs to the page: it stops when the page goes or no window shows it.
     DeviceScreenStore {
         id: screenStore
     }
@@ -30,9 +30,11 @@ Item {
         deviceManager: page.deviceManager
         screenStore: screenStore
         bridge: Bridge
+        active: onScreen.shown
     }
-    Component.onCompleted: devicesPage.activate()
-    Component.onDestruction: devicesPage.deactivate()
+    OnScreen {
+        id: onScreen
+    }
 
     onShowPairingChanged: {
         if (showPairing)

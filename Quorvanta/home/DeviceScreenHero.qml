@@ -4,7 +4,7 @@ import Quorvanta.Ui
 import Quorvanta.Home
 
 // A drawn phone body of the given height around a picture of its screen; a dark screen with a
-// spinner while there is no picture. Each new picture fades in.
+// spinner while there is no picture. A phone's first picture fades in; later ones replace it as they are.
 Item {
     id: hero
 
@@ -12,8 +12,8 @@ Item {
     property string form: "generic"
     property var image: undefined
     property bool hasImage: false
-    // Moves on with every new picture.
-    property int imageRevision: 0
+    // Moves on when a phone's first picture arrives.
+    property int phoneRevision: 0
 
     readonly property real ratio: form === "fold" ? 0.86 : form === "flip" ? 0.5 : form === "tablet" ? 0.72 : 0.462
     readonly property real bezel: 0.028 * height
@@ -78,10 +78,10 @@ Item {
             radius: hero.screenRadius
             visible: hero.hasImage
             image: hero.image
-            // Every new picture enters from transparent.
+            // A phone's first picture enters from transparent.
             Connections {
                 target: hero
-                function onImageRevisionChanged() {
+                function onPhoneRevisionChanged() {
                     fadeIn.restart()
                 }
             }

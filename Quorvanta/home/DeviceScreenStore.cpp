@@ -3,6 +3,7 @@
 #include "adb/ADBManager.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImageReader>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -29,6 +30,9 @@ void DeviceScreenStore::start(const QString &serial)
     if (m_currentSerial == serial)
         return;
     stop();
+    // Another phone's first screenshot is shown even when its bytes match the last one seen.
+    if (serial != m_imageSerial)
+        m_lastDigest.clear();
     m_currentSerial = serial;
     emit currentSerialChanged();
     requestCapture();
@@ -56,19 +60,21 @@ QCoro::Task<> DeviceScreenStore::capture(QString serial, quint64 generation)
 {
     QPointer<DeviceScreenStore> self(this);
     m_capturing = true;
-    std::optional<QImage> picture;
+    std::optional<Shrunk> shrunk;
     const auto png = co_await m_adb.screencap(serial);
     if (self && png && generation == m_generation) {
-        const QByteArray bytes = *png;
-        QFuture<std::optional<QImage>> shrinking = QtConcurrent::run([bytes] { return downscale(bytes, maxEdge); });
-        picture = co_await shrinking;
+        QFuture<Shrunk> shrinking = QtConcurrent::run(shrinkIfChanged, *png, m_lastDigest);
+        shrunk = co_await shrinking;
     }
     if (!self)
         co_return;
     m_capturing = false;
     const bool current = generation == m_generation;
-    if (current && picture)
-        setImage(*picture);
+    if (current && shrunk) {
+        m_lastDigest = shrunk->digest;
+        if (shrunk->picture)
+            setImage(*shrunk->picture, serial);
+    }
     emit captureFinished();
     if (current)
         m_nextCapture.start(m_pause);
@@ -76,11 +82,23 @@ QCoro::Task<> DeviceScreenStore::capture(QString serial, quint64 generation)
         requestCapture();
 }
 
-void DeviceScreenStore::setImage(const QImage &image)
+void DeviceScreenStore::setImage(const QImage &image, const QString &serial)
 {
     m_image = image;
-    ++m_imageRevision;
     emit imageChanged();
+    if (serial == m_imageSerial)
+        return;
+    m_imageSerial = serial;
+    ++m_phoneRevision;
+    emit phoneRevisionChanged();
+}
+
+DeviceScreenStore::Shrunk DeviceScreenStore::shrinkIfChanged(const QByteArray &encoded, const QByteArray &previousDigest)
+{
+    Shrunk shrunk{QCryptographicHash::hash(encoded, QCryptographicHash::Sha1), std::nullopt};
+    if (shrunk.digest != previousDigest)
+        shrunk.picture = downscale(encoded, maxEdge);
+    return shrunk;
 }
 
 std::optional<QImage> DeviceScreenStore::downscale(const QByteArray &encoded, int maxEdge)

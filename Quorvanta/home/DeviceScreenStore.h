@@ -17,7 +17,9 @@ class ADBManager;
 
 // A small, regularly refreshed picture of one phone's screen: a screenshot over adb, shrunk on a
 // worker thread, then a pause before the next one. One capture at a time, whatever starts and
-// stops happen meanwhile; a capture that finishes after its loop was replaced is dropped.
+// stops happen meanwhile; a capture that finishes after its loop was replaced is dropped. A phone
+// whose screen stands still sends the same bytes every time: those are neither decoded nor
+// published again, so nothing is redrawn.
 class DeviceScreenStore : public QObject
 {
     Q_OBJECT
@@ -25,8 +27,8 @@ class DeviceScreenStore : public QObject
     // A QImage (a variant for QML, which passes it to a ScreenPicture).
     Q_PROPERTY(QVariant image READ imageValue NOTIFY imageChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
-    // Counts the pictures shown, so views can fade each new one in.
-    Q_PROPERTY(int imageRevision READ imageRevision NOTIFY imageChanged)
+    // Moves on when a phone's first picture is shown, so views fade that one in (and no other).
+    Q_PROPERTY(int phoneRevision READ phoneRevision NOTIFY phoneRevisionChanged)
     Q_PROPERTY(QString currentSerial READ currentSerialText NOTIFY currentSerialChanged)
     Q_PROPERTY(bool running READ isRunning NOTIFY currentSerialChanged)
 
@@ -45,7 +47,7 @@ public:
     QImage image() const { return m_image; }
     QVariant imageValue() const { return m_image; }
     bool hasImage() const { return !m_image.isNull(); }
-    int imageRevision() const { return m_imageRevision; }
+    int phoneRevision() const { return m_phoneRevision; }
     std::optional<QString> currentSerial() const { return m_currentSerial; }
     bool isRunning() const { return m_currentSerial.has_value(); }
     bool isCapturing() const { return m_capturing; }
@@ -54,8 +56,18 @@ public:
     // enlarged), in a format that draws without conversion; nothing when it does not decode.
     static std::optional<QImage> downscale(const QByteArray &encoded, int maxEdge);
 
+    // One screenshot as the worker leaves it: the digest of its bytes, and the shrunk picture
+    // unless those bytes are the ones seen last (or do not decode).
+    struct Shrunk
+    {
+        QByteArray digest;
+        std::optional<QImage> picture;
+    };
+    static Shrunk shrinkIfChanged(const QByteArray &encoded, const QByteArray &previousDigest);
+
 signals:
     void imageChanged();
+    void phoneRevisionChanged();
     void currentSerialChanged();
     // One capture ended (with or without a new picture); tests wait for it.
     void captureFinished();
@@ -63,13 +75,16 @@ signals:
 private:
     void requestCapture();
     QCoro::Task<> capture(QString serial, quint64 generation);
-    void setImage(const QImage &image);
+    void setImage(const QImage &image, const QString &serial);
     QString currentSerialText() const { return m_currentSerial.value_or(QString()); }
 
     ADBManager &m_adb;
     std::chrono::milliseconds m_pause;
     QImage m_image;
-    int m_imageRevision = 0;
+    // The phone the picture shows, and the digest of the screenshot last seen.
+    QString m_imageSerial;
+    QByteArray m_lastDigest;
+    int m_phoneRevision = 0;
     std::optional<QString> m_currentSerial;
     // Every start and stop moves it on; a capture of an older loop stores nothing.
     quint64 m_generation = 0;

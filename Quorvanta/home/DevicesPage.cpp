@@ -14,7 +14,8 @@ DevicesPage::DevicesPage(QObject *parent)
 
 DevicesPage::~DevicesPage()
 {
-    deactivate();
+    if (m_active)
+        stopPreview();
 }
 
 QObject *DevicesPage::deviceManager() const
@@ -119,19 +120,20 @@ QString DevicesPage::connectionSymbol() const
     return m_connected ? HomeLabels::connection(m_connected->connectionKind()).symbol : QString();
 }
 
-void DevicesPage::activate()
+void DevicesPage::setActive(bool active)
 {
-    if (m_active)
+    if (active == m_active)
         return;
-    m_active = true;
-    runPhoneTask();
+    m_active = active;
+    emit activeChanged();
+    if (m_active)
+        runPhoneTask();
+    else
+        stopPreview();
 }
 
-void DevicesPage::deactivate()
+void DevicesPage::stopPreview()
 {
-    if (!m_active)
-        return;
-    m_active = false;
     if (m_screenStore)
         m_screenStore->stop();
 }
@@ -172,8 +174,7 @@ void DevicesPage::runPhoneTask()
 {
     m_taskKey = connectedId();
     if (!m_connected) {
-        if (m_screenStore)
-            m_screenStore->stop();
+        stopPreview();
         return;
     }
     const QString serial = connectedSerial();

@@ -19,7 +19,8 @@ class DeviceManager;
 // (welcome, polling failure or the phone sections), the connected phone (the first with a ready
 // transport) and the other phones. While the page is active, a change of the connected phone's
 // id starts the screen preview and the bridge connection for its serial, or stops the preview
-// when no phone is connected; the phone's other changes leave them alone.
+// when no phone is connected; the phone's other changes leave them alone. The page is active
+// while a window shows it.
 class DevicesPage : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ class DevicesPage : public QObject
     Q_PROPERTY(BridgeManager *bridge READ bridge WRITE setBridge NOTIFY bridgeChanged)
     // The launch argument --welcome; read from the process's arguments unless set.
     Q_PROPERTY(bool forceWelcome READ forceWelcome WRITE setForceWelcome NOTIFY forceWelcomeChanged)
+    // Becoming active runs the phone task for the current phone; becoming inactive stops the preview.
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(Face face READ face NOTIFY changed)
     Q_PROPERTY(bool searching READ isSearching NOTIFY changed)
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY changed)
@@ -58,6 +61,8 @@ public:
     void setBridge(BridgeManager *bridge);
     bool forceWelcome() const { return m_forceWelcome; }
     void setForceWelcome(bool force);
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
 
     Face face() const;
     bool isSearching() const;
@@ -73,10 +78,6 @@ public:
     OtherDevicesModel *otherDevices() { return &m_otherDevices; }
     int otherDeviceCount() const { return m_otherDevices.rowCount(); }
 
-    // The page came on screen: runs the phone task for the current phone. Leaving it stops the
-    // preview.
-    Q_INVOKABLE void activate();
-    Q_INVOKABLE void deactivate();
     // The error face's retry: one poll of the device manager.
     Q_INVOKABLE void retry();
     // The battery chip for the bridge's level (undefined while unknown): symbol, text, dimmed.
@@ -87,12 +88,14 @@ signals:
     void screenStoreChanged();
     void bridgeChanged();
     void forceWelcomeChanged();
+    void activeChanged();
     void changed();
 
 private:
     QObject *otherDeviceList() { return &m_otherDevices; }
     void evaluate();
     void runPhoneTask();
+    void stopPreview();
 
     QPointer<DeviceManager> m_deviceManager;
     QPointer<DeviceScreenStore> m_screenStore;

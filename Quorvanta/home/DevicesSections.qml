@@ -42,7 +42,7 @@ Flickable {
                     form: scroll.pageModel.connectedForm
                     screenImage: scroll.screenStore ? scroll.screenStore.image : undefined
                     hasScreenImage: !!scroll.screenStore && scroll.screenStore.hasImage
-                    screenRevision: scroll.screenStore ? scroll.screenStore.imageRevision : 0
+                    screenRevision: scroll.screenStore ? scroll.screenStore.phoneRevision : 0
                 }
                 QuickActionsGrid {
                     width: parent.width

@@ -3,8 +3,8 @@ import Quorvanta.Ui
 import Quorvanta.Bridge
 import Quorvanta.Home
 
-// What the phone plays, with previous, play/pause and next. While shown, it asks the phone for
-// its media state every two seconds (also while the bridge gate shows its own screens).
+// What the phone plays, with previous, play/pause and next. While a window shows it, it asks the
+// phone for its media state every two seconds (also while the bridge gate shows its own screens).
 Rectangle {
     id: view
 
@@ -20,7 +20,10 @@ Rectangle {
         id: nowPlayingPoller
         objectName: "nowPlayingPoller"
         bridge: Bridge
-        active: view.visible
+        active: onScreen.shown
+    }
+    OnScreen {
+        id: onScreen
     }
 
     PlainText {

@@ -38,7 +38,7 @@ TEST(DeviceScreenHeroTest, BodyWidthFollowsTheFormAtTheCardsHeight)
     }
 }
 
-TEST(DeviceScreenHeroTest, ShowsThePlaceholderUntilAPictureArrivesThenFadesItIn)
+TEST(DeviceScreenHeroTest, ShowsThePlaceholderUntilAPictureArrivesAndFadesInOnlyAPhonesFirst)
 {
     QuickScene scene;
     ASSERT_TRUE(scene.load(QStringLiteral("import QtQuick\nimport Quorvanta.Home\n"
@@ -54,7 +54,7 @@ TEST(DeviceScreenHeroTest, ShowsThePlaceholderUntilAPictureArrivesThenFadesItIn)
     red.fill(Qt::red);
     hero->setProperty("image", QVariant::fromValue(red));
     hero->setProperty("hasImage", true);
-    hero->setProperty("imageRevision", 1);
+    hero->setProperty("phoneRevision", 1);
     EXPECT_FALSE(placeholder->isVisible());
     EXPECT_TRUE(picture->isVisible());
     EXPECT_LT(picture->opacity(), 0.5);
@@ -63,6 +63,14 @@ TEST(DeviceScreenHeroTest, ShowsThePlaceholderUntilAPictureArrivesThenFadesItIn)
     const QImage frame = scene.grab();
     const QPointF centre = hero->mapToScene(QPointF(hero->width() / 2, hero->height() / 2));
     EXPECT_EQ(frame.pixelColor(centre.toPoint()), QColor(Qt::red));
+
+    // A later picture of the same phone replaces it without a fade.
+    QImage blue(324, 720, QImage::Format_ARGB32_Premultiplied);
+    blue.fill(Qt::blue);
+    hero->setProperty("image", QVariant::fromValue(blue));
+    EXPECT_DOUBLE_EQ(picture->opacity(), 1.0);
+    QuickScene::settle(100);
+    EXPECT_EQ(scene.grab().pixelColor(centre.toPoint()), QColor(Qt::blue));
 }
 
 } // namespace

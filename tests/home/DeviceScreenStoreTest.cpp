@@ -115,6 +115,29 @@ TEST_F(DeviceScreenStoreTest, ShowsThePhoneScreenAndRefreshesAfterEachPause)
         EXPECT_GE(runs[i].time - runs[i - 1].time, 0.29) << i;
 }
 
+// A still screen sends the same bytes each time: published once, so views redraw nothing. Only a
+// phone's first picture moves the revision that views fade in.
+TEST_F(DeviceScreenStoreTest, StillScreenIsPublishedOnceAndOnlyAPhonesFirstPictureMovesTheRevision)
+{
+    QSignalSpy images(store.get(), &DeviceScreenStore::imageChanged);
+    store->start(QStringLiteral("A1"));
+    ASSERT_TRUE(waitForCaptures(4));
+    EXPECT_EQ(images.size(), 1);
+    EXPECT_EQ(store->phoneRevision(), 1);
+
+    setScreen(QStringLiteral("alpha"), png({1080, 2400}, Qt::yellow));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return centre(store->image()) == QColor(Qt::yellow).rgb(); }, 10000));
+    ASSERT_TRUE(waitForCaptures(2));
+    EXPECT_EQ(images.size(), 2);
+    EXPECT_EQ(store->phoneRevision(), 1);
+
+    // Another phone whose screen shows the same bytes still gets its first picture.
+    setScreen(QStringLiteral("beta"), png({1080, 2400}, Qt::yellow));
+    store->start(QStringLiteral("B2"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->phoneRevision() == 2; }, 10000));
+    EXPECT_EQ(images.size(), 3);
+}
+
 TEST_F(DeviceScreenStoreTest, StartingTheSamePhoneTwiceKeepsOneLoop)
 {
     store->start(QStringLiteral("A1"));

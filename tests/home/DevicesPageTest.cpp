@@ -123,7 +123,7 @@ TEST_F(DevicesPageTest, AnUnauthorizedPhoneAloneIsOnlyListed)
 
 TEST_F(DevicesPageTest, ThePhoneTaskRunsOnceForEachPhoneId)
 {
-    page.activate();
+    page.setActive(true);
     EXPECT_FALSE(store.isRunning());
 
     // USB and Wi-Fi of one phone: the Wi-Fi transport is its primary one.
@@ -150,9 +150,9 @@ TEST_F(DevicesPageTest, ThePhoneTaskRunsOnceForEachPhoneId)
     // Leaving the page stops the preview; coming back starts it again for the phone.
     poll({{usbSerial, QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
     storeCalls.clear();
-    page.deactivate();
+    page.setActive(false);
     EXPECT_EQ(storeCalls, QStringList{QStringLiteral("stop")});
-    page.activate();
+    page.setActive(true);
     EXPECT_EQ(storeCalls.last(), QStringLiteral("start ") + usbSerial);
 }
 
@@ -166,7 +166,7 @@ TEST_F(DevicesPageTest, AnInactivePageStartsNothing)
 TEST_F(DevicesPageTest, WithTheWelcomeArgumentTheTaskStillStartsThePhone)
 {
     page.setForceWelcome(true);
-    page.activate();
+    page.setActive(true);
     poll({{usbSerial, QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
     EXPECT_EQ(page.face(), Face::Welcome);
     EXPECT_TRUE(page.hasConnectedPhone());
