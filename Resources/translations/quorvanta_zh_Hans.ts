@@ -752,6 +752,10 @@
         <source>보내기</source>
         <translation>发送</translation>
     </message>
+    <message>
+        <source>예약하지 못했어요. 예약 메시지를 저장할 수 없어요.</source>
+        <translation>未能预约。无法保存定时信息。</translation>
+    </message>
 </context>
 <context>
     <name>ComposeSheetModel</name>
@@ -2613,6 +2617,10 @@
     <message>
         <source>저장된 예약 메시지를 읽지 못했어요. 새 예약은 저장되지 않아요: %1</source>
         <translation>无法读取已保存的定时消息。新的定时消息不会被保存: %1</translation>
+    </message>
+    <message>
+        <source>예약 메시지를 저장할 수 없어 보내지 못하고 있어요: %1</source>
+        <translation>无法保存定时信息，因此未能发送: %1</translation>
     </message>
 </context>
 <context>
