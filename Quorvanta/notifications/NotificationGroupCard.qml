@@ -22,7 +22,6 @@ CardBackground {
 
     property bool expanded: false
     readonly property int hiddenCount: Math.max(0, items.length - collapsedLimit)
-    readonly property var shownItems: expanded ? items : items.slice(0, collapsedLimit)
     readonly property bool hovering: hover.hovered
 
     radius: 16
@@ -81,9 +80,9 @@ CardBackground {
                 objectName: "clearAppButton"
                 visible: card.clearable
                 opacity: card.hovering || visualFocus ? 1 : 0
-                text: qsTr("모두 지우기")
+                text: qsTr("이 앱 알림 모두 지우기")
                 symbol: "xmark"
-                help: qsTr("이 앱 알림 모두 지우기")
+                help: text
                 onClicked: card.controller.dismissApp(card.packageName)
             }
             Text {
@@ -96,12 +95,20 @@ CardBackground {
             }
         }
 
+        // Rows keep their identity as the app posts and dismisses; collapsed ones are only hidden.
+        NotificationItemsModel {
+            id: rows
+            items: card.items
+        }
+
         Repeater {
-            model: card.shownItems
+            model: rows
             delegate: ColumnLayout {
                 id: entry
-                required property var modelData
+                required property var item
+                required property string key
                 required property int index
+                visible: card.expanded || index < card.collapsedLimit
                 Layout.fillWidth: true
                 spacing: 0
                 Rectangle {
@@ -112,9 +119,9 @@ CardBackground {
                     color: Theme.hairline
                 }
                 NotificationItemRow {
-                    objectName: "row_" + entry.modelData.key
+                    objectName: "row_" + entry.key
                     Layout.fillWidth: true
-                    item: entry.modelData
+                    item: entry.item
                     controller: card.controller
                     mirrorState: card.mirrorState
                 }

@@ -2012,10 +2012,6 @@
 <context>
     <name>NotificationGroupCard</name>
     <message>
-        <source>모두 지우기</source>
-        <translation>Clear all</translation>
-    </message>
-    <message>
         <source>이 앱 알림 모두 지우기</source>
         <translation>Clear all notifications of this app</translation>
     </message>

@@ -2012,10 +2012,6 @@
 <context>
     <name>NotificationGroupCard</name>
     <message>
-        <source>모두 지우기</source>
-        <translation>全部清除</translation>
-    </message>
-    <message>
         <source>이 앱 알림 모두 지우기</source>
         <translation>清除此应用的所有通知</translation>
     </message>
