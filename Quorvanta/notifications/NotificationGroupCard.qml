@@ -21,6 +21,8 @@ CardBackground {
     property var mirrorState: null
 
     property bool expanded: false
+    // Rows keep their identity as the app posts and dismisses; collapsed ones are only hidden.
+    readonly property NotificationItemsModel rows: NotificationItemsModel { items: card.items }
     readonly property int hiddenCount: Math.max(0, items.length - collapsedLimit)
     readonly property bool hovering: hover.hovered
 
@@ -95,14 +97,8 @@ CardBackground {
             }
         }
 
-        // Rows keep their identity as the app posts and dismisses; collapsed ones are only hidden.
-        NotificationItemsModel {
-            id: rows
-            items: card.items
-        }
-
         Repeater {
-            model: rows
+            model: card.rows
             delegate: ColumnLayout {
                 id: entry
                 required property var item
