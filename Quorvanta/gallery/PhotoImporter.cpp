@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QStandardPaths>
 
 #include <qcoro/qcorotimer.h>
@@ -24,6 +25,19 @@ QString watermark()
     return QString::fromLatin1(PhotoImporter::watermarkKey);
 }
 
+QString arrived()
+{
+    return QString::fromLatin1(PhotoImporter::arrivedKey);
+}
+
+QStringList stringsOf(const QJsonValue &value)
+{
+    QStringList strings;
+    for (const QJsonValue &entry : value.toArray())
+        strings.append(entry.toString());
+    return strings;
+}
+
 } // namespace
 
 PhotoImporter::PhotoImporter(ADBManager &adb, UserDefaults &defaults, QString destination, WallClock clock,
@@ -35,6 +49,7 @@ PhotoImporter::PhotoImporter(ADBManager &adb, UserDefaults &defaults, QString de
     , m_clock(std::move(clock))
     , m_timing(timing)
     , m_lastSeen(defaults.doubleValue(watermark(), 0))
+    , m_arrivedAhead(stringsOf(defaults.storedValue(arrived())))
 {
     QDir().mkpath(m_destination);
     LocalFiles::removeLeftovers(m_destination, {QString::fromLatin1(PhoneFilePull::partialPattern)});
@@ -100,7 +115,7 @@ QCoro::Task<int> PhotoImporter::poll(QString serial)
     for (qsizetype i = 0; i < fresh.size(); ++i) {
         const ADBManager::PhotoEntry &entry = fresh[i];
         const QString name = FileName::lastComponent(entry.path);
-        bool dealtWith = !FileName::isPlain(name);
+        bool dealtWith = !FileName::isPlain(name) || m_arrivedAhead.contains(entry.path);
         if (!dealtWith) {
             const bool arrived = co_await importPicture(serial, entry.path, name);
             if (!self)
@@ -121,6 +136,8 @@ QCoro::Task<int> PhotoImporter::poll(QString serial)
         const bool lastOfItsSecond = i + 1 == fresh.size() || fresh[i + 1].date > entry.date;
         if (lastOfItsSecond)
             advanceWatermark(entry.date);
+        else
+            noteArrivedAheadOfWatermark(entry.path);
     }
     if (imported > 0 && m_notifier)
         m_notifier->postPhotosImported(imported, m_destination);
@@ -137,13 +154,30 @@ QCoro::Task<bool> PhotoImporter::importPicture(QString serial, QString remote, Q
     co_return pulled.has_value();
 }
 
-// Written through at once (atomically, by the store's save file).
+// Written through at once (atomically, by the store's save file). What arrived ahead of the
+// watermark is all of the second it now passes.
 void PhotoImporter::advanceWatermark(double date)
 {
     if (date <= m_lastSeen)
         return;
     m_lastSeen = date;
+    m_arrivedAhead.clear();
     m_defaults.set(watermark(), m_lastSeen);
+    m_defaults.remove(arrived());
+    saveDefaults();
+}
+
+void PhotoImporter::noteArrivedAheadOfWatermark(const QString &remote)
+{
+    if (m_arrivedAhead.contains(remote))
+        return;
+    m_arrivedAhead.append(remote);
+    m_defaults.set(arrived(), QJsonArray::fromStringList(m_arrivedAhead));
+    saveDefaults();
+}
+
+void PhotoImporter::saveDefaults()
+{
     if (!m_defaults.synchronize())
         qCWarning(Log::app) << "photo import watermark not saved";
 }

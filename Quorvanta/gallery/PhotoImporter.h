@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
@@ -26,7 +27,9 @@ struct PhotoImporterTiming
 // has dealt with (the watermark "photoImportLastSeen"), then posts one notification per pass.
 // The watermark is written to disk after every picture, so an interrupted pass neither pulls its
 // pictures twice nor loses the rest. A picture that fails to arrive holds the watermark back and is
-// tried again at the next passes; only after several failed passes is it given up.
+// tried again at the next passes; only after several failed passes is it given up. The pictures of
+// that second which did arrive are written down ("photoImportArrived") until the watermark passes
+// them, so they are never pulled twice.
 class PhotoImporter : public QObject, public PhotoImportService
 {
     Q_OBJECT
@@ -42,6 +45,7 @@ public:
     static constexpr int largestListing = 480;
     static constexpr int attemptsPerPicture = 3;
     static constexpr const char *watermarkKey = "photoImportLastSeen";
+    static constexpr const char *arrivedKey = "photoImportArrived";
 
     PhotoImporter(ADBManager &adb, UserDefaults &defaults, QString destination, WallClock clock = systemClock(),
                   Timing timing = {}, QObject *parent = nullptr);
@@ -68,6 +72,8 @@ private:
     QCoro::Task<> loop(int generation, QString serial);
     QCoro::Task<bool> importPicture(QString serial, QString remote, QString name);
     void advanceWatermark(double date);
+    void noteArrivedAheadOfWatermark(const QString &remote);
+    void saveDefaults();
 
     ADBManager &m_adb;
     UserDefaults &m_defaults;
@@ -76,6 +82,7 @@ private:
     Timing m_timing;
     QPointer<SystemNotifier> m_notifier;
     double m_lastSeen = 0;
+    QStringList m_arrivedAhead;  // phone paths newer than the watermark that are already here
     QHash<QString, int> m_failedAttempts;
     int m_generation = 0;
     bool m_running = false;

@@ -290,6 +290,18 @@ Popup {
                         onClicked: compose.removePhoto()
                     }
                 }
+                Text {
+                    objectName: "scheduleFailure"
+                    width: parent.width
+                    visible: compose.scheduling && compose.scheduleFailed
+                    text: qsTr("예약하지 못했어요. 예약 메시지를 저장할 수 없어요.")
+                    wrapMode: Text.Wrap
+                    font: Theme.caption11
+                    color: Theme.danger
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                    Accessible.ignored: !visible
+                }
                 Row {
                     objectName: "timeRow"
                     visible: compose.scheduling

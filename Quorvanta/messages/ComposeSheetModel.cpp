@@ -216,24 +216,35 @@ void ComposeSheetModel::setSending(bool sending)
     emit sendingChanged();
 }
 
+void ComposeSheetModel::setScheduleFailed(bool failed)
+{
+    if (failed == m_scheduleFailed)
+        return;
+    m_scheduleFailed = failed;
+    emit scheduleFailedChanged();
+}
+
 void ComposeSheetModel::submit()
 {
     if (!canSend())
         return;
     const QStringList to = recipients();
     if (m_scheduling) {
-        schedule(to, m_messageText);
-        emit finished();
+        const bool scheduled = schedule(to, m_messageText);
+        setScheduleFailed(!scheduled);
+        if (scheduled)
+            emit finished();
         return;
     }
     setSending(true);
     sendNow(to, m_messageText);
 }
 
-void ComposeSheetModel::schedule(const QStringList &recipients, const QString &body)
+bool ComposeSheetModel::schedule(const QStringList &recipients, const QString &body)
 {
     if (!m_scheduleStore)
-        return;
+        return false;
+    QList<ScheduledMessage> messages;
     for (const QString &address : recipients) {
         // Each recipient is named after the picked contact with its number; a number only typed has none.
         std::optional<QString> name;
@@ -243,8 +254,9 @@ void ComposeSheetModel::schedule(const QStringList &recipients, const QString &b
                 break;
             }
         }
-        m_scheduleStore->add(ScheduledMessage::make(address, name, body, m_fireDate));
+        messages.append(ScheduledMessage::make(address, name, body, m_fireDate));
     }
+    return m_scheduleStore->add(std::move(messages));
 }
 
 QString ComposeSheetModel::encodedPhoto(const QByteArray &bytes)

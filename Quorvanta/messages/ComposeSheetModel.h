@@ -47,6 +47,8 @@ class ComposeSheetModel : public QObject
     Q_PROPERTY(QDateTime fireDate READ fireDate WRITE setFireDate NOTIFY fireDateChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
     Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
+    // The last press of "예약" queued nothing: the queue could not be saved.
+    Q_PROPERTY(bool scheduleFailed READ scheduleFailed NOTIFY scheduleFailedChanged)
 
 public:
     static constexpr std::chrono::milliseconds searchPause{180};
@@ -75,6 +77,7 @@ public:
     void setFireDate(const QDateTime &date);
     bool sending() const { return m_sending; }
     bool canSend() const;
+    bool scheduleFailed() const { return m_scheduleFailed; }
     // Tests search without the pause.
     void setSearchPause(std::chrono::milliseconds pause) { m_searchTimer.setInterval(pause); }
 
@@ -109,15 +112,18 @@ signals:
     void fireDateChanged();
     void sendingChanged();
     void canSendChanged();
+    void scheduleFailedChanged();
     // The sheet closes.
     void finished();
 
 private:
     void publishLists();
     QCoro::Task<> search(QString query, quint64 generation);
-    void schedule(const QStringList &recipients, const QString &body);
+    // False, with nothing queued, when the store could not save.
+    bool schedule(const QStringList &recipients, const QString &body);
     void setPhoto(std::optional<QByteArray> bytes);
     void setSending(bool sending);
+    void setScheduleFailed(bool failed);
 
     QPointer<BridgeManager> m_bridge;
     QPointer<ScheduleStore> m_scheduleStore;
@@ -133,6 +139,7 @@ private:
     bool m_scheduling = false;
     QDateTime m_fireDate;
     bool m_sending = false;
+    bool m_scheduleFailed = false;
     QTimer m_searchTimer;
     quint64 m_searchGeneration = 0;
 };

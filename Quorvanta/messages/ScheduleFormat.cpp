@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <optional>
+
 namespace ScheduleFormat {
 
 namespace {
@@ -24,9 +26,16 @@ double referenceSeconds(const QDateTime &date)
     return double(date.toMSecsSinceEpoch()) / 1000.0 - double(referenceDateUnixSeconds);
 }
 
-QDateTime fromReferenceSeconds(double seconds)
+// None when the count lies beyond what a millisecond count since 1970 holds: rounding it would wrap
+// around to the far past and make the message due at once.
+std::optional<QDateTime> fromReferenceSeconds(double seconds)
 {
-    return QDateTime::fromMSecsSinceEpoch(qRound64((seconds + double(referenceDateUnixSeconds)) * 1000.0));
+    constexpr double millisecondLimit = 9223372036854775808.0;  // 2^63
+    const double milliseconds = (seconds + double(referenceDateUnixSeconds)) * 1000.0;
+    if (!(milliseconds > -millisecondLimit && milliseconds < millisecondLimit))
+        return std::nullopt;
+    const QDateTime date = QDateTime::fromMSecsSinceEpoch(qRound64(milliseconds));
+    return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
 QString statusText(ScheduledMessage::Status status)
@@ -109,11 +118,14 @@ tl::expected<ScheduledMessage, QString> decodeOne(const QJsonValue &value, qsize
     const QJsonValue name = object.value(nameKey);
     if (!name.isUndefined() && !name.isString())
         return bad(QStringLiteral("\"name\" not a string"));
+    const std::optional<QDateTime> fireDate = fromReferenceSeconds(object.value(fireDateKey).toDouble());
+    if (!fireDate)
+        return bad(QStringLiteral("\"fireDate\" out of range"));
     ScheduledMessage message{id,
                              object.value(addressKey).toString(),
                              name.isString() ? std::optional(name.toString()) : std::nullopt,
                              object.value(bodyKey).toString(),
-                             fromReferenceSeconds(object.value(fireDateKey).toDouble())};
+                             *fireDate};
     message.status = decodeStatus(object.value(statusKey));
     message.failure = decodeFailure(object.value(failureKey));
     return message;

@@ -91,14 +91,15 @@ void ScheduleStore::load()
         save();
 }
 
-void ScheduleStore::add(ScheduledMessage message)
+bool ScheduleStore::add(QList<ScheduledMessage> messages)
 {
-    QList<ScheduledMessage> messages = m_pending;
-    messages.append(std::move(message));
-    sortByFireDate(messages);
-    setPending(std::move(messages));
-    save();
+    QList<ScheduledMessage> queued = m_pending + std::move(messages);
+    sortByFireDate(queued);
+    if (!save(queued))
+        return false;
+    setPending(std::move(queued));
     requestPass();
+    return true;
 }
 
 void ScheduleStore::remove(const QUuid &id)
@@ -150,6 +151,7 @@ QCoro::Task<> ScheduleStore::sendDue()
     }
     QPointer<ScheduleStore> self(this);
     m_passRunning = true;
+    bool saving = true;
     do {
         m_passWanted = false;
         if (!m_sender || !m_sender->isConnected())
@@ -162,11 +164,13 @@ QCoro::Task<> ScheduleStore::sendDue()
         for (const QUuid &id : std::as_const(due)) {
             if (!m_sender || !m_sender->isConnected())
                 break;
-            co_await sendOne(id, now);
+            saving = co_await sendOne(id, now);
             if (!self)
                 co_return;
+            if (!saving)
+                break;
         }
-    } while (m_passWanted);
+    } while (m_passWanted && saving);
     m_passRunning = false;
     wakeAtNextDue();
 }
@@ -174,29 +178,29 @@ QCoro::Task<> ScheduleStore::sendDue()
 // At most once: the message is marked as being sent, on disk, before the phone is asked, and
 // only a confirmed send takes it out. A crash or an unconfirmed send leaves it failed, never
 // waiting again.
-QCoro::Task<> ScheduleStore::sendOne(QUuid id, QDateTime now)
+QCoro::Task<bool> ScheduleStore::sendOne(QUuid id, QDateTime now)
 {
     QPointer<ScheduleStore> self(this);
     qsizetype index = indexOf(id);
     // Cancelled, sent or put off since the pass began.
     if (index < 0 || !isDue(m_pending.at(index), now))
-        co_return;
+        co_return true;
     QList<ScheduledMessage> marked = m_pending;
     marked[index].status = ScheduledMessage::Status::sending;
     setPending(marked);
     if (!save()) {
         marked[index].status = ScheduledMessage::Status::pending;
         setPending(std::move(marked));
-        co_return;
+        co_return false;
     }
     const ScheduledMessage message = m_pending.at(index);
     const bool sent = co_await m_sender->sendSms(message.address, message.body);
     if (!self)
-        co_return;
+        co_return true;
     qCInfo(Log::app()) << "Scheduled message" << id << (sent ? "sent" : "not confirmed by the phone");
     index = indexOf(id);
     if (index < 0)
-        co_return;
+        co_return true;
     QList<ScheduledMessage> messages = m_pending;
     if (sent) {
         messages.removeAt(index);
@@ -206,6 +210,7 @@ QCoro::Task<> ScheduleStore::sendOne(QUuid id, QDateTime now)
     }
     setPending(std::move(messages));
     save();
+    co_return true;
 }
 
 bool ScheduleStore::isDue(const ScheduledMessage &message, const QDateTime &now) const
@@ -220,17 +225,24 @@ void ScheduleStore::requestPass()
     QTimer::singleShot(0, this, [this] { sendDue(); });
 }
 
+// A message that fell due while the pass was sending gets a pass of its own at once; while the
+// queue cannot be written, the runner looks again a minute later.
 void ScheduleStore::wakeAtNextDue()
 {
     m_wake = std::make_unique<QObject>();
-    const QDateTime now = m_clock.now();
     std::optional<QDateTime> next;
     for (const ScheduledMessage &message : std::as_const(m_pending))
-        if (message.status == ScheduledMessage::Status::pending && message.fireDate > now
-            && (!next || message.fireDate < *next))
+        if (message.status == ScheduledMessage::Status::pending && (!next || message.fireDate < *next))
             next = message.fireDate;
-    if (next)
+    if (!next)
+        return;
+    const QDateTime now = m_clock.now();
+    if (*next > now)
         m_clock.wakeAt(*next, m_wake.get(), [this] { requestPass(); });
+    else if (!m_saveProblem.isEmpty())
+        m_clock.wakeAt(now.addSecs(60), m_wake.get(), [this] { requestPass(); });
+    else if (m_sender && m_sender->isConnected())
+        requestPass();
 }
 
 QString ScheduleStore::schedule(const QString &address, const QString &name, const QString &body,
@@ -239,8 +251,7 @@ QString ScheduleStore::schedule(const QString &address, const QString &name, con
     ScheduledMessage message =
         ScheduledMessage::make(address, name.isEmpty() ? std::nullopt : std::optional(name), body, fireDate);
     const QString id = message.id.toString(QUuid::WithoutBraces);
-    add(std::move(message));
-    return id;
+    return add(std::move(message)) ? id : QString();
 }
 
 void ScheduleStore::remove(const QString &id)
@@ -265,7 +276,24 @@ void ScheduleStore::setPending(QList<ScheduledMessage> messages)
 
 bool ScheduleStore::save()
 {
-    return m_saveAllowed && m_file.save(m_pending);
+    return save(m_pending);
+}
+
+bool ScheduleStore::save(const QList<ScheduledMessage> &messages)
+{
+    if (!m_saveAllowed)
+        return false;
+    const bool saved = m_file.save(messages);
+    setSaveProblem(saved ? QString() : tr("예약 메시지를 저장할 수 없어 보내지 못하고 있어요: %1").arg(m_file.path()));
+    return saved;
+}
+
+void ScheduleStore::setSaveProblem(const QString &problem)
+{
+    if (problem == m_saveProblem)
+        return;
+    m_saveProblem = problem;
+    emit saveProblemChanged();
 }
 
 qsizetype ScheduleStore::indexOf(const QUuid &id) const

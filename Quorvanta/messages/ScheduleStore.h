@@ -28,6 +28,8 @@ class ScheduleStore : public QAbstractListModel
     Q_PROPERTY(int count READ rowCount NOTIFY pendingChanged)
     // Why the stored queue could not be read at launch, for the user; empty when it could.
     Q_PROPERTY(QString loadProblem READ loadProblem NOTIFY loadProblemChanged)
+    // Why nothing is sent: the queue could not be written at the last try; empty when it could.
+    Q_PROPERTY(QString saveProblem READ saveProblem NOTIFY saveProblemChanged)
 
 public:
     enum Role {
@@ -50,12 +52,14 @@ public:
 
     const QList<ScheduledMessage> &pending() const { return m_pending; }
     QString loadProblem() const { return m_loadProblem; }
+    QString saveProblem() const { return m_saveProblem; }
 
     // Reads the stored queue; once, at launch. A message that was being sent when the
     // application ended comes back as failed, not as waiting.
     void load();
-    // Queues a message and saves.
-    void add(ScheduledMessage message);
+    // Queues the messages and saves; false, and none of them queued, when the queue cannot be saved.
+    bool add(QList<ScheduledMessage> messages);
+    bool add(ScheduledMessage message) { return add(QList{std::move(message)}); }
     // Takes every message with this id out of the queue and saves.
     void remove(const QUuid &id);
     // Puts a failed message back in the queue, to be sent when due (the user asked for it).
@@ -69,7 +73,8 @@ public:
     // One runner pass: each due message, one at a time, oldest first.
     QCoro::Task<> sendDue();
 
-    // For the screens. The id of the new message; an empty name means none.
+    // For the screens. The id of the new message, empty when it could not be queued; an empty
+    // name means none.
     Q_INVOKABLE QString schedule(const QString &address, const QString &name, const QString &body,
                                  const QDateTime &fireDate);
     Q_INVOKABLE void remove(const QString &id);
@@ -82,13 +87,17 @@ public:
 signals:
     void pendingChanged();
     void loadProblemChanged();
+    void saveProblemChanged();
 
 private:
     void setPending(QList<ScheduledMessage> messages);
     bool save();
+    bool save(const QList<ScheduledMessage> &messages);
+    void setSaveProblem(const QString &problem);
     qsizetype indexOf(const QUuid &id) const;
     bool isDue(const ScheduledMessage &message, const QDateTime &now) const;
-    QCoro::Task<> sendOne(QUuid id, QDateTime now);
+    // False when the message could not be marked on disk: nothing can be sent then.
+    QCoro::Task<bool> sendOne(QUuid id, QDateTime now);
     void requestPass();
     void wakeAtNextDue();
 
@@ -96,6 +105,7 @@ private:
     ScheduleClock &m_clock;
     QList<ScheduledMessage> m_pending;
     QString m_loadProblem;
+    QString m_saveProblem;
     bool m_saveAllowed = true;
     QPointer<ScheduleSender> m_sender;
     bool m_started = false;

@@ -72,6 +72,20 @@ Rectangle {
             Accessible.ignored: !visible
         }
 
+        Text {
+            objectName: "saveProblem"
+            Layout.fillWidth: true
+            Layout.margins: 12
+            visible: ScheduleStore.saveProblem !== ""
+            text: ScheduleStore.saveProblem
+            wrapMode: Text.Wrap
+            font: Theme.caption11
+            color: Theme.danger
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
+        }
+
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true

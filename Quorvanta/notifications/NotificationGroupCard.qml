@@ -21,8 +21,9 @@ CardBackground {
     property var mirrorState: null
 
     property bool expanded: false
+    // Rows keep their identity as the app posts and dismisses; collapsed ones are only hidden.
+    readonly property NotificationItemsModel rows: NotificationItemsModel { items: card.items }
     readonly property int hiddenCount: Math.max(0, items.length - collapsedLimit)
-    readonly property var shownItems: expanded ? items : items.slice(0, collapsedLimit)
     readonly property bool hovering: hover.hovered
 
     radius: 16
@@ -81,9 +82,9 @@ CardBackground {
                 objectName: "clearAppButton"
                 visible: card.clearable
                 opacity: card.hovering || visualFocus ? 1 : 0
-                text: qsTr("모두 지우기")
+                text: qsTr("이 앱 알림 모두 지우기")
                 symbol: "xmark"
-                help: qsTr("이 앱 알림 모두 지우기")
+                help: text
                 onClicked: card.controller.dismissApp(card.packageName)
             }
             PlainText {
@@ -97,11 +98,13 @@ CardBackground {
         }
 
         Repeater {
-            model: card.shownItems
+            model: card.rows
             delegate: ColumnLayout {
                 id: entry
-                required property var modelData
+                required property var item
+                required property string key
                 required property int index
+                visible: card.expanded || index < card.collapsedLimit
                 Layout.fillWidth: true
                 spacing: 0
                 Rectangle {
@@ -112,9 +115,9 @@ CardBackground {
                     color: Theme.hairline
                 }
                 NotificationItemRow {
-                    objectName: "row_" + entry.modelData.key
+                    objectName: "row_" + entry.key
                     Layout.fillWidth: true
-                    item: entry.modelData
+                    item: entry.item
                     controller: card.controller
                     mirrorState: card.mirrorState
                 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "notifications/KeyedListModel.h"
 #include "notifications/NotificationGroup.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
-// The notification cards of the page. A new list of groups is applied as row removals, moves
-// and insertions, so the list's transitions play and unchanged cards keep their state.
-class NotificationGroupsModel : public QAbstractListModel
+// The notification cards of the page, one row per app, matched by package.
+class NotificationGroupsModel : public KeyedListModel<NotificationGroup>
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -16,13 +15,12 @@ class NotificationGroupsModel : public QAbstractListModel
 public:
     enum Role { PackageRole = Qt::UserRole + 1, AppNameRole, IconRole, ItemsRole, ClearableRole, FirstPostTimeRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     void setGroups(QList<NotificationGroup> groups);
-    const QList<NotificationGroup> &groups() const { return m_groups; }
-    int count() const { return int(m_groups.size()); }
+    const QList<NotificationGroup> &groups() const { return rows(); }
+    int count() const { return int(rows().size()); }
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -32,9 +30,6 @@ public:
 signals:
     void countChanged();
 
-private:
-    void removeGone(const QList<NotificationGroup> &groups);
-    void placeAt(qsizetype row, const NotificationGroup &group);
-
-    QList<NotificationGroup> m_groups;
+protected:
+    QString keyOf(const NotificationGroup &group) const override { return group.package; }
 };

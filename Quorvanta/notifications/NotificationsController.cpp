@@ -115,11 +115,13 @@ QCoro::QmlTask NotificationsController::dismissAll()
 
 void NotificationsController::dismissApp(const QString &package)
 {
-    if (!m_bridge)
-        return;
-    for (const BridgeNotification &entry : m_bridge->notifications()) {
-        if (entry.package == package && entry.clearable)
-            dismissNow(entry.key);
+    for (const NotificationGroup &group : m_groups.groups()) {
+        if (group.package != package)
+            continue;
+        for (const BridgeNotification &entry : group.items) {
+            if (entry.clearable)
+                dismissNow(entry.key);
+        }
     }
 }
 

@@ -39,7 +39,8 @@ public:
     Q_INVOKABLE QCoro::QmlTask reply(const QString &key, const QString &text);
     Q_INVOKABLE QCoro::QmlTask openOnPhone(const QString &key);
     Q_INVOKABLE QCoro::QmlTask dismissAll();
-    // Every clearable notification of the app, collapsed ones included.
+    // Every clearable notification of the app's card, collapsed ones included; those the filter
+    // hides (snoozed, muted) stay on the phone.
     Q_INVOKABLE void dismissApp(const QString &package);
     Q_INVOKABLE void setDnd(const QString &filter);
     Q_INVOKABLE void refresh();

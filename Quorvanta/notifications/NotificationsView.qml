@@ -112,7 +112,9 @@ Rectangle {
                 anchors.fill: parent
                 spacing: 0
                 visible: gate.shown === "content"
+                // A page opened while connected is shown from the start and never changes visibility.
                 onVisibleChanged: if (visible) notifications.appear()
+                Component.onCompleted: if (visible) notifications.appear()
 
                 // Views that are not shown are not made, so screen readers do not find them.
                 Loader {

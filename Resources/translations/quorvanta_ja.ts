@@ -764,6 +764,10 @@
         <source>보내기</source>
         <translation>送信</translation>
     </message>
+    <message>
+        <source>예약하지 못했어요. 예약 메시지를 저장할 수 없어요.</source>
+        <translation>予約できませんでした。予約メッセージを保存できません。</translation>
+    </message>
 </context>
 <context>
     <name>ComposeSheetModel</name>
@@ -1968,10 +1972,6 @@
 <context>
     <name>NotificationGroupCard</name>
     <message>
-        <source>모두 지우기</source>
-        <translation>すべて消去</translation>
-    </message>
-    <message>
         <source>이 앱 알림 모두 지우기</source>
         <translation>このアプリの通知をすべて消去</translation>
     </message>
@@ -2577,6 +2577,10 @@
     <message>
         <source>저장된 예약 메시지를 읽지 못했어요. 새 예약은 저장되지 않아요: %1</source>
         <translation>保存された予約メッセージを読み込めませんでした。新しい予約は保存されません: %1</translation>
+    </message>
+    <message>
+        <source>예약 메시지를 저장할 수 없어 보내지 못하고 있어요: %1</source>
+        <translation>予約メッセージを保存できないため、送信できていません: %1</translation>
     </message>
 </context>
 <context>

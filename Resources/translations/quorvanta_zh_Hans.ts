@@ -764,6 +764,10 @@
         <source>보내기</source>
         <translation>发送</translation>
     </message>
+    <message>
+        <source>예약하지 못했어요. 예약 메시지를 저장할 수 없어요.</source>
+        <translation>未能预约。无法保存定时信息。</translation>
+    </message>
 </context>
 <context>
     <name>ComposeSheetModel</name>
@@ -1968,10 +1972,6 @@
 <context>
     <name>NotificationGroupCard</name>
     <message>
-        <source>모두 지우기</source>
-        <translation>全部清除</translation>
-    </message>
-    <message>
         <source>이 앱 알림 모두 지우기</source>
         <translation>清除此应用的所有通知</translation>
     </message>
@@ -2577,6 +2577,10 @@
     <message>
         <source>저장된 예약 메시지를 읽지 못했어요. 새 예약은 저장되지 않아요: %1</source>
         <translation>无法读取已保存的定时消息。新的定时消息不会被保存: %1</translation>
+    </message>
+    <message>
+        <source>예약 메시지를 저장할 수 없어 보내지 못하고 있어요: %1</source>
+        <translation>无法保存定时信息，因此未能发送: %1</translation>
     </message>
 </context>
 <context>

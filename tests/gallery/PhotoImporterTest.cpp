@@ -161,6 +161,29 @@ TEST_F(PhotoImporterTest, AFailedPullIsRetriedAndOnlyGivenUpAfterSeveralPasses)
     EXPECT_FALSE(imported().contains(QStringLiteral("never.jpg")));
 }
 
+// Pictures of one second move the watermark together, so one that fails holds back the others of
+// its second; those that arrived are still never pulled again, by this process or the next.
+TEST_F(PhotoImporterTest, APictureBesideAFailedOneOfTheSameSecondIsImportedOnce)
+{
+    setWatermark(base + 100);
+    addPicture(QStringLiteral("A.jpg"), 101);
+    addPicture(QStringLiteral("B.jpg"), 101);
+    simulator.setFault(QStringLiteral("-s R58M pull ") + camera + QStringLiteral("B.jpg"), 1, QString(),
+                       QStringLiteral("adb: error: remote read failed\n"));
+    auto importer = makeImporter();
+    EXPECT_EQ(QCoro::waitFor(importer->poll(serial)), 1);
+    EXPECT_EQ(QCoro::waitFor(importer->poll(serial)), 0);
+    EXPECT_EQ(imported(), QStringList{QStringLiteral("A.jpg")});
+    EXPECT_EQ(storedWatermark(), base + 100);
+
+    importer.reset();
+    simulator.clearFaults();
+    importer = makeImporter();
+    EXPECT_EQ(QCoro::waitFor(importer->poll(serial)), 1);
+    EXPECT_EQ(imported(), (QStringList{QStringLiteral("A.jpg"), QStringLiteral("B.jpg")}));
+    EXPECT_EQ(storedWatermark(), base + 101);
+}
+
 // The watermark is on disk after each picture: a process that ends mid-pass neither pulls the
 // pictures it already has again nor skips the ones it had not reached.
 TEST_F(PhotoImporterTest, TheWatermarkIsOnDiskAfterEveryPicture)

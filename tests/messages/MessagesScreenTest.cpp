@@ -11,6 +11,7 @@
 #include "settings/FileChooser.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -609,6 +610,35 @@ TEST_F(MessagesScreenTest, SchedulingQueuesOneMessagePerRecipientAndSendsNothing
     QTest::qWait(200);
     for (const char *type : {"sms.send", "sms.sendGroup", "mms.send"})
         EXPECT_TRUE(companion.receivedPayloads(type).isEmpty()) << type;
+}
+
+// A queue that cannot be saved schedules nothing: the sheet stays open with its text and says so.
+TEST_F(MessagesScreenTest, SchedulingThatCannotBeSavedKeepsTheSheetOpenAndSaysSo)
+{
+    showConnected();
+    ComposeSheetModel *sheet = openComposeSheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("scheduled.json"))));
+    sheet->toggle("엄마", "01011112222");
+    sheet->toggle("아빠", "01055556666");
+    sheet->setMessageText("생일 축하해");
+    sheet->setScheduling(true);
+    QSignalSpy closed(sheet, &ComposeSheetModel::finished);
+    press(find("composeSubmit"));
+    QQuickItem *failure = waitFor("scheduleFailure");
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->property("text").toString(), "예약하지 못했어요. 예약 메시지를 저장할 수 없어요.");
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(find("composeSubmit")->isVisible());
+    EXPECT_TRUE(schedule.pending().isEmpty());
+    EXPECT_EQ(sheet->messageText(), "생일 축하해");
+
+    // Once the queue can be saved again, the same press schedules both and closes the sheet.
+    ASSERT_TRUE(QDir(folder.filePath(QStringLiteral("scheduled.json"))).removeRecursively());
+    press(find("composeSubmit"));
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(schedule.pending().size(), 2);
 }
 
 TEST_F(MessagesScreenTest, QuickRepliesFillTheDraftAndAreManagedInTheirSheet)

@@ -5,13 +5,17 @@
 #include "bridge/NotificationFilter.h"
 #include "notifications/NotificationPreferences.h"
 #include "notifications/NotificationsController.h"
+#include "ui/NavigationModel.h"
 
+#include <QAccessible>
 #include <QJsonArray>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
+Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_BridgePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
 
@@ -95,6 +99,46 @@ protected:
         simulator.clearInvocations();
     }
 
+    // The main window, connected, with the notifications section opened from its sidebar as a
+    // user would: the page is made already shown.
+    void openFromSidebar(qsizetype cardCount = 3)
+    {
+        QCoro::waitFor(devices.refresh());
+        QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
+        bridge().ensure(serial);
+        ASSERT_TRUE(waitForState(State::Connected)) << bridge().failureMessage().toStdString();
+        ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(10000));
+        ASSERT_TRUE(waitUntil([&] { return !bridge().permissionWatchRunning(); }));
+        scene = std::make_unique<QuickScene>(QSize(1100, 1400));
+        ASSERT_TRUE(scene->load(QStringLiteral("import QtQuick\nimport Quorvanta.Ui\nimport Quorvanta.Bridge\n"
+                                               "import Quorvanta.Notifications\n"
+                                               "MainWindow { id: window; bridge: Bridge\n"
+                                               "  screens: ({ \"notifications\": notificationsScreen })\n"
+                                               "  Component { id: notificationsScreen\n"
+                                               "    NotificationsView { deviceManager: window.deviceManager } } }"),
+                                {{QStringLiteral("navigation"), QVariant::fromValue(&navigation)},
+                                 {QStringLiteral("deviceManager"), QVariant::fromValue(&devices)}}));
+        QuickScene::settle(300);
+        companion.clearLogs();
+        openSection(QStringLiteral("notifications"));
+        root = find(QStringLiteral("screen-notifications"));
+        ASSERT_TRUE(root);
+        controller = qvariant_cast<NotificationsController *>(root->property("controller"));
+        ASSERT_TRUE(controller);
+        controller->setFilter(filter);
+        ASSERT_TRUE(waitUntil([&] { return cards().size() == cardCount; })) << cards().join(' ').toStdString();
+    }
+    void openSection(const QString &section)
+    {
+        scene->click(find(QStringLiteral("row-") + section));
+        QuickScene::settle(500);
+    }
+    static QString accessibleName(QQuickItem *item)
+    {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    }
+
     QStringList cards() const
     {
         QStringList packages;
@@ -156,6 +200,7 @@ protected:
 
     CompanionSimulator companion{simulator, phone};
     DeviceManager devices;
+    NavigationModel navigation{QStringList{}};
     NotificationFilter filter{defaults};
     std::unique_ptr<QuickScene> scene;
     QQuickItem *root = nullptr;
@@ -178,7 +223,7 @@ TEST_F(NotificationsScreenTest, CardsShowThePhonesNotificationsByAppAndFollowPos
     // Five news: three shown and "+2개 더보기", then all five.
     QQuickItem *more = scene->find("moreButton", find("card_com.news.app"));
     EXPECT_EQ(more->property("text").toString(), QStringLiteral("+2개 더보기"));
-    EXPECT_FALSE(scene->find("row_n4"));
+    EXPECT_FALSE(shown("row_n4"));
     scene->click(more);
     QuickScene::settle(300);
     EXPECT_TRUE(shown("row_n5"));
@@ -524,6 +569,83 @@ TEST_F(NotificationsScreenTest, WithoutNotificationAccessThePageAsksForItUnlessC
     companion.push("notif.posted", note("x1", "com.kakao.talk", "카카오톡", 1, "엄마"));
     ASSERT_TRUE(waitUntil([&] { return shown("card_com.kakao.talk"); }));
     EXPECT_FALSE(shown("notificationPermission"));
+}
+
+// Opened while the phone is connected, the page asks it for its permissions and notifications,
+// each time it is opened.
+TEST_F(NotificationsScreenTest, OpeningThePageWhileConnectedAsksThePhoneEachTime)
+{
+    openFromSidebar();
+    ASSERT_TRUE(waitUntil([&] { return !frames("permissions.status").isEmpty() && !frames("notif.list").isEmpty(); }))
+        << frames("permissions.status").size() << " " << frames("notif.list").size();
+
+    openSection(QStringLiteral("calls"));
+    companion.clearLogs();
+    openSection(QStringLiteral("notifications"));
+    ASSERT_TRUE(waitUntil([&] { return !frames("permissions.status").isEmpty() && !frames("notif.list").isEmpty(); }))
+        << frames("permissions.status").size() << " " << frames("notif.list").size();
+}
+
+// A reply being written, or one the phone did not take, stays in its row when the same app posts
+// again: rows keep their identity across updates of the card.
+TEST_F(NotificationsScreenTest, AHalfWrittenReplySurvivesANewNotificationOfTheSameApp)
+{
+    openFromSidebar();
+    QPointer<QQuickItem> row = find("row_k1");
+    scene->click(inRow("k1", "replyButton"));
+    QuickScene::settle(200);
+    inRow("k1", "replyTextField")->setProperty("text", QStringLiteral("지금 가는 중"));
+
+    companion.push("notif.posted", note("k3", "com.kakao.talk", "카카오톡", 30000, "동생", "어디야?"));
+    ASSERT_TRUE(waitUntil([&] { return controller->groups()->groups().value(0).items.size() == 3; }));
+    QuickScene::settle(400);
+    EXPECT_EQ(find("row_k1"), row.data());
+    EXPECT_TRUE(inRow("k1", "replyField")->isVisible());
+    EXPECT_EQ(inRow("k1", "replyTextField")->property("text").toString(), QStringLiteral("지금 가는 중"));
+
+    // The phone does not take it: the failure and the text stay through the next post too.
+    setPhone({{"replies", QJsonObject{{"notif.reply", QJsonObject{{"ok", false}}}}}});
+    scene->click(inRow("k1", "replySendButton"));
+    ASSERT_TRUE(waitUntil([&] { return inRow("k1", "replyFailure")->isVisible(); }));
+    companion.push("notif.posted", note("k4", "com.kakao.talk", "카카오톡", 40000, "친구", "ㅋㅋ"));
+    ASSERT_TRUE(waitUntil([&] { return controller->groups()->groups().value(0).items.size() == 4; }));
+    QuickScene::settle(400);
+    EXPECT_EQ(find("row_k1"), row.data());
+    EXPECT_TRUE(inRow("k1", "replyFailure")->isVisible());
+    EXPECT_EQ(inRow("k1", "replyTextField")->property("text").toString(), QStringLiteral("지금 가는 중"));
+}
+
+// The card's clear button dismisses what the card holds, collapsed rows included, and leaves the
+// app's snoozed and keyword-muted notifications on the phone.
+TEST_F(NotificationsScreenTest, ClearingAnAppLeavesItsSnoozedAndMutedNotificationsAlone)
+{
+    setPhone({{"notifications", QJsonArray{note("k1", "com.kakao.talk", "카카오톡", 3000, "엄마", "밥 먹었니?"),
+                                           note("k2", "com.kakao.talk", "카카오톡", 2900, "아빠", "전화해"),
+                                           note("k5", "com.kakao.talk", "카카오톡", 2800, "광고", "할인"),
+                                           note("k6", "com.kakao.talk", "카카오톡", 2700, "누나", "택배 왔어"),
+                                           note("k7", "com.kakao.talk", "카카오톡", 2600, "형", "언제 와?"),
+                                           note("k8", "com.kakao.talk", "카카오톡", 2500, "공지", "고정", false),
+                                           note("m1", "com.example.mail", "메일", 4000, "회의")}}});
+    openFromSidebar(2);
+    controller->snooze(QStringLiteral("k2"), 10);
+    controller->addMuteKeyword(QStringLiteral("광고"));
+    QuickScene::settle(400);
+    QQuickItem *card = find("card_com.kakao.talk");
+    QQuickItem *clear = scene->find("clearAppButton", card);
+    EXPECT_EQ(accessibleName(clear), QStringLiteral("이 앱 알림 모두 지우기"));
+    companion.clearLogs();
+    scene->hover(card);
+    scene->click(clear);
+    ASSERT_TRUE(waitUntil([&] { return frames("notif.dismiss").size() >= 3; }));
+    QuickScene::settle(300);
+    QStringList keys;
+    for (const QJsonObject &payload : frames("notif.dismiss"))
+        keys.append(payload.value("key").toString());
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{"k1", "k6", "k7"}));
+    EXPECT_TRUE(hasKey("k2"));
+    EXPECT_TRUE(hasKey("k5"));
+    EXPECT_TRUE(hasKey("k8"));
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <cstdio>
+
 #include <qcoro/qcorotimer.h>
 
 namespace {
@@ -24,8 +26,8 @@ void appendLine(const QString &path, const QString &line)
         file.write((line + QLatin1Char('\n')).toUtf8());
 }
 
-// The phone: takes the message (written down at once), answers a little later; one in four
-// answers is lost.
+// The phone: takes the message (written down at once, and a line on standard output tells the
+// test a send is under way), answers a little later; one in four answers is lost.
 class LoggingPhone : public ScheduleSender
 {
 public:
@@ -35,6 +37,8 @@ public:
     QCoro::Task<bool> sendSms(QString, QString body) override
     {
         appendLine(m_log, body);
+        std::fputs("send\n", stdout);
+        std::fflush(stdout);
         co_await QCoro::sleepFor(std::chrono::milliseconds(QRandomGenerator::global()->bounded(8)));
         co_return QRandomGenerator::global()->bounded(4) != 0;
     }

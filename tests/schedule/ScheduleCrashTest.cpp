@@ -29,25 +29,40 @@ TEST(ScheduleCrash, KillsAtRandomMomentsNeitherLoseNorRepeatAMessage)
     const QString added = folder.filePath(QStringLiteral("added.log"));
     const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/schedule_crash_probe");
 
-    const auto run = [&](int index, std::optional<int> killAfter) {
+    // A kill lands a few milliseconds after one of the run's sends began, whatever the machine's
+    // speed: the probe says on standard output when each send starts.
+    struct Kill
+    {
+        int afterSend;  // 1-based
+        int delayMs;
+    };
+    int killedDuringSends = 0;
+    const auto run = [&](int index, std::optional<Kill> kill) {
         QProcess process;
         process.start(probe, {queue, received, added, QString::number(index)});
         EXPECT_TRUE(process.waitForStarted(5000));
-        if (killAfter) {
-            if (!process.waitForFinished(*killAfter)) {
+        if (kill) {
+            int sends = 0;
+            while (sends < kill->afterSend && process.waitForReadyRead(20000)) {
+                while (process.canReadLine())
+                    sends += process.readLine().startsWith("send") ? 1 : 0;
+            }
+            if (sends >= kill->afterSend && !process.waitForFinished(kill->delayMs)) {
                 process.kill();
                 process.waitForFinished(5000);
+                ++killedDuringSends;
                 return;
             }
-        } else {
-            EXPECT_TRUE(process.waitForFinished(20000));
         }
+        EXPECT_TRUE(process.waitForFinished(20000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "run " << index;
         EXPECT_EQ(process.exitCode(), 0) << "run " << index << ": the queue file was unreadable";
     };
     for (int index = 0; index < 40; ++index)
-        run(index, QRandomGenerator::global()->bounded(5, 60));
+        run(index, Kill{QRandomGenerator::global()->bounded(1, 5), QRandomGenerator::global()->bounded(0, 10)});
     run(40, std::nullopt);
+    // Each run sends at least its own four messages and lingers after the last one.
+    EXPECT_EQ(killedDuringSends, 40);
 
     QFile file(queue);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -72,6 +72,10 @@ TEST(ScheduleFormat, RefusesTheWholeArrayForOneBadObject)
         {"body a number", R"({"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","address":"1","body":3,"fireDate":5})"},
         {"name a number", R"({"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","address":"1","body":"b","fireDate":5,"name":1})"},
         {"not an object", R"("text")"},
+        // Beyond a millisecond count: such a date must not wrap round into the past and fall due.
+        {"fireDate past the last millisecond", R"({"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","address":"1","body":"b","fireDate":9.3e15})"},
+        {"fireDate 1e300", R"({"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","address":"1","body":"b","fireDate":1e300})"},
+        {"fireDate -1e300", R"({"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","address":"1","body":"b","fireDate":-1e300})"},
     };
     for (const auto &entry : cases) {
         const auto decoded = ScheduleFormat::decode("[" + good + "," + entry.bad + "]");

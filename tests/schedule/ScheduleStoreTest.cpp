@@ -329,6 +329,24 @@ TEST_F(ScheduleStoreTest, PassesNeverOverlap)
     EXPECT_TRUE(store->pending().isEmpty());
 }
 
+// A message that falls due while the phone is still busy with an earlier send goes out when
+// that pass ends, not at the next connect or schedule.
+TEST_F(ScheduleStoreTest, AMessageDueDuringAPassIsSentWhenThePassEnds)
+{
+    store = makeStore();
+    store->add(message(QStringLiteral("A"), noon));
+    store->add(message(QStringLiteral("B"), noon.addSecs(5)));
+    sender.hold = true;
+    running();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sender.inFlight == 1; }, 2000));
+    clock.setNow(noon.addSecs(8));  // the phone takes 8 s for A
+    sender.hold = false;
+    sender.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sender.sent.size() == 2; }, 2000));
+    EXPECT_EQ(sender.sent, (QStringList{"A|안녕", "B|안녕"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->pending().isEmpty(); }, 2000));
+}
+
 // Nothing is sent that could not first be marked on disk.
 TEST_F(ScheduleStoreTest, SendsNothingWhileTheQueueCannotBeSaved)
 {
@@ -351,6 +369,37 @@ TEST_F(ScheduleStoreTest, SendsNothingWhileTheQueueCannotBeSaved)
     store->add(message(QStringLiteral("B"), noon.addSecs(3600)));
     settle();
     EXPECT_EQ(sender.sent, QStringList{"A|안녕"});
+    EXPECT_EQ(stored(), store->pending());
+}
+
+// A queue that cannot be written takes no new message (the caller says so) and tells why the
+// waiting ones are not sent; once it can be written again, sending resumes.
+TEST_F(ScheduleStoreTest, AQueueThatCannotBeSavedRefusesNewMessagesAndSaysWhyNothingIsSent)
+{
+    store = makeStore();
+    store->add(message(QStringLiteral("A"), noon.addSecs(60)));
+    const QList<ScheduledMessage> before = store->pending();
+    // A folder where the file should be: no save can succeed, whoever runs the test.
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QDir().mkpath(path()));
+    EXPECT_FALSE(store->add({message(QStringLiteral("B"), noon), message(QStringLiteral("C"), noon)}));
+    EXPECT_TRUE(store->schedule(QStringLiteral("D"), QString(), QStringLiteral("x"), noon).isEmpty());
+    EXPECT_EQ(store->pending(), before);
+    EXPECT_TRUE(store->saveProblem().contains(path()));
+
+    running();
+    clock.setNow(noon.addSecs(61));
+    settle();
+    EXPECT_TRUE(sender.sent.isEmpty());
+    EXPECT_TRUE(store->saveProblem().contains(path()));
+    // The runner looks again by itself a minute later.
+    EXPECT_EQ(clock.awaited(), QList<QDateTime>{noon.addSecs(121)});
+
+    ASSERT_TRUE(QDir(path()).removeRecursively());
+    clock.setNow(noon.addSecs(121));
+    settle();
+    EXPECT_EQ(sender.sent, QStringList{"A|안녕"});
+    EXPECT_TRUE(store->saveProblem().isEmpty());
     EXPECT_EQ(stored(), store->pending());
 }
 

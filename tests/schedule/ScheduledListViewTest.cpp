@@ -1,10 +1,14 @@
 #include "../ui/QuickScene.h"
+#include "ScheduleFakes.h"
 
 #include "messages/ScheduleStore.h"
 #include "support/QuickItemSearch.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -124,6 +128,27 @@ TEST_F(ScheduledListViewTest, AFailedMessageSaysWhyAndCanBeSentAgain)
     QuickScene::settle(100);
     EXPECT_EQ(store.pending().first().status, ScheduledMessage::Status::pending);
     EXPECT_FALSE(scene->find(QStringLiteral("failure"))->isVisible());
+}
+
+// A due message that cannot be marked as being sent waits; the list says why.
+TEST_F(ScheduledListViewTest, SaysWhyNothingIsSentWhileTheQueueCannotBeSaved)
+{
+    const QString path = folder.filePath(QStringLiteral("scheduledMessages.json"));
+    store.schedule(QStringLiteral("010"), QString(), QStringLiteral("b"), QDateTime::currentDateTime().addSecs(-1));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    ScriptedSender sender;
+    store.setSender(&sender);
+    store.start();
+    ASSERT_TRUE(show());
+    QQuickItem *problem = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        problem = scene->find(QStringLiteral("saveProblem"));
+        return problem && problem->isVisible();
+    }, 5000));
+    EXPECT_TRUE(problem->property("text").toString().contains(path));
+    EXPECT_TRUE(sender.sent.isEmpty());
+    store.setSender(nullptr);
 }
 
 TEST_F(ScheduledListViewTest, SaysSoWhenTheStoredQueueWasUnreadable)
