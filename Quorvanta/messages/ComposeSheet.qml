@@ -290,7 +290,7 @@ Popup {
                         onClicked: compose.removePhoto()
                     }
                 }
-                Text {
+                PlainText {
                     objectName: "scheduleFailure"
                     width: parent.width
                     visible: compose.scheduling && compose.scheduleFailed

@@ -72,7 +72,7 @@ Rectangle {
             Accessible.ignored: !visible
         }
 
-        Text {
+        PlainText {
             objectName: "saveProblem"
             Layout.fillWidth: true
             Layout.margins: 12
