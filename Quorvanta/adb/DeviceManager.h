@@ -47,6 +47,8 @@ public:
 
     const QList<AdbDevice> &devices() const { return m_devices; }
     const QHash<QString, DeviceProfile> &profiles() const { return m_profiles; }
+    // Whether profiles begun by a poll are still being read.
+    bool readingProfiles() const { return !m_profilesInFlight.isEmpty(); }
     QList<PhysicalDevice> physicalDevices() const;
     // The first phone, in display order, with a ready transport: the one the app serves.
     std::optional<PhysicalDevice> firstReadyPhone() const;

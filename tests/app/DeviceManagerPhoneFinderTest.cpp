@@ -1,4 +1,5 @@
 #include "adb/DeviceManager.h"
+#include "support/DevicePoll.h"
 #include "app/DeviceManagerPhoneFinder.h"
 
 #include "PhoneSimulator.h"
@@ -15,7 +16,7 @@ std::optional<QString> servedSerialFor(PhoneSimulator &simulator, const QList<Tr
 {
     simulator.setTransports(transports);
     DeviceManager deviceManager;
-    QCoro::waitFor(deviceManager.refresh());
+    pollDevices(deviceManager);
     return DeviceManagerPhoneFinder(deviceManager).servedSerial();
 }
 

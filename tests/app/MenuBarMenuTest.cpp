@@ -1,4 +1,5 @@
 #include "BridgeTestBench.h"
+#include "support/DevicePoll.h"
 
 #include "adb/DeviceManager.h"
 #include "app/MenuBarMenu.h"
@@ -36,7 +37,7 @@ protected:
     void phonePlugged()
     {
         simulator.setTransports({{serial, QStringLiteral("device"), {}, {}}});
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
         ASSERT_TRUE(waitUntil([&] { return devices.profiles().contains(serial); }));
     }
 

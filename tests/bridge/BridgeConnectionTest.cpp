@@ -642,12 +642,11 @@ TEST_F(BridgeConnectionTest, ALockedKeyringHoldsNeitherTheConnectionNorAsksToSto
         EXPECT_EQ(store->saved, example.savedAfterUnlock);
         EXPECT_EQ(bridge().token(), code) << "the code in use stays";
 
-        // Codes typed later in this run are used; the keyring is asked to store one at most.
-        const QString typed = QStringLiteral("TYPE-DCOD-E123");
-        bridge().setToken(typed);
+        // Codes typed later in this run are used, but stored only once an attempt sends them.
+        bridge().setToken(QStringLiteral("TYPE-DCOD-E123"));
         bridge().setToken(QStringLiteral("SECO-NDTY-PED1"));
         EXPECT_EQ(bridge().token(), QStringLiteral("SECO-NDTY-PED1"));
-        EXPECT_EQ(store->saved, example.savedAfterUnlock.isEmpty() ? QStringList{typed} : example.savedAfterUnlock);
+        EXPECT_EQ(store->saved, example.savedAfterUnlock);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "BridgeTestBench.h"
+#include "support/DevicePoll.h"
 
 #include "adb/DeviceManager.h"
 #include "ui/ConnectedPhone.h"
@@ -50,7 +51,7 @@ protected:
         gate->setParentItem(window.contentItem());
     }
 
-    void poll() { QCoro::waitFor(devices.refresh()); }
+    void poll() { pollDevices(devices); }
     QQuickItem *find(const QString &name) const { return gate->findChild<QQuickItem *>(name); }
     bool isShown(const QString &name) const
     {

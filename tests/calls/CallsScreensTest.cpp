@@ -1,4 +1,5 @@
 #include "../bridge/BridgeTestBench.h"
+#include "support/DevicePoll.h"
 #include "../ui/QuickScene.h"
 
 #include "adb/DeviceManager.h"
@@ -57,7 +58,7 @@ protected:
         companion.setState(phoneState());
         companion.start();
         BridgeManager::setQmlInstance(&bridge());
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
     }
     ~CallsScreensTest() override
     {

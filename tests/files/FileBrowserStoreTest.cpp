@@ -1,4 +1,5 @@
 #include "adb/DeviceManager.h"
+#include "support/DevicePoll.h"
 #include "files/FileBrowserStore.h"
 #include "files/PhoneFileMimeData.h"
 #include "files/PrivateFolders.h"
@@ -76,7 +77,7 @@ protected:
         QFile::link(blanks, phoneRoot + "/link.txt");
 
         QDir(downloads()).removeRecursively();
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
         store.setToastLifetime(100ms);
         store.setDeviceManager(&devices);
         waitForListing();
@@ -281,14 +282,14 @@ TEST_F(FileBrowserStoreTest, AnOutdatedListingIsDroppedAndAnotherPhoneEmptiesThe
     simulator.writePhoneFile(QStringLiteral("pixel"), root + "/other phone.txt");
     simulator.setTransports({{QStringLiteral("PIXEL"), QStringLiteral("device"), QStringLiteral("pixel"), {}}});
     QSignalSpy emptied(&store, &FileBrowserStore::visibleEntriesChanged);
-    QCoro::waitFor(devices.refresh());
+    pollDevices(devices);
     ASSERT_FALSE(emptied.isEmpty());
     waitForListing();
     EXPECT_EQ(names(), QStringList({"other phone.txt"}));
     EXPECT_EQ(store.phoneSerial(), QStringLiteral("PIXEL"));
 
     simulator.setTransports({});
-    QCoro::waitFor(devices.refresh());
+    pollDevices(devices);
     EXPECT_FALSE(store.hasPhone());
     EXPECT_TRUE(store.entries().isEmpty());
 }

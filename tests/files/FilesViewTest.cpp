@@ -1,4 +1,5 @@
 #include "adb/DeviceManager.h"
+#include "support/DevicePoll.h"
 #include "files/FileBrowserStore.h"
 
 #include "PhoneSimulator.h"
@@ -66,7 +67,7 @@ protected:
     void connectPhone()
     {
         simulator.setTransports({{QStringLiteral("R58M"), QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
         // The phone's id changes once its profile is read: the page lists again for it.
         ASSERT_TRUE(QTest::qWaitFor([&] { return devices.firstReadyPhone() && devices.firstReadyPhone()->profile; }, 10000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !store->loading() && store->visibleCount() > 0; }, 10000));

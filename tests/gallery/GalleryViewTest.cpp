@@ -1,4 +1,5 @@
 #include "adb/DeviceManager.h"
+#include "support/DevicePoll.h"
 #include "gallery/GalleryStore.h"
 #include "gallery/GalleryThumbnail.h"
 #include "support/QuickItemSearch.h"
@@ -79,7 +80,7 @@ protected:
     void connectPhone()
     {
         simulator.setTransports({{serial, QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
     }
     QString contentState() const { return page->property("contentState").toString(); }
     QQuickItem *find(const char *name) const { return findQuickItem(page, QString::fromLatin1(name)); }
@@ -104,7 +105,7 @@ TEST_F(GalleryViewTest, WithoutAPhoneTheNoDeviceStateShowsWhateverIsLoaded)
     ASSERT_TRUE(QTest::qWaitFor([&] { return contentState() == QStringLiteral("empty"); }, 10000));
 
     simulator.setTransports({});
-    QCoro::waitFor(devices.refresh());
+    pollDevices(devices);
     EXPECT_EQ(contentState(), QStringLiteral("noDevice"));
 }
 

@@ -1,4 +1,5 @@
 #include "../bridge/BridgeTestBench.h"
+#include "support/DevicePoll.h"
 #include "../ui/QuickScene.h"
 
 #include "adb/DeviceManager.h"
@@ -84,7 +85,7 @@ protected:
     void connectPhone(const QList<PhoneSimulator::Transport> &transports)
     {
         simulator.setTransports(transports);
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
         ASSERT_TRUE(QTest::qWaitFor([&] { return devices.firstReadyPhone() && devices.firstReadyPhone()->profile; }, 10000));
     }
 
@@ -109,7 +110,7 @@ protected:
 TEST_F(DeviceListViewTest, NoPhoneShowsTheWelcomeWhoseButtonOpensThePairingSheet)
 {
     simulator.setTransports({});
-    QCoro::waitFor(devices.refresh());
+    pollDevices(devices);
     show();
     ASSERT_TRUE(shown("welcomeView"));
     EXPECT_FALSE(shown("addDeviceButton"));
@@ -142,7 +143,7 @@ TEST_F(DeviceListViewTest, NoPhoneShowsTheWelcomeWhoseButtonOpensThePairingSheet
 TEST_F(DeviceListViewTest, AFailedPollShowsTheErrorFaceUntilARetryLoads)
 {
     simulator.setFault(QStringLiteral("devices"), 1, QString(), QStringLiteral("adb: server closed\n"));
-    QCoro::waitFor(devices.refresh());
+    pollDevices(devices);
     show();
     ASSERT_TRUE(shown("devicesError"));
     EXPECT_EQ(scene->find("devicesError")->property("message").toString(),

@@ -1,4 +1,5 @@
 #include "adb/DeviceManager.h"
+#include "support/DevicePoll.h"
 #include "home/DevicesPage.h"
 
 #include "../bridge/BridgeTestBench.h"
@@ -46,7 +47,7 @@ protected:
     void poll(const QList<Transport> &transports)
     {
         simulator.setTransports(transports);
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
         ASSERT_TRUE(QTest::qWaitFor([&] {
             for (const AdbDevice &device : devices.devices())
                 if (device.state == AdbDevice::ConnectionState::Device && !devices.profiles().contains(device.serial))
@@ -77,7 +78,7 @@ TEST_F(DevicesPageTest, FaceFollowsPollingAndTheWelcomeArgument)
 
     // A failure shows the error face although phones were listed before it.
     simulator.setFault(QStringLiteral("devices"), 1, QString(), QStringLiteral("adb: server closed\n"));
-    QCoro::waitFor(devices.refresh());
+    pollDevices(devices);
     EXPECT_EQ(page.face(), Face::Failure);
     EXPECT_EQ(page.failureMessage(), QStringLiteral("adb 오류(코드 1): adb: server closed"));
 

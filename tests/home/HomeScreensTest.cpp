@@ -1,4 +1,5 @@
 #include "../bridge/BridgeTestBench.h"
+#include "support/DevicePoll.h"
 #include "../ui/QuickScene.h"
 
 #include "adb/DeviceManager.h"
@@ -54,7 +55,7 @@ protected:
         companion.start();
         defaults.set(QStringLiteral("galleryFolder"), gallery.path());
         BridgeManager::setQmlInstance(&bridge());
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
     }
     ~HomeScreensTest() override
     {
@@ -389,7 +390,7 @@ QJsonObject session(const QString &title, const QString &artist, bool playing = 
 TEST_F(HomeScreensTest, MediaScreenWithoutAPhoneShowsTheGateAndStillAsks)
 {
     simulator.setTransports({});
-    QCoro::waitFor(devices.refresh());
+    pollDevices(devices);
     QQuickItem *view = show(QStringLiteral("MediaView { width: 900; height: 700 }"));
     ASSERT_TRUE(view);
     ASSERT_TRUE(waitFor("noPhoneNotice"));

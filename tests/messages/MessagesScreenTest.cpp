@@ -1,4 +1,5 @@
 #include "../bridge/BridgeTestBench.h"
+#include "support/DevicePoll.h"
 #include "../ui/QuickScene.h"
 
 #include "adb/DeviceManager.h"
@@ -89,7 +90,7 @@ protected:
         BridgeManager::setQmlInstance(&bridge());
         ScheduleStore::setQmlInstance(&schedule);
         QuickReplyStore::setStore(&defaults);
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
     }
     ~MessagesScreenTest() override
     {
@@ -181,7 +182,7 @@ protected:
 TEST_F(MessagesScreenTest, WithoutAPhoneTheToolbarStaysAndExportWaits)
 {
     simulator.setTransports({});
-    QCoro::waitFor(devices.refresh());
+    pollDevices(devices);
     show();
     ASSERT_TRUE(waitFor("noPhoneNotice"));
     EXPECT_TRUE(find("newMessageButton")->isEnabled());
@@ -199,7 +200,7 @@ TEST_F(MessagesScreenTest, WithoutAPhoneTheToolbarStaysAndExportWaits)
     EXPECT_TRUE(waitUntil([&] { return !scene->root()->property("showScheduled").toBool(); }, 3000));
     // The phone comes: the gate connects and the panes show.
     simulator.setTransports({{serial, QStringLiteral("device"), phone, {}}});
-    QCoro::waitFor(devices.refresh());
+    pollDevices(devices);
     EXPECT_TRUE(waitFor("conversationList"));
     EXPECT_TRUE(waitUntil([&] { return controller()->selectedThreadId() == "1"; }));
     EXPECT_TRUE(find("exportButton")->isEnabled());

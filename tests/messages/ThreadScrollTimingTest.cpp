@@ -2,6 +2,7 @@
 // scroll is drawn within a sixtieth of a second. The longest hold of the main thread while the
 // thread loads is recorded as a test property.
 #include "../bridge/BridgeTestBench.h"
+#include "support/DevicePoll.h"
 #include "../ui/QuickScene.h"
 
 #include "adb/DeviceManager.h"
@@ -103,7 +104,7 @@ protected:
         BridgeManager::setQmlInstance(&bridge());
         ScheduleStore::setQmlInstance(&schedule);
         QuickReplyStore::setStore(&defaults);
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
     }
     ~ThreadScrollTimingTest() override
     {

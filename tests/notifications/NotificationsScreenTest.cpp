@@ -1,4 +1,5 @@
 #include "../ui/QuickScene.h"
+#include "support/DevicePoll.h"
 #include "BridgeTestBench.h"
 
 #include "adb/DeviceManager.h"
@@ -78,7 +79,7 @@ protected:
     // The page, connected, with the phone's list shown.
     void showPage()
     {
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
         QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
         scene = std::make_unique<QuickScene>(QSize(900, 1400));
         root = scene->load(QStringLiteral("import QtQuick\nimport Quorvanta.Notifications\n"
@@ -103,7 +104,7 @@ protected:
     // user would: the page is made already shown.
     void openFromSidebar(qsizetype cardCount = 3)
     {
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
         QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
         bridge().ensure(serial);
         ASSERT_TRUE(waitForState(State::Connected)) << bridge().failureMessage().toStdString();
@@ -551,7 +552,7 @@ TEST_F(NotificationsScreenTest, SettingsReadStoredValuesAndWriteOnlyWhatTheUserC
 TEST_F(NotificationsScreenTest, WithoutNotificationAccessThePageAsksForItUnlessCardsAreThere)
 {
     setPhone({{"permissions", QJsonObject{{"notifications", false}}}, {"notifications", QJsonArray{}}});
-    QCoro::waitFor(devices.refresh());
+    pollDevices(devices);
     scene = std::make_unique<QuickScene>(QSize(900, 1000));
     root = scene->load(QStringLiteral("import Quorvanta.Notifications\nNotificationsView { }"),
                        {{QStringLiteral("deviceManager"), QVariant::fromValue(&devices)}});

@@ -1,4 +1,5 @@
 #include "../bridge/BridgeTestBench.h"
+#include "support/DevicePoll.h"
 
 #include "adb/DeviceManager.h"
 #include "platform/Log.h"
@@ -39,7 +40,7 @@ TEST_F(BugReportDiagnosticsTest, CollectsTheBridgeAndThePhoneAndNeverTheConnecti
     ASSERT_TRUE(waitForState(BridgeManager::State::Connected)) << bridge().failureMessage().toStdString();
     ASSERT_TRUE(waitUntil([&] { return bridge().battery() == 64; }));
     DeviceManager devices;
-    QCoro::waitFor(devices.refresh());
+    pollDevices(devices);
     ASSERT_EQ(devices.physicalDevices().size(), 1);
 
     qCInfo(Log::bridge()).noquote() << "reconnecting to ws://127.0.0.1:1/bridge?token=" + code;

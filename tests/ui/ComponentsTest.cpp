@@ -175,7 +175,7 @@ TEST(MonogramTest, SpamPhoneAndNameDiscs)
     EXPECT_EQ(scene.find("initials", scene.find("latin"))->property("text").toString(), "AC");
     EXPECT_EQ(scene.find("initials", scene.find("lower"))->property("text").toString(), "a");
     EXPECT_EQ(scene.find("initials", scene.find("empty"))->property("text").toString(), "?");
-    EXPECT_EQ(scene.find("empty")->property("discColor").value<QColor>(), QColor("#64748B"));
+    EXPECT_EQ(scene.find("empty")->property("discColor").value<QColor>(), QColor("#4B5565"));
 }
 
 TEST(ContactAvatarTest, PhotoWhenItDecodesOtherwiseTheMonogram)

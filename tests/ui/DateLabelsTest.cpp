@@ -88,8 +88,11 @@ TEST(DateLabelsTest, LabelsFollowTheStoredLanguageChoiceAtEachCall)
     EXPECT_EQ(DateLabels().timeLabel(evening), "오후 9:07");
     defaults.set(QStringLiteral("appLanguage"), QStringLiteral("zhHans"));
     EXPECT_EQ(DateLabels().timeLabel(evening), "21:07");
+    // Left to the system: the system's language where the app speaks it, else the app's own Korean.
     defaults.remove(QStringLiteral("appLanguage"));
-    EXPECT_EQ(DateLabels().timeLabel(evening), DateLabels(QLocale::system(), now).timeLabel(evening));
+    const QList<QLocale::Language> spoken = {QLocale::Korean, QLocale::English, QLocale::Japanese, QLocale::Chinese};
+    const QLocale shown = spoken.contains(QLocale::system().language()) ? QLocale::system() : QLocale(QLocale::Korean);
+    EXPECT_EQ(DateLabels().timeLabel(evening), DateLabels(shown, now).timeLabel(evening));
 }
 
 TEST(DateLabelsTest, YesterdayAndTodayComeFromTheStringTable)

@@ -1,4 +1,5 @@
 #include "QuickScene.h"
+#include "support/DevicePoll.h"
 
 #include "PhoneSimulator.h"
 #include "adb/DeviceManager.h"
@@ -27,7 +28,7 @@ protected:
                           {{QStringLiteral("deviceManager"), QVariant::fromValue(&manager)}});
     }
 
-    void poll() { QCoro::waitFor(manager.refresh()); }
+    void poll() { pollDevices(manager); }
     QString text() { return scene.find("statusText")->property("text").toString(); }
     QString symbol() { return scene.find("statusSymbol")->property("symbol").toString(); }
 

@@ -1,4 +1,5 @@
 #include "AppsFixture.h"
+#include "support/DevicePoll.h"
 
 #include "adb/DeviceManager.h"
 #include "platform/UserDefaults.h"
@@ -150,7 +151,7 @@ protected:
     void connectWith(const QJsonArray &apps, const QJsonObject &extra = {})
     {
         startPhone(apps, extra);
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
         ASSERT_TRUE(connectBridge()) << bridge().failureMessage().toStdString();
         controller.setProperty("bridge", QVariant::fromValue<QObject *>(&bridge()));
     }
@@ -295,7 +296,7 @@ TEST_F(AppsControllerTest, AppWindowRequestsCarryTheAppAndANewIdEachTime)
 
     // No ready phone: nothing opens.
     simulator.setTransports({{serial, QStringLiteral("offline"), phone, {}}});
-    QCoro::waitFor(devices.refresh());
+    pollDevices(devices);
     controller.openAppWindow("com.android.settings");
     EXPECT_EQ(requested.count(), 2);
 }

@@ -1,4 +1,5 @@
 #include "AppsFixture.h"
+#include "support/DevicePoll.h"
 #include "../ui/QuickScene.h"
 
 #include "platform/UserDefaults.h"
@@ -45,7 +46,7 @@ protected:
 
     void showPage()
     {
-        QCoro::waitFor(devices.refresh());
+        pollDevices(devices);
         scene = std::make_unique<QuickScene>(QSize(900, 800));
         root = scene->load("import QtQuick\nimport Quorvanta.Windows\nAppsView {}",
                            {{"deviceManager", QVariant::fromValue<QObject *>(&devices)},

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "adb/DeviceManager.h"
+
+#include <QTest>
+#include <qcoro/qcorotask.h>
+
+// One poll of the device manager, then the profiles it began reading: they are read after the
+// poll ends, so phone names and ids are there only once they arrive.
+inline void pollDevices(DeviceManager &manager)
+{
+    QCoro::waitFor(manager.refresh());
+    QTest::qWaitFor([&] { return !manager.readingProfiles(); }, 15000);
+}
