@@ -1,4 +1,5 @@
 #include "ui/HeifImage.h"
+#include "ui/HeifItemCheck.h"
 
 #include "platform/PhonePicture.h"
 
@@ -92,6 +93,20 @@ QImage decodeHandle(heif_context *context, const heif_image_handle *source)
     return view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
+// The file read by libheif, which must outlive the context; none for a file libheif cannot read
+// or would abort on.
+std::unique_ptr<heif_context, ContextFree> contextOf(const QByteArray &data)
+{
+    if (!HeifItemCheck::derivedPicturesAreMadeOfPictures(data))
+        return {};
+    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    if (!context
+        || heif_context_read_from_memory_without_copy(context.get(), data.constData(), size_t(data.size()), nullptr).code
+               != heif_error_Ok)
+        return {};
+    return context;
+}
+
 Handle primaryOf(heif_context *context)
 {
     heif_image_handle *primary = nullptr;
@@ -116,9 +131,12 @@ bool isHeif(const QString &filePath)
 
 QImage read(const QString &filePath, qreal maxPixel)
 {
-    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
-    if (!context || heif_context_read_from_file(context.get(), QFile::encodeName(filePath).constData(), nullptr).code
-                        != heif_error_Ok)
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    const std::unique_ptr<heif_context, ContextFree> context = contextOf(data);
+    if (!context)
         return {};
     Handle primary = primaryOf(context.get());
     if (!primary)
@@ -132,10 +150,8 @@ QImage read(const QString &filePath, qreal maxPixel)
 
 QImage decode(const QByteArray &data)
 {
-    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
-    if (!context
-        || heif_context_read_from_memory_without_copy(context.get(), data.constData(), size_t(data.size()), nullptr).code
-               != heif_error_Ok)
+    const std::unique_ptr<heif_context, ContextFree> context = contextOf(data);
+    if (!context)
         return {};
     const Handle primary = primaryOf(context.get());
     if (!primary)

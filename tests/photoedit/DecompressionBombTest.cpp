@@ -94,3 +94,21 @@ TEST(DecompressionBombTest, TheEditorKeepsItsBoundToItself)
     EXPECT_EQ(contactPhoto.size(), QSize(256, 182));
     EXPECT_LT(growth, 64LL * 1024 * 1024);
 }
+
+// An overlay whose part is an item of an unknown type ("hvc2"): libheif would abort the process on
+// a failed assertion. Every path refuses the file instead.
+TEST(DecompressionBombTest, AnOverlayMadeOfANonPictureIsRefusedOnEveryPath)
+{
+    const QByteArray overlay = QByteArray::fromBase64(
+        "AAAAGGZ0eXBoZWljAAAAAG1pZjBoZWljAAABsG1ldGEAAAAAAAAAIWhkbHIAAAAAAAAAAHBpY3QAAAAAAAAAAAAAAAAAAAAADnBpdG0AAAAAAAEAAAAwaWxvYwEAAABEAAACAAEAAQAAAAEAAAAAAAAAEgACAAEAAAABAAAAEgAAABAAAAA4aWluZgAAAAAAAgAAABVpbmZlAgAAAAABAABpb3ZsAAAAABVpbmZlAgAAAAACAABodmMyAAAAABppcmVmAAAAAAAAAA5kaW1nAAEAAQACAAAAyWlwcnAAAACoaXBjbwAAABRpc3BlAAAAAAAAAGAAAABAAAAAeGh2Y0MBA3AAAAAAAAAAAAAe8AD8/fj4AAAPAyAAAQAYQAEMAf//A3AAAAMAkAAAAwAAAwAeugJAIQABACtCAQEDcAAAAwCQAAADAAADAB6gIIEFlupJKa5uBAQMCAAAAwAIAAADAAhAIgABAAdEAcFysCJAAAAAFGlzcGUAAAAAAAAAQAAAAEAAAAAZaXBtYQAAAAAAAAACAAEBgQACAoIDAAAAKmlkYXQAAAAAAAAAAP//AGAAQAAAAAAAAAAMKAGvE4DmzsPhIKuu");
+    EXPECT_FALSE(EditRenderer::decode(overlay).has_value());
+    EXPECT_TRUE(HeifImage::decode(overlay).isNull());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("overlay.heic"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(overlay);
+    file.close();
+    EXPECT_TRUE(HeifImage::read(path, 200).isNull());
+    EXPECT_TRUE(ImageThumbnail::image(path, 200).isNull());
+}
