@@ -94,3 +94,17 @@ BrandAndName PhysicalDevice::brandAndName() const
     const QString model = transports.isEmpty() ? QString() : transports.first().model.value_or(QString());
     return resolveBrandAndName(model, std::nullopt, std::nullopt);
 }
+
+QString PhysicalDevice::shownName() const
+{
+    const BrandAndName names = brandAndName();
+    const QString shown = displayName(names.brand, names.name);
+    if (!shown.isEmpty())
+        return shown;
+    if (transports.isEmpty())
+        return id;
+    const AdbDevice &first = transports.first();
+    if (first.model && !first.model->isEmpty())
+        return QString(*first.model).replace(QLatin1Char('_'), QLatin1Char(' '));
+    return first.serial;
+}

@@ -32,6 +32,9 @@ struct PhysicalDevice
     AdbDevice::ConnectionState state() const;
     bool isReady() const;
     BrandAndName brandAndName() const;
+    // The name the app shows: brand and name, else the first transport's model (readable), else
+    // its serial, else the hardware serial.
+    QString shownName() const;
 
     bool operator==(const PhysicalDevice &) const = default;
 };

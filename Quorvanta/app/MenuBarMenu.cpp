@@ -145,21 +145,7 @@ QString MenuBarMenu::headerText() const
     if (!device)
         return tr("연결된 기기 없음");
     const QString link = m_services.bridge.isConnected() ? tr("연결됨") : tr("연결 중…");
-    return phoneName(*device) + QStringLiteral(" · ") + link;
-}
-
-QString MenuBarMenu::phoneName(const PhysicalDevice &device)
-{
-    const BrandAndName names = device.brandAndName();
-    const QString shown = PhysicalDevice::displayName(names.brand, names.name);
-    if (!shown.isEmpty())
-        return shown;
-    if (device.transports.isEmpty())
-        return device.id;
-    const AdbDevice &first = device.transports.first();
-    if (first.model && !first.model->isEmpty())
-        return QString(*first.model).replace(QLatin1Char('_'), QLatin1Char(' '));
-    return first.serial;
+    return device->shownName() + QStringLiteral(" · ") + link;
 }
 
 bool MenuBarMenu::dndFilters(const QString &filter)

@@ -52,7 +52,6 @@ public:
     // The first phone with a ready transport: the one the coordinator serves.
     std::optional<PhysicalDevice> connectedDevice() const;
     QString headerText() const;
-    static QString phoneName(const PhysicalDevice &device);
     // The do-not-disturb item: switches "off" for a filtering phone, "on" otherwise.
     static bool dndFilters(const QString &filter);
 

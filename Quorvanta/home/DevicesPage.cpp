@@ -102,7 +102,7 @@ QString DevicesPage::connectedSerial() const
 
 QString DevicesPage::connectedTitle() const
 {
-    return m_connected ? PhoneLabels::title(*m_connected) : QString();
+    return m_connected ? m_connected->shownName() : QString();
 }
 
 QString DevicesPage::connectedForm() const

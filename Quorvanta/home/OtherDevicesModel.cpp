@@ -34,7 +34,7 @@ QVariant OtherDevicesModel::data(const QModelIndex &index, int role) const
     case IdRole:
         return phone.id;
     case TitleRole:
-        return PhoneLabels::title(phone);
+        return phone.shownName();
     case FormRole:
         return PhoneLabels::formName(phone);
     case ConnectionTextRole:

@@ -41,7 +41,7 @@ QString text(const Facts &facts)
     };
     for (const PhysicalDevice &phone : facts.phones) {
         const QString serial = phone.transports.isEmpty() ? phone.id : phone.primaryTransport().serial;
-        lines.append(QStringLiteral("  • ") + phoneName(phone) + QStringLiteral(" [") + serial
+        lines.append(QStringLiteral("  • ") + phone.shownName() + QStringLiteral(" [") + serial
                      + QStringLiteral("] ready=") + (phone.isReady() ? QStringLiteral("true") : QStringLiteral("false")));
     }
     lines.append(QString());
@@ -76,20 +76,6 @@ QString bridgeStateText(BridgeManager::State state, const QString &failure)
     case BridgeManager::State::Failed: return QStringLiteral("실패: ") + failure;
     }
     return {};
-}
-
-QString phoneName(const PhysicalDevice &phone)
-{
-    if (phone.transports.isEmpty())
-        return phone.id;
-    const BrandAndName brandAndName = phone.brandAndName();
-    const QString name = PhysicalDevice::displayName(brandAndName.brand, brandAndName.name);
-    if (!name.isEmpty())
-        return name;
-    const AdbDevice &first = phone.transports.first();
-    if (first.model && !first.model->isEmpty())
-        return QString(*first.model).replace(u'_', u' ');
-    return first.serial;
 }
 
 QString recentLogs(int minutes, int maxLines, const LogRing *ring, const QDateTime &now)

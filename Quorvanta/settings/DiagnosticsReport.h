@@ -43,7 +43,6 @@ QString osVersion();
 // The firmware's model name, "unknown" when it does not tell.
 QString machineModel();
 QString bridgeStateText(BridgeManager::State state, const QString &failure);
-QString phoneName(const PhysicalDevice &phone);
 
 // The ring's entries of the last `minutes` before `now`, at most maxLines of the newest, oldest
 // first, as "HH:mm:ss [category] message" in local time. A missing ring says the log is unreadable.

@@ -31,7 +31,7 @@ void ConnectedPhone::refresh()
         m_phoneId = id;
         emit phoneIdChanged();
     }
-    const QString title = phone ? PhoneLabels::title(*phone) : QString();
+    const QString title = phone ? phone->shownName() : QString();
     const QString form = phone ? PhoneLabels::formName(*phone) : QString();
     if (title != m_title || form != m_form) {
         m_title = title;

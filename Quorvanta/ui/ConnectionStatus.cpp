@@ -38,23 +38,9 @@ QStringList ConnectionStatus::readyPhoneNames(const QList<PhysicalDevice> &phone
     QStringList names;
     for (const PhysicalDevice &phone : phones) {
         if (phone.isReady())
-            names.append(phoneName(phone));
+            names.append(phone.shownName());
     }
     return names;
-}
-
-QString ConnectionStatus::phoneName(const PhysicalDevice &phone)
-{
-    const BrandAndName brandAndName = phone.brandAndName();
-    const QString displayName = PhysicalDevice::displayName(brandAndName.brand, brandAndName.name);
-    if (!displayName.isEmpty())
-        return displayName;
-    if (phone.transports.isEmpty())
-        return phone.id;
-    const AdbDevice &first = phone.transports.first();
-    if (first.model && !first.model->isEmpty())
-        return QString(*first.model).replace(u'_', u' ');
-    return first.serial;
 }
 
 void ConnectionStatus::setDeviceManager(QObject *deviceManager)

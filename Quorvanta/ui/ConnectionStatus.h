@@ -35,9 +35,6 @@ public:
     static Description describe(Phase phase, const QStringList &readyPhoneNames);
     // The names of the phones with a ready transport, in the manager's order.
     static QStringList readyPhoneNames(const QList<PhysicalDevice> &phones);
-    // What the chip calls a phone: its display name, else its first transport's model (with
-    // spaces for underscores), else that transport's serial, else the phone's id.
-    static QString phoneName(const PhysicalDevice &phone);
 
     explicit ConnectionStatus(QObject *parent = nullptr);
 

@@ -5,20 +5,6 @@
 
 namespace PhoneLabels {
 
-QString title(const PhysicalDevice &phone)
-{
-    const BrandAndName names = phone.brandAndName();
-    const QString shown = PhysicalDevice::displayName(names.brand, names.name);
-    if (!shown.isEmpty())
-        return shown;
-    if (phone.transports.isEmpty())
-        return phone.id;
-    const AdbDevice &transport = phone.transports.first();
-    if (transport.model && !transport.model->isEmpty())
-        return QString(*transport.model).replace(QLatin1Char('_'), QLatin1Char(' '));
-    return transport.serial;
-}
-
 QString formName(const PhysicalDevice &phone)
 {
     const QString model = phone.profile ? phone.profile->model : QString();

@@ -83,7 +83,7 @@ void MirrorPageController::setMirrorState(MirrorWindowState *state)
 
 QString MirrorPageController::deviceTitle() const
 {
-    return m_phone.device() ? PhoneLabels::title(*m_phone.device()) : QString();
+    return m_phone.device() ? m_phone.device()->shownName() : QString();
 }
 
 QString MirrorPageController::deviceForm() const

@@ -2,7 +2,6 @@
 
 #include "platform/SettingsPrograms.h"
 #include "platform/UserDefaults.h"
-#include "ui/PhoneLabels.h"
 
 #include <QJsonValue>
 
@@ -118,7 +117,7 @@ void WebcamController::setEngine(ScrcpyEngine *engine)
 
 QString WebcamController::deviceTitle() const
 {
-    return m_phone.device() ? PhoneLabels::title(*m_phone.device()) : QString();
+    return m_phone.device() ? m_phone.device()->shownName() : QString();
 }
 
 QString WebcamController::cameraStatus() const

@@ -360,7 +360,7 @@ TEST(MenuBarMenuPhoneName, FallsBackToTheModelThenTheSerial)
         {"no transport", {"HW1", blank, {}}, "HW1"},
     };
     for (const auto &test : cases)
-        EXPECT_EQ(MenuBarMenu::phoneName(test.device), test.shown) << test.name;
+        EXPECT_EQ(test.device.shownName(), test.shown) << test.name;
 }
 
 } // namespace

@@ -103,13 +103,13 @@ TEST_F(DiagnosticsReportTest, NamesStatesAndPhonesByTheirFallbacks)
     EXPECT_EQ(DiagnosticsReport::bridgeStateText(BridgeManager::State::Connecting, {}), QStringLiteral("연결 중"));
     const auto withoutModel =
         PhysicalDevice::group({transport(QStringLiteral("emulator-5554"), AdbDevice::ConnectionState::Offline)}, {});
-    EXPECT_EQ(DiagnosticsReport::phoneName(withoutModel.first()), QStringLiteral("emulator-5554"));
+    EXPECT_EQ(withoutModel.first().shownName(), QStringLiteral("emulator-5554"));
     const auto emptyModel = PhysicalDevice::group(
         {transport(QStringLiteral("192.168.0.7:5555"), AdbDevice::ConnectionState::Device, QString())}, {});
-    EXPECT_EQ(DiagnosticsReport::phoneName(emptyModel.first()), QStringLiteral("192.168.0.7:5555"));
+    EXPECT_EQ(emptyModel.first().shownName(), QStringLiteral("192.168.0.7:5555"));
     PhysicalDevice noTransport;
     noTransport.id = QStringLiteral("HW-SERIAL");
-    EXPECT_EQ(DiagnosticsReport::phoneName(noTransport), QStringLiteral("HW-SERIAL"));
+    EXPECT_EQ(noTransport.shownName(), QStringLiteral("HW-SERIAL"));
 }
 
 TEST_F(DiagnosticsReportTest, LogExcerptKeepsTheNewestLinesOfTheAppsOwnCategoriesInTheWindow)

@@ -88,9 +88,9 @@ TEST(ConnectionStatusTest, PhonesWithoutAProfileAreNamedByModelOrSerial)
     nameless.profile = profile("R58M", "", "", "");
     // A profile without model, marketing name or brand: the listing's model, readable.
     nameless.transports = {transport("R58M", State::Device, "Galaxy_S24_Ultra")};
-    EXPECT_EQ(ConnectionStatus::phoneName(nameless), "Galaxy S24 Ultra");
+    EXPECT_EQ(nameless.shownName(), "Galaxy S24 Ultra");
     nameless.transports = {transport("R58M", State::Device)};
-    EXPECT_EQ(ConnectionStatus::phoneName(nameless), "R58M");
+    EXPECT_EQ(nameless.shownName(), "R58M");
     nameless.transports.clear();
-    EXPECT_EQ(ConnectionStatus::phoneName(nameless), "R58M");
+    EXPECT_EQ(nameless.shownName(), "R58M");
 }
