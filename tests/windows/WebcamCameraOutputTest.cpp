@@ -1,3 +1,4 @@
+#include "AbsentMicDevice.h"
 #include "CameraExtensionProcess.h"
 #include "SimulatedPhone.h"
 #include "TestCameraConsumer.h"
@@ -51,14 +52,6 @@ protected:
         device.socketPath = [this] { return program.socketPath(); };
         return device;
     }
-    static VirtualMic::Device micDevice()
-    {
-        VirtualMic::Device device;
-        device.find = [] { return tl::expected<bool, QString>(false); };
-        device.publish = [] { return tl::expected<void, VirtualMicSink::SinkError>(); };
-        device.isPublished = [] { return false; };
-        return device;
-    }
 
     QTemporaryDir folder;
     CameraExtensionProcess program;
@@ -67,7 +60,7 @@ protected:
     ScrcpyEngine engine;
     VirtualCamera camera{cameraDevice(), folder.filePath(QStringLiteral("vcam.log"))};
     VirtualMicSink sink;
-    VirtualMic mic{sink, micDevice()};
+    VirtualMic mic{sink, absentMicDevice()};
     WebcamController controller{camera, mic};
 };
 

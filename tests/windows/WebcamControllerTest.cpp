@@ -1,4 +1,6 @@
+#include "AbsentMicDevice.h"
 #include "SimulatedPhone.h"
+
 #include "adb/DeviceManager.h"
 #include "engine/ScrcpyEngine.h"
 #include "media/VirtualMicSink.h"
@@ -60,14 +62,6 @@ protected:
         device.socketPath = [this] { return m_folder.filePath(QStringLiteral("nobody.sock")); };
         return device;
     }
-    VirtualMic::Device micDevice()
-    {
-        VirtualMic::Device device;
-        device.find = [] { return tl::expected<bool, QString>(false); };
-        device.publish = [] { return tl::expected<void, VirtualMicSink::SinkError>(); };
-        device.isPublished = [] { return false; };
-        return device;
-    }
 
     QTemporaryDir m_folder;
     SimulatedPhone phone;
@@ -75,7 +69,7 @@ protected:
     ScrcpyEngine engine;
     VirtualCamera camera{cameraDevice(), m_folder.filePath(QStringLiteral("vcam.log"))};
     VirtualMicSink sink;
-    VirtualMic mic{sink, micDevice()};
+    VirtualMic mic{sink, absentMicDevice()};
     WebcamController controller{camera, mic};
 };
 
