@@ -1,25 +1,17 @@
-#include "AppFakes.h"
 #include "BridgeTestBench.h"
 #include "LocalHttpReceiver.h"
+#include "MainWindowBench.h"
 
-#include "app/AppDelegate.h"
-#include "app/CompanionBridge.h"
-#include "app/DeviceManagerPhoneFinder.h"
 #include "clipboard/ClipboardHistory.h"
-#include "platform/notifier/SystemNotifier.h"
 #include "ui/Feature.h"
 #include "ui/NavigationModel.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
-
-#include "app/AppQmlModules.h"
 
 namespace {
 
@@ -32,11 +24,14 @@ const QString marker = QStringLiteral("<h1>");
 // The main window with a real bridge against a phone whose names, messages, labels, titles
 // and files are all markup naming an image on a local listener, and a clipboard history of
 // the same.
-class OutsideTextTest : public ::testing::Test, public BridgeTestBench
+class OutsideTextTest : public ::testing::Test, public MainWindowBench
 {
 protected:
     OutsideTextTest()
+        : MainWindowBench(phone)
     {
+        keyringCode = code;
+        bridgeTiming = BridgeTestBench::fastTiming();
         simulator.setTransports({{serial, QStringLiteral("device"), phone, {}}});
         simulator.setProperties(phone, {{QStringLiteral("ro.product.model"), markup(QStringLiteral("model"))}});
         simulator.makePhoneFolder(phone, QStringLiteral("/storage/emulated/0/") + marker + QStringLiteral("folder &amp;"));
@@ -49,7 +44,6 @@ protected:
     ~OutsideTextTest() override
     {
         ClipboardHistory::shared().clear();
-        BridgeManager::setQmlInstance(nullptr);
     }
 
     // A text that, read as markup, is a heading in bold with an image fetched from the listener.
@@ -77,26 +71,6 @@ protected:
             {"media", QJsonObject{{"hasSession", true}, {"playing", true}, {"title", markup("song")},
                                   {"artist", markup("artist")}, {"app", markup("player")}}},
         };
-    }
-
-    static AppDelegate::Parts parts(CallLog &log, std::unique_ptr<BridgeManager> bridge)
-    {
-        AppDelegate::Parts parts;
-        parts.makePhoneFinder = [](const DeviceManager &devices) {
-            return std::make_unique<DeviceManagerPhoneFinder>(devices);
-        };
-        parts.bridge = std::make_unique<CompanionBridge>(std::move(bridge));
-        parts.scheduleStore = std::make_unique<FakeScheduleStore>(log);
-        parts.makeClipboardSync = [&log](PhoneBridge &) { return std::make_unique<FakeClipboardSync>(log); };
-        parts.photoImporter = std::make_unique<FakePhotoImporter>(log);
-        parts.reconnector = std::make_unique<FakeReconnector>(log);
-        return parts;
-    }
-
-    std::unique_ptr<BridgeManager> makeBridge()
-    {
-        return std::make_unique<BridgeManager>(
-            BridgeManager::Services{ADBManager::shared(), std::make_unique<MemoryTokenStore>(code), defaults}, fastTiming());
     }
 
     // Every text item in every window, popups included.
@@ -136,24 +110,13 @@ protected:
     }
 
     LocalHttpReceiver listener;
-    CompanionSimulator companion{simulator, phone};
-    CallLog log;
-    SystemNotifier notifier{QDBusConnection(QStringLiteral("no bus"))};
-    AppDelegate delegate{parts(log, makeBridge()), notifier};
-    QQmlApplicationEngine engine;
 };
 
 TEST_F(OutsideTextTest, EverySectionShowsOutsideTextAsWrittenAndFetchesNothing)
 {
-    BridgeManager &bridge = static_cast<CompanionBridge *>(delegate.bridge())->manager();
-    BridgeManager::setQmlInstance(&bridge);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));
-    ASSERT_EQ(engine.rootObjects().size(), 1);
-    delegate.deviceManager()->startPolling();
-    delegate.startCoordinator();
-    ASSERT_TRUE(waitUntil([&] { return bridge.isConnected(); }, 20000)) << bridge.failureMessage().toStdString();
+    ASSERT_NO_FATAL_FAILURE(loadMainWindow());
+    startLookingForPhones();
+    ASSERT_TRUE(bridgeConnects(20000)) << bridge().failureMessage().toStdString();
 
     // (section, a word its screen shows from the phone or the clipboard)
     const QList<std::pair<Feature, QString>> sections{
@@ -163,7 +126,7 @@ TEST_F(OutsideTextTest, EverySectionShowsOutsideTextAsWrittenAndFetchesNothing)
     };
     QStringList interpreted;
     for (const auto &[feature, word] : sections) {
-        delegate.nav()->navigate(Features::rawValue(feature));
+        delegate->nav()->navigate(Features::rawValue(feature));
         // Rows may shorten a text: its start is enough.
         const QString expected = marker + (word == QStringLiteral("folder") ? word : QStringLiteral("<b>") + word);
         const bool shown = waitUntil([&] {

@@ -1,31 +1,15 @@
-#include "../bridge/BridgeTestBench.h"
-#include "AppFakes.h"
+#include "BridgeTestBench.h"
+#include "MainWindowBench.h"
 
 #include "adb/DeviceManager.h"
-#include "app/AppDelegate.h"
-#include "app/CompanionBridge.h"
 #include "app/SceneRouter.h"
-#include "platform/notifier/SystemNotifier.h"
-#include "support/QuickItemSearch.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_FilesPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_PhotoEditPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_ClipboardPlugin)
 
 namespace {
 
@@ -34,12 +18,17 @@ const QString code = QStringLiteral("ABCD2345EFGH");
 
 // The application's windows with the real companion bridge, against a simulated phone whose
 // companion app answers.
-class PhoneActionsWindowTest : public ::testing::Test, public BridgeTestBench
+class PhoneActionsWindowTest : public ::testing::Test, public MainWindowBench
 {
 protected:
+    PhoneActionsWindowTest()
+        : MainWindowBench(serial)
+    {
+        bridgeTiming = BridgeTestBench::fastTiming();
+    }
+
     void SetUp() override
     {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
         simulator.setTransports({{serial, QStringLiteral("device"), {}, {}}});
         simulator.setProperties(serial, {{QStringLiteral("ro.product.model"), QStringLiteral("SM-S918N")},
                                          {QStringLiteral("ro.product.manufacturer"), QStringLiteral("samsung")}});
@@ -48,28 +37,10 @@ protected:
         companion.setCode(code);
         companion.start();
 
-        auto manager = std::make_unique<BridgeManager>(
-            BridgeManager::Services{ADBManager::shared(), std::make_unique<MemoryTokenStore>(std::nullopt), defaults},
-            fastTiming());
-        realBridge = manager.get();
-        BridgeManager::setQmlInstance(realBridge);
-        AppDelegate::Parts parts;
-        parts.makePhoneFinder = [](const DeviceManager &) { return std::make_unique<FakePhones>(); };
-        parts.bridge = std::make_unique<CompanionBridge>(std::move(manager));
-        parts.scheduleStore = std::make_unique<FakeScheduleStore>(log);
-        parts.makeClipboardSync = [this](PhoneBridge &) { return std::make_unique<FakeClipboardSync>(log); };
-        parts.photoImporter = std::make_unique<FakePhotoImporter>(log);
-        parts.reconnector = std::make_unique<FakeReconnector>(log);
-        delegate = std::make_unique<AppDelegate>(std::move(parts), notifier);
-
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));
-        ASSERT_EQ(engine.rootObjects().size(), 1);
-        mainWindow = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        ASSERT_TRUE(mainWindow);
+        ASSERT_NO_FATAL_FAILURE(loadMainWindow());
         // The devices page, shown first, connects the bridge to the ready phone.
         delegate->deviceManager()->refresh();
-        ASSERT_TRUE(waitUntil([&] { return realBridge->isConnected(); })) << realBridge->failureMessage().toStdString();
+        ASSERT_TRUE(bridgeConnects(15000)) << bridge().failureMessage().toStdString();
         simulator.clearInvocations();
     }
     void TearDown() override
@@ -78,46 +49,30 @@ protected:
             window->close();
         engine.clearComponentCache();
     }
-    ~PhoneActionsWindowTest() override { BridgeManager::setQmlInstance(nullptr); }
 
-    QQuickItem *item(QQuickWindow *window, const QString &name) const { return findQuickItem(window->contentItem(), name); }
-    bool shown(QQuickWindow *window, const QString &name) const
+    // No phone is served: only the devices page asks the bridge for one.
+    AppDelegate::Parts parts() override
     {
-        QQuickItem *found = item(window, name);
-        return found && found->isVisible();
+        AppDelegate::Parts parts = MainWindowBench::parts();
+        parts.makePhoneFinder = [](const DeviceManager &) { return std::make_unique<FakePhones>(); };
+        return parts;
     }
+
     static void press(QQuickItem *button) { QMetaObject::invokeMethod(button, "clicked"); }
-    qsizetype adbCommandsWith(const QString &word) const
-    {
-        qsizetype count = 0;
-        for (const auto &invocation : simulator.invocations())
-            count += invocation.argv.contains(word) ? 1 : 0;
-        return count;
-    }
-
-    CompanionSimulator companion{simulator, serial};
-    CallLog log;
-    SystemNotifier notifier{QDBusConnection(QStringLiteral("no bus"))};
-    BridgeManager *realBridge = nullptr;
-    std::unique_ptr<AppDelegate> delegate;
-    QQmlApplicationEngine engine;
-    QQuickWindow *mainWindow = nullptr;
 };
 
 // The mirroring section's toolbar offers screenshots and recordings of the connected phone and
 // takes the screenshot through the bridge.
 TEST_F(PhoneActionsWindowTest, MirrorToolbarOffersScreenshotAndRecordingOfTheConnectedPhone)
 {
-    QQuickItem *row = item(mainWindow, QStringLiteral("row-mirror"));
-    ASSERT_TRUE(row);
-    press(row);
-    ASSERT_TRUE(waitUntil([&] { return shown(mainWindow, QStringLiteral("screenshotItem")); }, 10000));
-    QQuickItem *recording = item(mainWindow, QStringLiteral("recordingItem"));
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("mirror")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("screenshotItem")); }, 10000));
+    QQuickItem *recording = find(QStringLiteral("recordingItem"));
     ASSERT_TRUE(recording && recording->isVisible());
-    EXPECT_EQ(item(mainWindow, QStringLiteral("screenshotItem"))->property("text").toString(), QStringLiteral("스크린샷"));
+    EXPECT_EQ(find(QStringLiteral("screenshotItem"))->property("text").toString(), QStringLiteral("스크린샷"));
     EXPECT_EQ(recording->property("text").toString(), QStringLiteral("화면 녹화"));
 
-    press(item(mainWindow, QStringLiteral("screenshotItem")));
+    press(find(QStringLiteral("screenshotItem")));
     EXPECT_TRUE(waitUntil([&] { return adbCommandsWith(QStringLiteral("screencap")) > 0; }, 10000));
 }
 
@@ -133,10 +88,10 @@ TEST_F(PhoneActionsWindowTest, FailedAppWindowOpensTheAppOnThePhoneAndCloses)
         for (QWindow *candidate : QGuiApplication::topLevelWindows())
             if (candidate->objectName() == QStringLiteral("appWindow") && candidate->isVisible())
                 appWindow = qobject_cast<QQuickWindow *>(candidate);
-        return appWindow && shown(appWindow, QStringLiteral("openOnPhoneButton"));
+        return appWindow && shown(QStringLiteral("openOnPhoneButton"), appWindow);
     }, 20000));
     QPointer<QQuickWindow> watched(appWindow);
-    press(item(appWindow, QStringLiteral("openOnPhoneButton")));
+    press(find(QStringLiteral("openOnPhoneButton"), appWindow));
     EXPECT_TRUE(waitUntil([&] { return adbCommandsWith(QStringLiteral("monkey")) == 1; }, 10000));
     for (const auto &invocation : simulator.invocations()) {
         if (invocation.argv.contains(QStringLiteral("monkey")))

@@ -1,4 +1,5 @@
 #include "AppFakes.h"
+#include "MainQml.h"
 
 #include "adb/DeviceManager.h"
 #include "app/AppDelegate.h"
@@ -12,20 +13,10 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_WindowsPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_FilesPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_PhotoEditPlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Quorvanta_ClipboardPlugin)
 
 #include <gtest/gtest.h>
+
+#include "app/AppQmlModules.h"
 
 namespace {
 
@@ -34,11 +25,7 @@ class ScenesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));
-        ASSERT_EQ(engine.rootObjects().size(), 1);
-        mainWindow = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        mainWindow = loadMainQml(engine);
         ASSERT_TRUE(mainWindow);
     }
 

@@ -1,38 +1,22 @@
-#include "CompanionSimulator.h"
-#include "MemoryTokenStore.h"
-#include "PhoneSimulator.h"
+#include "MainWindowBench.h"
 #include "ScreenInspector.h"
 
 #include "adb/ADBManager.h"
 #include "app/AdbWirelessReconnector.h"
-#include "app/AppDelegate.h"
-#include "app/CompanionBridge.h"
-#include "app/DeviceManagerPhoneFinder.h"
 #include "app/ScheduleStoreQueue.h"
 #include "clipboard/ClipboardSync.h"
 #include "engine/Pasteboard.h"
 #include "gallery/PhotoImporter.h"
 #include "messages/ScheduleStore.h"
-#include "platform/UserDefaults.h"
-#include "platform/notifier/SystemNotifier.h"
-#include "support/QuickItemSearch.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <functional>
-
-#include "app/AppQmlModules.h"
 
 namespace {
 
@@ -124,11 +108,13 @@ QJsonObject phoneState()
 
 // The application as a user starts it: the real main window on the real bridge, with the phone
 // plugged in and its companion app running.
-class ScreenWalkTest : public ::testing::TestWithParam<QSize>
+class ScreenWalkTest : public ::testing::TestWithParam<QSize>, public MainWindowBench
 {
 protected:
     ScreenWalkTest()
+        : MainWindowBench(phone)
     {
+        bridgeDefaults = &UserDefaults::standard();
         simulator.setTransports({{serial, QStringLiteral("device"), phone, {{"model", "SM_S918N"}}}});
         simulator.setProperties(phone, {{QStringLiteral("ro.serialno"), serial},
                                         {QStringLiteral("ro.product.model"), QStringLiteral("SM-S918N")},
@@ -152,38 +138,29 @@ protected:
     ~ScreenWalkTest() override
     {
         qInstallMessageHandler(previousHandler);
-        BridgeManager::setQmlInstance(nullptr);
         ScheduleStore::setQmlInstance(nullptr);
     }
 
-    void start()
+    // The application's own neighbours in place of the stand-ins.
+    AppDelegate::Parts parts() override
     {
-        auto manager = std::make_unique<BridgeManager>(
-            BridgeManager::Services{ADBManager::shared(), std::make_unique<MemoryTokenStore>(), UserDefaults::standard()});
-        bridge = manager.get();
-        AppDelegate::Parts parts;
-        parts.makePhoneFinder = [](const DeviceManager &devices) {
-            return std::make_unique<DeviceManagerPhoneFinder>(devices);
-        };
-        parts.makeClipboardSync = [this](PhoneBridge &) { return std::make_unique<ClipboardSync>(*bridge, Pasteboard::general()); };
-        parts.bridge = std::make_unique<CompanionBridge>(std::move(manager));
+        AppDelegate::Parts parts = MainWindowBench::parts();
+        parts.makeClipboardSync = [this](PhoneBridge &) { return std::make_unique<ClipboardSync>(bridge(), Pasteboard::general()); };
         auto schedule = std::make_unique<ScheduleStoreQueue>(ScheduleFile(ScheduleFile::defaultPath()));
         ScheduleStore::setQmlInstance(&schedule->store());
         parts.scheduleStore = std::move(schedule);
         parts.photoImporter = std::make_unique<PhotoImporter>(ADBManager::shared(), UserDefaults::standard(),
                                                               PhotoImporter::defaultDestination());
         parts.reconnector = std::make_unique<AdbWirelessReconnector>(ADBManager::shared(), UserDefaults::standard());
-        delegate = std::make_unique<AppDelegate>(std::move(parts), notifier);
-        BridgeManager::setQmlInstance(bridge);
+        return parts;
+    }
 
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));
-        ASSERT_EQ(engine.rootObjects().size(), 1);
-        window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        ASSERT_TRUE(window);
-        window->resize(GetParam());
+    void start()
+    {
+        ASSERT_NO_FATAL_FAILURE(loadMainWindow());
+        mainWindow->resize(GetParam());
         delegate->applicationDidFinishLaunching();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bridge->isConnected(); }, 30000)) << bridge->failureMessage().toStdString();
+        ASSERT_TRUE(bridgeConnects(30000)) << bridge().failureMessage().toStdString();
     }
 
     QString sizeName() const { return QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height()); }
@@ -191,7 +168,7 @@ protected:
     // A text the user sees somewhere on the window.
     QQuickItem *shownText(const QString &text, QQuickItem *from = nullptr) const
     {
-        QQuickItem *root = from ? from : window->contentItem();
+        QQuickItem *root = from ? from : mainWindow->contentItem();
         for (QQuickItem *child : root->childItems()) {
             if (!child->isVisible() || child->opacity() <= 0)
                 continue;
@@ -205,7 +182,7 @@ protected:
 
     QQuickItem *named(const QString &objectName, QQuickItem *from = nullptr) const
     {
-        QQuickItem *root = from ? from : window->contentItem();
+        QQuickItem *root = from ? from : mainWindow->contentItem();
         for (QQuickItem *child : root->childItems()) {
             if (child->isVisible() && child->objectName() == objectName)
                 return child;
@@ -213,13 +190,6 @@ protected:
                 return found;
         }
         return nullptr;
-    }
-
-    void click(QQuickItem *item)
-    {
-        ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     }
 
     // Opens a section through its sidebar row and waits until it shows this text.
@@ -240,7 +210,7 @@ protected:
     void look(const QString &screen, QQuickWindow *shown = nullptr)
     {
         QTest::qWait(0);
-        ScreenInspector inspector(shown ? *shown : *window);
+        ScreenInspector inspector(shown ? *shown : *mainWindow);
         const QStringList problems = inspector.problems();
         const QString folder = qEnvironmentVariable("QUORVANTA_BUILD_DIR") + QStringLiteral("/screen-walk/") + sizeName();
         QDir().mkpath(folder);
@@ -253,7 +223,7 @@ protected:
     // A popup of the main window that is open and done moving.
     bool popupShown(const QString &objectName) const
     {
-        QObject *popup = window->findChild<QObject *>(objectName);
+        QObject *popup = mainWindow->findChild<QObject *>(objectName);
         if (!popup)
             popup = findPopup(objectName);
         return popup && popup->property("opened").toBool();
@@ -261,11 +231,11 @@ protected:
 
     QObject *findPopup(const QString &objectName) const
     {
-        for (QObject *object : window->contentItem()->findChildren<QObject *>()) {
+        for (QObject *object : mainWindow->contentItem()->findChildren<QObject *>()) {
             if (object->objectName() == objectName && object->inherits("QQuickPopup"))
                 return object;
         }
-        for (QQuickItem *item : window->contentItem()->childItems()) {
+        for (QQuickItem *item : mainWindow->contentItem()->childItems()) {
             for (QObject *object : item->findChildren<QObject *>(objectName))
                 if (object->inherits("QQuickPopup"))
                     return object;
@@ -279,17 +249,9 @@ protected:
         click(opener);
         ASSERT_TRUE(QTest::qWaitFor(shown, 10000)) << screen.toStdString() << " did not open";
         look(screen);
-        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(mainWindow, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 10000)) << screen.toStdString() << " did not close";
     }
-
-    PhoneSimulator simulator;
-    CompanionSimulator companion{simulator, phone};
-    SystemNotifier notifier{QDBusConnection(QStringLiteral("no bus"))};
-    BridgeManager *bridge = nullptr;
-    std::unique_ptr<AppDelegate> delegate;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
 };
 
 // The messages section as a user opens it: every conversation row shows its name, snippet and date.

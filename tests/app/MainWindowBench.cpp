@@ -1,0 +1,105 @@
+#include "MainWindowBench.h"
+
+#include "MainQml.h"
+#include "MemoryTokenStore.h"
+
+#include "adb/ADBManager.h"
+#include "adb/DeviceManager.h"
+#include "app/CompanionBridge.h"
+#include "app/DeviceManagerPhoneFinder.h"
+#include "support/QuickItemSearch.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/AppQmlModules.h"
+
+MainWindowBench::MainWindowBench(const QString &phone)
+    : companion(simulator, phone)
+    , defaults(folder.filePath(QStringLiteral("defaults.json")))
+{
+    // A received one-time code must not be typed into whatever window has the focus.
+    defaults.set(QStringLiteral("otpAutofill"), false);
+}
+
+MainWindowBench::~MainWindowBench()
+{
+    BridgeManager::setQmlInstance(nullptr);
+}
+
+AppDelegate::Parts MainWindowBench::parts()
+{
+    auto manager = std::make_unique<BridgeManager>(
+        BridgeManager::Services{ADBManager::shared(), std::make_unique<MemoryTokenStore>(keyringCode), *bridgeDefaults},
+        bridgeTiming);
+    m_bridge = manager.get();
+    AppDelegate::Parts parts;
+    parts.makePhoneFinder = [](const DeviceManager &devices) {
+        return std::make_unique<DeviceManagerPhoneFinder>(devices);
+    };
+    parts.bridge = std::make_unique<CompanionBridge>(std::move(manager));
+    parts.scheduleStore = std::make_unique<FakeScheduleStore>(log);
+    parts.makeClipboardSync = [this](PhoneBridge &) { return std::make_unique<FakeClipboardSync>(log); };
+    parts.photoImporter = std::make_unique<FakePhotoImporter>(log);
+    parts.reconnector = std::make_unique<FakeReconnector>(log);
+    return parts;
+}
+
+void MainWindowBench::loadMainWindow()
+{
+    delegate = std::make_unique<AppDelegate>(parts(), notifier);
+    BridgeManager::setQmlInstance(m_bridge);
+    mainWindow = loadMainQml(engine);
+    ASSERT_TRUE(mainWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+}
+
+void MainWindowBench::startLookingForPhones()
+{
+    delegate->deviceManager()->startPolling();
+    delegate->startCoordinator();
+}
+
+bool MainWindowBench::bridgeConnects(int milliseconds)
+{
+    return waitUntil([this] { return m_bridge->isConnected(); }, milliseconds);
+}
+
+QQuickItem *MainWindowBench::find(const QString &name, QQuickWindow *window) const
+{
+    return findQuickItem((window ? window : mainWindow)->contentItem(), name);
+}
+
+bool MainWindowBench::shown(const QString &name, QQuickWindow *window) const
+{
+    QQuickItem *found = find(name, window);
+    return found && found->isVisible();
+}
+
+void MainWindowBench::click(QQuickItem *item)
+{
+    ASSERT_TRUE(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void MainWindowBench::openSection(const QString &section)
+{
+    ASSERT_NO_FATAL_FAILURE(click(find(QStringLiteral("row-") + section)));
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("screen-") + section); }, 5000))
+        << section.toStdString() << " did not open";
+}
+
+qsizetype MainWindowBench::adbCommandsWith(const QString &word) const
+{
+    qsizetype count = 0;
+    for (const auto &invocation : simulator.invocations())
+        count += invocation.argv.contains(word) ? 1 : 0;
+    return count;
+}
+
+bool MainWindowBench::waitUntil(const std::function<bool()> &condition, int milliseconds)
+{
+    return QTest::qWaitFor(condition, milliseconds);
+}

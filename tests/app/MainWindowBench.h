@@ -1,0 +1,73 @@
+#pragma once
+
+#include "AppFakes.h"
+#include "CompanionSimulator.h"
+#include "PhoneSimulator.h"
+
+#include "app/AppDelegate.h"
+#include "bridge/BridgeManager.h"
+#include "platform/UserDefaults.h"
+#include "platform/notifier/SystemNotifier.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The application's real main window against a simulated phone and its companion app: the real
+// AppDelegate with a real BridgeManager inside CompanionBridge, and Main.qml loaded from qrc as
+// main() loads it. The delegate's other neighbours are stand-ins unless a test overrides parts().
+class MainWindowBench
+{
+public:
+    // `phone` names the simulated phone the companion app runs on.
+    explicit MainWindowBench(const QString &phone);
+    virtual ~MainWindowBench();
+    MainWindowBench(const MainWindowBench &) = delete;
+    MainWindowBench &operator=(const MainWindowBench &) = delete;
+
+    // Makes the delegate from parts() and shows the main window; nothing looks for the phone yet.
+    void loadMainWindow();
+    // Starts the device poll and the coordinator, as the application does once it has launched.
+    void startLookingForPhones();
+    BridgeManager &bridge() const { return *m_bridge; }
+    bool bridgeConnects(int milliseconds);
+
+    // An item of the main window (or of `window`) by object name, and whether it is visible.
+    QQuickItem *find(const QString &name, QQuickWindow *window = nullptr) const;
+    bool shown(const QString &name, QQuickWindow *window = nullptr) const;
+    // A mouse click in the middle of the item, in its window.
+    static void click(QQuickItem *item);
+    // Opens a section through its sidebar row and waits until its screen is there.
+    void openSection(const QString &section);
+    // How many adb commands the phone received with this word among their arguments.
+    qsizetype adbCommandsWith(const QString &word) const;
+
+    static bool waitUntil(const std::function<bool()> &condition, int milliseconds = 15000);
+
+    PhoneSimulator simulator;
+    CompanionSimulator companion;
+    QTemporaryDir folder;
+    UserDefaults defaults;
+    // How the bridge is made; a test changes these before loadMainWindow().
+    std::optional<QString> keyringCode;
+    BridgeTiming bridgeTiming;
+    UserDefaults *bridgeDefaults = &defaults;
+
+    CallLog log;
+    SystemNotifier notifier{QDBusConnection(QStringLiteral("no bus"))};
+    std::unique_ptr<AppDelegate> delegate;
+    QQmlApplicationEngine engine;
+    QQuickWindow *mainWindow = nullptr;
+
+protected:
+    // The parts main() makes for the phone and the bridge, with stand-ins for the rest.
+    virtual AppDelegate::Parts parts();
+
+private:
+    BridgeManager *m_bridge = nullptr;
+};
