@@ -33,6 +33,8 @@ public:
     void setActive(bool active);
     int pauseMilliseconds() const { return int(m_pause.count()); }
     void setPauseMilliseconds(int milliseconds);
+    // A status request is out.
+    bool isPolling() const { return m_polling; }
 
     // "prev", "playpause" or "next"; each press sends one command.
     Q_INVOKABLE void send(const QString &action);

@@ -4,8 +4,12 @@
 #include "MainWindowBench.h"
 
 #include "app/SceneRouter.h"
+#include "home/DeviceScreenStore.h"
+#include "home/NowPlayingPoller.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -44,12 +48,18 @@ protected:
     qsizetype screencaps() const { return adbCommandsWith(QStringLiteral("screencap")); }
     qsizetype mediaPolls() const { return companion.receivedPayloads(QStringLiteral("media.status")).size(); }
 
-    // Closes the window as its close button does; what was under way when it closed may still end.
-    void closeWindowAndLetRunningWorkEnd()
+    // Closes the window as its close button does, then waits until the screen's workers of this
+    // kind have ended what was under way when it closed.
+    template<typename Worker>
+    void closeWindowAndLetRunningWorkEnd(bool (Worker::*busy)() const)
     {
+        const QList<Worker *> workers = mainWindow->findChildren<Worker *>();
+        ASSERT_FALSE(workers.isEmpty());
         mainWindow->close();
         ASSERT_FALSE(mainWindow->isVisible());
-        QTest::qWait(1500);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return std::none_of(workers.begin(), workers.end(), [&](Worker *worker) { return (worker->*busy)(); });
+        }, 15000));
     }
 
     template<typename Count>
@@ -69,7 +79,7 @@ TEST_F(WindowClosedWorkTest, ScreenPreviewCapturesNothingWhileTheWindowIsClosed)
     }, 20000));
     ASSERT_TRUE(growsWithin([&] { return screencaps(); }, 10000));
 
-    closeWindowAndLetRunningWorkEnd();
+    ASSERT_NO_FATAL_FAILURE(closeWindowAndLetRunningWorkEnd(&DeviceScreenStore::isCapturing));
     const qsizetype whileClosed = screencaps();
     QTest::qWait(7500);  // more than two pauses of the preview
     EXPECT_EQ(screencaps(), whileClosed);
@@ -84,7 +94,7 @@ TEST_F(WindowClosedWorkTest, MediaPageAsksForNothingWhileTheWindowIsClosed)
     ASSERT_TRUE(growsWithin([&] { return mediaPolls(); }, 10000));
     ASSERT_TRUE(growsWithin([&] { return mediaPolls(); }, 10000));
 
-    closeWindowAndLetRunningWorkEnd();
+    ASSERT_NO_FATAL_FAILURE(closeWindowAndLetRunningWorkEnd(&NowPlayingPoller::isPolling));
     const qsizetype whileClosed = mediaPolls();
     QTest::qWait(5000);  // more than two pauses of the poll
     EXPECT_EQ(mediaPolls(), whileClosed);
