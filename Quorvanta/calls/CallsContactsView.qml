@@ -9,8 +9,6 @@ import Quorvanta.Bridge
 Item {
     id: screen
 
-    // The section's sidebar entry (handed in by the main window).
-    property var feature: null
     property QtObject deviceManager: null
     // "calls" or "contacts".
     property string seg: "calls"

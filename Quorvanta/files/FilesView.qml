@@ -12,8 +12,6 @@ Item {
     id: page
     objectName: "filesView"
 
-    // Handed in by the main window.
-    property var feature: null
     property QtObject deviceManager: null
 
     readonly property alias store: store

@@ -11,8 +11,6 @@ Item {
     id: page
     objectName: "galleryView"
 
-    // Handed in by the main window.
-    property var feature: null
     property QtObject deviceManager: null
     property QtObject bridge: null
 

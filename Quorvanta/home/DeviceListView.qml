@@ -12,8 +12,6 @@ Item {
     id: page
     objectName: "deviceListView"
 
-    // Handed in by the main window.
-    property var feature: null
     property QtObject deviceManager: null
     property NavigationModel navigation: null
     property bool showPairing: false

@@ -10,8 +10,6 @@ import Quorvanta.Bridge
 Item {
     id: screen
 
-    // The section's sidebar entry (handed in by the main window).
-    property var feature: null
     property QtObject deviceManager: null
     property bool composing: false
     property bool showScheduled: false

@@ -13,7 +13,6 @@ Item {
 
     // The raw value of the lesson in the sheet; empty = no sheet.
     property string active
-    property var feature: null
     readonly property int columns: Math.max(1, Math.floor((grid.width + 12) / (280 + 12)))
 
     onActiveChanged: active.length > 0 ? sheet.open() : sheet.close()

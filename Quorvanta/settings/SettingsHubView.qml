@@ -11,8 +11,6 @@ import Quorvanta.Settings
 ScrollView {
     id: hub
 
-    // The section's sidebar entry (handed in by the main window).
-    property var feature: null
     // For the bug report's diagnostics.
     property QtObject bridge: null
     property QtObject deviceManager: null

@@ -27,8 +27,12 @@ Item {
     function screenFor(section: string): Component {
         return screens[section] !== undefined ? screens[section] : placeholderScreen
     }
+    // Only the placeholder of a section without a screen names the section itself.
     function screenProperties(section: string): var {
-        return { objectName: "screen-" + section, feature: navigation.sidebar.feature(section) }
+        const properties = { objectName: "screen-" + section }
+        if (screens[section] === undefined)
+            properties.feature = navigation.sidebar.feature(section)
+        return properties
     }
 
     implicitWidth: 1100

@@ -12,8 +12,6 @@ Rectangle {
     id: page
     objectName: "appsView"
 
-    // Handed in by the main window.
-    property var feature: null
     property QtObject deviceManager: null
     property MirrorWindowState mirrorState: MirrorWindowState
     // Opens the "appWindow" windows: an object with openAppWindow(request).

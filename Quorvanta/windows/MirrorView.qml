@@ -14,8 +14,6 @@ Item {
     id: page
     objectName: "mirrorView"
 
-    // Handed in by the main window.
-    property var feature: null
     property QtObject deviceManager: null
     property MirrorWindowState mirrorState: MirrorWindowState
 

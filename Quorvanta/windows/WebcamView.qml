@@ -14,8 +14,6 @@ Item {
     id: page
     objectName: "webcamView"
 
-    // Handed in by the main window.
-    property var feature: null
     property QtObject deviceManager: null
     property NavigationModel navigation: null
     // The raw value of the lesson in the tutorial sheet; empty = no sheet.
