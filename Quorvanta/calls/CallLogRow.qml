@@ -47,7 +47,7 @@ Item {
             width: parent.width
             text: row.title
             font: Theme.body13Medium
-            color: row.type === 3 || row.suspicious ? Theme.danger : Theme.textPrimary
+            color: row.type === 3 || row.suspicious ? Theme.dangerText : Theme.textPrimary
             elide: Text.ElideRight
             maximumLineCount: 1
         }
@@ -64,7 +64,7 @@ Item {
                 objectName: "callDetail"
                 text: CallPresentation.typeWord(row.type)
                 font: Theme.caption11
-                color: row.type === 3 ? Theme.danger : Theme.textTertiary
+                color: row.type === 3 ? Theme.dangerText : Theme.textTertiary
             }
             PlainText {
                 id: dateText

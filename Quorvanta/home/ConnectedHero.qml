@@ -90,7 +90,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("컴퓨터와 연결됐어요")
                     font: Theme.body13Medium
-                    color: Theme.success
+                    color: Theme.successText
                     Accessible.ignored: true
                 }
             }

@@ -25,7 +25,7 @@ Button {
     background: Rectangle {
         implicitHeight: 32
         radius: 7
-        color: button.down ? Theme.brandAccentDeep : Theme.brandAccent
+        color: button.down ? Theme.accentFillPressed : Theme.accentFill
         opacity: button.enabled ? 1 : 0.5
 
         FocusRing {

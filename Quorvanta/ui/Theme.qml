@@ -26,6 +26,12 @@ QtObject {
     readonly property color success: adaptive("#2BA84A", "#30D158")
     readonly property color warning: adaptive("#E5933A", "#FF9F0A")
     readonly property color danger: adaptive("#E5484D", "#FF453A")
+    // The same meanings for small text: 4.5:1 on every light surface.
+    readonly property color successText: adaptive("#1E7B36", "#30D158")
+    readonly property color dangerText: adaptive("#C4282E", "#FF453A")
+    // Fills under white text, in both schemes: 4.5:1.
+    readonly property color accentFill: "#0B7A4F"
+    readonly property color accentFillPressed: "#086240"
 
     readonly property color textSecondary: blackOrWhite(0.62, 0.77)
     // Dark enough for 4.5:1 on every light surface: dates and footnotes must stay readable.
