@@ -27,6 +27,11 @@ Rectangle {
         bridge: Bridge
     }
 
+    FontMetrics {
+        id: numberMetrics
+        font: Theme.display28
+    }
+
     Column {
         anchors.centerIn: parent
         spacing: 18
@@ -73,21 +78,27 @@ Rectangle {
             }
         }
 
-        PlainText {
-            id: numberLine
-            objectName: "dialNumber"
+        // Keeps the number's line while nothing is typed, so the keys do not move.
+        Item {
             width: 260
+            height: numberMetrics.height
             anchors.horizontalCenter: parent.horizontalCenter
-            horizontalAlignment: Text.AlignHCenter
-            text: dialModel.number === "" ? " " : TextHelpers.formatPhoneNumber(dialModel.number)
-            font: Theme.display28
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.round(Theme.display28.pixelSize * 0.6)
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            color: Theme.textPrimary
-            Accessible.role: Accessible.StaticText
-            Accessible.name: dialModel.number
+
+            PlainText {
+                objectName: "dialNumber"
+                anchors.fill: parent
+                visible: text.length > 0
+                horizontalAlignment: Text.AlignHCenter
+                text: dialModel.number === "" ? "" : TextHelpers.formatPhoneNumber(dialModel.number)
+                font: Theme.display28
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(Theme.display28.pixelSize * 0.6)
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Theme.textPrimary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: dialModel.number
+            }
         }
 
         Grid {

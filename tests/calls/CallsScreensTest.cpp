@@ -186,7 +186,7 @@ TEST_F(CallsScreensTest, DialpadTypesDeletesAndSendsTonesOnlyDuringACall)
     QQuickItem *number = find("dialNumber");
     QQuickItem *dial = find("dialButton");
     QQuickItem *erase = find("deleteDigitButton");
-    EXPECT_EQ(number->property("text").toString(), " ");
+    EXPECT_FALSE(number->isVisible());
     EXPECT_FALSE(dial->isEnabled());
     EXPECT_EQ(erase->opacity(), 0);
 
