@@ -31,6 +31,7 @@ ToolButton {
         }
         PlainText {
             anchors.verticalCenter: parent.verticalCenter
+            visible: text.length > 0
             text: button.text
             font: button.font
             color: button.tint

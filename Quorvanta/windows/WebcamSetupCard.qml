@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Quorvanta.Ui
 
 // A one-time set-up step of the virtual camera, over the top of the preview.
@@ -57,21 +56,14 @@ Rectangle {
             Row {
                 topPadding: 2
                 spacing: 8
-                Button {
+                ProminentButton {
                     objectName: "primaryButton"
                     text: card.primaryTitle
-                    highlighted: true
-                    Accessible.name: text
-                    Accessible.ignored: !visible
-                    Accessible.onPressAction: clicked()
                     onClicked: card.primaryClicked()
                 }
-                Button {
+                SecondaryButton {
                     objectName: "secondaryButton"
                     text: card.secondaryTitle
-                    Accessible.name: text
-                    Accessible.ignored: !visible
-                    Accessible.onPressAction: clicked()
                     onClicked: card.secondaryClicked()
                 }
             }
