@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvanta.App
+import Quorvanta.Ui
 
 // Asks for the reply to a forwarded phone notification when the notification server cannot.
 ApplicationWindow {
@@ -45,6 +46,7 @@ ApplicationWindow {
             objectName: "replyField"
             Layout.fillWidth: true
             placeholderText: qsTr("메시지 입력")
+            placeholderTextColor: Theme.textTertiary
             Accessible.name: placeholderText
             onAccepted: replyWindow.send()
         }

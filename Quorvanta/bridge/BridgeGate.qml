@@ -181,6 +181,7 @@ Item {
                 objectName: "codeField"
                 width: 220
                 placeholderText: qsTr("연결 코드 입력")
+                placeholderTextColor: Theme.textTertiary
                 text: Bridge.token
                 font: Theme.body13Medium
                 Accessible.role: Accessible.EditableText

@@ -65,6 +65,7 @@ Popup {
                         width: 380
                         text: sheet.editor ? sheet.editor.name : ""
                         placeholderText: qsTr("이름")
+                        placeholderTextColor: Theme.textTertiary
                         onTextEdited: sheet.editor.name = text
                         Accessible.name: qsTr("이름")
                     }
@@ -97,6 +98,7 @@ Popup {
                         width: 380
                         text: sheet.editor ? sheet.editor.org : ""
                         placeholderText: qsTr("회사")
+                        placeholderTextColor: Theme.textTertiary
                         onTextEdited: sheet.editor.org = text
                         Accessible.name: qsTr("회사")
                     }
@@ -115,6 +117,7 @@ Popup {
                         wrapMode: TextEdit.Wrap
                         text: sheet.editor ? sheet.editor.note : ""
                         placeholderText: qsTr("메모")
+                        placeholderTextColor: Theme.textTertiary
                         onTextChanged: if (sheet.editor && text !== sheet.editor.note) sheet.editor.note = text
                         Accessible.name: qsTr("메모")
                     }

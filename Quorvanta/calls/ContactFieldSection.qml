@@ -59,6 +59,7 @@ Column {
                 width: 240
                 text: fieldRow.value
                 placeholderText: section.title
+                placeholderTextColor: Theme.textTertiary
                 onTextEdited: section.fields.setValue(fieldRow.index, text)
                 Accessible.name: section.title
             }

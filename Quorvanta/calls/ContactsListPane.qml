@@ -53,6 +53,7 @@ Item {
                 objectName: "contactSearch"
                 anchors { left: glass.right; right: clearButton.left; verticalCenter: parent.verticalCenter; margins: 4 }
                 placeholderText: qsTr("이름 또는 번호 검색")
+                placeholderTextColor: Theme.textTertiary
                 font: Theme.body13
                 background: null
                 Accessible.name: placeholderText

@@ -103,6 +103,7 @@ Popup {
                 objectName: "newQuickReplyField"
                 width: sheet.width - 32 - 8 - add.width
                 placeholderText: qsTr("새 답장 추가")
+                placeholderTextColor: Theme.textTertiary
                 text: sheet.newText
                 onTextEdited: sheet.newText = text
                 onAccepted: sheet.addText()

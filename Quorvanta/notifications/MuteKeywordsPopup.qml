@@ -93,6 +93,7 @@ Popup {
                 objectName: "keywordField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("키워드 추가")
+                placeholderTextColor: Theme.textTertiary
                 font: Theme.body13
                 onAccepted: if (addButton.enabled) popup.addKeyword()
                 Accessible.role: Accessible.EditableText

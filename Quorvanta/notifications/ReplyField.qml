@@ -20,6 +20,7 @@ RowLayout {
         objectName: "replyTextField"
         Layout.fillWidth: true
         placeholderText: qsTr("메시지")
+        placeholderTextColor: Theme.textTertiary
         font: Theme.body13
         onAccepted: composer.send()
         Accessible.role: Accessible.EditableText

@@ -55,6 +55,7 @@ ColumnLayout {
                 objectName: "pairAddress"
                 Layout.fillWidth: true
                 placeholderText: qsTr("IP:포트 (예: 192.168.0.5:42135)")
+                placeholderTextColor: Theme.textTertiary
                 Accessible.name: placeholderText
             }
             TextField {
@@ -62,6 +63,7 @@ ColumnLayout {
                 objectName: "pairCode"
                 implicitWidth: 96
                 placeholderText: qsTr("코드")
+                placeholderTextColor: Theme.textTertiary
                 Accessible.name: placeholderText
             }
             ProminentButton {
@@ -107,6 +109,7 @@ ColumnLayout {
                 objectName: "connectAddress"
                 Layout.fillWidth: true
                 placeholderText: qsTr("IP:포트 (예: 192.168.0.5:39000)")
+                placeholderTextColor: Theme.textTertiary
                 Accessible.name: placeholderText
             }
             Button {

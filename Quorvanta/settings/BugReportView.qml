@@ -60,6 +60,7 @@ Item {
             id: detailField
             objectName: "detailField"
             placeholderText: qsTr("예: 미러링이 검은 화면에서 멈춰요…")
+            placeholderTextColor: Theme.textTertiary
             font: Theme.body13
             wrapMode: TextEdit.Wrap
             padding: 12

@@ -126,6 +126,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - searchSymbol.width - clearButton.width - countText.width - 3 * parent.spacing - 8
                         placeholderText: qsTr("앱 검색")
+                        placeholderTextColor: Theme.textTertiary
                         text: content.apps.query
                         font: Theme.body13Medium
                         color: Theme.textPrimary
