@@ -80,8 +80,25 @@ bool MainWindowBench::shown(const QString &name, QQuickWindow *window) const
 void MainWindowBench::click(QQuickItem *item)
 {
     ASSERT_TRUE(item);
+    scrollIntoView(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void MainWindowBench::scrollIntoView(QQuickItem *item)
+{
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        auto *content = view->property("contentItem").value<QQuickItem *>();
+        const QRectF shown = item->mapRectToItem(content, item->boundingRect());
+        const qreal top = view->property("contentY").toReal();
+        if (shown.top() < top)
+            view->setProperty("contentY", shown.top());
+        else if (shown.bottom() > top + view->height())
+            view->setProperty("contentY", shown.bottom() - view->height());
+        return;
+    }
 }
 
 void MainWindowBench::openSection(const QString &section)

@@ -40,8 +40,10 @@ public:
     // An item of the main window (or of `window`) by object name, and whether it is visible.
     QQuickItem *find(const QString &name, QQuickWindow *window = nullptr) const;
     bool shown(const QString &name, QQuickWindow *window = nullptr) const;
-    // A mouse click in the middle of the item, in its window.
+    // A mouse click in the middle of the item, in its window, once scrolled into view.
     static void click(QQuickItem *item);
+    // Scrolls the nearest list or scrolling pane around the item until the item is in sight.
+    static void scrollIntoView(QQuickItem *item);
     // Opens a section through its sidebar row and waits until its screen is there.
     void openSection(const QString &section);
     // How many adb commands the phone received with this word among their arguments.

@@ -94,8 +94,9 @@ TEST_F(PhoneActionsWindowTest, FailedAppWindowOpensTheAppOnThePhoneAndCloses)
     press(find(QStringLiteral("openOnPhoneButton"), appWindow));
     EXPECT_TRUE(waitUntil([&] { return adbCommandsWith(QStringLiteral("monkey")) == 1; }, 10000));
     for (const auto &invocation : simulator.invocations()) {
-        if (invocation.argv.contains(QStringLiteral("monkey")))
+        if (invocation.argv.contains(QStringLiteral("monkey"))) {
             EXPECT_TRUE(invocation.argv.contains(QStringLiteral("com.example.notes"))) << invocation.argv.join(u' ').toStdString();
+        }
     }
     EXPECT_TRUE(waitUntil([&] { return !watched || !watched->isVisible(); }, 5000));
 }

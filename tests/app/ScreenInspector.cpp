@@ -124,12 +124,15 @@ void ScreenInspector::inspectText(QQuickItem *item, const QRectF &shown, double 
 {
     const QString text = item->property("text").toString();
     if (text.trimmed().isEmpty()) {
-        // An empty field shows its placeholder; a field without one is empty by design.
-        if (item->inherits("QQuickText") && !item->inherits("QQuickPlaceholderText"))
+        // An empty field shows its placeholder; a field without one is empty by design. A switch or
+        // button without a title of its own shows its indicator or symbol in the label's place.
+        const bool buttonLabel = item->parentItem() && item->parentItem()->inherits("QQuickAbstractButton");
+        if (item->inherits("QQuickText") && !item->inherits("QQuickPlaceholderText") && !buttonLabel)
             m_problems << QStringLiteral("a visible text without text: %1").arg(describe(item));
         return;
     }
-    if (shown.isEmpty())
+    // Inactive controls are exempt from the contrast rule, as in the accessibility guidelines.
+    if (shown.isEmpty() || !item->isEnabled())
         return;
     const QColor colour = item->property("color").value<QColor>();
     const QColor background = backgroundAround(shown);

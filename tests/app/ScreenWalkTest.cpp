@@ -209,8 +209,9 @@ protected:
     // Reads what the window shows now, keeps its picture and fails on what a user could not read.
     void look(const QString &screen, QQuickWindow *shown = nullptr)
     {
-        QTest::qWait(0);
-        ScreenInspector inspector(shown ? *shown : *mainWindow);
+        QQuickWindow &window = shown ? *shown : *mainWindow;
+        waitUntilStill(window);
+        ScreenInspector inspector(window);
         const QStringList problems = inspector.problems();
         const QString folder = qEnvironmentVariable("QUORVANTA_BUILD_DIR") + QStringLiteral("/screen-walk/") + sizeName();
         QDir().mkpath(folder);
@@ -218,6 +219,19 @@ protected:
         EXPECT_TRUE(problems.isEmpty()) << screen.toStdString() << ":\n" << problems.join('\n').toStdString();
         EXPECT_TRUE(qmlWarnings.isEmpty()) << screen.toStdString() << ":\n" << qmlWarnings.join('\n').toStdString();
         qmlWarnings.clear();
+    }
+
+    // Until two frames in a row are the same: what fades or slides in has arrived. A spinner never
+    // stands still, so after a while the window is read as it is.
+    static void waitUntilStill(QQuickWindow &window)
+    {
+        QImage previous;
+        (void)QTest::qWaitFor([&] {
+            QImage frame = window.grabWindow();
+            const bool still = frame == previous;
+            previous = std::move(frame);
+            return still;
+        }, 3000);
     }
 
     // A popup of the main window that is open and done moving.
@@ -261,6 +275,23 @@ TEST_P(ScreenWalkTest, MessagesShowItsConversations)
     openSection("messages", "김민지");
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("이수민") && shownText("내일 점심 같이 먹을래?"); }, 10000));
     look("messages");
+}
+
+// Every section of the main window as a user goes through them with a phone in daily use.
+TEST_P(ScreenWalkTest, EverySectionReads)
+{
+    start();
+    const QList<std::pair<QString, QString>> sections{
+        {"devices", "내 휴대폰"}, {"notifications", "카카오톡"}, {"calls", "엄마"},   {"messages", "김민지"},
+        {"mirror", "화면 미러링"}, {"webcam", "웹캠 · 마이크"}, {"apps", "네이버"}, {"gallery", "갤러리"},
+        {"media", "밤편지"},       {"files", "파일"},           {"help", "튜토리얼"}, {"settings", "설정"}};
+    for (const auto &[featureId, shows] : sections) {
+        ASSERT_NO_FATAL_FAILURE(openSection(featureId, shows));
+        if (featureId == "gallery") {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return named("galleryCell"); }, 20000)) << "no photos shown";
+        }
+        look(featureId);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenWalkTest, ::testing::Values(QSize(1100, 720), QSize(940, 620)),
