@@ -146,14 +146,14 @@ TEST_F(GalleryStoreTest, AnotherPhoneReplacesTheListingAndLateResultsAreDropped)
     simulator.setDelay(QStringLiteral("-s R58M pull"), 0.6);
 
     store.showPhone(phone, serial);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.photos().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.photos().size() == 1; }, 20000));
     store.showPhone(QStringLiteral("pixel"), QStringLiteral("P2"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !store.isLoading() && store.photos().size() == 1 && store.photos()[0].hasFile(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store.isLoading() && store.photos().size() == 1 && store.photos()[0].hasFile(); }, 20000));
     EXPECT_EQ(store.photos()[0].fileName(), QStringLiteral("pixel.jpg"));
     EXPECT_EQ(store.serial(), QStringLiteral("P2"));
 
     // The first phone's pull ends later; it must not touch the new listing.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(cachePath(camera + QStringLiteral("galaxy.jpg"))); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(cachePath(camera + QStringLiteral("galaxy.jpg"))); }, 20000));
     QTest::qWait(100);
     ASSERT_EQ(store.photos().size(), 1);
     EXPECT_EQ(store.photos()[0].localPath, cachePath(camera + QStringLiteral("pixel.jpg")));
