@@ -114,6 +114,7 @@ Item {
     Dialog {
         id: spamDialog
         objectName: "spamDialog"
+        focus: true
         anchors.centerIn: parent
         width: 340
         modal: true

@@ -8,6 +8,7 @@ import Quorvanta.Calls
 // deletes, and after a refusal, with the user's edits and the reason.
 Popup {
     id: sheet
+    focus: true
 
     property ContactEditorModel editor: null
     readonly property bool busy: editor !== null && (editor.saving || editor.deleting)
@@ -197,6 +198,7 @@ Popup {
     Dialog {
         id: confirmDelete
         objectName: "confirmDeleteDialog"
+        focus: true
         anchors.centerIn: parent
         width: 340
         modal: true

@@ -166,6 +166,7 @@ Rectangle {
     Dialog {
         id: confirmDial
         objectName: "confirmDialDialog"
+        focus: true
         anchors.centerIn: parent
         width: 340
         modal: true

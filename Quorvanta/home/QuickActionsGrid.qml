@@ -113,6 +113,7 @@ CardBackground {
                 Popup {
                     id: dndPopup
                     objectName: "dndPopup"
+                    focus: true
                     y: dndTile.height + 4
                     x: (dndTile.width - width) / 2
                     width: 200

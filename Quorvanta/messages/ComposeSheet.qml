@@ -9,6 +9,7 @@ import Quorvanta.Bridge
 // sending now or at a chosen time. Made anew for each opening.
 Popup {
     id: sheet
+    focus: true
 
     property alias messages: compose.messages
     readonly property ComposeSheetModel model: compose

@@ -117,6 +117,8 @@ Item {
         sourceComponent: Component {
             Popup {
                 id: sheet
+                objectName: "scheduledSheet"
+                focus: true
                 anchors.centerIn: parent
                 modal: true
                 padding: 0

@@ -7,6 +7,7 @@ import Quorvanta.Messages
 // The sheet in which the user adds and deletes quick replies.
 Popup {
     id: sheet
+    focus: true
 
     property string newText
 

@@ -169,6 +169,7 @@ Rectangle {
     Dialog {
         id: clearDialog
         objectName: "clearAllDialog"
+        focus: true
         anchors.centerIn: parent
         modal: true
         title: qsTr("폰의 알림을 모두 지울까요?")

@@ -8,6 +8,7 @@ import Quorvanta.Pairing
 // Asks before the wired connection that shares the phone's subnet is switched off.
 Dialog {
     id: dialog
+    focus: true
 
     required property WirelessPairingController controller
 

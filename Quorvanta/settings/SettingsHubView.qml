@@ -169,6 +169,7 @@ ScrollView {
     Popup {
         id: bugReportSheet
         objectName: "bugReportSheet"
+        focus: true
         parent: T.Overlay.overlay
         anchors.centerIn: parent
         modal: true

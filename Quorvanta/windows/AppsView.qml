@@ -256,6 +256,7 @@ Rectangle {
     Dialog {
         id: uninstallDialog
         objectName: "uninstallDialog"
+        focus: true
         anchors.centerIn: parent
         modal: true
         width: Math.min(420, page.width - 64)

@@ -97,6 +97,7 @@ Item {
                 Popup {
                     id: settingsPopup
                     objectName: "settingsPopup"
+                    focus: true
                     y: settingsItem.height + 4
                     x: settingsItem.width - width
                     width: 280 + 24
