@@ -249,7 +249,7 @@ Popup {
                         visible: editor.text === ""
                         text: qsTr("메시지를 입력하세요")
                         font: Theme.body13
-                        color: Theme.textQuaternary
+                        color: Theme.textTertiary
                     }
                 }
             }

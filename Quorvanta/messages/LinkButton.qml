@@ -30,7 +30,7 @@ ToolButton {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             font: button.symbol !== "" ? Theme.body13Medium : Theme.footnote11
-            color: Theme.brandAccent
+            color: Theme.accentText
         }
     }
     background: null

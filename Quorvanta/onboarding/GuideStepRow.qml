@@ -33,12 +33,12 @@ AbstractButton {
             implicitWidth: 26
             implicitHeight: 26
             radius: 13
-            color: stepRow.current ? Theme.brandAccent : Theme.surfaceSecondary
+            color: stepRow.current ? Theme.accentFill : Theme.surfaceSecondary
             PlainText {
                 anchors.centerIn: parent
                 text: stepRow.number
                 font: Theme.cardTitle15
-                color: stepRow.current ? "white" : Theme.textSecondary
+                color: stepRow.current ? Theme.onAccent : Theme.textSecondary
             }
         }
         ColumnLayout {

@@ -184,7 +184,7 @@ Item {
             }
             background: Rectangle {
                 radius: 8
-                color: ctaButton.down ? Theme.brandAccentDeep : Theme.brandAccent
+                color: ctaButton.down ? Theme.accentFillPressed : Theme.accentFill
             }
         }
 

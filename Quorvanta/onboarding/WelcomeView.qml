@@ -137,7 +137,7 @@ Item {
                         Accessible.name: text
                         Accessible.onPressAction: welcome.connectRequested()
                         onClicked: welcome.connectRequested()
-                        background: Rectangle { radius: height / 2; color: Theme.brandAccent }
+                        background: Rectangle { radius: height / 2; color: Theme.accentFill }
                         contentItem: RowLayout {
                             spacing: 8
                             Item { Layout.fillWidth: true }
@@ -150,11 +150,11 @@ Item {
                                 Layout.preferredWidth: 16
                                 Layout.preferredHeight: 16
                             }
-                            SymbolIcon { symbol: "wifi"; pointSize: 15; color: "white" }
+                            SymbolIcon { symbol: "wifi"; pointSize: 15; color: Theme.onAccent }
                             PlainText {
                                 text: connectButton.text
                                 font: Theme.font(15, Font.DemiBold)
-                                color: "white"
+                                color: Theme.onAccent
                             }
                             Item { Layout.fillWidth: true }
                         }
@@ -200,9 +200,9 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 symbol: "play.circle.fill"
                                 pointSize: 13
-                                color: Theme.brandAccent
+                                color: Theme.accentText
                             }
-                            PlainText { text: guideLink.text; font: Theme.body13Medium; color: Theme.brandAccent }
+                            PlainText { text: guideLink.text; font: Theme.body13Medium; color: Theme.accentText }
                         }
                     }
                 }

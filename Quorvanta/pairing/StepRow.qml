@@ -25,7 +25,7 @@ RowLayout {
             anchors.centerIn: parent
             text: row.number
             font: Theme.font(11, Font.Bold)
-            color: Theme.brandAccent
+            color: Theme.accentText
         }
     }
     PlainText {

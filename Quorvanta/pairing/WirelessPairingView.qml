@@ -165,7 +165,7 @@ Rectangle {
                                 pointSize: 13
                                 color: Theme.brandAccent
                             }
-                            PlainText { text: guideButton.text; font: Theme.body13Medium; color: Theme.brandAccent }
+                            PlainText { text: guideButton.text; font: Theme.body13Medium; color: Theme.accentText }
                         }
                     }
                 }
