@@ -94,8 +94,13 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 8
                     clip: true
+                    // The wrapped text's own height: its implicit height counts the lines unwrapped,
+                    // which left the end of a long report out of reach.
+                    contentWidth: availableWidth
+                    contentHeight: diagnosticsText.height
                     ScrollBar.vertical.policy: ScrollBar.AlwaysOn
                     TextEdit {
+                        id: diagnosticsText
                         objectName: "diagnosticsText"
                         width: parent.width
                         readOnly: true
