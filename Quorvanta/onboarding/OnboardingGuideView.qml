@@ -40,8 +40,6 @@ Rectangle {
 
     implicitWidth: 760
     implicitHeight: 600
-    width: 760
-    height: 600
     color: Theme.appBackground
 
     // Steps on every 3.4 s; a step chosen by hand does not restart the interval.

@@ -59,6 +59,7 @@ Item {
         anchors.fill: parent
         contentWidth: width
         contentHeight: column.implicitHeight + 48
+        clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 

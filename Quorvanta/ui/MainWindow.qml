@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Quorvanta.Ui
 
 // The main window's content: the sidebar of sections with the connection status, the screen of the
@@ -159,7 +160,13 @@ Item {
     Popup {
         id: guideSheet
         objectName: "guideSheet"
+        focus: true
+        // Centred on the whole window and never larger than it: the section pane alone is too
+        // narrow for the guide at the window's smallest size.
+        parent: T.Overlay.overlay
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent ? parent.width - 32 : implicitWidth)
+        height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
         modal: true
         padding: 0
         closePolicy: Popup.CloseOnEscape
