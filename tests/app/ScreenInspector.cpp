@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -166,7 +167,8 @@ void ScreenInspector::inspectScrollReach(QQuickItem *flickable)
     auto *content = flickable->property("contentItem").value<QQuickItem *>();
     if (!content)
         return;
-    const qreal reach = flickable->property("contentHeight").toReal();
+    // Content shorter than the view is seen whole without scrolling.
+    const qreal reach = std::max(flickable->property("contentHeight").toReal(), flickable->height());
     for (QQuickItem *child : content->childItems()) {
         if (child->isVisible() && child->height() > 0 && child->y() + child->height() > reach + 1)
             m_problems << QStringLiteral("cannot be scrolled to (%1 below the end): %2")

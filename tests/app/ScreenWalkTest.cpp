@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QTest>
@@ -155,12 +156,15 @@ protected:
         return parts;
     }
 
-    void start()
+    enum class Bridge { Connects, MayNotConnect };
+
+    void start(Bridge bridgeExpected = Bridge::Connects)
     {
         ASSERT_NO_FATAL_FAILURE(loadMainWindow());
         mainWindow->resize(GetParam());
         delegate->applicationDidFinishLaunching();
-        ASSERT_TRUE(bridgeConnects(30000)) << bridge().failureMessage().toStdString();
+        if (bridgeExpected == Bridge::Connects)
+            ASSERT_TRUE(bridgeConnects(30000)) << bridge().failureMessage().toStdString();
     }
 
     QString sizeName() const { return QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height()); }
@@ -223,13 +227,19 @@ protected:
 
     // Until two frames in a row are the same: what fades or slides in has arrived. A spinner never
     // stands still, so after a while the window is read as it is.
+    // Frames are compared a few animation ticks apart, as two grabs within one tick are alike.
     static void waitUntilStill(QQuickWindow &window)
     {
-        QImage previous;
+        QImage previous = window.grabWindow();
+        QElapsedTimer sincePrevious;
+        sincePrevious.start();
         (void)QTest::qWaitFor([&] {
+            if (sincePrevious.elapsed() < 100)
+                return false;
             QImage frame = window.grabWindow();
             const bool still = frame == previous;
             previous = std::move(frame);
+            sincePrevious.restart();
             return still;
         }, 3000);
     }
@@ -292,6 +302,68 @@ TEST_P(ScreenWalkTest, EverySectionReads)
         }
         look(featureId);
     }
+}
+
+// The sheets and popups a user opens from the sections.
+TEST_P(ScreenWalkTest, SheetsRead)
+{
+    start();
+    openSection("messages", "김민지");
+    visitPopup("compose-sheet", named("newMessageButton"), [&] { return popupShown("composeSheet"); });
+    visitPopup("scheduled-list", named("scheduledButton"), [&] { return popupShown("scheduledSheet"); });
+    openSection("notifications", "카카오톡");
+    visitPopup("notification-settings", named("notificationSettingsButton"),
+               [&] { return popupShown("notificationSettingsPopup"); });
+    visitPopup("mute-keywords", named("muteKeywordsButton"), [&] { return popupShown("muteKeywordsPopup"); });
+    openSection("calls", "엄마");
+    click(named("seg-contacts"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("김민지") && !shownText("최근 통화"); }, 10000));
+    look("contacts");
+    openSection("settings", "설정");
+    visitPopup("bug-report", named("bugReportButton"), [&] { return popupShown("bugReportSheet"); });
+    openSection("gallery", "갤러리");
+    // A picture opens once its file is on the computer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named("galleryCell") && named("galleryCell")->property("hasFile").toBool(); }, 20000));
+    visitPopup("photo-preview", named("galleryCell"), [&] { return popupShown("previewSheet"); });
+    openSection("devices", "내 휴대폰");
+    visitPopup("pairing-sheet", named("addDeviceButton"), [&] { return popupShown("pairingSheet"); });
+}
+
+// Every lesson of the tutorials section.
+TEST_P(ScreenWalkTest, TutorialsRead)
+{
+    start();
+    openSection("help", "튜토리얼");
+    for (const QString lesson : {"connect", "cameraExtension", "micDriver"}) {
+        click(named("tutorialCard-" + lesson));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popupShown("tutorialSheet"); }, 10000)) << lesson.toStdString();
+        // A lesson plays its steps by itself; its sheet is read as it opens.
+        look(QStringLiteral("tutorial-%1").arg(lesson));
+        QTest::keyClick(mainWindow, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popupShown("tutorialSheet"); }, 10000)) << lesson.toStdString();
+    }
+}
+
+// The separate settings window.
+TEST_P(ScreenWalkTest, SettingsWindowReads)
+{
+    start();
+    auto *settings = mainWindow->findChild<QQuickWindow *>(QStringLiteral("settings"));
+    ASSERT_TRUE(settings);
+    QMetaObject::invokeMethod(settings, "open");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("settingsPage"), settings); }, 10000));
+    look("settings-window", settings);
+}
+
+// The welcome page and its guide with no phone plugged in.
+TEST_P(ScreenWalkTest, WelcomeReads)
+{
+    simulator.setTransports({});
+    start(Bridge::MayNotConnect);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named("welcomeView") && named("guideLink"); }, 20000));
+    look("welcome");
+    visitPopup("welcome-guide", named("guideLink"), [&] { return popupShown("welcomeGuideSheet"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenWalkTest, ::testing::Values(QSize(1100, 720), QSize(940, 620)),
