@@ -163,8 +163,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(loadMainWindow());
         mainWindow->resize(GetParam());
         delegate->applicationDidFinishLaunching();
-        if (bridgeExpected == Bridge::Connects)
+        if (bridgeExpected == Bridge::Connects) {
             ASSERT_TRUE(bridgeConnects(30000)) << bridge().failureMessage().toStdString();
+        }
     }
 
     QString sizeName() const { return QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height()); }
