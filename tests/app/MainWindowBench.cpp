@@ -104,8 +104,10 @@ void MainWindowBench::scrollIntoView(QQuickItem *item)
 void MainWindowBench::openSection(const QString &section)
 {
     ASSERT_NO_FATAL_FAILURE(click(find(QStringLiteral("row-") + section)));
-    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("screen-") + section); }, 5000))
-        << section.toStdString() << " did not open";
+    // The stack takes no input while it changes screens, as a user's click in that moment is lost too.
+    ASSERT_TRUE(waitUntil([&] {
+        return find(QStringLiteral("screen-") + section) && !find(QStringLiteral("screenStack"))->property("busy").toBool();
+    }, 5000)) << section.toStdString() << " did not open";
 }
 
 qsizetype MainWindowBench::adbCommandsWith(const QString &word) const

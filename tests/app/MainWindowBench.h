@@ -44,7 +44,7 @@ public:
     static void click(QQuickItem *item);
     // Scrolls the nearest list or scrolling pane around the item until the item is in sight.
     static void scrollIntoView(QQuickItem *item);
-    // Opens a section through its sidebar row and waits until its screen is there.
+    // Opens a section through its sidebar row and waits until its screen is there and settled.
     void openSection(const QString &section);
     // How many adb commands the phone received with this word among their arguments.
     qsizetype adbCommandsWith(const QString &word) const;
