@@ -23,6 +23,10 @@ QString GalleryFile::folder(const UserDefaults &defaults)
 
 std::optional<QString> GalleryFile::reserve(const QString &folder, const QString &extension, const QDateTime &when)
 {
+    // A fresh account has no Downloads folder until something makes it; a folder the user chose
+    // and then removed is not made again.
+    if (folder == QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+        QDir().mkpath(folder);
     const QString stem = QStringLiteral("Quorvanta-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QDir directory(folder);
     for (int suffix = 0; suffix <= maximumSuffix; ++suffix) {
@@ -38,10 +42,6 @@ std::optional<QString> GalleryFile::reserve(const QString &folder, const QString
 
 std::optional<QString> GalleryFile::write(const QString &folder, const QString &extension, const QByteArray &bytes)
 {
-    // A fresh account has no Downloads folder until something makes it; a folder the user chose
-    // and then removed is not made again.
-    if (folder == QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
-        QDir().mkpath(folder);
     const auto path = reserve(folder, extension);
     if (!path)
         return std::nullopt;

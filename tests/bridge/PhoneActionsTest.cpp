@@ -193,15 +193,18 @@ TEST(GalleryFileTest, TakenNamesGetTheNextFreeNumber)
               std::nullopt);
 }
 
-// A fresh account has no Downloads folder: the first capture makes it.
+// A fresh account has no Downloads folder: the first screenshot or recording makes it.
 TEST(GalleryFileTest, TheDownloadFolderIsMadeWhenMissing)
 {
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     ASSERT_TRUE(downloads.startsWith(QDir::homePath())) << downloads.toStdString();
-    QDir(downloads).removeRecursively();
-    const auto written = GalleryFile::write(downloads, QStringLiteral("png"), "picture");
-    ASSERT_TRUE(written);
-    EXPECT_EQ(QFileInfo(*written).absolutePath(), QDir(downloads).absolutePath());
+    for (const bool recording : {false, true}) {
+        QDir(downloads).removeRecursively();
+        const auto saved = recording ? GalleryFile::reserve(downloads, QStringLiteral("mp4"))
+                                     : GalleryFile::write(downloads, QStringLiteral("png"), "picture");
+        ASSERT_TRUE(saved) << (recording ? "recording" : "screenshot");
+        EXPECT_EQ(QFileInfo(*saved).absolutePath(), QDir(downloads).absolutePath());
+    }
 }
 
 TEST_F(PhoneActionsTest, StoppingARecordingInterruptsThePhoneItRunsOnThenPullsAndOnlyThenRemovesTheFile)
