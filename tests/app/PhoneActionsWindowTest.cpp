@@ -4,6 +4,7 @@
 #include "adb/DeviceManager.h"
 #include "app/SceneRouter.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -32,7 +33,8 @@ protected:
         simulator.setTransports({{serial, QStringLiteral("device"), {}, {}}});
         simulator.setProperties(serial, {{QStringLiteral("ro.product.model"), QStringLiteral("SM-S918N")},
                                          {QStringLiteral("ro.product.manufacturer"), QStringLiteral("samsung")}});
-        defaults.set(QStringLiteral("galleryFolder"), folder.filePath(QStringLiteral("gallery")));
+        QDir().mkpath(gallery());
+        defaults.set(QStringLiteral("galleryFolder"), gallery());
         companion.install();
         companion.setCode(code);
         companion.start();
@@ -59,6 +61,7 @@ protected:
     }
 
     static void press(QQuickItem *button) { QMetaObject::invokeMethod(button, "clicked"); }
+    QString gallery() const { return folder.filePath(QStringLiteral("gallery")); }
 };
 
 // The mirroring section's toolbar offers screenshots and recordings of the connected phone and
@@ -74,6 +77,24 @@ TEST_F(PhoneActionsWindowTest, MirrorToolbarOffersScreenshotAndRecordingOfTheCon
 
     press(find(QStringLiteral("screenshotItem")));
     EXPECT_TRUE(waitUntil([&] { return adbCommandsWith(QStringLiteral("screencap")) > 0; }, 10000));
+}
+
+// "화면 녹화" pressed as a user presses it records the phone's screen; pressed again it stops the
+// recording, which the computer then fetches.
+TEST_F(PhoneActionsWindowTest, RecordingButtonRecordsUntilPressedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("mirror")));
+    QQuickItem *recording = find(QStringLiteral("recordingItem"));
+    ASSERT_TRUE(recording && recording->isVisible());
+
+    click(recording);
+    EXPECT_TRUE(waitUntil([&] { return adbCommandsWith(QStringLiteral("screenrecord")) == 1; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return recording->property("text").toString() == QStringLiteral("녹화 정지"); }, 5000));
+
+    click(recording);
+    EXPECT_TRUE(waitUntil([&] { return adbCommandsWith(QStringLiteral("pkill")) == 1; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return recording->property("text").toString() == QStringLiteral("화면 녹화"); }, 10000));
+    EXPECT_EQ(QDir(gallery()).entryList({QStringLiteral("*.mp4")}, QDir::Files).size(), 1);
 }
 
 // An app window that could not open offers the phone's own screen: the app is launched there
