@@ -298,10 +298,14 @@ TEST_F(ClipboardSyncTest, ALinkThatFailsIsStartedAgainUntilThePhoneAnswers)
 {
     configureServer({{QStringLiteral("connect"), false}});
     sync.start(serial);
-    // The first session gives up on the silent phone and takes its tunnel down.
+    // The first session gives up on the silent phone and takes its tunnel down: a removal after the
+    // launch, not the clearing of an old tunnel before it.
     ASSERT_TRUE(waitUntil([&] {
+        bool launched = false;
         for (const auto &invocation : simulator.invocations()) {
-            if (invocation.argv.join(' ').contains(QStringLiteral("reverse --remove")))
+            const QString line = invocation.argv.join(' ');
+            launched = launched || line.contains(QStringLiteral("app_process"));
+            if (launched && line.contains(QStringLiteral("reverse --remove")))
                 return true;
         }
         return false;
