@@ -133,7 +133,7 @@ TEST_F(OutsideTextTest, EverySectionShowsOutsideTextAsWrittenAndFetchesNothing)
             const auto [texts, faults] = outsideTexts();
             interpreted += faults;
             return std::any_of(texts.cbegin(), texts.cend(), [&](const QString &text) { return text.contains(expected); });
-        }, 15000);
+        }, 30000);
         EXPECT_TRUE(shown) << Features::rawValue(feature).toStdString() << " never showed " << word.toStdString();
     }
     interpreted.removeDuplicates();

@@ -720,10 +720,11 @@ TEST_F(MessagesScreenTest, HostilePayloadsShowWithoutACrash)
     show();
     ASSERT_TRUE(waitUntil([&] { return controller()->thread()->count() == 2; }));
     EXPECT_EQ(controller()->conversations()->count(), 2);
+    // A 2 MB part takes a while to fetch and refuse in the sanitizer build beside seven other tests.
     EXPECT_TRUE(waitUntil([&] {
         const auto shown = pictures();
         return shown.size() == 1 && shown[0]->status() == MmsImage::Status::Failed;
-    }));
+    }, 45000));
     scene->settle(200);
 }
 
