@@ -1,22 +1,17 @@
 #include "adb/ADBManager.h"
-#include "app/AdbWirelessReconnector.h"
 #include "app/AppDelegate.h"
+#include "app/AppParts.h"
 #include "app/CommandLineActions.h"
 #include "app/CompanionBridge.h"
-#include "app/DeviceManagerPhoneFinder.h"
 #include "app/MenuBarMenu.h"
 #include "app/PhoneBatteryIntent.h"
 #include "app/PushClipboardIntent.h"
 #include "app/RingPhoneIntent.h"
-#include "app/ScheduleStoreQueue.h"
 #include "app/SendSMSIntent.h"
 #include "app/SingleInstance.h"
 #include "app/TrayIcon.h"
 #include "bridge/KeychainTokenStore.h"
 #include "clipboard/ClipboardHistory.h"
-#include "clipboard/ClipboardSync.h"
-#include "engine/Pasteboard.h"
-#include "gallery/PhotoImporter.h"
 #include "platform/LogFile.h"
 #include "platform/UserDefaults.h"
 #include "platform/actions/ActionsService.h"
@@ -30,25 +25,6 @@
 #include "app/AppQmlModules.h"
 
 namespace {
-
-AppDelegate::Parts appParts(std::unique_ptr<CompanionBridge> bridge)
-{
-    AppDelegate::Parts parts;
-    parts.makePhoneFinder = [](const DeviceManager &devices) {
-        return std::make_unique<DeviceManagerPhoneFinder>(devices);
-    };
-    parts.makeClipboardSync = [&manager = bridge->manager()](PhoneBridge &) {
-        return std::make_unique<ClipboardSync>(manager, Pasteboard::general());
-    };
-    parts.bridge = std::move(bridge);
-    auto schedule = std::make_unique<ScheduleStoreQueue>(ScheduleFile(ScheduleFile::defaultPath()));
-    ScheduleStore::setQmlInstance(&schedule->store());
-    parts.scheduleStore = std::move(schedule);
-    parts.photoImporter = std::make_unique<PhotoImporter>(ADBManager::shared(), UserDefaults::standard(),
-                                                          PhotoImporter::defaultDestination());
-    parts.reconnector = std::make_unique<AdbWirelessReconnector>(ADBManager::shared(), UserDefaults::standard());
-    return parts;
-}
 
 ShortcutActions shortcutActions()
 {

@@ -1,12 +1,8 @@
 #include "MainWindowBench.h"
 #include "ScreenInspector.h"
 
-#include "adb/ADBManager.h"
-#include "app/AdbWirelessReconnector.h"
-#include "app/ScheduleStoreQueue.h"
-#include "clipboard/ClipboardSync.h"
-#include "engine/Pasteboard.h"
-#include "gallery/PhotoImporter.h"
+#include "app/AppParts.h"
+#include "app/CompanionBridge.h"
 #include "messages/ScheduleStore.h"
 
 #include <QBuffer>
@@ -142,18 +138,11 @@ protected:
         ScheduleStore::setQmlInstance(nullptr);
     }
 
-    // The application's own neighbours in place of the stand-ins.
+    // The application's own neighbours in place of the stand-ins, around the bench's bridge.
     AppDelegate::Parts parts() override
     {
-        AppDelegate::Parts parts = MainWindowBench::parts();
-        parts.makeClipboardSync = [this](PhoneBridge &) { return std::make_unique<ClipboardSync>(bridge(), Pasteboard::general()); };
-        auto schedule = std::make_unique<ScheduleStoreQueue>(ScheduleFile(ScheduleFile::defaultPath()));
-        ScheduleStore::setQmlInstance(&schedule->store());
-        parts.scheduleStore = std::move(schedule);
-        parts.photoImporter = std::make_unique<PhotoImporter>(ADBManager::shared(), UserDefaults::standard(),
-                                                              PhotoImporter::defaultDestination());
-        parts.reconnector = std::make_unique<AdbWirelessReconnector>(ADBManager::shared(), UserDefaults::standard());
-        return parts;
+        AppDelegate::Parts bench = MainWindowBench::parts();
+        return appParts(std::unique_ptr<CompanionBridge>(static_cast<CompanionBridge *>(bench.bridge.release())));
     }
 
     enum class Bridge { Connects, MayNotConnect };

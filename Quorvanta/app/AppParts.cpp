@@ -1,0 +1,31 @@
+#include "app/AppParts.h"
+
+#include "adb/ADBManager.h"
+#include "app/AdbWirelessReconnector.h"
+#include "app/CompanionBridge.h"
+#include "app/DeviceManagerPhoneFinder.h"
+#include "app/ScheduleStoreQueue.h"
+#include "clipboard/ClipboardSync.h"
+#include "engine/Pasteboard.h"
+#include "gallery/PhotoImporter.h"
+#include "messages/ScheduleStore.h"
+#include "platform/UserDefaults.h"
+
+AppDelegate::Parts appParts(std::unique_ptr<CompanionBridge> bridge)
+{
+    AppDelegate::Parts parts;
+    parts.makePhoneFinder = [](const DeviceManager &devices) {
+        return std::make_unique<DeviceManagerPhoneFinder>(devices);
+    };
+    parts.makeClipboardSync = [&manager = bridge->manager()](PhoneBridge &) {
+        return std::make_unique<ClipboardSync>(manager, Pasteboard::general());
+    };
+    parts.bridge = std::move(bridge);
+    auto schedule = std::make_unique<ScheduleStoreQueue>(ScheduleFile(ScheduleFile::defaultPath()));
+    ScheduleStore::setQmlInstance(&schedule->store());
+    parts.scheduleStore = std::move(schedule);
+    parts.photoImporter = std::make_unique<PhotoImporter>(ADBManager::shared(), UserDefaults::standard(),
+                                                          PhotoImporter::defaultDestination());
+    parts.reconnector = std::make_unique<AdbWirelessReconnector>(ADBManager::shared(), UserDefaults::standard());
+    return parts;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+
+#include <memory>
+
+class CompanionBridge;
+
+// What the application hands its delegate around the companion bridge: the phone finder on the
+// device list, the clipboard sync, the scheduled-message queue, the photo importer and the
+// wireless reconnector, each the real one.
+AppDelegate::Parts appParts(std::unique_ptr<CompanionBridge> bridge);
