@@ -93,7 +93,8 @@ TEST_F(PhoneActionsWindowTest, RecordingButtonRecordsUntilPressedAgain)
 
     click(recording);
     EXPECT_TRUE(waitUntil([&] { return adbCommandsWith(QStringLiteral("pkill")) == 1; }, 10000));
-    EXPECT_TRUE(waitUntil([&] { return recording->property("text").toString() == QStringLiteral("화면 녹화"); }, 10000));
+    // The phone finishes the file, then it is pulled: slow in the sanitizer build beside seven other tests.
+    EXPECT_TRUE(waitUntil([&] { return recording->property("text").toString() == QStringLiteral("화면 녹화"); }, 30000));
     EXPECT_EQ(QDir(gallery()).entryList({QStringLiteral("*.mp4")}, QDir::Files).size(), 1);
 }
 
