@@ -93,11 +93,11 @@ QImage decodeHandle(heif_context *context, const heif_image_handle *source)
     return view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
-// The file read by libheif, which must outlive the context; none for a file libheif cannot read
-// or would abort on.
+// The file read by libheif, which must outlive the context; none for a file libheif cannot read,
+// would abort on or would compose past what it declares.
 std::unique_ptr<heif_context, ContextFree> contextOf(const QByteArray &data)
 {
-    if (!HeifItemCheck::derivedPicturesAreMadeOfPictures(data))
+    if (!HeifItemCheck::derivedPicturesAreMadeOfPictures(data) || !HeifItemCheck::derivedPicturesKeepTheirDeclaredSize(data))
         return {};
     std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
     if (!context

@@ -2,6 +2,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QSize>
+
+#include <algorithm>
+#include <climits>
 
 #include <optional>
 
@@ -10,6 +14,11 @@ namespace {
 
 // The item types libheif 1.15 decodes as pictures.
 const QList<QByteArray> pictureTypes = {"hvc1", "av01", "grid", "iden", "iovl"};
+// The picture types libheif composes from other pictures at a size their own bytes give.
+const QList<QByteArray> composedTypes = {"grid", "iovl"};
+// Enough of a grid or overlay item's bytes for its header: version, flags, four fill colours and
+// the output size.
+constexpr qsizetype composedHeaderBytes = 2 + 4 * 2 + 2 * 4;
 
 // Big-endian reads within [position, end); none past the end.
 class Reader
@@ -19,13 +28,26 @@ public:
 
     std::optional<quint32> number(int bytes)
     {
+        const auto value = wideNumber(bytes);
+        return value ? std::optional<quint32>(quint32(*value)) : std::nullopt;
+    }
+    // Offsets and lengths, which an item location box may write in 8 bytes.
+    std::optional<quint64> wideNumber(int bytes)
+    {
         if (m_position + bytes > m_end)
             return std::nullopt;
-        quint32 value = 0;
+        quint64 value = 0;
         for (int index = 0; index < bytes; ++index)
             value = (value << 8) | quint8(m_data[m_position + index]);
         m_position += bytes;
         return value;
+    }
+    bool skip(int bytes)
+    {
+        if (m_position + bytes > m_end)
+            return false;
+        m_position += bytes;
+        return true;
     }
     std::optional<QByteArray> fourCharacters()
     {
@@ -140,15 +162,138 @@ bool referencesArePictures(const QByteArray &data, const Box &iref, const QHash<
     return true;
 }
 
+// Item id → the start of its bytes (at most `limit` of them), from the item location box.
+// Construction method 0 reads the file, 1 the 'idat' box; items built otherwise are left out.
+std::optional<QHash<quint32, QByteArray>> itemBytes(const QByteArray &data, const Box &iloc,
+                                                     const std::optional<Box> &idat, qsizetype limit)
+{
+    Reader reader(data, iloc.contentStart, iloc.end);
+    const auto versionAndFlags = reader.number(4);
+    const auto sizes = reader.number(2);
+    if (!versionAndFlags || !sizes)
+        return std::nullopt;
+    const quint32 version = *versionAndFlags >> 24;
+    const int offsetSize = int(*sizes >> 12), lengthSize = int((*sizes >> 8) & 15), baseOffsetSize = int((*sizes >> 4) & 15);
+    const int indexSize = version >= 1 ? int(*sizes & 15) : 0;
+    const auto count = reader.number(version < 2 ? 2 : 4);
+    if (!count)
+        return std::nullopt;
+    QHash<quint32, QByteArray> items;
+    for (quint32 item = 0; item < *count; ++item) {
+        const auto id = reader.number(version < 2 ? 2 : 4);
+        const auto method = version >= 1 ? reader.number(2) : std::optional<quint32>(0);
+        const auto reference = reader.number(2);
+        const auto baseOffset = reader.wideNumber(baseOffsetSize);
+        const auto extents = reader.number(2);
+        if (!id || !method || !reference || !baseOffset || !extents)
+            return std::nullopt;
+        QByteArray bytes;
+        for (quint32 extent = 0; extent < *extents; ++extent) {
+            const auto offset = reader.skip(indexSize) ? reader.wideNumber(offsetSize) : std::nullopt;
+            const auto length = reader.wideNumber(lengthSize);
+            if (!offset || !length)
+                return std::nullopt;
+            const qsizetype sourceStart = (*method & 15) == 1 && idat ? idat->contentStart : 0;
+            const qsizetype sourceEnd = (*method & 15) == 1 && idat ? idat->end : data.size();
+            const quint64 start = quint64(sourceStart) + *baseOffset + *offset;
+            if (bytes.size() < limit && start < quint64(sourceEnd))
+                bytes += data.mid(qsizetype(start),
+                                  qsizetype(std::min<quint64>({*length, quint64(sourceEnd) - start, quint64(limit - bytes.size())})));
+        }
+        if ((*method & 15) <= 1)
+            items.insert(*id, bytes);
+    }
+    return items;
+}
+
+// The size a grid or overlay item composes, from the start of its bytes.
+std::optional<QSize> composedSize(const QByteArray &type, const QByteArray &bytes)
+{
+    Reader reader(bytes, 0, bytes.size());
+    const auto version = reader.number(1);
+    const auto flags = reader.number(1);
+    if (!version || !flags)
+        return std::nullopt;
+    const int fieldBytes = (*flags & 1) ? 4 : 2;
+    // A grid's rows and columns, or an overlay's four 16-bit fill colours.
+    if (!reader.skip(type == "grid" ? 2 : 4 * 2))
+        return std::nullopt;
+    const auto width = reader.number(fieldBytes);
+    const auto height = reader.number(fieldBytes);
+    if (!width || !height)
+        return std::nullopt;
+    return QSize(int(std::min<quint32>(*width, INT_MAX)), int(std::min<quint32>(*height, INT_MAX)));
+}
+
+std::optional<QSize> spatialExtent(const QByteArray &data, const Box &ispe)
+{
+    Reader reader(data, ispe.contentStart, ispe.end);
+    const auto versionAndFlags = reader.number(4);
+    const auto width = reader.number(4);
+    const auto height = reader.number(4);
+    if (!versionAndFlags || !width || !height)
+        return std::nullopt;
+    return QSize(int(std::min<quint32>(*width, INT_MAX)), int(std::min<quint32>(*height, INT_MAX)));
+}
+
+// Item id → the size its 'ispe' property declares, through the item properties box.
+QHash<quint32, QSize> declaredSizes(const QByteArray &data, const Box &iprp)
+{
+    QHash<quint32, QSize> sizes;
+    const auto inside = boxesIn(data, iprp.contentStart, iprp.end);
+    const auto ipco = inside ? child(*inside, "ipco") : std::nullopt;
+    const auto properties = ipco ? boxesIn(data, ipco->contentStart, ipco->end) : std::nullopt;
+    if (!properties)
+        return sizes;
+    for (const Box &ipma : *inside) {
+        if (ipma.type != "ipma")
+            continue;
+        Reader reader(data, ipma.contentStart, ipma.end);
+        const auto versionAndFlags = reader.number(4);
+        const auto count = versionAndFlags ? reader.number(4) : std::nullopt;
+        if (!count)
+            continue;
+        const int indexBytes = (*versionAndFlags & 1) ? 2 : 1;
+        for (quint32 entry = 0; entry < *count; ++entry) {
+            const auto id = reader.number((*versionAndFlags >> 24) < 1 ? 2 : 4);
+            const auto associations = reader.number(1);
+            if (!id || !associations)
+                return sizes;
+            for (quint32 association = 0; association < *associations; ++association) {
+                const auto value = reader.number(indexBytes);
+                if (!value)
+                    return sizes;
+                const qsizetype index = qsizetype(*value & (indexBytes == 2 ? 0x7fff : 0x7f)) - 1;
+                if (index >= 0 && index < properties->size() && properties->at(index).type == "ispe")
+                    if (const auto size = spatialExtent(data, properties->at(index)))
+                        sizes.insert(*id, *size);
+            }
+        }
+    }
+    return sizes;
+}
+
+bool largerThan(QSize composed, QSize declared)
+{
+    return qint64(composed.width()) * composed.height() > qint64(declared.width()) * declared.height()
+           || std::max(composed.width(), composed.height()) > std::max(declared.width(), declared.height());
+}
+
+// The children of the file's 'meta' box; an empty list for a file without one.
+std::optional<QList<Box>> metaChildren(const QByteArray &file)
+{
+    const auto meta = child(*boxesIn(file, 0, file.size(), true), "meta");
+    if (!meta)
+        return QList<Box>();
+    // The meta box is a full box: its children follow its version and flags.
+    return boxesIn(file, meta->contentStart + 4, meta->end);
+}
+
 } // namespace
 
 bool derivedPicturesAreMadeOfPictures(const QByteArray &file)
 {
-    const auto meta = child(*boxesIn(file, 0, file.size(), true), "meta");
-    if (!meta)
-        return true;
-    // The meta box is a full box: its children follow its version and flags.
-    const auto inside = boxesIn(file, meta->contentStart + 4, meta->end);
+    const auto inside = metaChildren(file);
     if (!inside)
         return false;
     const auto iref = child(*inside, "iref");
@@ -157,6 +302,29 @@ bool derivedPicturesAreMadeOfPictures(const QByteArray &file)
     const auto iinf = child(*inside, "iinf");
     const auto types = iinf ? itemTypes(file, *iinf) : std::optional<QHash<quint32, QByteArray>>(QHash<quint32, QByteArray>{});
     return types && referencesArePictures(file, *iref, *types);
+}
+
+bool derivedPicturesKeepTheirDeclaredSize(const QByteArray &file)
+{
+    const auto inside = metaChildren(file);
+    if (!inside)
+        return false;
+    const auto iinf = child(*inside, "iinf");
+    const auto types = iinf ? itemTypes(file, *iinf) : std::nullopt;
+    if (!types)
+        return true;
+    const auto iloc = child(*inside, "iloc");
+    const auto iprp = child(*inside, "iprp");
+    const auto bytes = iloc ? itemBytes(file, *iloc, child(*inside, "idat"), composedHeaderBytes) : std::nullopt;
+    const QHash<quint32, QSize> declared = iprp ? declaredSizes(file, *iprp) : QHash<quint32, QSize>();
+    for (auto item = types->cbegin(); item != types->cend(); ++item) {
+        if (!composedTypes.contains(item.value()))
+            continue;
+        const auto composed = bytes ? composedSize(item.value(), bytes->value(item.key())) : std::nullopt;
+        if (!composed || !declared.contains(item.key()) || largerThan(*composed, declared.value(item.key())))
+            return false;
+    }
+    return true;
 }
 
 } // namespace HeifItemCheck

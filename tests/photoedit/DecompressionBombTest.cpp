@@ -13,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,28 +41,32 @@ TEST(DecompressionBombTest, NoPhonePictureCostsHalfAGigabyte)
     if (!picture)
         GTEST_SKIP() << "libheif has no HEVC encoder here";
     QTemporaryDir folder;
-    // The overlay declares 96x64 but composes 31877x14335 (2.7 GB as RGB); the GIF's screen
-    // stays just under 250 megapixels.
+    // The first overlay declares 96x64 but composes 31877x14335 (2.7 GB as RGB); the second declares
+    // a thin strip whose longer side lets libheif's per-side limit pass a 20000x20000 canvas
+    // (1.2 GB). The GIF's screen stays just under 250 megapixels.
     const QByteArray heic = PictureBombs::heicOverlay({96, 64}, {31877, 14335}, *picture);
+    const QByteArray wideHeic = PictureBombs::heicOverlay({20000, 96}, {20000, 20000}, *picture);
     const QByteArray gif = PictureBombs::gif({28160, 8244});
     ASSERT_LT(heic.size(), 1024);
     ASSERT_LT(gif.size(), 64);
     ASSERT_TRUE(HeifImage::isHeif(heic));
     const QString heicFile = written(folder, QStringLiteral("bomb.heic"), heic);
+    const QString wideHeicFile = written(folder, QStringLiteral("wide.heic"), wideHeic);
     const QString gifFile = written(folder, QStringLiteral("bomb.gif"), gif);
-    ASSERT_FALSE(heicFile.isEmpty() || gifFile.isEmpty());
+    ASSERT_FALSE(heicFile.isEmpty() || wideHeicFile.isEmpty() || gifFile.isEmpty());
 
-    struct Case { const char *path; std::function<bool()> decodes; };
-    const Case cases[] = {
-        {"HEIC, photo editor", [&] { return EditRenderer::decode(heic).has_value(); }},
-        {"HEIC, thumbnail", [&] { return !ImageThumbnail::image(heicFile, 200).isNull(); }},
-        {"HEIC, full size", [&] { return !HeifImage::read(heicFile).isNull(); }},
-        {"GIF, photo editor", [&] { return EditRenderer::decode(gif).has_value(); }},
-        {"GIF, thumbnail", [&] { return !ImageThumbnail::image(gifFile, 200).isNull(); }},
-        {"GIF, contact photo", [&] {
-             return !PhonePicture::fromBase64(QString::fromLatin1(gif.toBase64()), PhonePicture::iconFit).isNull();
-         }},
-    };
+    struct Case { std::string path; std::function<bool()> decodes; };
+    std::vector<Case> cases;
+    for (const auto &[name, bytes, file] : {std::tuple{"HEIC", heic, heicFile}, std::tuple{"wide HEIC", wideHeic, wideHeicFile}}) {
+        cases.push_back({std::string(name) + ", photo editor", [bytes] { return EditRenderer::decode(bytes).has_value(); }});
+        cases.push_back({std::string(name) + ", thumbnail", [file] { return !ImageThumbnail::image(file, 200).isNull(); }});
+        cases.push_back({std::string(name) + ", full size", [file] { return !HeifImage::read(file).isNull(); }});
+    }
+    cases.push_back({"GIF, photo editor", [&] { return EditRenderer::decode(gif).has_value(); }});
+    cases.push_back({"GIF, thumbnail", [&] { return !ImageThumbnail::image(gifFile, 200).isNull(); }});
+    cases.push_back({"GIF, contact photo", [&] {
+                         return !PhonePicture::fromBase64(QString::fromLatin1(gif.toBase64()), PhonePicture::iconFit).isNull();
+                     }});
     for (const Case &c : cases) {
         bool decoded = true;
         const qint64 growth = peakMemoryGrowth([&] { decoded = c.decodes(); });
@@ -66,10 +74,13 @@ TEST(DecompressionBombTest, NoPhonePictureCostsHalfAGigabyte)
         EXPECT_LT(growth, pictureMemoryBound) << c.path << ": " << growth / (1024 * 1024) << " MB";
         EXPECT_FALSE(decoded) << c.path;
     }
-    // The same overlay composed at the size it declares is a picture like any other.
-    const std::optional<QImage> honest = EditRenderer::decode(PictureBombs::heicOverlay({96, 64}, {96, 64}, *picture));
-    ASSERT_TRUE(honest);
-    EXPECT_EQ(honest->size(), QSize(96, 64));
+    // An overlay or a grid composed at the size it declares is a picture like any other.
+    for (const auto &[honest, size] : {std::pair{PictureBombs::heicOverlay({96, 64}, {96, 64}, *picture), QSize(96, 64)},
+                                       std::pair{PictureBombs::heicGrid({64, 64}, {64, 64}, *picture), QSize(64, 64)}}) {
+        const std::optional<QImage> decoded = EditRenderer::decode(honest);
+        ASSERT_TRUE(decoded) << size.width() << "x" << size.height();
+        EXPECT_EQ(decoded->size(), size);
+    }
 }
 
 // The editor takes camera photos past Qt's allocation limit (128 MB) without raising it for the

@@ -60,23 +60,19 @@ QByteArray itemLocations(qsizetype overlaySize, qsizetype hevcSize)
                        + location(2, overlaySize, hevcSize));
 }
 
-} // namespace
-
-QByteArray heicOverlay(QSize declared, QSize canvas, const QByteArray &heic64)
+// A derived picture (item 1, the primary) of the given type and bytes, made of one HEVC picture
+// (item 2) taken from a 64x64 HEIC file.
+QByteArray derivedHeic(const char *type, const QByteArray &derivation, QSize declared, const QByteArray &heic64)
 {
     // libheif writes one picture as its 'hvcC' property and an 'mdat' holding only its data.
-    const auto boxAt = [&](const char *type) {
-        const qsizetype at = heic64.indexOf(type) - 4;
+    const auto boxAt = [&](const char *boxType) {
+        const qsizetype at = heic64.indexOf(boxType) - 4;
         return at < 0 ? QByteArray() : heic64.mid(at, qFromBigEndian<quint32>(heic64.constData() + at));
     };
     const QByteArray hevcConfiguration = boxAt("hvcC");
     const QByteArray hevc = boxAt("mdat").mid(8);
     if (hevcConfiguration.isEmpty() || hevc.isEmpty())
         return {};
-    // Version 0, 16-bit fields: the canvas fill, its size and the one picture's offset.
-    const QByteArray overlay = QByteArray(2, '\0') + QByteArray(6, '\0') + bigEndian16(0xffff)
-                               + bigEndian16(quint16(canvas.width())) + bigEndian16(quint16(canvas.height()))
-                               + QByteArray(4, '\0');
     const QByteArray properties =
         box("ipco", spatialExtent(declared) + hevcConfiguration + spatialExtent(QSize(64, 64)))
         + fullBox("ipma", 0,
@@ -85,11 +81,30 @@ QByteArray heicOverlay(QSize declared, QSize canvas, const QByteArray &heic64)
     const QByteArray meta = fullBox(
         "meta", 0,
         fullBox("hdlr", 0, bigEndian32(0) + QByteArray("pict") + QByteArray(13, '\0'))
-            + fullBox("pitm", 0, bigEndian16(1)) + itemLocations(overlay.size(), hevc.size())
-            + fullBox("iinf", 0, bigEndian16(2) + itemInfo(1, "iovl") + itemInfo(2, "hvc1"))
+            + fullBox("pitm", 0, bigEndian16(1)) + itemLocations(derivation.size(), hevc.size())
+            + fullBox("iinf", 0, bigEndian16(2) + itemInfo(1, type) + itemInfo(2, "hvc1"))
             + fullBox("iref", 0, box("dimg", bigEndian16(1) + bigEndian16(1) + bigEndian16(2)))
-            + box("iprp", properties) + box("idat", overlay + hevc));
+            + box("iprp", properties) + box("idat", derivation + hevc));
     return box("ftyp", QByteArray("heic") + bigEndian32(0) + QByteArray("mif1heic")) + meta;
+}
+
+} // namespace
+
+QByteArray heicOverlay(QSize declared, QSize canvas, const QByteArray &heic64)
+{
+    // Version 0, 16-bit fields: the canvas fill, its size and the one picture's offset.
+    const QByteArray overlay = QByteArray(2, '\0') + QByteArray(6, '\0') + bigEndian16(0xffff)
+                               + bigEndian16(quint16(canvas.width())) + bigEndian16(quint16(canvas.height()))
+                               + QByteArray(4, '\0');
+    return derivedHeic("iovl", overlay, declared, heic64);
+}
+
+QByteArray heicGrid(QSize declared, QSize output, const QByteArray &heic64)
+{
+    // Version 0, 16-bit fields: one row and one column, then the output size.
+    const QByteArray grid = QByteArray(2, '\0') + QByteArray(2, '\0') + bigEndian16(quint16(output.width()))
+                            + bigEndian16(quint16(output.height()));
+    return derivedHeic("grid", grid, declared, heic64);
 }
 
 QByteArray gif(QSize size)
