@@ -22,6 +22,10 @@ qint64 wholeNumber(const UserDefaults &defaults, const QString &key, qint64 fall
     if (!value.isDouble())
         return fallback;
     const double number = value.toDouble();
+    // Converting a number past the 64-bit range would be undefined.
+    constexpr double limit = 9223372036854775808.0;
+    if (!(number > -limit && number < limit))
+        return fallback;
     const auto whole = static_cast<qint64>(number);
     return static_cast<double>(whole) == number ? whole : fallback;
 }

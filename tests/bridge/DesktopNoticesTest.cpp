@@ -98,6 +98,9 @@ TEST_F(DesktopNoticesTest, TheChargeLimitAlertsAtItsLevelWhileChargingAndRearmsW
     server.clearCalls();
     defaults.set(QStringLiteral("chargeLimitLevel"), QStringLiteral("90"));
     expectAlerts({{50, false, {}}, {100, true, "충전 완료"}, {50, false, {}}, {80, true, "충전 80% 도달"}});
+    server.clearCalls();
+    defaults.set(QStringLiteral("chargeLimitLevel"), 1e300);
+    expectAlerts({{50, false, {}}, {80, true, "충전 80% 도달"}});
 
     server.clearCalls();
     bridge().checkBatteryAlerts(50, false);
