@@ -372,6 +372,17 @@ TEST_P(ScreenWalkTest, SettingsWindowReads)
     look("settings-window", settings);
 }
 
+// A screen that needs the companion app when the remembered connection code is wrong: the code
+// as entered and why it did not connect.
+TEST_P(ScreenWalkTest, WrongConnectionCodeReads)
+{
+    keyringCode = QStringLiteral("WRNG-CODE-2345");
+    start(Bridge::MayNotConnect);
+    openSection("notifications", "컴패니언 앱과 연결하기");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named("failureLabel"); }, 30000)) << "no reason shown";
+    look("bridge-wrong-code");
+}
+
 // The welcome page and its guide with no phone plugged in.
 TEST_P(ScreenWalkTest, WelcomeReads)
 {
