@@ -217,7 +217,7 @@ Item {
                 width: Math.min(implicitWidth, 420)
                 text: Bridge.failureMessage
                 font: Theme.footnote11
-                color: Theme.danger
+                color: Theme.dangerText
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text

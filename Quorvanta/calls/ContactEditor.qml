@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Quorvanta.Ui
 import Quorvanta.Calls
 
@@ -17,9 +18,11 @@ Popup {
     signal deleteRequested()
     signal cancelRequested()
 
+    // Centred on the window and as tall as the form, or as the window allows: the form scrolls.
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: 440
-    height: 580
+    height: Math.min(sheetColumn.implicitHeight, parent.height - 32)
     modal: true
     closePolicy: Popup.NoAutoClose
     padding: 0
@@ -31,6 +34,7 @@ Popup {
     }
 
     ColumnLayout {
+        id: sheetColumn
         anchors.fill: parent
         spacing: 0
         Accessible.role: Accessible.Dialog
@@ -45,14 +49,18 @@ Popup {
         }
 
         ScrollView {
+            id: form
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
+            // A form taller than the sheet says so with its bar.
+            ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
             Column {
                 x: 20
                 width: parent.width - 40
                 spacing: 16
+                bottomPadding: 8
 
                 Column {
                     spacing: 6
@@ -112,15 +120,22 @@ Popup {
                         PlainText { text: qsTr("메모"); font: Theme.caption12; color: Theme.textSecondary }
                     }
                     TextArea {
+                        id: noteField
                         objectName: "noteField"
                         width: 380
-                        height: Math.min(Math.max(implicitHeight, 1 * font.pixelSize * 1.6 + 12), 4 * font.pixelSize * 1.6 + 12)
+                        // As tall as the memo: the form scrolls, the memo never does.
+                        height: Math.max(implicitHeight, font.pixelSize * 1.6 + 12)
                         wrapMode: TextEdit.Wrap
                         text: sheet.editor ? sheet.editor.note : ""
                         placeholderText: qsTr("메모")
                         placeholderTextColor: Theme.textTertiary
                         onTextChanged: if (sheet.editor && text !== sheet.editor.note) sheet.editor.note = text
                         Accessible.name: qsTr("메모")
+                        // Framed like the fields above it, so it reads as a field and not as a caption.
+                        background: Rectangle {
+                            color: noteField.palette.base
+                            border.color: noteField.activeFocus ? noteField.palette.highlight : noteField.palette.mid
+                        }
                     }
                 }
             }
@@ -135,7 +150,7 @@ Popup {
             text: sheet.editor ? sheet.editor.failure : ""
             wrapMode: Text.Wrap
             font: Theme.body13
-            color: Theme.danger
+            color: Theme.dangerText
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
             Accessible.ignored: !visible
@@ -144,16 +159,12 @@ Popup {
         RowLayout {
             Layout.margins: 20
             spacing: 8
-            Button {
-                id: deleteButton
+            SecondaryButton {
                 objectName: "deleteContactButton"
                 visible: sheet.editor !== null && !sheet.editor.isNew
                 enabled: !sheet.busy
                 text: sheet.editor && sheet.editor.deleting ? qsTr("삭제 중…") : qsTr("삭제")
                 onClicked: confirmDelete.open()
-                Accessible.name: text
-                Accessible.onPressAction: deleteButton.clicked()
-                Accessible.ignored: !visible
             }
             Item { Layout.fillWidth: true }
             BusyIndicator {
@@ -162,24 +173,18 @@ Popup {
                 running: sheet.busy
                 visible: running
             }
-            Button {
-                id: cancelButton
+            SecondaryButton {
                 objectName: "cancelEditButton"
                 text: qsTr("취소")
                 enabled: !sheet.busy
                 onClicked: sheet.cancelRequested()
-                Accessible.name: text
-                Accessible.onPressAction: cancelButton.clicked()
             }
-            Button {
+            ProminentButton {
                 id: saveButton
                 objectName: "saveContactButton"
                 text: sheet.editor && sheet.editor.saving ? qsTr("저장 중…") : qsTr("저장")
-                highlighted: true
                 enabled: sheet.editor !== null && sheet.editor.canSave && !sheet.busy
                 onClicked: sheet.saveRequested()
-                Accessible.name: text
-                Accessible.onPressAction: saveButton.clicked()
             }
         }
     }

@@ -88,7 +88,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: contacts.openFailure
                 font: Theme.body13
-                color: Theme.danger
+                color: Theme.dangerText
             }
             CallsToolButton {
                 anchors.verticalCenter: parent.verticalCenter

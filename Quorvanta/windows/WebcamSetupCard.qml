@@ -1,7 +1,7 @@
 import QtQuick
 import Quorvanta.Ui
 
-// A one-time set-up step of the virtual camera, over the top of the preview.
+// A one-time set-up step of the virtual camera, on the page above the preview.
 Rectangle {
     id: card
 
@@ -13,10 +13,11 @@ Rectangle {
     signal primaryClicked()
     signal secondaryClicked()
 
-    width: Math.min(440, parent ? parent.width - 24 : 440)
+    width: Math.min(520, parent ? parent.width - 40 : 520)
     implicitHeight: row.implicitHeight + 24
-    radius: 16
-    color: Qt.rgba(0, 0, 0, 0.62)
+    radius: 12
+    color: Theme.surfaceRaised
+    border.color: Theme.hairline
     Accessible.role: Accessible.Grouping
     Accessible.name: title
     Accessible.ignored: !visible
@@ -29,7 +30,7 @@ Rectangle {
             width: 26
             symbol: card.symbol
             pointSize: 20
-            color: "white"
+            color: Theme.brandAccent
             Accessible.ignored: true
         }
         Column {
@@ -38,7 +39,7 @@ Rectangle {
             PlainText {
                 text: card.title
                 font: Theme.headline15
-                color: "white"
+                color: Theme.textPrimary
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 Accessible.ignored: !visible
@@ -48,7 +49,7 @@ Rectangle {
                 text: card.message
                 wrapMode: Text.Wrap
                 font: Theme.caption11
-                color: Qt.rgba(1, 1, 1, 0.82)
+                color: Theme.textSecondary
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 Accessible.ignored: !visible

@@ -2,21 +2,20 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
 
-// What the top of the preview says about the virtual camera: its set-up cards, or what is
-// being sent to other programs and whether the microphone goes along.
+// What the top of the preview says about the virtual camera: that it is being set up, or what
+// is being sent to other programs and whether the microphone goes along.
 Column {
     id: overlay
 
-    // "installing", "setup", "sending", "sendOff", "sendFailed" or "none".
+    // "installing", "setup", "sending", "sendOff", "sendFailed" or "none"; the set-up card itself
+    // stands above the preview, not over it.
     property string state
     property bool micToApps
     property string micStatus
     property bool micGoesToApps
     property string sendFailure
-    signal installRequested()
     signal stopRequested()
     signal micInstallRequested()
-    signal tutorialRequested()
 
     topPadding: 12
     spacing: 8
@@ -27,18 +26,6 @@ Column {
         visible: overlay.state === "installing"
         busy: true
         text: qsTr("웹캠 설정 중…")
-    }
-    WebcamSetupCard {
-        objectName: "setupCard"
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: overlay.state === "setup"
-        symbol: "web.camera"
-        title: qsTr("이 폰을 다른 앱의 웹캠·마이크로")
-        message: qsTr("Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.")
-        primaryTitle: qsTr("웹캠·마이크로 사용")
-        secondaryTitle: qsTr("따라하기")
-        onPrimaryClicked: overlay.installRequested()
-        onSecondaryClicked: overlay.tutorialRequested()
     }
     WebcamPill {
         objectName: "sendingPill"

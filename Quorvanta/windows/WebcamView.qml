@@ -133,10 +133,27 @@ Item {
             message: qsTr("휴대폰을 연결하면 폰 카메라·마이크를 다른 앱에서 웹캠·마이크로 쓸 수 있어요.")
         }
 
+        // Above the picture, never over it: the picture shrinks to the room below.
+        WebcamSetupCard {
+            id: setupCard
+            objectName: "setupCard"
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+            visible: controller.hasDevice && page.overlayState === "setup"
+            symbol: "web.camera"
+            title: qsTr("이 폰을 다른 앱의 웹캠·마이크로")
+            message: qsTr("Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.")
+            primaryTitle: qsTr("웹캠·마이크로 사용")
+            secondaryTitle: qsTr("따라하기")
+            onPrimaryClicked: controller.install()
+            onSecondaryClicked: page.tutorial = "cameraExtension"
+        }
+
         Rectangle {
             id: preview
             objectName: "preview"
-            anchors.fill: parent
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            anchors.top: setupCard.visible ? setupCard.bottom : parent.top
+            anchors.topMargin: setupCard.visible ? 12 : 0
             color: "black"
             visible: controller.hasDevice
 
@@ -236,10 +253,8 @@ Item {
                 micStatus: controller.micStatus
                 micGoesToApps: controller.micGoesToApps
                 sendFailure: controller.sendFailure
-                onInstallRequested: controller.install()
                 onStopRequested: controller.setSetting("webcamSendToApps", false)
                 onMicInstallRequested: controller.installMic()
-                onTutorialRequested: page.tutorial = "cameraExtension"
             }
 
             WebcamPill {

@@ -3180,22 +3180,6 @@
         <translation>Setting up the webcam…</translation>
     </message>
     <message>
-        <source>이 폰을 다른 앱의 웹캠·마이크로</source>
-        <translation>Use this phone as other apps&apos; webcam and microphone</translation>
-    </message>
-    <message>
-        <source>Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
-        <translation>Set it up once to use the phone&apos;s camera and microphone in apps such as Zoom, Meet and Discord.</translation>
-    </message>
-    <message>
-        <source>웹캠·마이크로 사용</source>
-        <translation>Use as webcam and microphone</translation>
-    </message>
-    <message>
-        <source>따라하기</source>
-        <translation>Walk me through</translation>
-    </message>
-    <message>
         <source>송출 중 — 다른 앱에서 ‘Quorvanta 카메라·마이크’ 선택</source>
         <translation>Sending — choose ‘Quorvanta 카메라·마이크’ in other apps</translation>
     </message>
@@ -3292,6 +3276,22 @@
     <message>
         <source>설정 적용 중…</source>
         <translation>Applying settings…</translation>
+    </message>
+    <message>
+        <source>이 폰을 다른 앱의 웹캠·마이크로</source>
+        <translation>Use this phone as other apps&apos; webcam and microphone</translation>
+    </message>
+    <message>
+        <source>Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
+        <translation>Set it up once to use the phone&apos;s camera and microphone in apps such as Zoom, Meet and Discord.</translation>
+    </message>
+    <message>
+        <source>웹캠·마이크로 사용</source>
+        <translation>Use as webcam and microphone</translation>
+    </message>
+    <message>
+        <source>따라하기</source>
+        <translation>Walk me through</translation>
     </message>
 </context>
 <context>

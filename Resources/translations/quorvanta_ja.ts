@@ -3180,22 +3180,6 @@
         <translation>ウェブカメラを設定中…</translation>
     </message>
     <message>
-        <source>이 폰을 다른 앱의 웹캠·마이크로</source>
-        <translation>このスマホを他のアプリのウェブカメラ・マイクに</translation>
-    </message>
-    <message>
-        <source>Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
-        <translation>Zoom・Meet・Discordなどのアプリでスマホのカメラとマイクを使うには、一度だけ設定すれば大丈夫です。</translation>
-    </message>
-    <message>
-        <source>웹캠·마이크로 사용</source>
-        <translation>ウェブカメラ・マイクとして使う</translation>
-    </message>
-    <message>
-        <source>따라하기</source>
-        <translation>手順を見る</translation>
-    </message>
-    <message>
         <source>송출 중 — 다른 앱에서 ‘Quorvanta 카메라·마이크’ 선택</source>
         <translation>送出中 — 他のアプリで‘Quorvanta 카메라·마이크’を選択</translation>
     </message>
@@ -3292,6 +3276,22 @@
     <message>
         <source>설정 적용 중…</source>
         <translation>設定を適用中…</translation>
+    </message>
+    <message>
+        <source>이 폰을 다른 앱의 웹캠·마이크로</source>
+        <translation>このスマホを他のアプリのウェブカメラ・マイクに</translation>
+    </message>
+    <message>
+        <source>Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
+        <translation>Zoom・Meet・Discordなどのアプリでスマホのカメラとマイクを使うには、一度だけ設定すれば大丈夫です。</translation>
+    </message>
+    <message>
+        <source>웹캠·마이크로 사용</source>
+        <translation>ウェブカメラ・マイクとして使う</translation>
+    </message>
+    <message>
+        <source>따라하기</source>
+        <translation>手順を見る</translation>
     </message>
 </context>
 <context>

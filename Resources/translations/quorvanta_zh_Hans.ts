@@ -3180,22 +3180,6 @@
         <translation>正在设置网络摄像头…</translation>
     </message>
     <message>
-        <source>이 폰을 다른 앱의 웹캠·마이크로</source>
-        <translation>将这部手机用作其他应用的网络摄像头·麦克风</translation>
-    </message>
-    <message>
-        <source>Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
-        <translation>只需设置一次，即可在 Zoom、Meet、Discord 等应用中使用手机的摄像头和麦克风。</translation>
-    </message>
-    <message>
-        <source>웹캠·마이크로 사용</source>
-        <translation>用作网络摄像头·麦克风</translation>
-    </message>
-    <message>
-        <source>따라하기</source>
-        <translation>跟着做</translation>
-    </message>
-    <message>
         <source>송출 중 — 다른 앱에서 ‘Quorvanta 카메라·마이크’ 선택</source>
         <translation>发送中 — 在其他应用中选择‘Quorvanta 카메라·마이크’</translation>
     </message>
@@ -3292,6 +3276,22 @@
     <message>
         <source>설정 적용 중…</source>
         <translation>正在应用设置…</translation>
+    </message>
+    <message>
+        <source>이 폰을 다른 앱의 웹캠·마이크로</source>
+        <translation>将这部手机用作其他应用的网络摄像头·麦克风</translation>
+    </message>
+    <message>
+        <source>Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.</source>
+        <translation>只需设置一次，即可在 Zoom、Meet、Discord 等应用中使用手机的摄像头和麦克风。</translation>
+    </message>
+    <message>
+        <source>웹캠·마이크로 사용</source>
+        <translation>用作网络摄像头·麦克风</translation>
+    </message>
+    <message>
+        <source>따라하기</source>
+        <translation>跟着做</translation>
     </message>
 </context>
 <context>

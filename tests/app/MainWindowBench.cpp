@@ -91,7 +91,8 @@ void MainWindowBench::scrollIntoView(QQuickItem *item)
         if (!view->inherits("QQuickFlickable"))
             continue;
         auto *content = view->property("contentItem").value<QQuickItem *>();
-        const QRectF shown = item->mapRectToItem(content, item->boundingRect());
+        // The item's box: a text field's bounding rect is only its text, without the padding around it.
+        const QRectF shown = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
         const qreal top = view->property("contentY").toReal();
         if (shown.top() < top)
             view->setProperty("contentY", shown.top());

@@ -89,7 +89,13 @@ QJsonObject phoneState()
         {"calls", QJsonArray{call("01023456789", "김민지", 1, now - hour, 312),
                              call("01098765432", "엄마", 3, now - 4 * hour, 0),
                              call("0212345678", "", 2, now - day, 45)}},
-        {"contacts", QJsonArray{QJsonObject{{"id", "c1"}, {"name", "김민지"}, {"number", "01023456789"}},
+        {"contacts", QJsonArray{QJsonObject{{"id", "c1"}, {"name", "김민지"}, {"number", "01023456789"},
+                                            {"phones", QJsonArray{QJsonObject{{"value", "01023456789"}, {"label", "mobile"}},
+                                                                  QJsonObject{{"value", "0212345678"}, {"label", "work"}}}},
+                                            {"emails", QJsonArray{QJsonObject{{"value", "minji.kim@example.com"}, {"label", "work"}}}},
+                                            {"org", "한빛출판"},
+                                            {"note", "대학 동기. 생일은 3월 14일.\n땅콩 알레르기가 있어요.\n점심은 보통 12시 반에 먹어요.\n"
+                                                     "회사 주소: 서울시 마포구 월드컵북로 12\n선물: 작년에 향수, 올해는 책"}},
                                 QJsonObject{{"id", "c2"}, {"name", "엄마"}, {"number", "01098765432"}},
                                 QJsonObject{{"id", "c3"}, {"name", "박서준"}, {"number", "01055512345"}},
                                 QJsonObject{{"id", "c4"}, {"name", "이수민"}, {"number", "01077778888"}}}},
@@ -184,6 +190,14 @@ protected:
                 return found;
         }
         return nullptr;
+    }
+
+    static QQuickItem *scrollingPane(QQuickItem *item)
+    {
+        QQuickItem *pane = item->parentItem();
+        while (pane && !pane->inherits("QQuickFlickable"))
+            pane = pane->parentItem();
+        return pane;
     }
 
     // Opens a section through its sidebar row and waits until it shows this text.
@@ -309,6 +323,18 @@ TEST_P(ScreenWalkTest, SheetsRead)
     click(named("seg-contacts"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("김민지") && !shownText("최근 통화"); }, 10000));
     look("contacts");
+    // A contact with a memo: the sheet as it opens, then scrolled down to the whole memo.
+    click(shownText("김민지"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupShown("contactEditor") && named("noteField"); }, 10000));
+    look("contact-editor");
+    QQuickItem *memo = named("noteField");
+    scrollIntoView(memo);
+    EXPECT_LE(memo->implicitHeight(), memo->height()) << "the memo's text runs past its field";
+    const QRectF memoShown = memo->mapRectToItem(scrollingPane(memo), QRectF(0, 0, memo->width(), memo->height()));
+    EXPECT_TRUE(QRectF(QPointF(), scrollingPane(memo)->size()).contains(memoShown)) << "the memo cannot be scrolled whole into view";
+    look("contact-editor-memo");
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popupShown("contactEditor"); }, 10000));
     openSection("settings", "설정");
     visitPopup("bug-report", named("bugReportButton"), [&] { return popupShown("bugReportSheet"); });
     openSection("gallery", "갤러리");
@@ -344,6 +370,17 @@ TEST_P(ScreenWalkTest, SettingsWindowReads)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("settingsPage"), settings); }, 10000));
     look("settings-window", settings);
+}
+
+// A screen that needs the companion app when the remembered connection code is wrong: the code
+// as entered and why it did not connect.
+TEST_P(ScreenWalkTest, WrongConnectionCodeReads)
+{
+    keyringCode = QStringLiteral("WRNG-CODE-2345");
+    start(Bridge::MayNotConnect);
+    openSection("notifications", "컴패니언 앱과 연결하기");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named("failureLabel"); }, 30000)) << "no reason shown";
+    look("bridge-wrong-code");
 }
 
 // The welcome page and its guide with no phone plugged in.

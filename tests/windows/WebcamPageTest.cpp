@@ -125,6 +125,13 @@ TEST_F(WebcamPageTest, OpensThePhoneCameraWithTheStoredSettings)
     EXPECT_TRUE(shown("setupCard"));
     EXPECT_FALSE(shown("sendingPill"));
     EXPECT_TRUE(shown("settingsItem"));
+    // The card stands above the picture, not over it.
+    const auto sceneRect = [&](const char *name) {
+        QQuickItem *item = findQuickItem(page, QString::fromLatin1(name));
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    };
+    EXPECT_FALSE(sceneRect("setupCard").intersects(sceneRect("video")))
+        << "card bottom " << sceneRect("setupCard").bottom() << ", picture top " << sceneRect("video").top();
 }
 
 // "따라하기" opens the camera lesson in a sheet over the page; closing the sheet, by its button
