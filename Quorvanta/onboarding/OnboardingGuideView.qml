@@ -48,7 +48,7 @@ Rectangle {
         objectName: "autoPlay"
         interval: 3400
         repeat: true
-        running: !guide.reduceMotion
+        running: !guide.reduceMotion && guide.visible
         onTriggered: guide.advance()
     }
 

@@ -68,7 +68,7 @@ ColumnLayout {
     Item { Layout.fillHeight: true }
 
     SequentialAnimation {
-        running: true
+        running: scene.visible
         loops: Animation.Infinite
         NumberAnimation { target: scene; property: "scanY"; from: -28; to: 28; duration: 1100; easing.type: Easing.InOutQuad }
         NumberAnimation { target: scene; property: "scanY"; from: 28; to: -28; duration: 1100; easing.type: Easing.InOutQuad }

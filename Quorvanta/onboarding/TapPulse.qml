@@ -16,7 +16,7 @@ Rectangle {
     Accessible.ignored: true
 
     SequentialAnimation {
-        running: true
+        running: pulse.visible
         loops: Animation.Infinite
         ParallelAnimation {
             NumberAnimation { target: pulse; property: "scale"; to: 1.25; duration: 700; easing.type: Easing.InOutQuad }

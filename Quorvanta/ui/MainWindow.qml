@@ -172,7 +172,9 @@ Item {
         closePolicy: Popup.CloseOnEscape
         visible: root.showGuideOnLaunch && root.onboardingGuide !== null
         onClosed: root.showGuideOnLaunch = false
+        // Made only while shown: the guide plays itself, and hidden it would keep the window drawing.
         contentItem: Loader {
+            active: guideSheet.visible
             sourceComponent: root.onboardingGuide
             onLoaded: guideDismissal.target = item
         }

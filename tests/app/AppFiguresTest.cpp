@@ -96,6 +96,20 @@ protected:
     // The bridge asked the phone for its state: the companion is connected.
     bool bridgeConnected() const { return companion.receivedTypes().contains(QStringLiteral("device.status")); }
 
+    // The application on the devices page and the empty window, once the phone's first picture is
+    // asked for and the companion is connected.
+    std::pair<std::unique_ptr<MeasuredProgram>, std::unique_ptr<MeasuredProgram>> startOnTheDevicesPage()
+    {
+        connectPhone();
+        auto reference = startReference();
+        auto app = startApp();
+        EXPECT_TRUE(app->waitForFirstFrame(30000)) << app->output().toStdString();
+        EXPECT_TRUE(reference->waitForFirstFrame(30000)) << reference->output().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screencapRan() && bridgeConnected(); }, 30000))
+            << app->output().toStdString();
+        return {std::move(app), std::move(reference)};
+    }
+
     PrivateDisplay display;
     PhoneSimulator simulator;
     CompanionSimulator companion{simulator, phone};
@@ -118,30 +132,32 @@ TEST_F(AppFiguresTest, FirstFrameComesWithinTwiceTheEmptyWindowsTime)
     EXPECT_LE(median(app), 2 * median(reference));
 }
 
-// A phone with the companion connected and a still screen, the devices page shown.
-TEST_F(AppFiguresTest, IdleOnTheDevicesPageCostsAtMostOnePercentOfACoreAndDrawsNothing)
+// Resident memory 8 s after the start, with the phone's first picture and the bridge's first
+// answers in, the devices page shown.
+TEST_F(AppFiguresTest, ResidentMemoryStaysWithinOneAndThreeQuartersOfTheEmptyWindows)
 {
-    connectPhone();
-    auto reference = startReference();
-    auto app = startApp();
-    ASSERT_TRUE(app->waitForFirstFrame(30000)) << app->output().toStdString();
-    ASSERT_TRUE(reference->waitForFirstFrame(30000)) << reference->output().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screencapRan() && bridgeConnected(); }, 30000))
-        << app->output().toStdString();
-    // Resident memory 8 s after the start, with the phone's first picture and the bridge's first
-    // answers in.
+    auto [app, reference] = startOnTheDevicesPage();
     QTest::qWait(8000);
     const qint64 appMemory = app->residentKilobytes();
     const qint64 referenceMemory = reference->residentKilobytes();
+    std::cout << "resident memory: app " << appMemory / 1024 << " MB, empty window " << referenceMemory / 1024
+              << " MB\n";
+    EXPECT_LE(double(appMemory), 1.75 * double(referenceMemory));
+    EXPECT_TRUE(app->isRunning());
+}
+
+// A phone with the companion connected and a still screen, the devices page shown.
+TEST_F(AppFiguresTest, IdleOnTheDevicesPageCostsAtMostOnePercentOfACoreAndDrawsNothing)
+{
+    auto [app, reference] = startOnTheDevicesPage();
+    QTest::qWait(8000);
 
     const auto [appIdle, referenceIdle] = measureIdle(*app, *reference, 20s);
     std::cout << "devices page idle: app " << 100 * appIdle.processorShare << " % of a core, " << appIdle.frames
               << " frames; empty window " << 100 * referenceIdle.processorShare << " %, " << referenceIdle.frames
-              << " frames\nresident memory: app " << appMemory / 1024 << " MB, empty window "
-              << referenceMemory / 1024 << " MB\n";
+              << " frames\n";
     EXPECT_LE(appIdle.processorShare - referenceIdle.processorShare, 0.01);
     EXPECT_EQ(appIdle.frames, referenceIdle.frames);
-    EXPECT_LE(double(appMemory), 1.75 * double(referenceMemory));
     EXPECT_TRUE(app->isRunning());
 }
 

@@ -240,6 +240,20 @@ TEST_F(MainWindowTest, GuideSheetOnceClosedStaysClosed)
     EXPECT_FALSE(sheet->property("visible").toBool());
 }
 
+// The guide plays itself: made while its sheet is closed, it would keep the window drawing.
+TEST_F(MainWindowTest, GuideIsMadeOnlyWhileItsSheetShows)
+{
+    ASSERT_TRUE(load(QStringLiteral("onboardingGuide: Component { Rectangle { objectName: \"guide\"; signal dismiss(); "
+                                    "width: 300; height: 200 } }")));
+    QObject *sheet = scene.root()->findChild<QObject *>("guideSheet");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->property("visible").toBool());
+    EXPECT_EQ(scene.root()->findChild<QObject *>("guide"), nullptr);
+
+    scene.root()->setProperty("showGuideOnLaunch", true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scene.root()->findChild<QObject *>("guide") != nullptr; }, 5000));
+}
+
 TEST_F(MainWindowTest, RendersAsADesktopWindowWithHangul)
 {
     ASSERT_TRUE(load());
