@@ -61,7 +61,7 @@ Popup {
                         SymbolIcon { symbol: "person"; pointSize: 12; color: Theme.textSecondary }
                         PlainText { text: qsTr("이름"); font: Theme.caption12; color: Theme.textSecondary }
                     }
-                    TextField {
+                    ThemedTextField {
                         objectName: "nameField"
                         width: 380
                         text: sheet.editor ? sheet.editor.name : ""
@@ -94,7 +94,7 @@ Popup {
                         SymbolIcon { symbol: "building.2"; pointSize: 12; color: Theme.textSecondary }
                         PlainText { text: qsTr("회사"); font: Theme.caption12; color: Theme.textSecondary }
                     }
-                    TextField {
+                    ThemedTextField {
                         objectName: "orgField"
                         width: 380
                         text: sheet.editor ? sheet.editor.org : ""
@@ -144,7 +144,7 @@ Popup {
         RowLayout {
             Layout.margins: 20
             spacing: 8
-            Button {
+            SecondaryButton {
                 id: deleteButton
                 objectName: "deleteContactButton"
                 visible: sheet.editor !== null && !sheet.editor.isNew
@@ -162,7 +162,7 @@ Popup {
                 running: sheet.busy
                 visible: running
             }
-            Button {
+            SecondaryButton {
                 id: cancelButton
                 objectName: "cancelEditButton"
                 text: qsTr("취소")
@@ -171,11 +171,10 @@ Popup {
                 Accessible.name: text
                 Accessible.onPressAction: cancelButton.clicked()
             }
-            Button {
+            ProminentButton {
                 id: saveButton
                 objectName: "saveContactButton"
                 text: sheet.editor && sheet.editor.saving ? qsTr("저장 중…") : qsTr("저장")
-                highlighted: true
                 enabled: sheet.editor !== null && sheet.editor.canSave && !sheet.busy
                 onClicked: sheet.saveRequested()
                 Accessible.name: text
@@ -213,14 +212,14 @@ Popup {
             layoutDirection: Qt.RightToLeft
             spacing: 8
             padding: 12
-            Button {
+            ProminentButton {
                 objectName: "confirmDeleteButton"
                 text: qsTr("삭제")
                 onClicked: confirmDelete.discarded()
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
             }
-            Button {
+            SecondaryButton {
                 text: qsTr("취소")
                 onClicked: confirmDelete.reject()
                 Accessible.name: text

@@ -306,9 +306,11 @@ TEST_P(ScreenWalkTest, SheetsRead)
                [&] { return popupShown("notificationSettingsPopup"); });
     visitPopup("mute-keywords", named("muteKeywordsButton"), [&] { return popupShown("muteKeywordsPopup"); });
     openSection("calls", "엄마");
-    click(named("seg-contacts"));
+    click(named("segmentedSwitchSegment1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("김민지") && !shownText("최근 통화"); }, 10000));
     look("contacts");
+    openSection("webcam", "웹캠 · 마이크");
+    visitPopup("webcam-settings", named("settingsItem"), [&] { return popupShown("settingsPopup"); });
     openSection("settings", "설정");
     visitPopup("bug-report", named("bugReportButton"), [&] { return popupShown("bugReportSheet"); });
     openSection("gallery", "갤러리");
