@@ -100,7 +100,7 @@ Popup {
                 Layout.fillWidth: true
                 Accessible.ignored: true
             }
-            SpinBox {
+            ThemedSpinBox {
                 id: stepper
                 objectName: "chargeLimitStepper"
                 from: 20

@@ -61,6 +61,8 @@ ComboBox {
         highlighted: combo.highlightedIndex === index
         leftPadding: 10
         rightPadding: 10
+        topPadding: 6
+        bottomPadding: 6
         Accessible.role: Accessible.ListItem
         Accessible.name: text
         Accessible.onPressAction: row.clicked()
