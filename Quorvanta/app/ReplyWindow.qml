@@ -41,7 +41,7 @@ ApplicationWindow {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        TextField {
+        ThemedTextField {
             id: field
             objectName: "replyField"
             Layout.fillWidth: true
@@ -50,7 +50,7 @@ ApplicationWindow {
             Accessible.name: placeholderText
             onAccepted: replyWindow.send()
         }
-        Button {
+        ProminentButton {
             objectName: "sendReplyButton"
             Layout.alignment: Qt.AlignRight
             text: qsTr("보내기")

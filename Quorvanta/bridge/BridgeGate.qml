@@ -111,7 +111,7 @@ Item {
             }
         }
 
-        Button {
+        ProminentButton {
             id: installButton
             objectName: "installButton"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -176,7 +176,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
 
-            TextField {
+            ThemedTextField {
                 id: codeField
                 objectName: "codeField"
                 width: 220

@@ -27,54 +27,21 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 44
 
-        PlainText {
+        PageTitle {
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
             text: qsTr("전화·연락처")
-            font: Theme.headline15
-            color: Theme.textPrimary
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
-        Row {
+        SegmentedControl {
             id: segmented
             objectName: "segmentedSwitch"
+            readonly property var views: ["calls", "contacts"]
             anchors.centerIn: parent
             width: 188
-            Accessible.role: Accessible.PageTabList
+            model: [qsTr("전화"), qsTr("연락처")]
+            currentIndex: segmented.views.indexOf(screen.seg)
+            help: qsTr("전화와 연락처를 전환해요")
             Accessible.name: qsTr("보기")
-
-            Repeater {
-                model: [{ value: "calls", title: qsTr("전화") }, { value: "contacts", title: qsTr("연락처") }]
-                delegate: Button {
-                    id: segment
-                    required property var modelData
-                    objectName: "seg-" + modelData.value
-                    width: segmented.width / 2
-                    height: 26
-                    text: modelData.title
-                    checkable: true
-                    checked: screen.seg === modelData.value
-                    onClicked: screen.seg = modelData.value
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("전화와 연락처를 전환해요")
-                    ToolTip.delay: 600
-                    Accessible.role: Accessible.PageTab
-                    Accessible.name: text
-                    Accessible.onPressAction: segment.clicked()
-                    contentItem: PlainText {
-                        text: segment.text
-                        font: Theme.body13Medium
-                        color: segment.checked ? Theme.textPrimary : Theme.textSecondary
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    background: Rectangle {
-                        radius: 6
-                        color: segment.checked ? Theme.surfaceRaised : Theme.subtleFill
-                        border.color: Theme.hairline
-                    }
-                }
-            }
+            onActivated: index => screen.seg = segmented.views[index]
         }
 
         Row {

@@ -129,14 +129,14 @@ Item {
             layoutDirection: Qt.RightToLeft
             spacing: 8
             padding: 12
-            Button {
+            ProminentButton {
                 objectName: "spamDialAnyway"
                 text: qsTr("그래도 전화 걸기")
                 onClicked: spamDialog.accept()
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
             }
-            Button {
+            SecondaryButton {
                 text: qsTr("취소")
                 onClicked: spamDialog.reject()
                 Accessible.name: text

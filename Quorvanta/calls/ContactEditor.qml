@@ -69,7 +69,7 @@ Popup {
                         SymbolIcon { symbol: "person"; pointSize: 12; color: Theme.textSecondary }
                         PlainText { text: qsTr("이름"); font: Theme.caption12; color: Theme.textSecondary }
                     }
-                    TextField {
+                    ThemedTextField {
                         objectName: "nameField"
                         width: 380
                         text: sheet.editor ? sheet.editor.name : ""
@@ -102,7 +102,7 @@ Popup {
                         SymbolIcon { symbol: "building.2"; pointSize: 12; color: Theme.textSecondary }
                         PlainText { text: qsTr("회사"); font: Theme.caption12; color: Theme.textSecondary }
                     }
-                    TextField {
+                    ThemedTextField {
                         objectName: "orgField"
                         width: 380
                         text: sheet.editor ? sheet.editor.org : ""
@@ -218,14 +218,14 @@ Popup {
             layoutDirection: Qt.RightToLeft
             spacing: 8
             padding: 12
-            Button {
+            ProminentButton {
                 objectName: "confirmDeleteButton"
                 text: qsTr("삭제")
                 onClicked: confirmDelete.discarded()
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
             }
-            Button {
+            SecondaryButton {
                 text: qsTr("취소")
                 onClicked: confirmDelete.reject()
                 Accessible.name: text

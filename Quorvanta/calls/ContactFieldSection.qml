@@ -33,18 +33,13 @@ Column {
             required property string label
             spacing: 6
 
-            ComboBox {
+            ThemedComboBox {
                 id: labelPicker
                 objectName: "labelPicker"
                 width: 86
-                model: section.labelOptions
+                model: section.labelOptions.map(label => CallPresentation.labelName(label))
                 currentIndex: section.labelOptions.indexOf(fieldRow.label)
                 displayText: CallPresentation.labelName(fieldRow.label)
-                delegate: ItemDelegate {
-                    required property string modelData
-                    width: labelPicker.width
-                    text: CallPresentation.labelName(modelData)
-                }
                 onActivated: index => section.fields.setLabel(fieldRow.index, section.labelOptions[index])
                 Accessible.name: section.title + " " + displayText
             }
@@ -54,7 +49,7 @@ Column {
                 pointSize: 13
                 color: Theme.textTertiary
             }
-            TextField {
+            ThemedTextField {
                 objectName: "fieldValue"
                 width: 240
                 text: fieldRow.value
@@ -82,11 +77,10 @@ Column {
         }
     }
 
-    Button {
+    LinkButton {
         id: addButton
         objectName: "addField"
         text: section.addText
-        flat: true
         onClicked: section.fields.add()
         Accessible.role: Accessible.Button
         Accessible.name: text

@@ -181,14 +181,14 @@ Rectangle {
             layoutDirection: Qt.RightToLeft
             spacing: 8
             padding: 12
-            Button {
+            ProminentButton {
                 objectName: "confirmDialButton"
                 text: qsTr("전화 걸기")
                 onClicked: confirmDial.accept()
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
             }
-            Button {
+            SecondaryButton {
                 text: qsTr("취소")
                 onClicked: confirmDial.reject()
                 Accessible.name: text

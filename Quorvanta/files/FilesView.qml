@@ -35,13 +35,9 @@ Item {
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("파일")
 
-        PlainText {
+        PageTitle {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("파일")
-            font: Theme.headline17
-            color: Theme.textPrimary
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         Row {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }

@@ -62,13 +62,9 @@ Item {
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("갤러리")
 
-        PlainText {
+        PageTitle {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("갤러리")
-            font: Theme.headline17
-            color: Theme.textPrimary
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         Row {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }

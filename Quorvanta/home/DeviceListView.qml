@@ -54,13 +54,9 @@ Item {
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("내 휴대폰")
 
-        PlainText {
+        PageTitle {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("내 휴대폰")
-            font: Theme.headline17
-            color: Theme.textPrimary
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         ToolButton {
             id: addButton

@@ -26,16 +26,11 @@ Rectangle {
         id: onScreen
     }
 
-    PlainText {
+    PageTitle {
         id: heading
         x: 16
         y: 12
         text: qsTr("미디어")
-        font: Theme.title22
-        color: Theme.textPrimary
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
-        Accessible.ignored: !visible
     }
 
     BridgeGate {

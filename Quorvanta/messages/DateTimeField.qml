@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Quorvanta.Ui
 
 // A date and time to the minute, typed as "yyyy-MM-dd HH:mm"; a time already past is refused.
-TextField {
+ThemedTextField {
     id: field
 
     property date value

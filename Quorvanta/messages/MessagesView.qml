@@ -38,13 +38,9 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 44
 
-        PlainText {
+        PageTitle {
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
             text: qsTr("메시지")
-            font: Theme.headline15
-            color: Theme.textPrimary
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         Row {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }

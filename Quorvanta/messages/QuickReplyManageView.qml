@@ -99,7 +99,7 @@ Popup {
         Row {
             padding: 16
             spacing: 8
-            TextField {
+            ThemedTextField {
                 id: field
                 objectName: "newQuickReplyField"
                 width: sheet.width - 32 - 8 - add.width

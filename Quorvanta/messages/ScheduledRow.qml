@@ -91,7 +91,7 @@ CardBackground {
                     Accessible.name: text
                     Accessible.ignored: !visible
                 }
-                Button {
+                SecondaryButton {
                     objectName: "retryButton"
                     text: qsTr("다시 보내기")
                     font: Theme.caption11

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quorvanta.Ui
 
@@ -39,7 +38,7 @@ Rectangle {
             Accessible.name: text
         }
         Item { Layout.fillWidth: true }
-        ComboBox {
+        ThemedComboBox {
             id: picker
             objectName: "dndPicker"
             visible: bar.dnd.access === true
@@ -47,18 +46,13 @@ Rectangle {
             currentIndex: bar.modes.indexOf(bar.dnd.filter)
             // From the model: currentText stays empty when the index is bound before the model is set.
             displayText: currentIndex >= 0 ? model[currentIndex] : ""
-            font: Theme.body13
             onActivated: index => {
                 const wanted = bar.modes[index]
                 // The phone decides: show its mode until it answers.
                 picker.currentIndex = Qt.binding(() => bar.modes.indexOf(bar.dnd.filter))
                 bar.chosen(wanted)
             }
-            Accessible.role: Accessible.ComboBox
             Accessible.name: qsTr("휴대폰 방해 금지")
-            Accessible.description: displayText
-            Accessible.onPressAction: picker.popup.open()
-            Accessible.ignored: !visible
         }
         PlainText {
             objectName: "dndNoAccess"

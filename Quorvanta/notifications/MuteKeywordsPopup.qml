@@ -88,7 +88,7 @@ Popup {
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
-            TextField {
+            ThemedTextField {
                 id: field
                 objectName: "keywordField"
                 Layout.fillWidth: true
@@ -99,7 +99,7 @@ Popup {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: qsTr("키워드 추가")
             }
-            Button {
+            SecondaryButton {
                 id: addButton
                 objectName: "addKeywordButton"
                 text: qsTr("추가")

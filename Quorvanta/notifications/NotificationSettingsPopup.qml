@@ -42,19 +42,11 @@ Popup {
             Layout.fillWidth: true
             Accessible.ignored: true
         }
-        Switch {
-            id: toggle
+        ThemedSwitch {
             objectName: preference.objectName + "Switch"
             checked: preference.checked
             onToggled: preference.toggled(checked)
-            Accessible.role: Accessible.CheckBox
             Accessible.name: preference.text
-            Accessible.checkable: true
-            Accessible.checked: checked
-            Accessible.onPressAction: {
-                toggle.toggle()
-                toggle.toggled()
-            }
         }
     }
 
@@ -108,7 +100,7 @@ Popup {
                 Layout.fillWidth: true
                 Accessible.ignored: true
             }
-            SpinBox {
+            ThemedSpinBox {
                 id: stepper
                 objectName: "chargeLimitStepper"
                 from: 20

@@ -42,13 +42,9 @@ Rectangle {
             Layout.margins: 12
             Layout.leftMargin: 16
             spacing: 4
-            PlainText {
+            PageTitle {
                 text: qsTr("알림")
-                font: Theme.title22
-                color: Theme.textPrimary
                 Layout.fillWidth: true
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
             ToolbarIconButton {
                 objectName: "clearAllButton"
@@ -189,7 +185,7 @@ Rectangle {
             RowLayout {
                 Layout.alignment: Qt.AlignRight
                 spacing: 8
-                Button {
+                SecondaryButton {
                     id: cancelButton
                     objectName: "clearAllCancel"
                     text: qsTr("취소")
@@ -198,7 +194,7 @@ Rectangle {
                     Accessible.name: text
                     Accessible.onPressAction: cancelButton.clicked()
                 }
-                Button {
+                ProminentButton {
                     id: confirmButton
                     objectName: "clearAllConfirm"
                     text: qsTr("모두 지우기")

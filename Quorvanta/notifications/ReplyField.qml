@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quorvanta.Ui
 
@@ -15,7 +14,7 @@ RowLayout {
 
     spacing: 6
 
-    TextField {
+    ThemedTextField {
         id: field
         objectName: "replyTextField"
         Layout.fillWidth: true

@@ -159,7 +159,7 @@ Rectangle {
                     }
                 }
                 Item { Layout.fillWidth: true }
-                Button {
+                SecondaryButton {
                     objectName: "guideBack"
                     visible: guide.reduceMotion
                     text: qsTr("이전")
@@ -168,7 +168,7 @@ Rectangle {
                     Accessible.onPressAction: guide.back()
                     onClicked: guide.back()
                 }
-                Button {
+                ProminentButton {
                     objectName: "guideNext"
                     visible: guide.reduceMotion
                     text: qsTr("다음")

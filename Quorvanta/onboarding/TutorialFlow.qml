@@ -118,7 +118,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             visible: flow.reduceMotion
             spacing: 12
-            Button {
+            SecondaryButton {
                 objectName: "flowBack"
                 text: qsTr("이전")
                 enabled: flow.step > 0
@@ -127,7 +127,7 @@ Item {
                 Accessible.onPressAction: clicked()
                 onClicked: flow.step = Math.max(flow.step - 1, 0)
             }
-            Button {
+            ProminentButton {
                 objectName: "flowNext"
                 text: qsTr("다음")
                 enabled: flow.step < flow.total - 1

@@ -34,12 +34,8 @@ Item {
 
             ColumnLayout {
                 spacing: 4
-                PlainText {
+                PageTitle {
                     text: qsTr("튜토리얼")
-                    font: Theme.title26
-                    color: Theme.textPrimary
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
                 }
                 PlainText {
                     Layout.fillWidth: true

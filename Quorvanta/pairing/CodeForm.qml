@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quorvanta.Ui
 import Quorvanta.Pairing
@@ -50,7 +49,7 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            TextField {
+            ThemedTextField {
                 id: pairAddress
                 objectName: "pairAddress"
                 Layout.fillWidth: true
@@ -58,7 +57,7 @@ ColumnLayout {
                 placeholderTextColor: Theme.textTertiary
                 Accessible.name: placeholderText
             }
-            TextField {
+            ThemedTextField {
                 id: pairCode
                 objectName: "pairCode"
                 implicitWidth: 96
@@ -104,7 +103,7 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            TextField {
+            ThemedTextField {
                 id: connectAddress
                 objectName: "connectAddress"
                 Layout.fillWidth: true
@@ -112,7 +111,7 @@ ColumnLayout {
                 placeholderTextColor: Theme.textTertiary
                 Accessible.name: placeholderText
             }
-            Button {
+            ProminentButton {
                 objectName: "connectButton"
                 text: qsTr("연결")
                 font: Theme.body13Medium

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quorvanta.Ui
 import Quorvanta.Pairing
@@ -74,7 +73,7 @@ ColumnLayout {
                     }
                 }
                 Item { Layout.fillWidth: true }
-                Button {
+                SecondaryButton {
                     objectName: "detectedConnect"
                     text: qsTr("연결")
                     font: Theme.body13Medium

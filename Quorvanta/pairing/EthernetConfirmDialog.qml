@@ -32,7 +32,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        ProminentButton {
             objectName: "ethernetOffConfirm"
             text: qsTr("끄기")
             Accessible.role: Accessible.Button
@@ -43,7 +43,7 @@ Dialog {
                 dialog.close()
             }
         }
-        Button {
+        SecondaryButton {
             objectName: "ethernetOffCancel"
             text: qsTr("취소")
             Accessible.role: Accessible.Button

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quorvanta.Ui
 import Quorvanta.Pairing
@@ -74,7 +73,7 @@ Rectangle {
                 Accessible.onPressAction: clicked()
                 onClicked: card.controller.method = WirelessPairingController.Code
             }
-            Button {
+            SecondaryButton {
                 objectName: "ethernetOffButton"
                 text: qsTr("이더넷 끄고 검색")
                 font: Theme.body13Medium

@@ -71,7 +71,7 @@ RowLayout {
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
-    Button {
+    SecondaryButton {
         objectName: "retryButton"
         visible: line.step === PairingManager.Failed
         text: qsTr("다시 시도")

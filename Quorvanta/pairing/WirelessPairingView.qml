@@ -102,48 +102,14 @@ Rectangle {
                 // Method row
                 RowLayout {
                     Layout.fillWidth: true
-                    Row {
+                    SegmentedControl {
                         id: methodPicker
                         objectName: "methodPicker"
-                        spacing: 0
-                        Accessible.role: Accessible.PageTabList
+                        readonly property var methods: [WirelessPairingController.Qr, WirelessPairingController.Code]
+                        model: [qsTr("QR 코드"), qsTr("페어링 코드")]
+                        currentIndex: methodPicker.methods.indexOf(controller.method)
                         Accessible.name: qsTr("연결 방식")
-                        Repeater {
-                            model: [
-                                { method: WirelessPairingController.Qr, title: qsTr("QR 코드") },
-                                { method: WirelessPairingController.Code, title: qsTr("페어링 코드") }
-                            ]
-                            delegate: Button {
-                                id: segment
-                                required property var modelData
-                                objectName: modelData.method === WirelessPairingController.Qr ? "qrMethod" : "codeMethod"
-                                readonly property bool chosen: controller.method === modelData.method
-                                text: modelData.title
-                                font: Theme.body13Medium
-                                checkable: true
-                                checked: chosen
-                                Accessible.role: Accessible.PageTab
-                                Accessible.name: text
-                                Accessible.checkable: true
-                                Accessible.checked: chosen
-                                Accessible.onPressAction: controller.method = modelData.method
-                                onClicked: controller.method = modelData.method
-                                background: Rectangle {
-                                    implicitWidth: 96
-                                    implicitHeight: 28
-                                    radius: 6
-                                    color: segment.chosen ? Theme.surface : Theme.subtleFill
-                                    border.color: Theme.hairline
-                                }
-                                contentItem: PlainText {
-                                    text: segment.text
-                                    font: segment.font
-                                    color: Theme.textPrimary
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                            }
-                        }
+                        onActivated: index => controller.method = methodPicker.methods[index]
                     }
                     Item { Layout.fillWidth: true }
                     AbstractButton {

@@ -348,7 +348,7 @@ FocusScope {
                     help: qsTr("자르기")
                     onClicked: previewModel.beginCrop()
                 }
-                Button {
+                SecondaryButton {
                     objectName: "cancelCropButton"
                     // As high as the icon buttons, so the image area keeps its size in crop mode.
                     Layout.preferredHeight: 26

@@ -33,16 +33,13 @@ ColumnLayout {
             Layout.fillWidth: true
             Accessible.ignored: true
         }
-        ComboBox {
+        ThemedComboBox {
             id: menu
             objectName: "languageMenu"
             model: SettingsActions.languageNames
             currentIndex: picker.selection
             onActivated: index => picker.choose(index)
-            Accessible.role: Accessible.ComboBox
             Accessible.name: qsTr("앱 언어")
-            Accessible.ignored: !visible
-            Accessible.onPressAction: menu.popup.open()
         }
     }
 

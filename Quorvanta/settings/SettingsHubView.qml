@@ -29,14 +29,10 @@ ScrollView {
         width: hub.availableWidth
         spacing: 18
 
-        PlainText {
+        PageTitle {
             text: qsTr("설정")
-            font: Theme.title22
-            color: Theme.textPrimary
             Layout.topMargin: 24
             Layout.leftMargin: 32
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
 
         ColumnLayout {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quorvanta.Ui
 
@@ -26,22 +25,11 @@ Item {
         wrapMode: Text.Wrap
         Accessible.ignored: true
     }
-    Switch {
+    ThemedSwitch {
         id: toggle
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         objectName: row.objectName !== "" ? row.objectName + "Switch" : ""
         onToggled: row.toggled(checked)
-        Accessible.role: Accessible.CheckBox
         Accessible.name: row.text
-        Accessible.checkable: true
-        Accessible.checked: checked
-        Accessible.onPressAction: {
-            toggle.toggle()
-            toggle.toggled()
-        }
-        Accessible.onToggleAction: {
-            toggle.toggle()
-            toggle.toggled()
-        }
     }
 }

@@ -20,6 +20,7 @@ Button {
         text: button.text
         font: button.font
         color: Theme.textPrimary
+        opacity: button.enabled ? 1 : 0.5
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

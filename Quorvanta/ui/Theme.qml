@@ -66,6 +66,8 @@ QtObject {
     readonly property font caption11: font(11, Font.Normal)
     readonly property font footnote11: font(11, Font.Normal)
     readonly property font micro10: font(10, Font.Normal)
+    // Every section page's title.
+    readonly property font pageTitle: title22
 
     readonly property var hoverSpring: Motion.spring(0.15, 0.85)
     readonly property var pressSpring: Motion.spring(0.12, 0.85)

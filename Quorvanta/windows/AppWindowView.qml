@@ -92,7 +92,7 @@ Rectangle {
             message: controller.failureMessage !== "" ? controller.failureMessage : engine.failureMessage
             retry: () => controller.start()
         }
-        Button {
+        SecondaryButton {
             objectName: "openOnPhoneButton"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("폰 화면으로 열기")

@@ -49,13 +49,9 @@ Rectangle {
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("앱")
 
-        PlainText {
+        PageTitle {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("앱")
-            font: Theme.headline17
-            color: Theme.textPrimary
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         MirrorToolButton {
             objectName: "refreshAppsButton"
@@ -286,10 +282,9 @@ Rectangle {
             spacing: 8
             layoutDirection: Qt.RightToLeft
 
-            Button {
+            ProminentButton {
                 objectName: "confirmUninstallButton"
                 text: qsTr("삭제")
-                palette.buttonText: Theme.danger
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
@@ -300,7 +295,7 @@ Rectangle {
                     uninstallDialog.close()
                 }
             }
-            Button {
+            SecondaryButton {
                 objectName: "cancelUninstallButton"
                 text: qsTr("취소")
                 Accessible.role: Accessible.Button

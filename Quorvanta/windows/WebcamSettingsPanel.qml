@@ -30,51 +30,55 @@ ColumnLayout {
         Accessible.name: text
         Accessible.ignored: !visible
     }
+    // A labelled picker row: `segmented` shows every choice side by side, otherwise a pop-up list.
     component Choice: RowLayout {
         id: choice
         property string label
         property string key
         property var options: []
         property string help
+        property bool segmented: false
+        readonly property int storedIndex: options.findIndex(option => option[1] == panel.value(key))
         Layout.fillWidth: true
+        function choose(index: int) { panel.store(choice.key, choice.options[index][1]) }
         PlainText {
+            // One column of labels, so the pickers line up.
+            Layout.preferredWidth: 64
             text: choice.label
             font: Theme.body13Medium
             color: Theme.textPrimary
         }
-        ComboBox {
+        SegmentedControl {
+            objectName: choice.objectName !== "" ? choice.objectName + "Segments" : ""
+            visible: choice.segmented
             Layout.fillWidth: true
             model: choice.options.map(option => option[0])
-            currentIndex: choice.options.findIndex(option => option[1] == panel.value(choice.key))
+            currentIndex: choice.storedIndex
+            Accessible.name: choice.label
+            Accessible.description: choice.help
+            onActivated: index => choice.choose(index)
+        }
+        ThemedComboBox {
+            visible: !choice.segmented
+            Layout.fillWidth: true
+            model: choice.options.map(option => option[0])
+            currentIndex: choice.storedIndex
             ToolTip.visible: hovered && choice.help !== ""
             ToolTip.text: choice.help
             Accessible.name: choice.label
-            Accessible.ignored: !visible
             Accessible.description: choice.help
-            onActivated: index => panel.store(choice.key, choice.options[index][1])
+            onActivated: index => choice.choose(index)
         }
     }
-    component Toggle: Switch {
+    component Toggle: ThemedSwitch {
         id: toggle
         property string key
         property string help
         Layout.fillWidth: true
         checked: panel.value(toggle.key)
-        font: Theme.body13
         ToolTip.visible: hovered && help !== ""
         ToolTip.text: help
-        Accessible.name: text
-        Accessible.ignored: !visible
         Accessible.description: help
-        // toggle() alone emits no toggled: a screen reader's press must store like a click.
-        Accessible.onPressAction: {
-            toggle.toggle()
-            toggle.toggled()
-        }
-        Accessible.onToggleAction: {
-            toggle.toggle()
-            toggle.toggled()
-        }
         onToggled: panel.store(toggle.key, checked)
     }
 
@@ -85,6 +89,7 @@ ColumnLayout {
         objectName: "facingPicker"
         label: qsTr("카메라")
         key: "webcamFacing"
+        segmented: true
         options: [[qsTr("전면"), "front"], [qsTr("후면"), "back"]]
     }
     Choice {
@@ -104,6 +109,7 @@ ColumnLayout {
         objectName: "aspectPicker"
         label: qsTr("비율")
         key: "webcamAspect"
+        segmented: true
         options: [["16:9", "16:9"], ["4:3", "4:3"], ["9:16", "9:16"]]
     }
     Toggle {
@@ -155,18 +161,12 @@ ColumnLayout {
         }
         RowLayout {
             spacing: 8
-            Button {
+            SecondaryButton {
                 text: qsTr("다시 확인")
-                Accessible.name: text
-                Accessible.ignored: !visible
-                Accessible.onPressAction: clicked()
                 onClicked: panel.controller.refreshMic()
             }
-            Button {
+            SecondaryButton {
                 text: qsTr("소리 설정 열기")
-                Accessible.name: text
-                Accessible.ignored: !visible
-                Accessible.onPressAction: clicked()
                 onClicked: panel.controller.openSoundSettings()
             }
         }
@@ -193,6 +193,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
         PlainText {
+            Layout.preferredWidth: 64
             text: qsTr("볼륨")
             font: Theme.body13Medium
             color: Theme.textPrimary
@@ -261,16 +262,11 @@ ColumnLayout {
         Accessible.name: text
         Accessible.ignored: !visible
     }
-    Button {
+    LinkButton {
         objectName: "helpLink"
-        flat: true
         text: qsTr("잘 안 되면 — 튜토리얼 보기")
-        icon.name: "questionmark.circle"
-        font: Theme.caption11
+        symbol: "questionmark.circle"
         Accessible.role: Accessible.Link
-        Accessible.name: text
-        Accessible.ignored: !visible
-        Accessible.onPressAction: clicked()
         onClicked: panel.helpRequested()
     }
 }

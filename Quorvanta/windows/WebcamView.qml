@@ -63,14 +63,9 @@ Item {
         Accessible.name: qsTr("웹캠 · 마이크")
         Accessible.ignored: !visible
 
-        PlainText {
+        PageTitle {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("웹캠 · 마이크")
-            font: Theme.headline17
-            color: Theme.textPrimary
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-            Accessible.ignored: !visible
         }
         Row {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
@@ -102,17 +97,31 @@ Item {
                     x: settingsItem.width - width
                     width: 280 + 24
                     padding: 12
+                    // Kept inside the window: in a low window the panel scrolls.
+                    margins: 8
                     background: Rectangle {
                         color: Theme.surfaceRaised
                         radius: 10
                         border.color: Theme.hairline
                     }
-                    contentItem: WebcamSettingsPanel {
-                        controller: controller
-                        onHelpRequested: {
-                            settingsPopup.close()
-                            if (page.navigation)
-                                page.navigation.navigate("help")
+                    // A single child: the popup takes its size.
+                    Flickable {
+                        anchors.fill: parent
+                        implicitWidth: settingsPanel.width
+                        implicitHeight: settingsPanel.implicitHeight
+                        contentHeight: settingsPanel.implicitHeight
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        ScrollIndicator.vertical: ScrollIndicator {}
+
+                        WebcamSettingsPanel {
+                            id: settingsPanel
+                            controller: controller
+                            onHelpRequested: {
+                                settingsPopup.close()
+                                if (page.navigation)
+                                    page.navigation.navigate("help")
+                            }
                         }
                     }
                 }

@@ -320,7 +320,7 @@ TEST_P(ScreenWalkTest, SheetsRead)
                [&] { return popupShown("notificationSettingsPopup"); });
     visitPopup("mute-keywords", named("muteKeywordsButton"), [&] { return popupShown("muteKeywordsPopup"); });
     openSection("calls", "엄마");
-    click(named("seg-contacts"));
+    click(named("segmentedSwitchSegment1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("김민지") && !shownText("최근 통화"); }, 10000));
     look("contacts");
     // A contact with a memo: the sheet as it opens, then scrolled down to the whole memo.
@@ -335,6 +335,8 @@ TEST_P(ScreenWalkTest, SheetsRead)
     look("contact-editor-memo");
     QTest::keyClick(mainWindow, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !popupShown("contactEditor"); }, 10000));
+    openSection("webcam", "웹캠 · 마이크");
+    visitPopup("webcam-settings", named("settingsItem"), [&] { return popupShown("settingsPopup"); });
     openSection("settings", "설정");
     visitPopup("bug-report", named("bugReportButton"), [&] { return popupShown("bugReportSheet"); });
     openSection("gallery", "갤러리");

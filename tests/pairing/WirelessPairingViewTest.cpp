@@ -102,7 +102,7 @@ TEST_F(WirelessPairingViewTest, OpensOnACrispQrCodeAndSwitchesToTheCodeForm)
     if (qEnvironmentVariableIsSet("PAIRING_SCREENSHOT"))
         grabbed.save(qEnvironmentVariable("PAIRING_SCREENSHOT"));
 
-    press(QStringLiteral("codeMethod"));
+    press(QStringLiteral("methodPickerSegment1"));
     EXPECT_TRUE(shown(QStringLiteral("codeForm")));
     EXPECT_FALSE(shown(QStringLiteral("qrPanel")));
     EXPECT_EQ(statusText(), QStringLiteral("대기 중"));
@@ -127,7 +127,7 @@ TEST_F(WirelessPairingViewTest, OpensOnACrispQrCodeAndSwitchesToTheCodeForm)
     type(QStringLiteral("connectAddress"), QStringLiteral("192.168.0.5"));
     EXPECT_TRUE(enabled(QStringLiteral("connectButton")));
 
-    press(QStringLiteral("qrMethod"));
+    press(QStringLiteral("methodPickerSegment0"));
     EXPECT_EQ(controller->pairing()->step(), PairingManager::Step::AwaitingScan);
     EXPECT_FALSE(enabled(QStringLiteral("connectButton")));  // busy while waiting for the scan
 
@@ -144,7 +144,7 @@ TEST_F(WirelessPairingViewTest, DetectedPhoneConnectsAndTheSheetCloses)
                                 QStringLiteral("192.168.0.77:41000")}});
     open();
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("detectedDevices")); }));
-    press(QStringLiteral("codeMethod"));
+    press(QStringLiteral("methodPickerSegment1"));
     press(QStringLiteral("detectedConnect"));
     ASSERT_TRUE(waitFor([&] { return controller->pairing()->step() == PairingManager::Step::Failed; }));
     EXPECT_FALSE(UserDefaults::standard().hasStoredValue(endpointKey));
@@ -162,7 +162,7 @@ TEST_F(WirelessPairingViewTest, DetectedPhoneConnectsAndTheSheetCloses)
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("detectedDevices")); }));
     EXPECT_EQ(countItems(view, QStringLiteral("detectedRow")), 1);
 
-    press(QStringLiteral("codeMethod"));
+    press(QStringLiteral("methodPickerSegment1"));
     QSignalSpy dismissed(view, SIGNAL(dismiss()));
     press(QStringLiteral("detectedConnect"));
     ASSERT_TRUE(waitFor([&] { return controller->pairing()->step() == PairingManager::Step::Connected; }));
@@ -174,7 +174,7 @@ TEST_F(WirelessPairingViewTest, DetectedPhoneConnectsAndTheSheetCloses)
 TEST_F(WirelessPairingViewTest, FailureOffersARetryThatStartsOver)
 {
     open();
-    press(QStringLiteral("codeMethod"));
+    press(QStringLiteral("methodPickerSegment1"));
     type(QStringLiteral("connectAddress"), QStringLiteral("10.0.0.9"));
     press(QStringLiteral("connectButton"));
     ASSERT_TRUE(waitFor([&] { return controller->pairing()->step() == PairingManager::Step::Failed; }));
@@ -195,7 +195,7 @@ TEST_F(WirelessPairingViewTest, OldAdbIsToldPlainlyAndDirectConnectStaysOpen)
     EXPECT_FALSE(shown(QStringLiteral("qrProgress")));
 
     // The notice stays with the code method: by the disabled button and in the status line.
-    press(QStringLiteral("codeMethod"));
+    press(QStringLiteral("methodPickerSegment1"));
     EXPECT_TRUE(shown(QStringLiteral("pairingUnavailable")));
     EXPECT_EQ(item(QStringLiteral("pairingUnavailable"))->property("text").toString(), AdbPairingSupport::unsupportedNotice(29));
     EXPECT_EQ(statusText(), AdbPairingSupport::unsupportedNotice(29));
@@ -205,7 +205,7 @@ TEST_F(WirelessPairingViewTest, OldAdbIsToldPlainlyAndDirectConnectStaysOpen)
     type(QStringLiteral("connectAddress"), QStringLiteral("192.168.0.5:41000"));
     EXPECT_TRUE(enabled(QStringLiteral("connectButton")));
 
-    press(QStringLiteral("qrMethod"));
+    press(QStringLiteral("methodPickerSegment0"));
     ASSERT_TRUE(waitFor([&] { return controller->pairing()->step() == PairingManager::Step::Info; }));
     EXPECT_EQ(statusText(), AdbPairingSupport::unsupportedNotice(29));
 }

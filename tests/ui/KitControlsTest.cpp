@@ -1,0 +1,134 @@
+#include "QtPrinters.h"
+#include "QuickScene.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QQuickItem *loadControls(QuickScene &scene, const QString &body)
+{
+    QQuickItem *root = scene.load(QStringLiteral("import QtQuick\nimport Quorvanta.Ui\nItem {\n%1\n}").arg(body));
+    QuickScene::settle(100);
+    return root;
+}
+
+QAccessibleInterface *accessibleOf(QQuickItem *item)
+{
+    return QAccessible::queryAccessibleInterface(item);
+}
+
+void pressThroughScreenReader(QQuickItem *item)
+{
+    accessibleOf(item)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+} // namespace
+
+// The user's choice, and only the user's, reaches `activated`: by click, arrow key or a screen
+// reader's press; a value set from code moves the highlight and stores nothing.
+TEST(SegmentedControlTest, ClicksKeysAndScreenReadersChooseCodeOnlyShows)
+{
+    QuickScene scene;
+    ASSERT_TRUE(loadControls(scene, QStringLiteral(R"(
+        property var chosen: []
+        SegmentedControl {
+            objectName: "aspect"
+            width: 240
+            model: ["16:9", "4:3", "9:16"]
+            currentIndex: 0
+            onActivated: index => chosen = chosen.concat([index])
+        }
+    )")));
+    QQuickItem *control = scene.find("aspect");
+    const auto chosen = [&] { return scene.root()->property("chosen").toList(); };
+
+    scene.click(scene.find("aspectSegment1"));
+    EXPECT_EQ(control->property("currentIndex").toInt(), 1);
+    scene.click(scene.find("aspectSegment1"));
+    EXPECT_EQ(chosen(), QVariantList{1}) << "choosing the chosen segment again stores nothing";
+
+    QQuickItem *middle = scene.find("aspectSegment1");
+    middle->forceActiveFocus();
+    QTest::keyClick(&scene.window(), Qt::Key_Right);
+    EXPECT_EQ(control->property("currentIndex").toInt(), 2);
+    EXPECT_TRUE(scene.find("aspectSegment2")->hasActiveFocus()) << "focus follows the choice";
+    QTest::keyClick(&scene.window(), Qt::Key_Right);
+    EXPECT_EQ(control->property("currentIndex").toInt(), 2) << "the last segment stays chosen";
+
+    pressThroughScreenReader(scene.find("aspectSegment0"));
+    EXPECT_EQ(chosen(), (QVariantList{1, 2, 0}));
+
+    control->setProperty("currentIndex", 1);
+    EXPECT_EQ(chosen(), (QVariantList{1, 2, 0}));
+}
+
+// Each segment is read as a radio button with its label and whether it is chosen.
+TEST(SegmentedControlTest, ScreenReadersReadEachSegmentAndItsState)
+{
+    QuickScene scene;
+    ASSERT_TRUE(loadControls(scene, QStringLiteral(R"(
+        SegmentedControl { objectName: "facing"; model: ["전면", "후면"]; currentIndex: 1; Accessible.name: "카메라" }
+    )")));
+    EXPECT_EQ(accessibleOf(scene.find("facing"))->text(QAccessible::Name), "카메라");
+    for (const auto &[name, label, chosen] : {std::tuple{"facingSegment0", "전면", false},
+                                              std::tuple{"facingSegment1", "후면", true}}) {
+        QAccessibleInterface *segment = accessibleOf(scene.find(name));
+        EXPECT_EQ(segment->role(), QAccessible::RadioButton) << name;
+        EXPECT_EQ(segment->text(QAccessible::Name), label) << name;
+        EXPECT_EQ(segment->state().checked, chosen) << name;
+    }
+}
+
+// A screen reader's press flips the switch and says so through `toggled`, as a click does, so the
+// setting behind it is stored; a disabled switch ignores it.
+TEST(ThemedSwitchTest, ScreenReaderPressTogglesLikeAClick)
+{
+    QuickScene scene;
+    ASSERT_TRUE(loadControls(scene, QStringLiteral(R"(
+        property int toggles: 0
+        ThemedSwitch { objectName: "on"; text: "노이즈 캔슬링"; onToggled: toggles++ }
+        ThemedSwitch { objectName: "off"; y: 40; text: "잠김"; enabled: false; onToggled: toggles++ }
+    )")));
+    QQuickItem *toggle = scene.find("on");
+    pressThroughScreenReader(toggle);
+    EXPECT_TRUE(toggle->property("checked").toBool());
+    scene.click(toggle);
+    EXPECT_FALSE(toggle->property("checked").toBool());
+    pressThroughScreenReader(scene.find("off"));
+    EXPECT_FALSE(scene.find("off")->property("checked").toBool());
+    EXPECT_EQ(scene.root()->property("toggles").toInt(), 2);
+    EXPECT_EQ(accessibleOf(toggle)->text(QAccessible::Name), "노이즈 캔슬링");
+    EXPECT_GT(toggle->width(), 36 + 8) << "the label and the switch both fit";
+}
+
+// The field shows the current choice and the list its rows, from any kind of model; screen
+// readers read the picker's name and its current text.
+TEST(ThemedComboBoxTest, ShowsTheChoiceAndItsRows)
+{
+    QuickScene scene(QSize(400, 400));
+    ASSERT_TRUE(loadControls(scene, QStringLiteral(R"qml(
+        ThemedComboBox {
+            objectName: "quality"
+            width: 160
+            model: ["표준 (720p)", "높음 (1080p)", "최고 (4K)"]
+            currentIndex: 1
+            Accessible.name: "화질"
+        }
+    )qml")));
+    QQuickItem *combo = scene.find("quality");
+    EXPECT_EQ(combo->property("displayText").toString(), "높음 (1080p)");
+    EXPECT_EQ(scene.evaluate("contentItem.text", combo).toString(), "높음 (1080p)");
+    QAccessibleInterface *readOut = accessibleOf(combo);
+    EXPECT_EQ(readOut->text(QAccessible::Name), "화질");
+    EXPECT_EQ(readOut->text(QAccessible::Description), "높음 (1080p)");
+
+    pressThroughScreenReader(combo);
+    QuickScene::settle(300);
+    ASSERT_TRUE(scene.evaluate("popup.visible", combo).toBool());
+    EXPECT_EQ(scene.evaluate("[0, 1, 2].map(i => popup.contentItem.itemAtIndex(i).contentItem.text)", combo).toStringList(),
+              (QStringList{"표준 (720p)", "높음 (1080p)", "최고 (4K)"}));
+}
