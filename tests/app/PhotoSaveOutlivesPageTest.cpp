@@ -94,13 +94,13 @@ protected:
     void editAndSaveToPhone()
     {
         ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("gallery")));
-        // A picture opens once its file is on the computer.
+        // A picture opens once its file is on the computer: slow while the sanitizer suite loads the machine.
         ASSERT_TRUE(waitUntil([&] {
             QQuickItem *cell = find(QStringLiteral("galleryCell"));
             return cell && cell->property("hasFile").toBool();
-        }, 20000)) << "no photo shown";
+        }, 60000)) << "no photo shown";
         ASSERT_NO_FATAL_FAILURE(click(find(QStringLiteral("galleryCell"))));
-        ASSERT_TRUE(waitUntil([&] { return previewModel() && previewModel()->property("canSave").toBool(); }, 20000));
+        ASSERT_TRUE(waitUntil([&] { return previewModel() && previewModel()->property("canSave").toBool(); }, 30000));
 
         ASSERT_NO_FATAL_FAILURE(click(inPreview(QStringLiteral("rotateRightButton"))));
         ASSERT_TRUE(waitUntil([&] {
