@@ -45,6 +45,7 @@ AppDelegate::AppDelegate(Parts parts, SystemNotifier &notifier, Coordinator::Tim
     , m_makeClipboardSync(std::move(parts.makeClipboardSync))
     , m_photoImporter(std::move(parts.photoImporter))
     , m_reconnector(std::move(parts.reconnector))
+    , m_photoSaver(std::move(parts.photoSaver))
     , m_notifier(notifier)
     , m_commands(m_deviceManager, *m_bridge)
 {

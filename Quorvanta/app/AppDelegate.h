@@ -9,6 +9,7 @@
 #include "app/SceneRouter.h"
 #include "app/ScheduleQueue.h"
 #include "app/WirelessReconnector.h"
+#include "photoedit/PhotoSaver.h"
 #include "platform/notifier/SystemNotifier.h"
 #include "settings/Updater.h"
 #include "ui/NavigationModel.h"
@@ -50,6 +51,9 @@ public:
         std::function<std::unique_ptr<ClipboardSyncService>(PhoneBridge &)> makeClipboardSync;
         std::unique_ptr<PhotoImportService> photoImporter;
         std::unique_ptr<WirelessReconnector> reconnector;
+        // The gallery preview's saver, which outlives the gallery page; left out, the pages use one
+        // the QML engine makes.
+        std::unique_ptr<PhotoSaver> photoSaver;
     };
 
     explicit AppDelegate(Parts parts, SystemNotifier &notifier, Coordinator::Timing timing = {},
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<ClipboardSyncService> m_clipboardSync;
     std::unique_ptr<PhotoImportService> m_photoImporter;
     std::unique_ptr<WirelessReconnector> m_reconnector;
+    std::unique_ptr<PhotoSaver> m_photoSaver;
     SystemNotifier &m_notifier;
     std::unique_ptr<Coordinator> m_coordinator;
     AppCommands m_commands;

@@ -11,6 +11,19 @@
 #include "messages/ScheduleStore.h"
 #include "platform/UserDefaults.h"
 
+namespace {
+
+// A save that ends after the user left the gallery tells its outcome over the main window.
+std::unique_ptr<PhotoSaver> photoSaver(BridgeManager &bridge)
+{
+    auto saver = std::make_unique<PhotoSaver>();
+    saver->setReportWithoutPage([&bridge](const QString &message) { bridge.showToast(message); });
+    PhotoSaver::setQmlInstance(saver.get());
+    return saver;
+}
+
+} // namespace
+
 AppDelegate::Parts appParts(std::unique_ptr<CompanionBridge> bridge)
 {
     AppDelegate::Parts parts;
@@ -20,6 +33,7 @@ AppDelegate::Parts appParts(std::unique_ptr<CompanionBridge> bridge)
     parts.makeClipboardSync = [&manager = bridge->manager()](PhoneBridge &) {
         return std::make_unique<ClipboardSync>(manager, Pasteboard::general());
     };
+    parts.photoSaver = photoSaver(bridge->manager());
     parts.bridge = std::move(bridge);
     auto schedule = std::make_unique<ScheduleStoreQueue>(ScheduleFile(ScheduleFile::defaultPath()));
     ScheduleStore::setQmlInstance(&schedule->store());

@@ -4,14 +4,14 @@ import QtQuick.Templates as T
 import Quorvanta.PhotoEdit
 
 // The modal sheet that shows the photo preview: a fresh preview per opening, which reads the
-// photos, start and serial once, and a saver that outlives the sheet.
+// photos, start and serial once, and saves through the application's saver, which outlives the
+// sheet and the gallery page.
 Popup {
     id: sheet
 
     property var photos: []
     property int start: 0
     property string serial
-    property PhotoSaver saver: null
 
     // Centred on the window, and smaller than it when the window is smaller than the sheet.
     parent: T.Overlay.overlay
@@ -28,7 +28,7 @@ Popup {
     property PhotoPreview preview: null
     onAboutToShow: {
         preview = previewComponent.createObject(sheet.contentItem, {
-            photos: sheet.photos, start: sheet.start, serial: sheet.serial, saver: sheet.saver })
+            photos: sheet.photos, start: sheet.start, serial: sheet.serial, saver: PhotoSaver })
         preview.closeRequested.connect(sheet.close)
         preview.forceActiveFocus()
     }

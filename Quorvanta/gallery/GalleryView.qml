@@ -18,17 +18,12 @@ Item {
     signal previewRequested(GalleryStore store, int start)
 
     readonly property alias store: store
-    readonly property alias photoSaver: photoSaver
     readonly property string contentState: !phone.present ? "noDevice"
                                            : store.count > 0 ? "grid"
                                            : store.loading ? "loading" : "empty"
 
     GalleryStore {
         id: store
-    }
-    // Outlives the preview sheet: a save goes on after the sheet closes and reports here.
-    PhotoSaver {
-        id: photoSaver
     }
     onPreviewRequested: (_, start) => {
         previewSheet.photos = store.previewList()
@@ -42,7 +37,11 @@ Item {
         onPhoneIdChanged: page.showPhone()
         onSerialChanged: page.showPhone()
     }
-    Component.onCompleted: showPhone()
+    Component.onCompleted: {
+        showPhone()
+        // The preview's saves report here while this page lives; once it is gone, over the window.
+        PhotoSaver.toastPage = page
+    }
 
     function showPhone() {
         if (phone.present)
@@ -248,7 +247,7 @@ Item {
         GalleryToast {
             objectName: "galleryToast"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-            message: photoSaver.toast !== "" ? photoSaver.toast : store.toast
+            message: PhotoSaver.toast !== "" ? PhotoSaver.toast : store.toast
             visible: message !== ""
         }
     }
@@ -257,6 +256,5 @@ Item {
     GalleryPreviewSheet {
         id: previewSheet
         objectName: "previewSheet"
-        saver: photoSaver
     }
 }

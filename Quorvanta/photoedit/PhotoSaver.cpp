@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJSEngine>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -48,11 +49,45 @@ QStringList mediaScanLine(const QString &serial, const QString &remotePath)
                               PhoneShell::quote(uri)});
 }
 
+PhotoSaver *&qmlInstance()
+{
+    static PhotoSaver *instance = nullptr;
+    return instance;
+}
+
 } // namespace
 
 PhotoSaver::PhotoSaver(QObject *parent)
     : QObject(parent)
 {
+}
+
+PhotoSaver::~PhotoSaver()
+{
+    if (qmlInstance() == this)
+        qmlInstance() = nullptr;
+}
+
+void PhotoSaver::setQmlInstance(PhotoSaver *saver)
+{
+    qmlInstance() = saver;
+}
+
+PhotoSaver *PhotoSaver::create(QQmlEngine *, QJSEngine *)
+{
+    PhotoSaver *saver = qmlInstance();
+    if (!saver)
+        return new PhotoSaver;  // owned by the engine, so it lasts as long as its pages
+    QJSEngine::setObjectOwnership(saver, QJSEngine::CppOwnership);
+    return saver;
+}
+
+void PhotoSaver::setToastPage(QObject *page)
+{
+    if (m_toastPage != page) {
+        m_toastPage = page;
+        emit toastPageChanged();
+    }
 }
 
 ADBManager &PhotoSaver::adb() const
@@ -80,7 +115,10 @@ QString PhotoSaver::saveFolderOf(const UserDefaults &defaults)
 
 void PhotoSaver::show(const QString &message)
 {
-    m_toast.show(message);
+    if (!m_toastPage && m_reportWithoutPage)
+        m_reportWithoutPage(message);
+    else
+        m_toast.show(message);
 }
 
 QFuture<std::optional<QByteArray>> PhotoSaver::bytesOf(const Picture &picture)

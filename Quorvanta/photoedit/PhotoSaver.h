@@ -11,18 +11,25 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
+
+class QJSEngine;
+class QQmlEngine;
+
 // Saves a previewed photo into the computer's save folder or back to the phone, and tells how it
 // went in its toast, which the gallery page shows after the preview has closed. Never overwrites
-// a file on either side: a taken name gets " (n)" before its extension.
+// a file on either side: a taken name gets " (n)" before its extension. The application's one
+// saver outlives the gallery page: a save goes on when the user leaves the section, and its
+// outcome then goes where the page's toast cannot show it.
 class PhotoSaver : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QString toast READ toast NOTIFY toastChanged)
+    // The page that shows the toast, while it exists.
+    Q_PROPERTY(QObject *toastPage READ toastPage WRITE setToastPage NOTIFY toastPageChanged)
 
 public:
     static constexpr auto phoneFolder = "/sdcard/Pictures/Quorvanta";
@@ -38,12 +45,22 @@ public:
     };
 
     explicit PhotoSaver(QObject *parent = nullptr);
+    ~PhotoSaver() override;
+
+    // The instance QML sees (PhotoSaverForeign); set before the engine loads. Without one, an
+    // engine makes its own.
+    static void setQmlInstance(PhotoSaver *saver);
+    static PhotoSaver *create(QQmlEngine *, QJSEngine *);
 
     // Tests hand in their own adb runner and settings store.
     void setAdbManager(ADBManager *adb) { m_adb = adb; }
     void setUserDefaults(UserDefaults *defaults) { m_defaults = defaults; }
 
     QString toast() const { return m_toast.text(); }
+    QObject *toastPage() const { return m_toastPage; }
+    void setToastPage(QObject *page);
+    // Where an outcome goes while no page shows the toast; without it, into the toast all the same.
+    void setReportWithoutPage(std::function<void(const QString &)> report) { m_reportWithoutPage = std::move(report); }
 
     // The folder named by the setting "galleryFolder" when it exists, else the user's Downloads.
     QString defaultSaveFolder() const;
@@ -55,6 +72,7 @@ public:
 
 Q_SIGNALS:
     void toastChanged();
+    void toastPageChanged();
 
 private:
     ADBManager &adb() const;
@@ -65,5 +83,7 @@ private:
 
     QPointer<ADBManager> m_adb;
     QPointer<UserDefaults> m_defaults;
+    QPointer<QObject> m_toastPage;
+    std::function<void(const QString &)> m_reportWithoutPage;
     TimedText m_toast{this, std::chrono::milliseconds(2500), [this] { emit toastChanged(); }};
 };

@@ -125,6 +125,23 @@ void PhoneSimulator::setDelay(const QString &commandWords, double seconds)
     writeJson(QStringLiteral("faults.json"), m_faults);
 }
 
+void PhoneSimulator::hold(const QString &commandWords)
+{
+    const QString release = QStringLiteral("released-%1").arg(++m_holds);
+    m_faults.insert(commandWords, QJsonObject{{QStringLiteral("hold"), release}});
+    writeJson(QStringLiteral("faults.json"), m_faults);
+}
+
+void PhoneSimulator::release(const QString &commandWords)
+{
+    const QString release = m_faults.value(commandWords).toObject().value(QStringLiteral("hold")).toString();
+    if (release.isEmpty())
+        qFatal("phone simulator: nothing held for %s", qPrintable(commandWords));
+    QFile file(QDir(stateDir()).filePath(release));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("phone simulator: cannot release %s", qPrintable(commandWords));
+}
+
 void PhoneSimulator::clearFaults()
 {
     m_faults = {};

@@ -52,6 +52,10 @@ public:
     // Every command line that starts with these words waits this long, then runs as usual (a
     // phone that stops answering is a long delay).
     void setDelay(const QString &commandWords, double seconds);
+    // Every command line that starts with these words waits, then runs as usual, once release()
+    // is called: a step of the application is caught while it is under way.
+    void hold(const QString &commandWords);
+    void release(const QString &commandWords);
     void clearFaults();
     // Makes "adb -s S forward tcp:0 <remote>" answer with this local port.
     void setForwardPort(const QString &remote, int localPort);
@@ -88,6 +92,7 @@ private:
     QByteArray m_previousResources;
     QByteArray m_previousState;
     QJsonObject m_faults;
+    int m_holds = 0;
     QJsonObject m_forwardPorts;
     QJsonObject m_reachable;
     QJsonObject m_pairingPhones;

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace PictureFixtures;
 
@@ -161,6 +162,27 @@ TEST_F(PhotoSaverTest, APhoneSaveThatCannotHappenSaysSo)
     simulator.setTransports({});
     EXPECT_FALSE(QCoro::waitFor(saver.saveToPhone(original("x"), "a.jpg", serial)));
     EXPECT_EQ(saver.toast(), failure);
+}
+
+// The page shows the outcome in its toast while it lives; a save that ends after the page is gone
+// tells it elsewhere, and the page's toast stays empty for the next page.
+TEST_F(PhotoSaverTest, AnOutcomeGoesToThePageWhileItLivesAndElsewhereOnceItIsGone)
+{
+    QStringList toldElsewhere;
+    saver.setReportWithoutPage([&](const QString &message) { toldElsewhere << message; });
+    auto page = std::make_unique<QObject>();
+    saver.setToastPage(page.get());
+    const QString saved = QStringLiteral("‘%1’ 폴더에 저장했어요").arg(QDir(saveFolder.path()).dirName());
+
+    EXPECT_TRUE(QCoro::waitFor(saver.saveToComputer(original("x"), "a.jpg")));
+    EXPECT_EQ(saver.toast(), saved);
+    EXPECT_TRUE(toldElsewhere.isEmpty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saver.toast().isEmpty(); }, 10000));
+    page.reset();
+    EXPECT_TRUE(QCoro::waitFor(saver.saveToComputer(original("x"), "a.jpg")));
+    EXPECT_EQ(toldElsewhere, QStringList{saved});
+    EXPECT_TRUE(saver.toast().isEmpty());
 }
 
 } // namespace
