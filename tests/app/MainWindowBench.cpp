@@ -18,6 +18,7 @@
 MainWindowBench::MainWindowBench(const QString &phone)
     : companion(simulator, phone)
     , defaults(folder.filePath(QStringLiteral("defaults.json")))
+    , m_phone(phone)
 {
     // A received one-time code must not be typed into whatever window has the focus.
     defaults.set(QStringLiteral("otpAutofill"), false);
@@ -44,6 +45,17 @@ AppDelegate::Parts MainWindowBench::parts()
     parts.photoImporter = std::make_unique<FakePhotoImporter>(log);
     parts.reconnector = std::make_unique<FakeReconnector>(log);
     return parts;
+}
+
+void MainWindowBench::plugInPhoneWithCompanion()
+{
+    simulator.setProperties(m_phone, {{QStringLiteral("ro.serialno"), QStringLiteral("HW-GALAXY")},
+                                      {QStringLiteral("ro.product.model"), QStringLiteral("SM-S918N")},
+                                      {QStringLiteral("ro.product.manufacturer"), QStringLiteral("samsung")}});
+    simulator.setTransports({{QStringLiteral("R58M"), QStringLiteral("device"), m_phone, {}}});
+    companion.install();
+    companion.setCode(QStringLiteral("ABCD2345EFGH"));
+    companion.start();
 }
 
 void MainWindowBench::loadMainWindow()
@@ -75,6 +87,29 @@ bool MainWindowBench::shown(const QString &name, QQuickWindow *window) const
 {
     QQuickItem *found = find(name, window);
     return found && found->isVisible();
+}
+
+// Popups of screens made by loaders and stacks are no QObject children of the window.
+QObject *MainWindowBench::popup(const QString &name) const
+{
+    if (auto *child = mainWindow->findChild<QObject *>(name))
+        return child;
+    for (QObject *object : mainWindow->contentItem()->findChildren<QObject *>()) {
+        if (object->objectName() == name && object->inherits("QQuickPopup"))
+            return object;
+    }
+    for (QQuickItem *item : mainWindow->contentItem()->childItems()) {
+        for (QObject *object : item->findChildren<QObject *>(name))
+            if (object->inherits("QQuickPopup"))
+                return object;
+    }
+    return nullptr;
+}
+
+bool MainWindowBench::popupOpened(const QString &name) const
+{
+    QObject *found = popup(name);
+    return found && found->property("opened").toBool();
 }
 
 void MainWindowBench::click(QQuickItem *item)

@@ -30,6 +30,8 @@ public:
     MainWindowBench(const MainWindowBench &) = delete;
     MainWindowBench &operator=(const MainWindowBench &) = delete;
 
+    // The phone, a Samsung, plugged in over USB as R58M, with its companion app running.
+    void plugInPhoneWithCompanion();
     // Makes the delegate from parts() and shows the main window; nothing looks for the phone yet.
     void loadMainWindow();
     // Starts the device poll and the coordinator, as the application does once it has launched.
@@ -40,6 +42,9 @@ public:
     // An item of the main window (or of `window`) by object name, and whether it is visible.
     QQuickItem *find(const QString &name, QQuickWindow *window = nullptr) const;
     bool shown(const QString &name, QQuickWindow *window = nullptr) const;
+    // The main window's popup (sheet, dialog) of that object name, and whether it is open and done moving.
+    QObject *popup(const QString &name) const;
+    bool popupOpened(const QString &name) const;
     // A mouse click in the middle of the item, in its window, once scrolled into view.
     static void click(QQuickItem *item);
     // Scrolls the nearest list or scrolling pane around the item until the item is in sight.
@@ -71,5 +76,6 @@ protected:
     virtual AppDelegate::Parts parts();
 
 private:
+    QString m_phone;
     BridgeManager *m_bridge = nullptr;
 };

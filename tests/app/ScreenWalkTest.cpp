@@ -248,29 +248,6 @@ protected:
         }, 3000);
     }
 
-    // A popup of the main window that is open and done moving.
-    bool popupShown(const QString &objectName) const
-    {
-        QObject *popup = mainWindow->findChild<QObject *>(objectName);
-        if (!popup)
-            popup = findPopup(objectName);
-        return popup && popup->property("opened").toBool();
-    }
-
-    QObject *findPopup(const QString &objectName) const
-    {
-        for (QObject *object : mainWindow->contentItem()->findChildren<QObject *>()) {
-            if (object->objectName() == objectName && object->inherits("QQuickPopup"))
-                return object;
-        }
-        for (QQuickItem *item : mainWindow->contentItem()->childItems()) {
-            for (QObject *object : item->findChildren<QObject *>(objectName))
-                if (object->inherits("QQuickPopup"))
-                    return object;
-        }
-        return nullptr;
-    }
-
     // Opens a sheet or popup as a user does, looks at it, and closes it with Escape.
     void visitPopup(const QString &screen, QQuickItem *opener, const std::function<bool()> &shown)
     {
@@ -313,12 +290,12 @@ TEST_P(ScreenWalkTest, SheetsRead)
 {
     start();
     openSection("messages", "김민지");
-    visitPopup("compose-sheet", named("newMessageButton"), [&] { return popupShown("composeSheet"); });
-    visitPopup("scheduled-list", named("scheduledButton"), [&] { return popupShown("scheduledSheet"); });
+    visitPopup("compose-sheet", named("newMessageButton"), [&] { return popupOpened("composeSheet"); });
+    visitPopup("scheduled-list", named("scheduledButton"), [&] { return popupOpened("scheduledSheet"); });
     openSection("notifications", "카카오톡");
     visitPopup("notification-settings", named("notificationSettingsButton"),
-               [&] { return popupShown("notificationSettingsPopup"); });
-    visitPopup("mute-keywords", named("muteKeywordsButton"), [&] { return popupShown("muteKeywordsPopup"); });
+               [&] { return popupOpened("notificationSettingsPopup"); });
+    visitPopup("mute-keywords", named("muteKeywordsButton"), [&] { return popupOpened("muteKeywordsPopup"); });
     openSection("calls", "엄마");
     click(named("segmentedSwitchSegment1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("김민지") && !shownText("최근 통화"); }, 10000));
@@ -338,13 +315,13 @@ TEST_P(ScreenWalkTest, SheetsRead)
     openSection("webcam", "웹캠 · 마이크");
     visitPopup("webcam-settings", named("settingsItem"), [&] { return popupShown("settingsPopup"); });
     openSection("settings", "설정");
-    visitPopup("bug-report", named("bugReportButton"), [&] { return popupShown("bugReportSheet"); });
+    visitPopup("bug-report", named("bugReportButton"), [&] { return popupOpened("bugReportSheet"); });
     openSection("gallery", "갤러리");
     // A picture opens once its file is on the computer.
     ASSERT_TRUE(QTest::qWaitFor([&] { return named("galleryCell") && named("galleryCell")->property("hasFile").toBool(); }, 20000));
-    visitPopup("photo-preview", named("galleryCell"), [&] { return popupShown("previewSheet"); });
+    visitPopup("photo-preview", named("galleryCell"), [&] { return popupOpened("previewSheet"); });
     openSection("devices", "내 휴대폰");
-    visitPopup("pairing-sheet", named("addDeviceButton"), [&] { return popupShown("pairingSheet"); });
+    visitPopup("pairing-sheet", named("addDeviceButton"), [&] { return popupOpened("pairingSheet"); });
 }
 
 // Every lesson of the tutorials section.
@@ -354,11 +331,11 @@ TEST_P(ScreenWalkTest, TutorialsRead)
     openSection("help", "튜토리얼");
     for (const QString lesson : {"connect", "cameraExtension", "micDriver"}) {
         click(named("tutorialCard-" + lesson));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return popupShown("tutorialSheet"); }, 10000)) << lesson.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("tutorialSheet"); }, 10000)) << lesson.toStdString();
         // A lesson plays its steps by itself; its sheet is read as it opens.
         look(QStringLiteral("tutorial-%1").arg(lesson));
         QTest::keyClick(mainWindow, Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !popupShown("tutorialSheet"); }, 10000)) << lesson.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpened("tutorialSheet"); }, 10000)) << lesson.toStdString();
     }
 }
 
@@ -392,7 +369,7 @@ TEST_P(ScreenWalkTest, WelcomeReads)
     start(Bridge::MayNotConnect);
     ASSERT_TRUE(QTest::qWaitFor([&] { return named("welcomeView") && named("guideLink"); }, 20000));
     look("welcome");
-    visitPopup("welcome-guide", named("guideLink"), [&] { return popupShown("welcomeGuideSheet"); });
+    visitPopup("welcome-guide", named("guideLink"), [&] { return popupOpened("welcomeGuideSheet"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenWalkTest, ::testing::Values(QSize(1100, 720), QSize(940, 620)),

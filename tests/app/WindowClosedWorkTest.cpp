@@ -23,13 +23,7 @@ protected:
     WindowClosedWorkTest()
         : MainWindowBench(phone)
     {
-        simulator.setProperties(phone, {{QStringLiteral("ro.serialno"), QStringLiteral("HW-GALAXY")},
-                                        {QStringLiteral("ro.product.model"), QStringLiteral("SM-S918N")},
-                                        {QStringLiteral("ro.product.manufacturer"), QStringLiteral("samsung")}});
-        simulator.setTransports({{QStringLiteral("R58M"), QStringLiteral("device"), phone, {}}});
-        companion.install();
-        companion.setCode(QStringLiteral("ABCD2345EFGH"));
-        companion.start();
+        plugInPhoneWithCompanion();
     }
 
     void SetUp() override

@@ -67,8 +67,14 @@ int CameraExtensionProcess::stop()
         m_process.kill();
         m_process.waitForFinished();
     }
-    m_output += QString::fromUtf8(m_process.readAll());
+    output();
     return exited && m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+QString CameraExtensionProcess::output()
+{
+    m_output += QString::fromUtf8(m_process.readAll());
+    return m_output;
 }
 
 QString CameraExtensionProcess::socketPath() const

@@ -24,11 +24,12 @@ public:
     int stop();
     qint64 pid() const { return m_process.processId(); }
     QString socketPath() const;
-    QString output() const { return m_output; }
+    // What the program has logged so far.
+    QString output();
     // CPU time the program has used so far, over all its threads.
     std::chrono::nanoseconds cpuTime() const;
 
 private:
     QProcess m_process;
-    mutable QString m_output;
+    QString m_output;
 };

@@ -86,6 +86,16 @@ void PhoneSimulator::setProperties(const QString &phone, const QMap<QString, QSt
     writeJson(QStringLiteral("phones/") + phone + QStringLiteral("/props.json"), object);
 }
 
+void PhoneSimulator::setMirroringServer(const QString &phone, const QJsonObject &settings)
+{
+    QFile jar(resourceDir() + QStringLiteral("/scrcpy-server-v4.0"));
+    if (!jar.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("phone simulator: cannot write %s", qPrintable(jar.fileName()));
+    jar.write("PK\x03\x04 simulated server jar");
+    QDir(stateDir()).mkpath(QStringLiteral("phones/") + phone);
+    writeJson(QStringLiteral("phones/") + phone + QStringLiteral("/scrcpy.json"), settings);
+}
+
 QString PhoneSimulator::localPathOf(const QString &phone, const QString &phonePath) const
 {
     return stateDir() + QStringLiteral("/phones/") + phone + QStringLiteral("/root") + phonePath;

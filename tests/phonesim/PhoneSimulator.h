@@ -42,6 +42,9 @@ public:
 
     void setTransports(const QList<Transport> &transports);
     void setProperties(const QString &phone, const QMap<QString, QString> &properties);
+    // Carries the mirroring server's jar in the resources and gives the phone's server these
+    // settings of scrcpy_server.py (size, frames, loop, audio mode, device messages, ...).
+    void setMirroringServer(const QString &phone, const QJsonObject &settings);
     // Writes a file at an absolute phone path ("/sdcard/DCIM/Camera/a.jpg").
     void writePhoneFile(const QString &phone, const QString &phonePath, const QByteArray &content = {},
                         const QDateTime &modified = {});

@@ -8,18 +8,12 @@
 SimulatedPhone::SimulatedPhone()
 {
     m_simulator.setTransports({PhoneSimulator::Transport{QString::fromLatin1(serial), QStringLiteral("device"), {}, {}}});
-    QFile jar(m_simulator.resourceDir() + QStringLiteral("/scrcpy-server-v4.0"));
-    if (jar.open(QIODevice::WriteOnly))
-        jar.write("PK\x03\x04 simulated server jar");
+    m_simulator.setMirroringServer(QString::fromLatin1(serial), {});
 }
 
 void SimulatedPhone::configureServer(const QJsonObject &settings)
 {
-    const QString folder = m_simulator.stateDir() + QStringLiteral("/phones/") + QString::fromLatin1(serial);
-    QDir().mkpath(folder);
-    QFile file(folder + QStringLiteral("/scrcpy.json"));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(QJsonDocument(settings).toJson());
+    m_simulator.setMirroringServer(QString::fromLatin1(serial), settings);
 }
 
 QString SimulatedPhone::sessionFolder(const QString &scidHex) const

@@ -1,0 +1,96 @@
+// The webcam section of the real main window against a simulated phone and the real camera
+// program on the test PipeWire daemon: what reaches a camera client, and what the page shows
+// when the camera program turns the app away.
+#include "CameraExtensionProcess.h"
+#include "MainWindowBench.h"
+#include "TestCameraConsumer.h"
+
+#include "media/CameraSinkConnection.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <pipewire/pipewire.h>
+
+namespace {
+
+const QString phone = QStringLiteral("galaxy");
+
+// The phone's camera sends one picture group, a key frame and a second of frames that depend on
+// it, then nothing more: a camera output that misses the key frame never shows the phone.
+class WebcamWindowTest : public ::testing::Test, public MainWindowBench
+{
+protected:
+    WebcamWindowTest()
+        : MainWindowBench(phone)
+    {
+        plugInPhoneWithCompanion();
+        simulator.setMirroringServer(phone, {{"width", 640}, {"height", 360}, {"fps", 30}, {"frames", 30},
+                                             {"loop", false}, {"audio", "unavailable"}});
+    }
+
+    static void SetUpTestSuite() { pw_init(nullptr, nullptr); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(CameraExtensionProcess::useFixtureDaemon());
+        ASSERT_TRUE(program.start()) << program.output().toStdString();
+        ASSERT_NO_FATAL_FAILURE(loadMainWindow());
+        startLookingForPhones();
+        ASSERT_TRUE(bridgeConnects(20000));
+    }
+
+    void TearDown() override
+    {
+        for (QObject *root : engine.rootObjects())
+            delete root;
+        program.stop();
+    }
+
+    // Opens "웹캠 · 마이크" and waits until the phone's camera shows on the page.
+    void openWebcamPage()
+    {
+        ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("webcam")));
+        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("surfaceState")); }, 30000))
+            << "the phone's camera never showed";
+    }
+
+    qsizetype turnedAway() { return program.output().count(QStringLiteral("sink busy: turned away")); }
+
+    CameraExtensionProcess program;
+};
+
+// The session's first picture group came before the camera output began; a camera client sees
+// the phone's picture anyway, without waiting for a key frame that never comes.
+TEST_F(WebcamWindowTest, TheFirstPictureReachesTheCameraClientAtOnce)
+{
+    TestCameraConsumer client("quorvanta-camera");
+    ASSERT_NO_FATAL_FAILURE(openWebcamPage());
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("sendingPill")); }, 20000)) << program.output().toStdString();
+
+    const auto phoneFrames = [&] {
+        const std::vector<TestCameraConsumer::Frame> frames = client.frames();
+        return std::count_if(frames.begin(), frames.end(), [](const auto &frame) { return !frame.placeholder; });
+    };
+    EXPECT_TRUE(waitUntil([&] { return phoneFrames() > 0; }, 10000)) << "only the placeholder reached the camera";
+}
+
+// Another program holds the camera's input: the app's start is turned away, shown on the page,
+// and tried again three times, each failing the same way; then it stops trying.
+TEST_F(WebcamWindowTest, AStartTheCameraProgramTurnsAwayIsTriedThreeTimesMore)
+{
+    auto otherProducer = CameraSinkConnection::open(program.socketPath());
+    ASSERT_TRUE(otherProducer) << otherProducer.error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openWebcamPage());
+
+    ASSERT_TRUE(waitUntil([&] { return turnedAway() >= 4; }, 60000)) << program.output().toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("sendFailedPill")));
+    EXPECT_EQ(find(QStringLiteral("sendFailedPill"))->property("text").toString(),
+              QStringLiteral("가상 카메라에 연결하지 못했어요."));
+    EXPECT_FALSE(shown(QStringLiteral("sendingPill")));
+    QTest::qWait(6000);  // several of the pauses before a retry
+    EXPECT_EQ(turnedAway(), 4);
+}
+
+} // namespace
