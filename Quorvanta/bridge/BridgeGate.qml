@@ -120,10 +120,6 @@ Item {
                   : gate.installing ? qsTr("설치하고 여는 중…") : qsTr("휴대폰에 컴패니언 앱 설치하고 열기")
             font: Theme.body13Medium
             padding: 10
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: gate.installAndOpen()
-            Accessible.ignored: !visible
             onClicked: gate.installAndOpen()
 
             contentItem: Row {
@@ -141,7 +137,7 @@ Item {
                     visible: !gate.installing
                     symbol: "square.and.arrow.down.on.square"
                     pointSize: 13
-                    color: Theme.textPrimary
+                    color: Theme.onAccent
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.ignored: true
                 }
@@ -149,7 +145,7 @@ Item {
                     width: gate.installing ? Math.min(implicitWidth, 280) : implicitWidth
                     text: installButton.text
                     font: installButton.font
-                    color: Theme.textPrimary
+                    color: Theme.onAccent
                     elide: Text.ElideRight
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.ignored: true
