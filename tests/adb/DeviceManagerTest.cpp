@@ -33,15 +33,16 @@ protected:
                                                            {QStringLiteral("ro.product.model"), QStringLiteral("SM-G991B")}});
     }
 
-    // One poll, then the profiles it began reading (they come after the poll).
+    // One poll, then the profiles it began reading (they come after the poll); a phone that hangs
+    // gives none, and the wait just ends.
     void refresh()
     {
         QCoro::waitFor(manager.refresh());
-        QTest::qWaitFor([&] {
+        static_cast<void>(QTest::qWaitFor([&] {
             return std::all_of(manager.devices().cbegin(), manager.devices().cend(), [&](const AdbDevice &device) {
                 return device.state != State::Device || manager.profiles().contains(device.serial);
             });
-        }, 10000);
+        }, 10000));
     }
 
     int countOf(const QString &commandWords) const

@@ -302,7 +302,7 @@ TEST_P(ScreenWalkTest, SheetsRead)
     look("contacts");
     // A contact with a memo: the sheet as it opens, then scrolled down to the whole memo.
     click(shownText("김민지"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popupShown("contactEditor") && named("noteField"); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("contactEditor") && named("noteField"); }, 10000));
     look("contact-editor");
     QQuickItem *memo = named("noteField");
     scrollIntoView(memo);
@@ -311,9 +311,9 @@ TEST_P(ScreenWalkTest, SheetsRead)
     EXPECT_TRUE(QRectF(QPointF(), scrollingPane(memo)->size()).contains(memoShown)) << "the memo cannot be scrolled whole into view";
     look("contact-editor-memo");
     QTest::keyClick(mainWindow, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !popupShown("contactEditor"); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popupOpened("contactEditor"); }, 10000));
     openSection("webcam", "웹캠 · 마이크");
-    visitPopup("webcam-settings", named("settingsItem"), [&] { return popupShown("settingsPopup"); });
+    visitPopup("webcam-settings", named("settingsItem"), [&] { return popupOpened("settingsPopup"); });
     openSection("settings", "설정");
     visitPopup("bug-report", named("bugReportButton"), [&] { return popupOpened("bugReportSheet"); });
     openSection("gallery", "갤러리");
