@@ -128,19 +128,34 @@ TEST_F(AppFiguresTest, IdleOnTheDevicesPageCostsAtMostOnePercentOfACoreAndDrawsN
     ASSERT_TRUE(reference->waitForFirstFrame(30000)) << reference->output().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return screencapRan() && bridgeConnected(); }, 30000))
         << app->output().toStdString();
-    // Resident memory 8 s after the start, with the phone's first picture and the bridge's first
-    // answers in.
     QTest::qWait(8000);
-    const qint64 appMemory = app->residentKilobytes();
-    const qint64 referenceMemory = reference->residentKilobytes();
 
     const auto [appIdle, referenceIdle] = measureIdle(*app, *reference, 20s);
     std::cout << "devices page idle: app " << 100 * appIdle.processorShare << " % of a core, " << appIdle.frames
               << " frames; empty window " << 100 * referenceIdle.processorShare << " %, " << referenceIdle.frames
-              << " frames\nresident memory: app " << appMemory / 1024 << " MB, empty window "
-              << referenceMemory / 1024 << " MB\n";
+              << " frames\n";
     EXPECT_LE(appIdle.processorShare - referenceIdle.processorShare, 0.01);
     EXPECT_EQ(appIdle.frames, referenceIdle.frames);
+    EXPECT_TRUE(app->isRunning());
+}
+
+// Resident memory 8 s after the start, with the phone's first picture and the bridge's first
+// answers in, the devices page shown.
+TEST_F(AppFiguresTest, ResidentMemoryEightSecondsAfterTheStartIsAtMostOneAndThreeQuarterTimesTheEmptyWindows)
+{
+    connectPhone();
+    auto reference = startReference();
+    auto app = startApp();
+    ASSERT_TRUE(app->waitForFirstFrame(30000)) << app->output().toStdString();
+    ASSERT_TRUE(reference->waitForFirstFrame(30000)) << reference->output().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screencapRan() && bridgeConnected(); }, 30000))
+        << app->output().toStdString();
+    QTest::qWait(8000);
+
+    const qint64 appMemory = app->residentKilobytes();
+    const qint64 referenceMemory = reference->residentKilobytes();
+    std::cout << "resident memory: app " << appMemory / 1024 << " MB, empty window " << referenceMemory / 1024
+              << " MB\n";
     EXPECT_LE(double(appMemory), 1.75 * double(referenceMemory));
     EXPECT_TRUE(app->isRunning());
 }
