@@ -96,6 +96,20 @@ protected:
     // The bridge asked the phone for its state: the companion is connected.
     bool bridgeConnected() const { return companion.receivedTypes().contains(QStringLiteral("device.status")); }
 
+    // Both programs 8 s after the start, the app with the phone and the companion connected, the
+    // devices page shown, the phone's first picture and the bridge's first answers in.
+    void startSettledOnTheDevicesPage(std::unique_ptr<MeasuredProgram> &app, std::unique_ptr<MeasuredProgram> &reference)
+    {
+        connectPhone();
+        reference = startReference();
+        app = startApp();
+        ASSERT_TRUE(app->waitForFirstFrame(30000)) << app->output().toStdString();
+        ASSERT_TRUE(reference->waitForFirstFrame(30000)) << reference->output().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screencapRan() && bridgeConnected(); }, 30000))
+            << app->output().toStdString();
+        QTest::qWait(8000);
+    }
+
     PrivateDisplay display;
     PhoneSimulator simulator;
     CompanionSimulator companion{simulator, phone};
@@ -121,14 +135,9 @@ TEST_F(AppFiguresTest, FirstFrameComesWithinTwiceTheEmptyWindowsTime)
 // A phone with the companion connected and a still screen, the devices page shown.
 TEST_F(AppFiguresTest, IdleOnTheDevicesPageCostsAtMostOnePercentOfACoreAndDrawsNothing)
 {
-    connectPhone();
-    auto reference = startReference();
-    auto app = startApp();
-    ASSERT_TRUE(app->waitForFirstFrame(30000)) << app->output().toStdString();
-    ASSERT_TRUE(reference->waitForFirstFrame(30000)) << reference->output().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screencapRan() && bridgeConnected(); }, 30000))
-        << app->output().toStdString();
-    QTest::qWait(8000);
+    std::unique_ptr<MeasuredProgram> app;
+    std::unique_ptr<MeasuredProgram> reference;
+    ASSERT_NO_FATAL_FAILURE(startSettledOnTheDevicesPage(app, reference));
 
     const auto [appIdle, referenceIdle] = measureIdle(*app, *reference, 20s);
     std::cout << "devices page idle: app " << 100 * appIdle.processorShare << " % of a core, " << appIdle.frames
@@ -139,18 +148,11 @@ TEST_F(AppFiguresTest, IdleOnTheDevicesPageCostsAtMostOnePercentOfACoreAndDrawsN
     EXPECT_TRUE(app->isRunning());
 }
 
-// Resident memory 8 s after the start, with the phone's first picture and the bridge's first
-// answers in, the devices page shown.
 TEST_F(AppFiguresTest, ResidentMemoryEightSecondsAfterTheStartIsAtMostOneAndThreeQuarterTimesTheEmptyWindows)
 {
-    connectPhone();
-    auto reference = startReference();
-    auto app = startApp();
-    ASSERT_TRUE(app->waitForFirstFrame(30000)) << app->output().toStdString();
-    ASSERT_TRUE(reference->waitForFirstFrame(30000)) << reference->output().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screencapRan() && bridgeConnected(); }, 30000))
-        << app->output().toStdString();
-    QTest::qWait(8000);
+    std::unique_ptr<MeasuredProgram> app;
+    std::unique_ptr<MeasuredProgram> reference;
+    ASSERT_NO_FATAL_FAILURE(startSettledOnTheDevicesPage(app, reference));
 
     const qint64 appMemory = app->residentKilobytes();
     const qint64 referenceMemory = reference->residentKilobytes();
