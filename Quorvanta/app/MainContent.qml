@@ -1,123 +1,29 @@
 import QtQuick
 import Quorvanta.App
 import Quorvanta.Calls
-import Quorvanta.Files
-import Quorvanta.Gallery
-import Quorvanta.Home
-import Quorvanta.Messages
-import Quorvanta.Notifications
 import Quorvanta.Onboarding
-import Quorvanta.Settings
 import Quorvanta.Ui
-import Quorvanta.Windows
 
 // What the main window shows: the sidebar of sections and the selected section's screen.
 MainWindow {
     navigation: AppDelegate.nav
     deviceManager: AppDelegate.deviceManager
     bridge: AppDelegate.bridge.model
+    // By address: a section's types load when it is first opened, not with the window.
     screens: ({
-        "notifications": notificationsScreen,
-        "calls": callsScreen,
-        "messages": messagesScreen,
-        "devices": devicesScreen,
-        "mirror": mirrorScreen,
-        "webcam": webcamScreen,
-        "apps": appsScreen,
-        "gallery": galleryScreen,
-        "media": mediaScreen,
-        "files": filesScreen,
-        "help": tutorialsScreen,
-        "settings": settingsScreen
+        "notifications": Qt.resolvedUrl("screens/NotificationsScreen.qml"),
+        "calls": Qt.resolvedUrl("screens/CallsScreen.qml"),
+        "messages": Qt.resolvedUrl("screens/MessagesScreen.qml"),
+        "devices": Qt.resolvedUrl("screens/DevicesScreen.qml"),
+        "mirror": Qt.resolvedUrl("screens/MirrorScreen.qml"),
+        "webcam": Qt.resolvedUrl("screens/WebcamScreen.qml"),
+        "apps": Qt.resolvedUrl("screens/AppsScreen.qml"),
+        "gallery": Qt.resolvedUrl("screens/GalleryScreen.qml"),
+        "media": Qt.resolvedUrl("screens/MediaScreen.qml"),
+        "files": Qt.resolvedUrl("screens/FilesScreen.qml"),
+        "help": Qt.resolvedUrl("screens/HelpScreen.qml"),
+        "settings": Qt.resolvedUrl("screens/SettingsScreen.qml")
     })
     callOverlay: Component { ActiveCallOverlay {} }
     onboardingGuide: Component { OnboardingGuideView {} }
-
-    Component {
-        id: devicesScreen
-        DeviceListView {
-            deviceManager: AppDelegate.deviceManager
-            navigation: AppDelegate.nav
-        }
-    }
-
-    Component {
-        id: mirrorScreen
-        MirrorView {
-            deviceManager: AppDelegate.deviceManager
-        }
-    }
-
-    Component {
-        id: webcamScreen
-        WebcamView {
-            deviceManager: AppDelegate.deviceManager
-            navigation: AppDelegate.nav
-        }
-    }
-
-    Component {
-        id: appsScreen
-        AppsView {
-            deviceManager: AppDelegate.deviceManager
-            scenes: AppDelegate.scenes
-        }
-    }
-
-    Component {
-        id: galleryScreen
-        GalleryView {
-            deviceManager: AppDelegate.deviceManager
-        }
-    }
-
-    Component {
-        id: mediaScreen
-        MediaView {
-            deviceManager: AppDelegate.deviceManager
-        }
-    }
-
-    Component {
-        id: filesScreen
-        FilesView {
-            deviceManager: AppDelegate.deviceManager
-        }
-    }
-
-    Component {
-        id: tutorialsScreen
-        TutorialHubView {}
-    }
-
-    Component {
-        id: settingsScreen
-        SettingsHubView {
-            bridge: AppDelegate.bridge.model
-            deviceManager: AppDelegate.deviceManager
-            updater: AppDelegate.updater
-        }
-    }
-
-    Component {
-        id: callsScreen
-        CallsContactsView {
-            deviceManager: AppDelegate.deviceManager
-        }
-    }
-
-    Component {
-        id: messagesScreen
-        MessagesView {
-            deviceManager: AppDelegate.deviceManager
-        }
-    }
-
-    Component {
-        id: notificationsScreen
-        NotificationsView {
-            deviceManager: AppDelegate.deviceManager
-            mirrorState: MirrorWindowState
-        }
-    }
 }

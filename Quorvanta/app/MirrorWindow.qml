@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvanta.Windows
 
@@ -19,22 +20,34 @@ SceneWindow {
         requestActivate()
     }
 
-    PopoutMirrorView {
+    // Made at the first showing: its mirroring engine starts the media framework, which a user who
+    // never pops the phone out does not pay for.
+    Loader {
         id: content
         anchors.fill: parent
-        deviceManager: window.deviceManager
-        onDismiss: window.close()
+        active: false
+        sourceComponent: PopoutMirrorView {
+            deviceManager: window.deviceManager
+            onDismiss: window.close()
+        }
     }
     WindowConfigurator {
         window: window
-        aspect: content.windowAspect
+        // Before the first showing, the aspect of a phone that does not stream yet.
+        aspect: content.item ? (content.item as PopoutMirrorView).windowAspect
+                             : MirrorGeometry.popoutWindowAspect(Qt.size(0, 0), false)
     }
     // After the window has been shown: it may close itself at once.
-    onVisibleChanged: if (visible) appearLater.start()
+    onVisibleChanged: {
+        if (!visible)
+            return
+        content.active = true
+        appearLater.start()
+    }
     Timer {
         id: appearLater
         interval: 0
-        onTriggered: content.appear()
+        onTriggered: (content.item as PopoutMirrorView).appear()
     }
-    onClosing: content.controller.close()
+    onClosing: (content.item as PopoutMirrorView).controller.close()
 }

@@ -13,7 +13,8 @@ Item {
     property NavigationModel navigation
     property QtObject deviceManager: null
     property var bridge: null
-    // Section raw value -> Component of its screen; a section without one shows its placeholder.
+    // Section raw value -> Component or address of its screen; a section without one shows its
+    // placeholder.
     property var screens: ({})
     // The ongoing-call panel (created with `call`) and the onboarding guide, once they exist.
     property Component callOverlay: null
@@ -25,7 +26,7 @@ Item {
                                          && bridge.phoneActionToast !== null
     readonly property var messageSpring: Motion.spring(0.38, 0.82)
 
-    function screenFor(section: string): Component {
+    function screenFor(section: string): var {
         return screens[section] !== undefined ? screens[section] : placeholderScreen
     }
     // Only the placeholder of a section without a screen names the section itself.

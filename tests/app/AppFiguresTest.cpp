@@ -96,18 +96,18 @@ protected:
     // The bridge asked the phone for its state: the companion is connected.
     bool bridgeConnected() const { return companion.receivedTypes().contains(QStringLiteral("device.status")); }
 
-    // The application on the devices page and the empty window, once the phone's first picture is
-    // asked for and the companion is connected.
-    std::pair<std::unique_ptr<MeasuredProgram>, std::unique_ptr<MeasuredProgram>> startOnTheDevicesPage()
+    // Both programs 8 s after the start, the app with the phone and the companion connected, the
+    // devices page shown, the phone's first picture and the bridge's first answers in.
+    void startSettledOnTheDevicesPage(std::unique_ptr<MeasuredProgram> &app, std::unique_ptr<MeasuredProgram> &reference)
     {
         connectPhone();
-        auto reference = startReference();
-        auto app = startApp();
-        EXPECT_TRUE(app->waitForFirstFrame(30000)) << app->output().toStdString();
-        EXPECT_TRUE(reference->waitForFirstFrame(30000)) << reference->output().toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return screencapRan() && bridgeConnected(); }, 30000))
+        reference = startReference();
+        app = startApp();
+        ASSERT_TRUE(app->waitForFirstFrame(30000)) << app->output().toStdString();
+        ASSERT_TRUE(reference->waitForFirstFrame(30000)) << reference->output().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screencapRan() && bridgeConnected(); }, 30000))
             << app->output().toStdString();
-        return {std::move(app), std::move(reference)};
+        QTest::qWait(8000);
     }
 
     PrivateDisplay display;
@@ -132,25 +132,12 @@ TEST_F(AppFiguresTest, FirstFrameComesWithinTwiceTheEmptyWindowsTime)
     EXPECT_LE(median(app), 2 * median(reference));
 }
 
-// Resident memory 8 s after the start, with the phone's first picture and the bridge's first
-// answers in, the devices page shown.
-TEST_F(AppFiguresTest, ResidentMemoryStaysWithinOneAndThreeQuartersOfTheEmptyWindows)
-{
-    auto [app, reference] = startOnTheDevicesPage();
-    QTest::qWait(8000);
-    const qint64 appMemory = app->residentKilobytes();
-    const qint64 referenceMemory = reference->residentKilobytes();
-    std::cout << "resident memory: app " << appMemory / 1024 << " MB, empty window " << referenceMemory / 1024
-              << " MB\n";
-    EXPECT_LE(double(appMemory), 1.75 * double(referenceMemory));
-    EXPECT_TRUE(app->isRunning());
-}
-
 // A phone with the companion connected and a still screen, the devices page shown.
 TEST_F(AppFiguresTest, IdleOnTheDevicesPageCostsAtMostOnePercentOfACoreAndDrawsNothing)
 {
-    auto [app, reference] = startOnTheDevicesPage();
-    QTest::qWait(8000);
+    std::unique_ptr<MeasuredProgram> app;
+    std::unique_ptr<MeasuredProgram> reference;
+    ASSERT_NO_FATAL_FAILURE(startSettledOnTheDevicesPage(app, reference));
 
     const auto [appIdle, referenceIdle] = measureIdle(*app, *reference, 20s);
     std::cout << "devices page idle: app " << 100 * appIdle.processorShare << " % of a core, " << appIdle.frames
@@ -158,6 +145,20 @@ TEST_F(AppFiguresTest, IdleOnTheDevicesPageCostsAtMostOnePercentOfACoreAndDrawsN
               << " frames\n";
     EXPECT_LE(appIdle.processorShare - referenceIdle.processorShare, 0.01);
     EXPECT_EQ(appIdle.frames, referenceIdle.frames);
+    EXPECT_TRUE(app->isRunning());
+}
+
+TEST_F(AppFiguresTest, ResidentMemoryEightSecondsAfterTheStartIsAtMostOneAndThreeQuarterTimesTheEmptyWindows)
+{
+    std::unique_ptr<MeasuredProgram> app;
+    std::unique_ptr<MeasuredProgram> reference;
+    ASSERT_NO_FATAL_FAILURE(startSettledOnTheDevicesPage(app, reference));
+
+    const qint64 appMemory = app->residentKilobytes();
+    const qint64 referenceMemory = reference->residentKilobytes();
+    std::cout << "resident memory: app " << appMemory / 1024 << " MB, empty window " << referenceMemory / 1024
+              << " MB\n";
+    EXPECT_LE(double(appMemory), 1.75 * double(referenceMemory));
     EXPECT_TRUE(app->isRunning());
 }
 

@@ -1,0 +1,5 @@
+import QtQuick
+import Quorvanta.Onboarding
+
+// The "help" section.
+TutorialHubView {}
