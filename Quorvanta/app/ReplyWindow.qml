@@ -55,7 +55,6 @@ ApplicationWindow {
             Layout.alignment: Qt.AlignRight
             text: qsTr("보내기")
             onClicked: replyWindow.send()
-            Accessible.onPressAction: replyWindow.send()
         }
     }
 }

@@ -134,13 +134,11 @@ Item {
                 text: qsTr("그래도 전화 걸기")
                 onClicked: spamDialog.accept()
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
             }
             SecondaryButton {
                 text: qsTr("취소")
                 onClicked: spamDialog.reject()
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
             }
         }
         onAccepted: calls.dial(page.pendingNumber)

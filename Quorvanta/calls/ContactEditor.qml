@@ -223,13 +223,11 @@ Popup {
                 text: qsTr("삭제")
                 onClicked: confirmDelete.discarded()
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
             }
             SecondaryButton {
                 text: qsTr("취소")
                 onClicked: confirmDelete.reject()
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
             }
         }
         onDiscarded: {

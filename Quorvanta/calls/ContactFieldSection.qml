@@ -84,6 +84,5 @@ Column {
         onClicked: section.fields.add()
         Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.onPressAction: addButton.clicked()
     }
 }

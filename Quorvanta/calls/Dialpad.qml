@@ -186,13 +186,11 @@ Rectangle {
                 text: qsTr("전화 걸기")
                 onClicked: confirmDial.accept()
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
             }
             SecondaryButton {
                 text: qsTr("취소")
                 onClicked: confirmDial.reject()
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
             }
         }
         onAccepted: calls.dial(dialModel.number)

@@ -98,7 +98,6 @@ CardBackground {
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     Accessible.ignored: !visible
-                    Accessible.onPressAction: row.retry()
                     onClicked: row.retry()
                 }
             }

@@ -107,7 +107,6 @@ Popup {
                 onClicked: popup.addKeyword()
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.onPressAction: addButton.clicked()
             }
         }
     }

@@ -192,7 +192,6 @@ Rectangle {
                     onClicked: clearDialog.close()
                     Accessible.role: Accessible.Button
                     Accessible.name: text
-                    Accessible.onPressAction: cancelButton.clicked()
                 }
                 ProminentButton {
                     id: confirmButton
@@ -204,7 +203,6 @@ Rectangle {
                     }
                     Accessible.role: Accessible.Button
                     Accessible.name: text
-                    Accessible.onPressAction: confirmButton.clicked()
                 }
             }
         }

@@ -165,7 +165,6 @@ Rectangle {
                     text: qsTr("이전")
                     Accessible.name: text
                     Accessible.ignored: !visible
-                    Accessible.onPressAction: guide.back()
                     onClicked: guide.back()
                 }
                 ProminentButton {
@@ -174,7 +173,6 @@ Rectangle {
                     text: qsTr("다음")
                     Accessible.name: text
                     Accessible.ignored: !visible
-                    Accessible.onPressAction: guide.advance()
                     onClicked: guide.advance()
                 }
                 Row {

@@ -124,7 +124,6 @@ Item {
                 enabled: flow.step > 0
                 Accessible.name: text
                 Accessible.ignored: !visible
-                Accessible.onPressAction: clicked()
                 onClicked: flow.step = Math.max(flow.step - 1, 0)
             }
             ProminentButton {
@@ -133,7 +132,6 @@ Item {
                 enabled: flow.step < flow.total - 1
                 Accessible.name: text
                 Accessible.ignored: !visible
-                Accessible.onPressAction: clicked()
                 onClicked: flow.step = Math.min(flow.step + 1, flow.total - 1)
             }
         }

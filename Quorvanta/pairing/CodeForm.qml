@@ -72,7 +72,6 @@ ColumnLayout {
                          && form.controller.pairingInputValid(pairAddress.text, pairCode.text)
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
                 onClicked: form.controller.submitPairing(pairAddress.text, pairCode.text)
             }
         }
@@ -118,7 +117,6 @@ ColumnLayout {
                 enabled: !form.pairing.busy && form.controller.connectInputValid(connectAddress.text)
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
                 onClicked: form.controller.submitConnect(connectAddress.text)
             }
         }

@@ -80,7 +80,6 @@ ColumnLayout {
                     enabled: !section.controller.pairing.busy
                     Accessible.role: Accessible.Button
                     Accessible.name: text + " " + row.name
-                    Accessible.onPressAction: clicked()
                     onClicked: section.controller.connectDetected(row.index)
                 }
             }

@@ -37,7 +37,6 @@ Dialog {
             text: qsTr("끄기")
             Accessible.role: Accessible.Button
             Accessible.name: text
-            Accessible.onPressAction: clicked()
             onClicked: {
                 dialog.controller.switchEthernetOff()
                 dialog.close()
@@ -48,7 +47,6 @@ Dialog {
             text: qsTr("취소")
             Accessible.role: Accessible.Button
             Accessible.name: text
-            Accessible.onPressAction: clicked()
             onClicked: dialog.close()
         }
     }

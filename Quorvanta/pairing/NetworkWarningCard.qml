@@ -70,7 +70,6 @@ Rectangle {
                 text: qsTr("IP로 직접 연결")
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
                 onClicked: card.controller.method = WirelessPairingController.Code
             }
             SecondaryButton {
@@ -79,7 +78,6 @@ Rectangle {
                 font: Theme.body13Medium
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
                 onClicked: card.controller.prepareEthernetSwitchOff()
             }
         }

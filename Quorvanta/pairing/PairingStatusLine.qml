@@ -78,7 +78,6 @@ RowLayout {
         font: Theme.body13Medium
         Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.onPressAction: clicked()
         onClicked: line.controller.retry()
     }
 }

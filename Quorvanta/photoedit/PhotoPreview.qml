@@ -360,7 +360,6 @@ FocusScope {
                     focusPolicy: Qt.NoFocus
                     Accessible.name: text
                     Accessible.ignored: !visible
-                    Accessible.onPressAction: clicked()
                     onClicked: previewModel.cancelCrop()
                 }
                 ProminentButton {

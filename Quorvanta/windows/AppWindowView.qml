@@ -76,7 +76,6 @@ Rectangle {
         visible: view.contentState === "stopped"
         text: qsTr("다시 시작")
         Accessible.name: text
-        Accessible.onPressAction: clicked()
         onClicked: controller.start()
     }
     Column {
@@ -97,7 +96,6 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("폰 화면으로 열기")
             Accessible.name: text
-            Accessible.onPressAction: clicked()
             onClicked: view.openOnPhone()
         }
     }

@@ -287,7 +287,6 @@ Rectangle {
                 text: qsTr("삭제")
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
                 Accessible.ignored: !uninstallDialog.visible
                 onClicked: {
                     if (page.confirmingUninstall)
@@ -300,7 +299,6 @@ Rectangle {
                 text: qsTr("취소")
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.onPressAction: clicked()
                 Accessible.ignored: !uninstallDialog.visible
                 onClicked: uninstallDialog.close()
             }

@@ -33,7 +33,6 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("이 창으로 가져오기")
             Accessible.name: text
-            Accessible.onPressAction: clicked()
             onClicked: placeholder.dockRequested()
         }
     }

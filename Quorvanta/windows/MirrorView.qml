@@ -230,7 +230,6 @@ Item {
                     text: qsTr("화면 미러링 시작")
                     Accessible.name: text
                     Accessible.ignored: !visible
-                    Accessible.onPressAction: clicked()
                     onClicked: controller.start()
                 }
             }

@@ -68,7 +68,6 @@ Rectangle {
         visible: engine.stateName === "stopped"
         text: qsTr("다시 시작")
         Accessible.name: text
-        Accessible.onPressAction: clicked()
         onClicked: controller.start()
     }
     ErrorStateView {

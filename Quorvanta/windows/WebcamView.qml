@@ -249,7 +249,6 @@ Item {
                     text: qsTr("시작")
                     Accessible.name: text
                     Accessible.ignored: !parent.visible
-                    Accessible.onPressAction: clicked()
                     onClicked: controller.openCamera()
                 }
             }

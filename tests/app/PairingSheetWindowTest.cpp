@@ -84,7 +84,7 @@ TEST_F(PairingSheetWindowTest, OldAdbNoticeStaysWhenSwitchingToTheCodeMethod)
         << textOf(QStringLiteral("statusText")).toStdString();
     EXPECT_TRUE(shownInSheet(QStringLiteral("qrUnavailable")));
 
-    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("codeMethod")));
+    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("methodPickerSegment1")));
     ASSERT_TRUE(waitUntil([&] { return shownInSheet(QStringLiteral("codeForm")); }, 5000));
     EXPECT_TRUE(shownInSheet(QStringLiteral("pairingUnavailable")));
     EXPECT_EQ(textOf(QStringLiteral("pairingUnavailable")), notice);
