@@ -298,7 +298,7 @@ Popup {
                     text: qsTr("예약하지 못했어요. 예약 메시지를 저장할 수 없어요.")
                     wrapMode: Text.Wrap
                     font: Theme.caption11
-                    color: Theme.danger
+                    color: Theme.dangerText
                     Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
                     Accessible.ignored: !visible

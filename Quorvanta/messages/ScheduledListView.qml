@@ -66,7 +66,7 @@ Rectangle {
             text: ScheduleStore.loadProblem
             wrapMode: Text.Wrap
             font: Theme.caption11
-            color: Theme.danger
+            color: Theme.dangerText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             Accessible.ignored: !visible
@@ -80,7 +80,7 @@ Rectangle {
             text: ScheduleStore.saveProblem
             wrapMode: Text.Wrap
             font: Theme.caption11
-            color: Theme.danger
+            color: Theme.dangerText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             Accessible.ignored: !visible

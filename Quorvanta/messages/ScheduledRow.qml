@@ -86,7 +86,7 @@ CardBackground {
                     text: row.failure
                     wrapMode: Text.Wrap
                     font: Theme.caption11
-                    color: Theme.danger
+                    color: Theme.dangerText
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     Accessible.ignored: !visible

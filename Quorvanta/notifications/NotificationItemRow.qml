@@ -224,7 +224,7 @@ Item {
             visible: row.replyFailed
             text: qsTr("답장을 보내지 못했어요. 다시 보내 주세요.")
             font: Theme.caption11
-            color: Theme.danger
+            color: Theme.dangerText
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText

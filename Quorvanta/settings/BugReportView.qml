@@ -122,7 +122,7 @@ Item {
             visible: bugReport.saveError !== ""
             text: bugReport.saveError
             font: Theme.caption12
-            color: Theme.danger
+            color: Theme.dangerText
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.role: Accessible.AlertMessage
@@ -134,7 +134,7 @@ Item {
             visible: bugReport.sendError !== ""
             text: bugReport.sendError
             font: Theme.caption12
-            color: Theme.danger
+            color: Theme.dangerText
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.role: Accessible.AlertMessage

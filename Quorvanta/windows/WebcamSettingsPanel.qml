@@ -183,7 +183,7 @@ ColumnLayout {
         visible: panel.controller.micStatus === "failed"
         text: panel.controller.micFailure
         font: Theme.micro10
-        color: Theme.danger
+        color: Theme.dangerText
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         Accessible.ignored: !visible
