@@ -203,6 +203,9 @@ def quit_through_the_menu(window):
 
 
 def main():
+    # A sidebar row's press makes its section on first use, and the reply comes after it: under the
+    # sanitizers on a loaded machine that outlasts libatspi's default of 0.8 s for a reply.
+    Atspi.set_timeout(30000, 30000)
     window = wait_for("the main window 'Quorvanta'", main_window, seconds=20)
     if window is not None:
         for role, name in WINDOW_TEXTS:
