@@ -18,6 +18,7 @@
 #include "platform/language/AppLanguage.h"
 #include "platform/loginitem/LoginItem.h"
 #include "platform/notifier/SystemNotifier.h"
+#include "ui/QuickItemAccessible.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
 
     LogFile::install();
     AppLanguage::applyAtStartup(application);
+    QuickItemAccessible::install();
 
     SystemNotifier &notifier = SystemNotifier::shared();
     auto companion = std::make_unique<CompanionBridge>(std::make_unique<BridgeManager>(

@@ -38,6 +38,9 @@ MENUS = [
     ("Quorvanta", ["기기 새로고침", "설정…", "업데이트 확인…", "Quorvanta 종료"]),
     ("편집", ["폰으로 클립보드 보내기"]),
 ]
+# Menu entries that cannot be used here (no update feed is configured, no phone is connected):
+# heard as disabled.
+DISABLED_ENTRIES = {"업데이트 확인…", "폰으로 클립보드 보내기"}
 # Texts of the window itself, outside any screen.
 WINDOW_TEXTS = [("heading", "Quorvanta"), ("heading", "소통"), ("heading", "화면"), ("heading", "콘텐츠")]
 INTERACTIVE_ROLES = {"push button", "toggle button", "check box", "radio button", "menu item", "list item",
@@ -189,9 +192,19 @@ def check_menu(window, title, entries):
         return
     for entry in entries:
         item = wait_for(f"menu entry '{entry}'", lambda: find(window, "menu item", entry))
-        if item is not None and not has_press_action(item):
+        if item is None:
+            continue
+        if not has_press_action(item):
             failures.append(f"menu entry '{entry}' has no press action")
+        check_heard_as_usable(item, entry, entry not in DISABLED_ENTRIES)
     press(menu)
+
+
+def check_heard_as_usable(node, name, usable):
+    states = node.get_state_set()
+    for state in (Atspi.StateType.ENABLED, Atspi.StateType.SENSITIVE):
+        if states.contains(state) != usable:
+            failures.append(f"'{name}' is {'not ' if usable else ''}{state.value_nick}")
 
 
 def quit_through_the_menu(window):

@@ -1,5 +1,6 @@
 #include "QtPrinters.h"
 #include "QuickScene.h"
+#include "ui/QuickItemAccessible.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -131,4 +132,33 @@ TEST(ThemedComboBoxTest, ShowsTheChoiceAndItsRows)
     ASSERT_TRUE(scene.evaluate("popup.visible", combo).toBool());
     EXPECT_EQ(scene.evaluate("[0, 1, 2].map(i => popup.contentItem.itemAtIndex(i).contentItem.text)", combo).toStringList(),
               (QStringList{"표준 (720p)", "높음 (1080p)", "최고 (4K)"}));
+}
+
+// Screen readers hear a control that cannot be used as disabled, whether it or a parent of it
+// is turned off, and as enabled again once it can be used.
+TEST(QuickItemAccessibleTest, ScreenReadersHearDisabledControlsAsDisabled)
+{
+    QuickItemAccessible::install();
+    QuickScene scene;
+    ASSERT_TRUE(loadControls(scene, QStringLiteral(R"(
+        ProminentButton { objectName: "connect"; text: "연결"; enabled: false }
+        Item {
+            objectName: "card"
+            y: 40
+            enabled: false
+            ThemedSwitch { objectName: "inside"; text: "항상 켜짐" }
+        }
+        SecondaryButton { objectName: "cancel"; y: 80; text: "취소" }
+    )")));
+    const auto disabled = [&](const char *name) { return bool(accessibleOf(scene.find(name))->state().disabled); };
+    EXPECT_TRUE(disabled("connect"));
+    EXPECT_TRUE(disabled("inside")) << "a control inside a disabled card";
+    EXPECT_FALSE(disabled("cancel"));
+
+    scene.find("connect")->setEnabled(true);
+    scene.find("card")->setEnabled(true);
+    EXPECT_FALSE(disabled("connect"));
+    EXPECT_FALSE(disabled("inside"));
+    EXPECT_EQ(accessibleOf(scene.find("connect"))->role(), QAccessible::Button) << "the rest is Qt's own description";
+    EXPECT_EQ(accessibleOf(scene.find("connect"))->text(QAccessible::Name), "연결");
 }
