@@ -119,23 +119,15 @@ Popup {
                         SymbolIcon { symbol: "note.text"; pointSize: 12; color: Theme.textSecondary }
                         PlainText { text: qsTr("메모"); font: Theme.caption12; color: Theme.textSecondary }
                     }
-                    TextArea {
-                        id: noteField
+                    ThemedTextArea {
                         objectName: "noteField"
                         width: 380
                         // As tall as the memo: the form scrolls, the memo never does.
-                        height: Math.max(implicitHeight, font.pixelSize * 1.6 + 12)
-                        wrapMode: TextEdit.Wrap
+                        height: Math.max(implicitHeight, font.pixelSize * 1.6 + 16)
                         text: sheet.editor ? sheet.editor.note : ""
                         placeholderText: qsTr("메모")
-                        placeholderTextColor: Theme.textTertiary
                         onTextChanged: if (sheet.editor && text !== sheet.editor.note) sheet.editor.note = text
                         Accessible.name: qsTr("메모")
-                        // Framed like the fields above it, so it reads as a field and not as a caption.
-                        background: Rectangle {
-                            color: noteField.palette.base
-                            border.color: noteField.activeFocus ? noteField.palette.highlight : noteField.palette.mid
-                        }
                     }
                 }
             }

@@ -56,22 +56,13 @@ Item {
             }
         }
 
-        TextArea {
+        ThemedTextArea {
             id: detailField
             objectName: "detailField"
             placeholderText: qsTr("예: 미러링이 검은 화면에서 멈춰요…")
-            placeholderTextColor: Theme.textTertiary
-            font: Theme.body13
-            wrapMode: TextEdit.Wrap
-            padding: 12
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(Math.max(contentHeight + 24, 3 * 18 + 24), 6 * 18 + 24)
+            Layout.preferredHeight: Math.min(Math.max(contentHeight + 16, 3 * 18 + 16), 6 * 18 + 16)
             onTextChanged: bugReport.detail = text
-            background: Rectangle {
-                radius: 8
-                color: Theme.surfaceSecondary
-            }
-            Accessible.role: Accessible.EditableText
             Accessible.name: placeholderText
         }
 

@@ -55,18 +55,13 @@ ColumnLayout {
     }
     Repeater {
         model: picker.inline ? SettingsActions.languageNames : []
-        RadioButton {
-            id: choice
+        ThemedRadioButton {
             required property int index
             required property string modelData
             objectName: "language" + index
             text: modelData
-            font: Theme.body13
             checked: picker.selection === index
             onClicked: picker.choose(index)
-            Accessible.role: Accessible.RadioButton
-            Accessible.name: text
-            Accessible.onPressAction: choice.clicked()
         }
     }
 }

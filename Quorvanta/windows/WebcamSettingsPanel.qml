@@ -198,7 +198,7 @@ ColumnLayout {
             font: Theme.body13Medium
             color: Theme.textPrimary
         }
-        Slider {
+        ThemedSlider {
             id: gain
             objectName: "gainSlider"
             Layout.fillWidth: true

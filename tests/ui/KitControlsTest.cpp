@@ -162,3 +162,55 @@ TEST(QuickItemAccessibleTest, ScreenReadersHearDisabledControlsAsDisabled)
     EXPECT_EQ(accessibleOf(scene.find("connect"))->role(), QAccessible::Button) << "the rest is Qt's own description";
     EXPECT_EQ(accessibleOf(scene.find("connect"))->text(QAccessible::Name), "연결");
 }
+
+// A screen reader's press chooses a radio button as a click does, once, and leaves a disabled
+// one alone.
+TEST(ThemedRadioButtonTest, ScreenReaderPressChoosesLikeAClick)
+{
+    QuickScene scene;
+    ASSERT_TRUE(loadControls(scene, QStringLiteral(R"(
+        property var clicks: []
+        ThemedRadioButton { objectName: "korean"; text: "한국어"; checked: true; onClicked: clicks = clicks.concat(["ko"]) }
+        ThemedRadioButton { objectName: "english"; y: 30; text: "English"; onClicked: clicks = clicks.concat(["en"]) }
+        ThemedRadioButton { objectName: "locked"; y: 60; text: "日本語"; enabled: false; onClicked: clicks = clicks.concat(["ja"]) }
+    )")));
+    pressThroughScreenReader(scene.find("english"));
+    EXPECT_TRUE(scene.find("english")->property("checked").toBool());
+    EXPECT_FALSE(scene.find("korean")->property("checked").toBool()) << "one choice at a time";
+    pressThroughScreenReader(scene.find("locked"));
+    EXPECT_FALSE(scene.find("locked")->property("checked").toBool());
+    scene.click(scene.find("korean"));
+    EXPECT_EQ(scene.root()->property("clicks").toStringList(), (QStringList{"en", "ko"}));
+
+    QAccessibleInterface *readOut = accessibleOf(scene.find("korean"));
+    EXPECT_EQ(readOut->role(), QAccessible::RadioButton);
+    EXPECT_EQ(readOut->text(QAccessible::Name), "한국어");
+    EXPECT_TRUE(readOut->state().checked);
+}
+
+// A screen reader's increase and decrease move the slider one step and say so through `moved`,
+// as a drag or an arrow key does, so the value behind it is stored; a disabled slider stays put.
+TEST(ThemedSliderTest, ScreenReaderStepsMoveItLikeTheUser)
+{
+    QuickScene scene;
+    ASSERT_TRUE(loadControls(scene, QStringLiteral(R"(
+        property var stored: []
+        ThemedSlider {
+            objectName: "gain"; width: 200; from: 50; to: 400; stepSize: 25; value: 100
+            onMoved: stored = stored.concat([value])
+        }
+        ThemedSlider { objectName: "locked"; y: 40; width: 200; enabled: false; value: 0.5 }
+    )")));
+    QAccessibleActionInterface *actions = accessibleOf(scene.find("gain"))->actionInterface();
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(scene.root()->property("stored").toList(), (QVariantList{125.0, 150.0, 125.0}));
+
+    scene.find("gain")->forceActiveFocus();
+    QTest::keyClick(&scene.window(), Qt::Key_Right);
+    EXPECT_EQ(scene.root()->property("stored").toList().last(), 150.0);
+
+    accessibleOf(scene.find("locked"))->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(scene.find("locked")->property("value").toDouble(), 0.5);
+}
