@@ -76,11 +76,19 @@ QCoro::Task<> ClipboardLink::runSession()
 QCoro::Task<tl::expected<void, ScrcpyError>> ClipboardLink::connectSession()
 {
     QPointer<ClipboardLink> self(this);
-    const auto connection = co_await m_launch->start(&ClipboardLink::serverOptions, ServerLaunch::ServerOutput::dropped,
-                                                     m_connectionTimeout,
-                                                     ScrcpyError::timeout(QStringLiteral("클립보드 연결 실패")));
-    if (!self || m_stopped)
+    QPointer<ServerLaunch> launch = m_launch;
+    m_launchStarting = true;
+    const auto connection = co_await launch->start(&ClipboardLink::serverOptions, ServerLaunch::ServerOutput::dropped,
+                                                   m_connectionTimeout,
+                                                   ScrcpyError::timeout(QStringLiteral("클립보드 연결 실패")));
+    if (!self)
         co_return tl::make_unexpected(ScrcpyError::connectionClosed());
+    m_launchStarting = false;
+    if (m_stopped) {
+        if (launch)
+            launch->deleteLater();
+        co_return tl::make_unexpected(ScrcpyError::connectionClosed());
+    }
     if (!connection)
         co_return tl::make_unexpected(connection.error());
     co_return co_await readDeviceName();
@@ -163,7 +171,7 @@ QCoro::Task<> ClipboardLink::closeSession()
     if (!launch)
         co_return;
     co_await launch->shutDown();
-    if (launch)
+    if (launch && !m_launchStarting)
         launch->deleteLater();
 }
 

@@ -69,4 +69,7 @@ private:
     std::unique_ptr<DeviceMessageReader> m_reader;
     bool m_started = false;
     bool m_stopped = false;
+    // The launch's start is in flight: a stop meanwhile leaves the launch to it, since the start
+    // removes the tunnel it made after the stop.
+    bool m_launchStarting = false;
 };

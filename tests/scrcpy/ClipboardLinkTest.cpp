@@ -159,6 +159,26 @@ TEST(ClipboardLink, StopDuringStartEndsTheStartAndLeavesNoTunnel)
     EXPECT_TRUE(link.texts.isEmpty());
 }
 
+// The stop comes while the phone is still making the tunnel: the removal it runs comes first, so
+// the start removes the tunnel once it is made.
+TEST(ClipboardLink, StopWhileTheTunnelIsMadeLeavesNoTunnel)
+{
+    SimulatedPhone phone;
+    // Only the tunnel's making waits; its removal runs at once.
+    const QString makeTunnel = QStringLiteral("-s R58M reverse");
+    phone.simulator().hold(makeTunnel);
+    phone.simulator().setDelay(QStringLiteral("-s R58M reverse --remove"), 0);
+    Link link;
+    bool startEnded = false;
+    QCoro::connect(link.link->start(), link.link.get(), [&] { startEnded = true; });
+    ASSERT_TRUE(waitUntil([&] { return !phone.commandLinesContaining(QStringLiteral("reverse localabstract")).isEmpty(); }));
+    QCoro::waitFor(link.link->stop());
+    phone.simulator().release(makeTunnel);
+    EXPECT_TRUE(waitUntil([&] { return startEnded; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return phone.simulator().reverses().isEmpty(); }, 5000));
+    EXPECT_TRUE(phone.commandLinesContaining(QStringLiteral("app_process")).isEmpty()) << "no server after the stop";
+}
+
 TEST(ClipboardLink, StopWithoutStartRunsNoAdb)
 {
     SimulatedPhone phone;
