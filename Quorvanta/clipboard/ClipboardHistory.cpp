@@ -12,8 +12,6 @@ ClipboardHistory::ClipboardHistory(UserDefaults &defaults, Pasteboard &pasteboar
     , m_pasteboard(pasteboard)
     , m_changeCount(pasteboard.changeCount())
 {
-    m_poller.setInterval(pollInterval);
-    connect(&m_poller, &QTimer::timeout, this, &ClipboardHistory::poll);
 }
 
 ClipboardHistory &ClipboardHistory::shared()
@@ -36,13 +34,15 @@ bool ClipboardHistory::isEnabled() const
 
 void ClipboardHistory::start()
 {
-    if (!isEnabled() || m_poller.isActive())
+    if (!isEnabled() || m_watching)
         return;
+    m_watching = true;
     m_changeCount = m_pasteboard.changeCount();
-    m_poller.start();
+    // Queued: our own copy() has taken its count by then and is not recorded again.
+    connect(&m_pasteboard, &Pasteboard::changed, this, &ClipboardHistory::recordChange, Qt::QueuedConnection);
 }
 
-void ClipboardHistory::poll()
+void ClipboardHistory::recordChange()
 {
     const int count = m_pasteboard.changeCount();
     if (count == m_changeCount)

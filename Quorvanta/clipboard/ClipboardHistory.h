@@ -5,10 +5,7 @@
 
 #include <QList>
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
-
-#include <chrono>
 
 class Pasteboard;
 class QJSEngine;
@@ -27,7 +24,6 @@ class ClipboardHistory : public QObject
 
 public:
     static constexpr qsizetype maxEntries = 20;
-    static constexpr std::chrono::milliseconds pollInterval{800};
 
     explicit ClipboardHistory(UserDefaults &defaults, Pasteboard &pasteboard, QObject *parent = nullptr);
 
@@ -36,13 +32,12 @@ public:
 
     // "clipboardHistory": on unless it holds false.
     bool isEnabled() const;
-    // Starts polling once, unless switched off; what the clipboard holds now is never recorded.
+    // Starts watching once, unless switched off; what the clipboard holds now is never recorded.
     void start();
-    bool isRunning() const { return m_poller.isActive(); }
-    void setPollInterval(std::chrono::milliseconds interval) { m_poller.setInterval(interval); }
+    bool isRunning() const { return m_watching; }
 
     // One look at the clipboard; records a new plain text.
-    void poll();
+    void recordChange();
     void add(const QString &text);
     // Puts the text back on the clipboard without recording it again.
     void copy(const ClipboardHistoryEntry &entry);
@@ -63,6 +58,6 @@ private:
     Pasteboard &m_pasteboard;
     QList<ClipboardHistoryEntry> m_entries;
     int m_changeCount = 0;
-    QTimer m_poller;
+    bool m_watching = false;
     RecordListModel m_entryModel{{"id", "text", "title"}};
 };

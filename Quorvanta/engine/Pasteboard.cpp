@@ -23,7 +23,7 @@ Pasteboard::Pasteboard(QClipboard *clipboard)
     : m_clipboard(clipboard)
     , m_writeNeedsFocus(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
 {
-    connect(m_clipboard, &QClipboard::dataChanged, this, [this] { ++m_changeCount; });
+    connect(m_clipboard, &QClipboard::dataChanged, this, &Pasteboard::countChange);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
         if (focused)
             writePendingSecret();
@@ -115,5 +115,11 @@ void Pasteboard::replace(QMimeData *data)
     m_clipboard->setMimeData(data);
     // Some platforms report our own change later or not at all; it is a change all the same.
     if (m_changeCount == before)
-        ++m_changeCount;
+        countChange();
+}
+
+void Pasteboard::countChange()
+{
+    ++m_changeCount;
+    emit changed();
 }

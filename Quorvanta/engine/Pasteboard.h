@@ -10,8 +10,8 @@ class QClipboard;
 class QImage;
 class QMimeData;
 
-// The desktop clipboard with a change count: the count goes up on every change of the
-// clipboard, ours or another program's. Main thread only.
+// The desktop clipboard with a change count: the count goes up, and `changed` is emitted, on
+// every change of the clipboard, ours or another program's. Main thread only.
 class Pasteboard : public QObject
 {
     Q_OBJECT
@@ -43,7 +43,11 @@ public:
     // Wayland's rule (writes need a focused window of ours), for tests on other platforms.
     void setWriteNeedsFocus(bool needsFocus) { m_writeNeedsFocus = needsFocus; }
 
+signals:
+    void changed();
+
 private:
+    void countChange();
     explicit Pasteboard(QClipboard *clipboard);
     void replace(QMimeData *data);
     void writeSecret(const QString &text);

@@ -15,8 +15,6 @@
 
 #include <variant>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 class ClipboardHistoryTest : public ::testing::Test
@@ -24,11 +22,11 @@ class ClipboardHistoryTest : public ::testing::Test
 protected:
     ClipboardHistoryTest() { pasteboard.setPlainText(QStringLiteral("already there")); }
 
-    // The clipboard changes, then the poller looks.
+    // The clipboard changes, then the history looks.
     void copy(const QString &text)
     {
         pasteboard.setPlainText(text);
-        history.poll();
+        history.recordChange();
     }
 
     QStringList texts() const
@@ -91,7 +89,7 @@ TEST_F(ClipboardHistoryTest, RecordsNewTextsNewestFirstWithoutDuplicates)
                 image.fill(Qt::red);
                 pasteboard.setImage(image);
             }
-            history.poll();
+            history.recordChange();
         }
         EXPECT_EQ(texts(), test.expected) << test.name;
     }
@@ -129,7 +127,7 @@ TEST_F(ClipboardHistoryTest, CopyingAnEntryBackNeitherMovesNorRedatesIt)
     QSignalSpy changes(&history, &ClipboardHistory::entriesChanged);
 
     history.copy(before.last().id.toString(QUuid::WithoutBraces));
-    history.poll();
+    history.recordChange();
     EXPECT_EQ(pasteboard.plainText(), QStringLiteral("older"));
     EXPECT_EQ(history.entries(), before);
     EXPECT_EQ(changes.count(), 0);
@@ -153,7 +151,6 @@ TEST_F(ClipboardHistoryTest, ClearEmptiesTheListAndItsRows)
 TEST_F(ClipboardHistoryTest, StartIgnoresWhatIsThereAndThenWatches)
 {
     pasteboard.setPlainText(QStringLiteral("before start"));
-    history.setPollInterval(20ms);
     history.start();
     history.start();
     EXPECT_TRUE(history.isRunning());
@@ -163,6 +160,13 @@ TEST_F(ClipboardHistoryTest, StartIgnoresWhatIsThereAndThenWatches)
     pasteboard.setPlainText(QStringLiteral("after start"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !history.entries().isEmpty(); }, 2000));
     EXPECT_EQ(texts(), QStringList({"after start"}));
+
+    // Putting an older entry back on the clipboard does not record it again.
+    pasteboard.setPlainText(QStringLiteral("later"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history.entries().size() == 2; }, 2000));
+    history.copy(history.entries().last());
+    QTest::qWait(100);
+    EXPECT_EQ(texts(), QStringList({"later", "after start"}));
 }
 
 TEST_F(ClipboardHistoryTest, TheSettingSwitchesItOffOnlyWithFalse)
@@ -183,7 +187,6 @@ TEST_F(ClipboardHistoryTest, TheSettingSwitchesItOffOnlyWithFalse)
         else
             defaults.set(QStringLiteral("clipboardHistory"), test.stored);
         ClipboardHistory fresh(defaults, pasteboard);
-        fresh.setPollInterval(10ms);
         fresh.start();
         EXPECT_EQ(fresh.isRunning(), test.enabled) << test.stored.toVariant().toString().toStdString();
     }
