@@ -9,6 +9,8 @@
 
 #include <qcoro/qcorotimer.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace {
@@ -72,8 +74,12 @@ DeviceManager::DeviceManager(ADBManager &adb, QObject *parent)
     , m_physicalDeviceModel(phoneRoles)
 {
     // The phone-name catalogue is a large JSON file; read it on a worker before the first
-    // phone needs a name, so the main thread never parses it.
-    (void)QtConcurrent::run([] { DeviceCatalog::shared(); });
+    // phone needs a name, so the main thread never parses it. Parsing leaves about 13 MB freed
+    // but kept by the worker's allocator; it goes back to the system at once.
+    (void)QtConcurrent::run([] {
+        DeviceCatalog::shared();
+        malloc_trim(0);
+    });
 }
 
 QList<AdbDevice> DeviceManager::sortedForDisplay(QList<AdbDevice> devices)
