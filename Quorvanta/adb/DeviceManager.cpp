@@ -15,6 +15,23 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVANTA_HEAP_IS_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVANTA_HEAP_IS_SANITIZED
+#endif
+#endif
+
+// Under AddressSanitizer the sanitizer owns the heap: glibc's arenas hold nothing to give back,
+// and trimming them from a worker crashes.
+void giveFreedHeapBackToTheSystem()
+{
+#if !defined(QUORVANTA_HEAP_IS_SANITIZED)
+    malloc_trim(0);
+#endif
+}
+
 bool isReady(const AdbDevice &device)
 {
     return device.state == AdbDevice::ConnectionState::Device;
@@ -78,7 +95,7 @@ DeviceManager::DeviceManager(ADBManager &adb, QObject *parent)
     // but kept by the worker's allocator; it goes back to the system at once.
     (void)QtConcurrent::run([] {
         DeviceCatalog::shared();
-        malloc_trim(0);
+        giveFreedHeapBackToTheSystem();
     });
 }
 
