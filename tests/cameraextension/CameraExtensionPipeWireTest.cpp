@@ -152,9 +152,10 @@ TEST_F(CameraExtensionPipeWireTest, ProducerFramesArriveUnchangedAndThePlacehold
         const auto done = producer->readFrameDone();
         ASSERT_TRUE(done);
         EXPECT_EQ(done->status, 0u) << "frame " << index << " was not forwarded";
-        std::this_thread::sleep_for(33ms);
+        // A reader starved of CPU may miss a frame, as from any camera; wait for each one so
+        // what is compared is what the camera carries, not how busy the machine is.
+        EXPECT_TRUE(consumer.waitForFrameStamped(pts, 5s)) << "frame " << index << " never arrived";
     }
-    std::this_thread::sleep_for(200ms);
 
     std::vector<TestCameraConsumer::Frame> forwarded;
     for (const auto &frame : consumer.frames()) {

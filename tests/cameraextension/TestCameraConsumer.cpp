@@ -3,6 +3,7 @@
 #include <spa/param/video/format-utils.h>
 #include <spa/pod/builder.h>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -59,6 +60,14 @@ bool TestCameraConsumer::waitForFrames(std::size_t count, std::chrono::milliseco
 {
     std::unique_lock lock(m_mutex);
     return m_arrived.wait_for(lock, timeout, [&] { return m_frames.size() >= count; });
+}
+
+bool TestCameraConsumer::waitForFrameStamped(int64_t pts, std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_mutex);
+    return m_arrived.wait_for(lock, timeout, [&] {
+        return std::any_of(m_frames.begin(), m_frames.end(), [&](const Frame &frame) { return frame.pts == pts; });
+    });
 }
 
 std::vector<TestCameraConsumer::Frame> TestCameraConsumer::frames() const

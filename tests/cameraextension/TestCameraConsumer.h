@@ -27,6 +27,8 @@ public:
 
     // Waits until count frames in all have arrived.
     bool waitForFrames(std::size_t count, std::chrono::milliseconds timeout);
+    // Waits until a frame stamped pts has arrived.
+    bool waitForFrameStamped(int64_t pts, std::chrono::milliseconds timeout);
     std::vector<Frame> frames() const;
     void clear();
 
