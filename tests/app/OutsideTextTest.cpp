@@ -1,4 +1,3 @@
-#include "BridgeTestBench.h"
 #include "LocalHttpReceiver.h"
 #include "MainWindowBench.h"
 
@@ -31,7 +30,6 @@ protected:
         : MainWindowBench(phone)
     {
         keyringCode = code;
-        bridgeTiming = BridgeTestBench::fastTiming();
         simulator.setTransports({{serial, QStringLiteral("device"), phone, {}}});
         simulator.setProperties(phone, {{QStringLiteral("ro.product.model"), markup(QStringLiteral("model"))}});
         simulator.makePhoneFolder(phone, QStringLiteral("/storage/emulated/0/") + marker + QStringLiteral("folder &amp;"));

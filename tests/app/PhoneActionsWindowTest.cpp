@@ -1,4 +1,3 @@
-#include "BridgeTestBench.h"
 #include "MainWindowBench.h"
 
 #include "adb/DeviceManager.h"
@@ -24,9 +23,7 @@ class PhoneActionsWindowTest : public ::testing::Test, public MainWindowBench
 protected:
     PhoneActionsWindowTest()
         : MainWindowBench(serial)
-    {
-        bridgeTiming = BridgeTestBench::fastTiming();
-    }
+    {}
 
     void SetUp() override
     {
