@@ -87,33 +87,49 @@ protected:
         qInstallMessageHandler(previousHandler);
     }
 
+    // The last second of what a recording program reads from the virtual microphone while the
+    // phone's microphone plays through the engine with a gain of 1.5.
+    QByteArray recordTheVirtualMicrophone()
+    {
+        VirtualMic::shared().startSink();
+        EXPECT_TRUE(VirtualMic::shared().isStreaming());
+        engine.startCamera(micCameraOptions(false), false, false, false, 1.5f, false);
+        if (!QTest::qWaitFor([&] { return engine.state() == ScrcpyEngine::State::streaming; }, 20000)) {
+            ADD_FAILURE() << engine.failureMessage().toStdString();
+            return {};
+        }
+        EXPECT_TRUE(engine.isMicSource());
+        EXPECT_FALSE(engine.hasEchoCanceller());
+
+        QProcess recorder;
+        recorder.start("parecord", {"--raw", "--device=QuorvantaMic_UID", "--format=s16le", "--rate=48000",
+                                    "--channels=2", "--latency-msec=20"});
+        EXPECT_TRUE(recorder.waitForStarted());
+        QTest::qWait(2500);
+        recorder.terminate();
+        recorder.waitForFinished(5000);
+        const QByteArray recorded = recorder.readAllStandardOutput();
+        EXPECT_GT(recorded.size(), 48000 * 4);
+        return recorded.right(48000 * 4);
+    }
+
     SimulatedPhone phone;
     ScrcpyEngine engine;
     QtMessageHandler previousHandler = nullptr;
 };
 
 // The phone's tone, with the gain, comes out of the virtual microphone for a recording program.
+// 8000 x 1.5 of 32768 is a power of about 0.034 per window where the tone plays; without the gain
+// it stays under the floor.
 TEST_F(CameraMicrophonePipeWireTest, ThePhoneMicrophoneComesOutOfTheVirtualMicrophone)
 {
-    VirtualMic::shared().startSink();
-    ASSERT_TRUE(VirtualMic::shared().isStreaming());
-    engine.startCamera(micCameraOptions(false), false, false, false, 1.5f, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine.state() == ScrcpyEngine::State::streaming; }, 20000))
-        << engine.failureMessage().toStdString();
-    EXPECT_TRUE(engine.isMicSource());
-    EXPECT_FALSE(engine.hasEchoCanceller());
+    EXPECT_GE(windowsWithTone(recordTheVirtualMicrophone(), 0.02), 10);
+}
 
-    QProcess recorder;
-    recorder.start("parecord", {"--raw", "--device=QuorvantaMic_UID", "--format=s16le", "--rate=48000",
-                                "--channels=2", "--latency-msec=20"});
-    ASSERT_TRUE(recorder.waitForStarted());
-    QTest::qWait(2500);
-    recorder.terminate();
-    recorder.waitForFinished(5000);
-    const QByteArray recorded = recorder.readAllStandardOutput();
-    ASSERT_GT(recorded.size(), 48000 * 4);
-    // 8000 x 1.5 of 32768: a power of about 0.034 per window where the tone plays.
-    EXPECT_GE(windowsWithTone(recorded.right(48000 * 4), 0.02), 40);
+// How steadily it plays depends on the machine keeping up: nearly every 20 ms window carries the tone.
+TEST_F(CameraMicrophonePipeWireTest, ThePhoneMicrophonePlaysWithoutGaps)
+{
+    EXPECT_GE(windowsWithTone(recordTheVirtualMicrophone(), 0.02), 40);
 }
 
 // With noise cancelling the echo canceller runs and takes what the computer plays from the
