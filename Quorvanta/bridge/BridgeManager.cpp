@@ -259,8 +259,12 @@ QCoro::Task<tl::expected<QJsonObject, BridgeError>> BridgeManager::request(QStri
     if (!m_socket->sendText(QString::fromUtf8(BridgeFrame::encodeRequest(type, id, payload))))
         m_pending.resolve(id, tl::make_unexpected(BridgeError::socket(tr("요청을 보내지 못했어요."))));
     else
-        ContinuousTimer::singleShot(m_timing.requestTimeout, this,
-                                    [this, id] { m_pending.resolve(id, tl::make_unexpected(BridgeError::timeout())); });
+        ContinuousTimer::singleShot(m_timing.requestTimeout, this, [this, id, type] {
+            // Logged first: the waiter resumed by resolve() may end this manager.
+            if (m_pending.contains(id))
+                qCWarning(Log::bridge(), "%s got no answer in time", qUtf8Printable(type));
+            m_pending.resolve(id, tl::make_unexpected(BridgeError::timeout()));
+        });
     co_return co_await reply;
 }
 
