@@ -24,4 +24,6 @@ if(QUORVANTA_SANITIZE OR QUORVANTA_FUZZ)
   list(APPEND sanitizer_flags -g1)
   add_compile_options(${sanitizer_flags})
   add_link_options(-fsanitize=address,undefined)
+  # Code that tunes glibc's allocator leaves it alone: the sanitizer owns the heap.
+  add_compile_definitions(QUORVANTA_SANITIZED_HEAP)
 endif()

@@ -15,19 +15,11 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUORVANTA_HEAP_IS_SANITIZED
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUORVANTA_HEAP_IS_SANITIZED
-#endif
-#endif
-
 // Under AddressSanitizer the sanitizer owns the heap: glibc's arenas hold nothing to give back,
 // and trimming them from a worker crashes.
 void giveFreedHeapBackToTheSystem()
 {
-#if !defined(QUORVANTA_HEAP_IS_SANITIZED)
+#ifndef QUORVANTA_SANITIZED_HEAP
     malloc_trim(0);
 #endif
 }
