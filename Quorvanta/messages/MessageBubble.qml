@@ -36,21 +36,15 @@ Item {
                 fill: bubble.outgoing ? Theme.accentText : Theme.surfaceSecondary
                 tailRight: bubble.outgoing
             }
-            TextEdit {
+            BubbleText {
                 id: bodyText
                 x: 12
                 y: 8
                 width: Math.min(implicitWidth, bubble.maxColumnWidth - 24)
                 text: bubble.body
-                textFormat: TextEdit.PlainText
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.Wrap
                 font: Theme.body13
                 color: bubble.outgoing ? Theme.onAccent : Theme.textPrimary
                 selectionColor: bubble.outgoing ? Qt.darker(Theme.brandAccent, 1.4) : Qt.alpha(Theme.brandAccent, 0.35)
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
         Column {

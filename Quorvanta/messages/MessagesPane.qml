@@ -154,7 +154,7 @@ Item {
                     if (messageList.count === 0)
                         return
                     const from = messageList.contentY
-                    messageList.positionViewAtEnd()
+                    messageList.positionViewAtBeginning()
                     if (!animated || Math.abs(messageList.contentY - from) < 1)
                         return
                     slide.to = messageList.contentY
@@ -167,8 +167,8 @@ Item {
                 target: messageList
                 property: "contentY"
                 spring: Motion.spring(0.5, 0.85)
-                // Rows laid out during the slide may change the end: land exactly on it.
-                onFinished: messageList.positionViewAtEnd()
+                // Rows laid out during the slide may move the newest message: land exactly on it.
+                onFinished: messageList.positionViewAtBeginning()
             }
             Connections {
                 target: pane.controller

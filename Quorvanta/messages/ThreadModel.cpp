@@ -42,7 +42,7 @@ void ThreadModel::setMessages(const QList<SmsMessage> &messages)
     const qsizetype shown = m_messages.size();
     const bool onlyAppended = messages.size() > shown && std::equal(m_messages.cbegin(), m_messages.cend(), messages.cbegin());
     if (onlyAppended) {
-        beginInsertRows({}, int(shown), int(messages.size() - 1));
+        beginInsertRows({}, 0, int(messages.size() - shown - 1));
         m_messages = messages;
         endInsertRows();
     } else if (messages != m_messages) {
@@ -57,7 +57,8 @@ void ThreadModel::setMessages(const QList<SmsMessage> &messages)
 
 bool ThreadModel::startsDay(int row) const
 {
-    return row == 0 || localDay(m_messages.at(row).date) != localDay(m_messages.at(row - 1).date);
+    const qsizetype index = messageIndex(row);
+    return index == 0 || localDay(m_messages.at(index).date) != localDay(m_messages.at(index - 1).date);
 }
 
 int ThreadModel::rowCount(const QModelIndex &parent) const
@@ -69,7 +70,7 @@ QVariant ThreadModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const SmsMessage &message = m_messages.at(index.row());
+    const SmsMessage &message = m_messages.at(messageIndex(index.row()));
     const auto when = [&] { return QDateTime::fromMSecsSinceEpoch(qint64(message.date)); };
     switch (role) {
     case MessageIdRole:

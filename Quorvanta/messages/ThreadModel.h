@@ -9,9 +9,10 @@
 
 class BridgeManager;
 
-// The open thread's messages as the bubbles show them, each marked when it begins a new day.
-// Messages added at the end (a local message after a send) are inserted, not reloaded, so the
-// view keeps its place in a long thread.
+// The open thread's messages as the bubbles show them, newest first, each marked when it begins a
+// new day. The view lays them out from the bottom: opening a long thread makes only the newest
+// bubbles, not the oldest ones first and the newest after a move to the end. Messages added at the
+// end (a local message after a send) are inserted, not reloaded, so the view keeps its place.
 class ThreadModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -39,7 +40,8 @@ public:
     // Replaces the rows with these messages; rows already shown stay when only new ones follow.
     void setMessages(const QList<SmsMessage> &messages);
     int count() const { return int(m_messages.size()); }
-    // Worked out when asked: a view asks for the rows it shows, so a long thread costs nothing more.
+    // Whether the row's message is the first of its day in date order. Worked out when asked: a
+    // view asks for the rows it shows, so a long thread costs nothing more.
     bool startsDay(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -55,6 +57,9 @@ signals:
     void countChanged();
 
 private:
+    // The position in date order of the message a row shows.
+    qsizetype messageIndex(int row) const { return m_messages.size() - 1 - row; }
+
     QPointer<BridgeManager> m_bridge;
     QList<SmsMessage> m_messages;
     DateLabels m_labels;

@@ -36,7 +36,7 @@ void loadThread(benchmark::State &state)
 }
 BENCHMARK(loadThread)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The rows a screenful of bubbles reads after a load: about thirty.
+// The rows a screenful of bubbles reads after a load: the newest thirty, the first rows.
 void readVisibleRows(benchmark::State &state)
 {
     ThreadModel model;
@@ -44,7 +44,7 @@ void readVisibleRows(benchmark::State &state)
     const QList<int> roles{ThreadModel::BodyRole, ThreadModel::OutgoingRole, ThreadModel::ImagePartsRole,
                            ThreadModel::StartsDayRole, ThreadModel::DayLabelRole, ThreadModel::TimeLabelRole};
     for (auto _ : state) {
-        for (int row = 9970; row < 10000; ++row) {
+        for (int row = 0; row < 30; ++row) {
             for (int role : roles)
                 benchmark::DoNotOptimize(model.data(model.index(row), role));
         }

@@ -108,17 +108,24 @@ private:
     QByteArray m_zone;
 };
 
-TEST_F(ThreadModelTest, ADaySeparatorStartsEachLocalDay)
+// The rows run newest first; a separator goes above the first message of each day in date order.
+TEST_F(ThreadModelTest, RowsRunNewestFirstAndADaySeparatorStartsEachLocalDay)
 {
     ThreadModel model;
     model.setMessages({message("a", seoul("2026-03-01T09:00:00")), message("b", seoul("2026-03-01T23:59:00")),
                        message("c", seoul("2026-03-02T00:01:00")), message("d", seoul("2026-03-02T00:02:00")),
-                       message("e", seoul("2026-03-09T12:00:00"))});
-    const std::vector<bool> expected{true, false, true, false, true};
-    for (int row = 0; row < model.count(); ++row)
-        EXPECT_EQ(model.startsDay(row), expected[size_t(row)]) << row;
-    EXPECT_FALSE(model.data(model.index(0), ThreadModel::DayLabelRole).toString().isEmpty());
-    EXPECT_TRUE(model.data(model.index(1), ThreadModel::DayLabelRole).toString().isEmpty());
+                       message("e", seoul("2026-03-09T12:00:00")), message("f", seoul("2026-03-09T12:30:00"))});
+    struct Row { const char *id; bool startsDay; };
+    const Row expected[] = {{"f", false}, {"e", true}, {"d", false}, {"c", true}, {"b", false}, {"a", true}};
+    ASSERT_EQ(model.count(), int(std::size(expected)));
+    for (int row = 0; row < model.count(); ++row) {
+        SCOPED_TRACE(row);
+        const Row &want = expected[size_t(row)];
+        EXPECT_EQ(model.data(model.index(row), ThreadModel::MessageIdRole).toString(), want.id);
+        EXPECT_EQ(model.startsDay(row), want.startsDay);
+        EXPECT_EQ(model.data(model.index(row), ThreadModel::StartsDayRole).toBool(), want.startsDay);
+        EXPECT_EQ(model.data(model.index(row), ThreadModel::DayLabelRole).toString().isEmpty(), !want.startsDay);
+    }
 }
 
 TEST_F(ThreadModelTest, MessagesAddedAtTheEndAreInsertedNotReloaded)
@@ -132,14 +139,17 @@ TEST_F(ThreadModelTest, MessagesAddedAtTheEndAreInsertedNotReloaded)
     model.setMessages(shown + QList<SmsMessage>{local});
     EXPECT_EQ(resets.count(), 0);
     ASSERT_EQ(inserts.count(), 1);
-    EXPECT_EQ(inserts.at(0).at(1).toInt(), 1);
-    EXPECT_TRUE(model.data(model.index(1), ThreadModel::LocalRole).toBool());
-    EXPECT_TRUE(model.data(model.index(1), ThreadModel::OutgoingRole).toBool());
+    // The newest message is the first row.
+    EXPECT_EQ(inserts.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(inserts.at(0).at(2).toInt(), 0);
+    EXPECT_TRUE(model.data(model.index(0), ThreadModel::LocalRole).toBool());
+    EXPECT_TRUE(model.data(model.index(0), ThreadModel::OutgoingRole).toBool());
+    EXPECT_EQ(model.data(model.index(1), ThreadModel::MessageIdRole).toString(), "a");
     // The phone's copy replaces the local one: the rows are rebuilt.
     SmsMessage confirmed{QStringLiteral("9"), QStringLiteral("안녕"), local.date, true, {}};
     model.setMessages(shown + QList<SmsMessage>{confirmed});
     EXPECT_EQ(resets.count(), 1);
-    EXPECT_FALSE(model.data(model.index(1), ThreadModel::LocalRole).toBool());
+    EXPECT_FALSE(model.data(model.index(0), ThreadModel::LocalRole).toBool());
     // The same list again changes nothing.
     model.setMessages(shown + QList<SmsMessage>{confirmed});
     EXPECT_EQ(resets.count(), 1);

@@ -12,8 +12,10 @@
 #include "settings/FileChooser.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QQuickItem>
@@ -142,6 +144,21 @@ protected:
         }
         return found;
     }
+    // The visible separators (as "—") and bubble texts of the thread, from the top of the screen.
+    QStringList shownFromTop() const
+    {
+        QList<QQuickItem *> shown;
+        for (QQuickItem *item : allItems(scene->window().contentItem())) {
+            const bool separatorOrText = item->objectName() == "dateSeparator" || item->objectName() == "bubbleBody";
+            if (separatorOrText && item->isVisible())
+                shown.append(item);
+        }
+        std::sort(shown.begin(), shown.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
+        QStringList texts;
+        for (QQuickItem *item : shown)
+            texts.append(item->objectName() == "dateSeparator" ? QStringLiteral("—") : item->property("text").toString());
+        return texts;
+    }
     static QList<QQuickItem *> allItems(QQuickItem *under)
     {
         QList<QQuickItem *> found;
@@ -220,8 +237,9 @@ TEST_F(MessagesScreenTest, ListOpensTheFirstThreadAndTheSearchFiltersIt)
     // The newest message is in view.
     QQuickItem *thread = find("messageList");
     EXPECT_TRUE(waitUntil([&] { return thread->property("atYEnd").toBool(); }, 3000));
-    // The list's bottom inset is there and in view below it.
-    auto *inset = qvariant_cast<QQuickItem *>(thread->property("footerItem"));
+    // The list's bottom inset is there and in view below it. The list is laid out from the bottom:
+    // its header is the bottom row.
+    auto *inset = qvariant_cast<QQuickItem *>(thread->property("headerItem"));
     ASSERT_TRUE(inset);
     EXPECT_EQ(inset->height(), 16);
     EXPECT_LE(inset->mapToItem(thread, QPointF(0, inset->height())).y(), thread->height());
@@ -256,10 +274,14 @@ TEST_F(MessagesScreenTest, ListOpensTheFirstThreadAndTheSearchFiltersIt)
 TEST_F(MessagesScreenTest, DaySeparatorsAndOnlyImagePartsShow)
 {
     showConnected();
+    // Newest first: the picture message follows the reply on the same day.
     ThreadModel *thread = controller()->thread();
-    EXPECT_TRUE(thread->startsDay(0));
+    EXPECT_FALSE(thread->startsDay(0));
     EXPECT_TRUE(thread->startsDay(1));
-    EXPECT_FALSE(thread->startsDay(2));
+    EXPECT_TRUE(thread->startsDay(2));
+    // On screen, top to bottom: a separator above each day's first bubble, the older day higher up.
+    const QStringList separatorsAndBodies{"—", "안녕", "—", "응"};
+    EXPECT_TRUE(waitUntil([&] { return shownFromTop() == separatorsAndBodies; })) << shownFromTop().join(' ').toStdString();
     // The three picture parts are asked for once each; the video is not shown and not asked for.
     ASSERT_TRUE(waitUntil([&] { return companion.receivedPayloads("mms.part").size() >= 3; }));
     QStringList asked;
@@ -282,6 +304,37 @@ TEST_F(MessagesScreenTest, DaySeparatorsAndOnlyImagePartsShow)
     EXPECT_EQ(shown[0]->shownSize(), QSizeF(260, 130));
     scene->settle(300);
     EXPECT_LE(shown[0]->parentItem()->width(), 260);
+}
+
+TEST_F(MessagesScreenTest, ABubblesTextIsSelectedWithThePointerAndCopied)
+{
+    showConnected();
+    QQuickItem *body = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QQuickItem *item : QuickScene::findAll("bubbleBody", scene->window().contentItem())) {
+            if (item->isVisible() && item->property("text").toString() == "안녕")
+                body = item;
+        }
+        return body != nullptr;
+    }));
+    scene->settle(300);
+    const QPoint start = body->mapToScene({1, body->height() / 2}).toPoint();
+    const QPoint end = body->mapToScene({body->width() - 1, body->height() / 2}).toPoint();
+    QQuickWindow *window = &scene->window();
+    QTest::mouseMove(window, start);
+    QQuickItem *editor = waitFor("bubbleSelectableBody");
+    ASSERT_TRUE(editor);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(window, end);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end);
+    EXPECT_EQ(editor->property("selectedText").toString(), "안녕");
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "안녕");
+    // The selection stays when the pointer leaves the text.
+    QTest::mouseMove(window, QPoint(window->width() - 2, 2));
+    scene->settle(100);
+    EXPECT_EQ(find("bubbleSelectableBody"), editor);
+    EXPECT_EQ(editor->property("selectedText").toString(), "안녕");
 }
 
 TEST_F(MessagesScreenTest, APictureWithoutTheBridgeFailsAtOnce)
@@ -318,7 +371,7 @@ TEST_F(MessagesScreenTest, ASentTextShowsAtOnceAndThePhonesCopyReplacesIt)
     EXPECT_TRUE(finished.at(0).at(0).toBool());
     EXPECT_EQ(companion.receivedPayloads("sms.send").constFirst(), (QJsonObject{{"address", "01011112222"}, {"body", "지금 가요"}}));
     ASSERT_EQ(messages->thread()->count(), 4);
-    EXPECT_TRUE(messages->thread()->data(messages->thread()->index(3), ThreadModel::LocalRole).toBool());
+    EXPECT_TRUE(messages->thread()->data(messages->thread()->index(0), ThreadModel::LocalRole).toBool());
     // The reload brings the phone's copy in place of the local one.
     ASSERT_TRUE(waitUntil([&] { return bridge().messages().constLast().id.startsWith("sent-"); }));
     EXPECT_EQ(threadBodies().count("지금 가요"), 1);

@@ -1,6 +1,6 @@
-// A 10,000-message thread from the phone, loaded and scrolled through offscreen: every frame of the
-// scroll is drawn within a sixtieth of a second. The longest hold of the main thread while the
-// thread loads is recorded as a test property.
+// A 10,000-message thread from the phone, opened and scrolled through offscreen: opening it holds
+// the main thread no longer than a frame beyond what an idle window sees, and every frame of the
+// scroll is drawn within a sixtieth of a second.
 #include "../bridge/BridgeTestBench.h"
 #include "support/DevicePoll.h"
 #include "../ui/QuickScene.h"
@@ -20,6 +20,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <ctime>
 #include <iostream>
 #include <vector>
 
@@ -74,6 +75,53 @@ bool waitForCount(ThreadModel *thread, int count, std::chrono::milliseconds time
     return true;
 }
 
+// The main thread's own CPU time, in microseconds.
+qint64 mainThreadCpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// Measures how long the main thread is held at a stretch: a 4 ms tick notes the longest gap between
+// two of its firings (the stall a user sees), and the most CPU time the thread used within one gap
+// (the application's own work, which waiting for a busy machine's processors does not lengthen).
+class StallProbe
+{
+public:
+    StallProbe()
+    {
+        m_tick.setInterval(4);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] { noteTick(); });
+        m_sinceTick.start();
+        m_cpuAtTick = mainThreadCpuMicroseconds();
+        m_tick.start();
+    }
+    qint64 longestStallMs() const { return m_longestStall; }
+    qint64 longestWorkMs() const { return m_longestWork / 1000; }
+
+private:
+    void noteTick()
+    {
+        const qint64 cpu = mainThreadCpuMicroseconds();
+        m_longestStall = std::max(m_longestStall, m_sinceTick.restart());
+        m_longestWork = std::max(m_longestWork, cpu - m_cpuAtTick);
+        m_cpuAtTick = cpu;
+    }
+
+    QElapsedTimer m_sinceTick;
+    qint64 m_cpuAtTick = 0;
+    qint64 m_longestStall = 0;
+    qint64 m_longestWork = 0;
+    QTimer m_tick;
+};
+
+qint64 median(std::vector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Draws one frame and returns the time until its rendering ended. The copy of the whole frame
 // that the grab makes afterwards is the test's, not the window's: on this kind of machine a copy
 // of that size alone stalls for tens of milliseconds now and then.
@@ -118,42 +166,76 @@ protected:
     CompanionSimulator companion{simulator, phone};
     ScheduleStore schedule;
     QuickScene *scene = nullptr;
+
+    // The messages screen, drawn once with the short first thread open.
+    MessagesController *showScreen()
+    {
+        bridge().ensure(serial);
+        if (!waitForState(BridgeManager::State::Connected))
+            return nullptr;
+        scene = new QuickScene(QSize(1100, 720));
+        if (!scene->load("import QtQuick\nimport Quorvanta.Messages\nMessagesView { width: 1100; height: 720 }",
+                         {{"deviceManager", QVariant::fromValue(&devices)}}))
+            return nullptr;
+        auto *messages = qvariant_cast<MessagesController *>(scene->root()->property("controller"));
+        if (!messages || !waitUntil([&] { return messages->thread()->count() == 1; }))
+            return nullptr;
+        scene->grab();
+        scene->settle(300);
+        return messages;
+    }
 };
+
+// Each open is measured from the click until the view has laid out and moved to the newest message.
+// The reference is the same tick beside the same window left idle, in the same run: what timer
+// slack and a loaded machine add to the stall. The main thread's own work in one stretch stays
+// within a frame; the stalls are recorded beside the reference's.
+TEST_F(ThreadScrollTimingTest, OpeningALongThreadHoldsTheMainThreadUnderAFrame)
+{
+    MessagesController *messages = showScreen();
+    ASSERT_TRUE(messages);
+    std::vector<qint64> idleStalls, idleWork, openingStalls, openingWork;
+    for (int round = 0; round < 7; ++round) {
+        {
+            StallProbe probe;
+            runEventLoop(500ms);
+            idleStalls.push_back(probe.longestStallMs());
+            idleWork.push_back(probe.longestWorkMs());
+        }
+        {
+            StallProbe probe;
+            messages->openConversation(1);
+            ASSERT_TRUE(waitForCount(messages->thread(), messageCount, 30s));
+            runEventLoop(300ms);
+            openingStalls.push_back(probe.longestStallMs());
+            openingWork.push_back(probe.longestWorkMs());
+        }
+        scene->grab();
+        messages->openConversation(0);
+        ASSERT_TRUE(waitForCount(messages->thread(), 1, 30s));
+        runEventLoop(200ms);
+    }
+    RecordProperty("idle_stall_ms", int(median(idleStalls)));
+    RecordProperty("idle_work_ms", int(median(idleWork)));
+    RecordProperty("opening_stall_ms", int(median(openingStalls)));
+    RecordProperty("opening_work_ms", int(median(openingWork)));
+    std::cout << "longest stall: idle " << median(idleStalls) << " ms, opening the long thread " << median(openingStalls)
+              << " ms; longest work at a stretch: idle " << median(idleWork) << " ms, opening " << median(openingWork)
+              << " ms\n";
+    EXPECT_LE(median(openingWork) - median(idleWork), 16);
+}
 
 TEST_F(ThreadScrollTimingTest, ALongThreadLoadsAndScrollsWithinAFrame)
 {
-    bridge().ensure(serial);
-    ASSERT_TRUE(waitForState(BridgeManager::State::Connected));
-    scene = new QuickScene(QSize(1100, 720));
-    ASSERT_TRUE(scene->load("import QtQuick\nimport Quorvanta.Messages\nMessagesView { width: 1100; height: 720 }",
-                            {{"deviceManager", QVariant::fromValue(&devices)}}));
-    auto *messages = qvariant_cast<MessagesController *>(scene->root()->property("controller"));
+    MessagesController *messages = showScreen();
     ASSERT_TRUE(messages);
-    // The screen is drawn once with a short thread before the long one is opened.
-    ASSERT_TRUE(waitUntil([&] { return messages->thread()->count() == 1; }));
-    scene->grab();
-    scene->settle(300);
-
-    // A 4 ms tick measures how long the main thread is held while the thread arrives and shows.
-    QElapsedTimer sinceTick;
-    qint64 longestStall = 0;
-    QTimer tick;
-    tick.setInterval(4);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, sinceTick.restart());
-    });
-    sinceTick.start();
-    tick.start();
     QElapsedTimer loading;
     loading.start();
     messages->openConversation(1);
     ASSERT_TRUE(waitForCount(messages->thread(), messageCount, 30s));
-    const qint64 loaded = loading.elapsed();
+    RecordProperty("load_ms", int(loading.elapsed()));
     // The view lays out and moves to the newest message after the rows arrive.
     runEventLoop(300ms);
-    tick.stop();
-    RecordProperty("load_ms", int(loaded));
-    RecordProperty("longest_main_thread_stall_ms", int(longestStall));
     RecordProperty("first_frame_ms", int(drawFrame(*scene)));
 
     QQuickItem *list = scene->find("messageList");
@@ -166,12 +248,12 @@ TEST_F(ThreadScrollTimingTest, ALongThreadLoadsAndScrollsWithinAFrame)
         frames.push_back(drawFrame(*scene));
     }
     std::sort(frames.begin(), frames.end());
-    const qint64 median = frames[frames.size() / 2];
+    const qint64 middle = frames[frames.size() / 2];
     const qint64 ninetyFifth = frames[frames.size() * 95 / 100];
-    RecordProperty("median_frame_ms", int(median));
+    RecordProperty("median_frame_ms", int(middle));
     RecordProperty("p95_frame_ms", int(ninetyFifth));
     RecordProperty("slowest_frame_ms", int(frames.back()));
-    std::cout << "load " << loaded << " ms, longest stall " << longestStall << " ms, frames median " << median
+    std::cout << "frames median " << middle
               << " ms, 95th " << ninetyFifth << " ms, slowest " << frames.back() << " ms\n";
     EXPECT_LE(frames.back(), 16);
 }
