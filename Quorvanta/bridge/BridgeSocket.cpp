@@ -1,40 +1,36 @@
 #include "bridge/BridgeSocket.h"
 
+#include "bridge/BridgeSocketWorker.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QUrlQuery>
-#include <QtConcurrent>
 
-#include <qcoro/qcorofuture.h>
 #include <qcoro/qcorosignal.h>
 
 BridgeSocket::BridgeSocket(QObject *parent)
     : QObject(parent)
+    , m_worker(new BridgeSocketWorker(maximumMessageSize))
 {
-    m_socket.setMaxAllowedIncomingMessageSize(maximumMessageSize);
-    m_socket.setMaxAllowedIncomingFrameSize(maximumMessageSize);
-    connect(&m_socket, &QWebSocket::textMessageReceived, this, &BridgeSocket::onTextMessage);
-    // Data messages carry nothing of the protocol.
-    connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError error) {
-        // Qt's own wording stays in the log; the user sees our texts.
-        qCWarning(Log::bridge(), "socket error %d: %s", int(error), qUtf8Printable(withoutSecret(m_socket.errorString())));
-        if (!m_error)
-            m_error = error;
-        settleOpen();
-    });
-    connect(&m_socket, &QWebSocket::disconnected, this, &BridgeSocket::onDisconnected);
-    connect(&m_socket, &QWebSocket::connected, this, &BridgeSocket::settleOpen);
+    m_thread.setObjectName(QStringLiteral("bridge socket"));
+    m_worker->moveToThread(&m_thread);
+    connect(m_worker, &BridgeSocketWorker::frameReceived, this, &BridgeSocket::frameReceived);
+    connect(m_worker, &BridgeSocketWorker::connected, this, &BridgeSocket::onConnected);
+    connect(m_worker, &BridgeSocketWorker::failed, this, &BridgeSocket::onFailed);
+    connect(m_worker, &BridgeSocketWorker::disconnected, this, &BridgeSocket::onDisconnected);
     m_openDeadline.setSingleShot(true);
     connect(&m_openDeadline, &QTimer::timeout, this, &BridgeSocket::settleOpen);
+    m_thread.start();
 }
 
 BridgeSocket::~BridgeSocket()
 {
-    m_socket.disconnect(this);
-    m_socket.abort();
+    // Deleted on its own thread, after the calls already handed to it (a close frame).
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { delete worker; }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
 }
 
 QCoro::Task<tl::expected<void, BridgeError>> BridgeSocket::open(QUrl url, std::chrono::milliseconds deadline)
@@ -42,20 +38,18 @@ QCoro::Task<tl::expected<void, BridgeError>> BridgeSocket::open(QUrl url, std::c
     m_secret = QUrlQuery(url).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
     QPointer<BridgeSocket> self(this);
     // One wake-up signal emitted once: QCoro's signal wait resumes through queued calls, and a
-    // call already queued still arrives after the wait has ended, into its freed frame. So no
-    // wait on QWebSocket::stateChanged, which can fire several times within one socket read.
+    // call already queued still arrives after the wait has ended, into its freed frame.
     m_openWaiting = true;
     m_openDeadline.start(deadline);
-    m_socket.open(url);
-    if (m_openWaiting)
-        co_await qCoro(this, &BridgeSocket::openSettled);
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, url] { worker->open(url); });
+    co_await qCoro(this, &BridgeSocket::openSettled);
     if (!self)
         co_return tl::make_unexpected(BridgeError::disconnected());
-    if (m_socket.state() != QAbstractSocket::ConnectedState && !m_ended && !m_error) {
-        m_socket.abort();
+    if (!m_connected && !m_ended && !m_error) {
+        QMetaObject::invokeMethod(m_worker, &BridgeSocketWorker::abort);
         co_return tl::make_unexpected(BridgeError::timeout());
     }
-    if (m_socket.state() != QAbstractSocket::ConnectedState)
+    if (!m_connected)
         co_return tl::make_unexpected(handshakeRefused() ? BridgeError::codeRefused() : BridgeError::socket(failureDescription()));
     m_opened = true;
     co_return {};
@@ -63,60 +57,16 @@ QCoro::Task<tl::expected<void, BridgeError>> BridgeSocket::open(QUrl url, std::c
 
 bool BridgeSocket::sendText(const QString &text)
 {
-    if (m_ended || m_socket.state() != QAbstractSocket::ConnectedState)
+    if (m_ended || !m_connected)
         return false;
-    return m_socket.sendTextMessage(text) > 0 || text.isEmpty();
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, text] { worker->sendText(text); });
+    return true;
 }
 
 void BridgeSocket::close(QWebSocketProtocol::CloseCode code)
 {
     m_failureReported = true;  // a close of our own is no failure to report
-    m_socket.close(code);
-}
-
-void BridgeSocket::onTextMessage(const QString &text)
-{
-    if (!m_draining && m_queue.isEmpty() && text.size() < workerParseThreshold) {
-        if (auto frame = BridgeFrame::decode(text.toUtf8()))
-            emit frameReceived(*frame);
-        return;
-    }
-    m_queue.enqueue(text);
-    if (!m_draining)
-        drainQueue();
-}
-
-namespace {
-
-std::optional<BridgeFrame> decodeText(const QString &text)
-{
-    return BridgeFrame::decode(text.toUtf8());
-}
-
-// Small messages on the calling thread, large ones on a worker.
-QCoro::Task<std::optional<BridgeFrame>> decodeAnywhere(QString text)
-{
-    if (text.size() < BridgeSocket::workerParseThreshold)
-        co_return decodeText(text);
-    QFuture<std::optional<BridgeFrame>> parsed = QtConcurrent::run(&decodeText, std::move(text));
-    co_return co_await parsed;
-}
-
-} // namespace
-
-QCoro::Task<> BridgeSocket::drainQueue()
-{
-    QPointer<BridgeSocket> self(this);
-    m_draining = true;
-    while (!m_queue.isEmpty()) {
-        std::optional<BridgeFrame> frame = co_await decodeAnywhere(m_queue.dequeue());
-        if (!self)
-            co_return;
-        if (frame)
-            emit frameReceived(*frame);
-    }
-    m_draining = false;
-    finishIfDrained();
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, code] { worker->close(code); });
 }
 
 void BridgeSocket::settleOpen()
@@ -128,16 +78,34 @@ void BridgeSocket::settleOpen()
     emit openSettled();
 }
 
-void BridgeSocket::onDisconnected()
+void BridgeSocket::onConnected()
 {
-    m_ended = true;
+    // A handshake that completes after the deadline is abandoned with the attempt.
+    if (!m_openWaiting)
+        return;
+    m_connected = true;
     settleOpen();
-    finishIfDrained();
 }
 
-void BridgeSocket::finishIfDrained()
+void BridgeSocket::onFailed(QAbstractSocket::SocketError error, const QString &errorString)
 {
-    if (!m_ended || !m_opened || m_draining || m_failureReported)
+    // Qt's own wording stays in the log; the user sees our texts.
+    qCWarning(Log::bridge(), "socket error %d: %s", int(error), qUtf8Printable(withoutSecret(errorString)));
+    if (!m_error) {
+        m_error = error;
+        m_errorString = errorString;
+    }
+    settleOpen();
+}
+
+// Every frame read before the end has already arrived: the worker reports in order.
+void BridgeSocket::onDisconnected(int closeCode)
+{
+    m_closeCode = closeCode;
+    m_connected = false;
+    m_ended = true;
+    settleOpen();
+    if (!m_opened || m_failureReported)
         return;
     m_failureReported = true;
     emit receiveFailed(failureDescription());
@@ -148,7 +116,7 @@ void BridgeSocket::finishIfDrained()
 bool BridgeSocket::handshakeRefused() const
 {
     static const QRegularExpression forbidden(QStringLiteral("(?<!\\d)403(?!\\d)"));
-    return m_error == QAbstractSocket::ConnectionRefusedError && forbidden.match(m_socket.errorString()).hasMatch();
+    return m_error == QAbstractSocket::ConnectionRefusedError && forbidden.match(m_errorString).hasMatch();
 }
 
 QString BridgeSocket::withoutSecret(QString text) const
@@ -164,5 +132,5 @@ QString BridgeSocket::failureDescription() const
         return QCoreApplication::translate("BridgeSocket", "컴패니언 앱에 연결하지 못했어요.");
     if (m_error)
         return QCoreApplication::translate("BridgeSocket", "연결 오류가 생겼어요.");
-    return QCoreApplication::translate("BridgeSocket", "휴대폰이 연결을 닫았어요 (코드 %1)").arg(int(m_socket.closeCode()));
+    return QCoreApplication::translate("BridgeSocket", "휴대폰이 연결을 닫았어요 (코드 %1)").arg(m_closeCode);
 }

@@ -1,7 +1,7 @@
 // Replies as the socket hands them over (text), decoded into frames and then records: the
 // largest message the bridge accepts (32 MiB, mostly a base64 picture) and a long thread.
-// Budgets: 150 ms and 50 ms. Messages of 1 MB and more are decoded on a worker thread
-// (BridgeSocket), so these figures are worker time, not main-thread time.
+// Budgets: 150 ms and 50 ms. Messages are decoded on the socket's own thread (BridgeSocket), so
+// these figures are that thread's time, not main-thread time.
 #include "bridge/BridgeFrame.h"
 #include "bridge/BridgeSocket.h"
 #include "bridge/NotificationRecord.h"

@@ -231,7 +231,7 @@ TEST_F(BridgeConnectionTest, MalformedFramesAreSkippedAndAnOversizeMessageEndsTh
     ASSERT_TRUE(waitUntil([&] { return !bridge().notifications().isEmpty() && bridge().notifications()[0].key == "k1"; }));
     EXPECT_EQ(bridge().notifications()[1].key, QStringLiteral("k0"));
 
-    // A big message is parsed on a worker; a small one right behind it still comes second.
+    // A big message takes longer to read and parse; a small one right behind it still comes second.
     companion.push("notif.posted", {{"key", "big"}, {"package", "a.b"}, {"title", "사진"},
                                     {"icon", QString(3'000'000, QLatin1Char('A'))}});
     companion.push("notif.posted", {{"key", "small"}, {"package", "a.b"}, {"title", "글"}});
@@ -403,12 +403,16 @@ TEST_F(BridgeConnectionTest, ConnectingToAnotherPhoneClosesTheOldSocketAndFailsI
     [](BridgeManager &b, auto &out) -> QCoro::Task<> { out = co_await b.request("call.recent"); }(bridge(), waiting);
 
     QElapsedTimer clock;
+    QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
     clock.start();
     bridge().ensure(otherSerial);
     ASSERT_TRUE(waitUntil([&] { return waiting.has_value(); }));
     EXPECT_LT(clock.elapsed(), 900);
     EXPECT_EQ(waiting->error(), BridgeError::disconnected());
-    ASSERT_TRUE(waitUntil([&] { return bridge().state() == State::Connected && bridge().currentSerial() == otherSerial; }));
+    // Connected, and the new phone's lists are read: a list read later would replace the event below.
+    ASSERT_TRUE(waitUntil([&] { return refreshed.count() > 0; }));
+    EXPECT_EQ(bridge().state(), State::Connected);
+    EXPECT_EQ(bridge().currentSerial(), otherSerial);
     ASSERT_TRUE(waitUntil([&] {
         const auto log = companion.connectionLog();
         return !log.isEmpty() && log.last().value("event") == QStringLiteral("closed");

@@ -154,6 +154,11 @@ TEST_F(StatusPollsTest, WatchesEndWithTheirBridge)
     companion.start();
     connectNow();
     destroyBridge();
+    // What the bridge asked before it ended has reached the phone once the phone sees it close.
+    ASSERT_TRUE(waitUntil([&] {
+        const auto log = companion.connectionLog();
+        return !log.isEmpty() && log.last().value("event") == QStringLiteral("closed");
+    }));
     // Their waits come due with no bridge left: nothing runs, nothing is asked.
     companion.clearLogs();
     clock.advance(120000ms);
