@@ -36,7 +36,7 @@ public:
             auto tokenStore = std::make_unique<MemoryTokenStore>(keyringCode, keyringLocked);
             store = tokenStore.get();
             m_bridge = std::make_unique<BridgeManager>(
-                BridgeManager::Services{ADBManager::shared(), std::move(tokenStore), defaults}, fastTiming());
+                BridgeManager::Services{ADBManager::shared(), std::move(tokenStore), defaults}, timing);
             QObject::connect(m_bridge.get(), &BridgeManager::stateChanged, m_bridge.get(),
                              [this] { m_states.append({m_bridge->state(), m_bridge->failureMessage()}); });
         }
@@ -85,6 +85,8 @@ public:
     QString waitedFailureMessage() const { return m_lastFailureMessage; }
 
     PhoneSimulator simulator;
+    // The bridge's waits, read when it is made; a test that times nothing out may keep the product's.
+    BridgeTiming timing = fastTiming();
     QTemporaryDir folder;
     UserDefaults defaults;
     MemoryTokenStore *store = nullptr;

@@ -37,6 +37,7 @@ using namespace std::chrono_literals;
 const QString serial = QStringLiteral("R58M");
 const QString phone = QStringLiteral("galaxy");
 constexpr int messageCount = 10000;
+constexpr std::chrono::milliseconds tickInterval(4);
 
 QJsonObject longThreadState()
 {
@@ -91,7 +92,7 @@ class StallProbe
 public:
     StallProbe()
     {
-        m_tick.setInterval(4);
+        m_tick.setInterval(tickInterval);
         QObject::connect(&m_tick, &QTimer::timeout, [this] { noteTick(); });
         m_sinceTick.start();
         m_cpuAtTick = mainThreadCpuMicroseconds();
@@ -144,6 +145,8 @@ class ThreadScrollTimingTest : public ::testing::Test, public BridgeTestBench
 protected:
     ThreadScrollTimingTest() : schedule(ScheduleFile(folder.filePath(QStringLiteral("scheduled.json"))))
     {
+        // The 10,000-message answer can take over the test deadline of a second on a busy machine.
+        timing = BridgeTiming{};
         simulator.setTransports({{serial, QStringLiteral("device"), phone, {}}});
         companion.install();
         companion.setCode(QStringLiteral("ABCD2345EFGH"));
@@ -188,8 +191,9 @@ protected:
 
 // Each open is measured from the click until the view has laid out and moved to the newest message.
 // The reference is the same tick beside the same window left idle, in the same run: what timer
-// slack and a loaded machine add to the stall. The main thread's own work in one stretch stays
-// within a frame; the stalls are recorded beside the reference's.
+// slack and a loaded machine add to the stall. The longest stall stays within a frame beyond that
+// slack, and so does the main thread's own work in one stretch (its processor time, which a busy
+// machine does not lengthen).
 TEST_F(ThreadScrollTimingTest, OpeningALongThreadHoldsTheMainThreadUnderAFrame)
 {
     MessagesController *messages = showScreen();
@@ -222,7 +226,10 @@ TEST_F(ThreadScrollTimingTest, OpeningALongThreadHoldsTheMainThreadUnderAFrame)
     std::cout << "longest stall: idle " << median(idleStalls) << " ms, opening the long thread " << median(openingStalls)
               << " ms; longest work at a stretch: idle " << median(idleWork) << " ms, opening " << median(openingWork)
               << " ms\n";
-    EXPECT_LE(median(openingWork) - median(idleWork), 16);
+    const qint64 frame = 16;
+    const qint64 tickSlack = median(idleStalls) - tickInterval.count();
+    EXPECT_LE(median(openingStalls), frame + tickSlack);
+    EXPECT_LE(median(openingWork) - median(idleWork), frame);
 }
 
 TEST_F(ThreadScrollTimingTest, ALongThreadLoadsAndScrollsWithinAFrame)
