@@ -2,8 +2,8 @@ import QtQuick
 
 // A rounded rectangle whose one bottom corner is tighter: the bubble's tail side. Two plain
 // rectangles draw it: a path shape in every bubble made a long thread slow to open. The small one
-// squares off the big one's tail corner; its own other corners lie where the big one's edges are
-// still straight or inside it, so only the tight corner shows.
+// squares off the big one's tail corner; it reaches past that corner's curve, so its own other
+// corners lie inside the big one and only the tight corner shows.
 Item {
     id: shape
 
@@ -22,8 +22,8 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: shape.tailRight ? parent.right : undefined
         anchors.left: shape.tailRight ? undefined : parent.left
-        width: shape.big
-        height: shape.big
+        width: shape.big + shape.small
+        height: shape.big + shape.small
         radius: shape.small
         color: shape.fill
     }

@@ -102,80 +102,91 @@ Item {
         }
         Rectangle { id: headerLine; anchors { left: parent.left; right: parent.right; top: header.bottom } height: 1; color: Theme.hairline; visible: threadPane.open }
 
-        ThreadList {
-            id: messageList
-            objectName: "messageList"
+        // Clips the list, its drawing and its input: a short thread's list reaches above it.
+        Item {
+            id: threadArea
             anchors { left: parent.left; right: parent.right; top: headerLine.bottom; bottom: bottomRow.top }
             visible: threadPane.open
             clip: true
-            spacing: 4
-            leftMargin: 16
-            rightMargin: 16
-            model: pane.controller.thread
-            reuseItems: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-            Accessible.role: Accessible.List
-            Accessible.name: qsTr("메시지")
-            Accessible.ignored: !visible
-            delegate: Column {
-                id: item
-                required property bool startsDay
-                required property string dayLabel
-                required property string body
-                required property bool outgoing
-                required property var imageParts
-                required property string timeLabel
-                width: messageList.width - 32
-                spacing: 4
-                DateSeparator {
-                    objectName: "dateSeparator"
-                    width: parent.width
-                    visible: item.startsDay
-                    height: visible ? implicitHeight : 0
-                    label: item.dayLabel
-                }
-                MessageBubble {
-                    objectName: "messageBubble"
-                    width: parent.width
-                    body: item.body
-                    outgoing: item.outgoing
-                    imageParts: item.imageParts
-                    timeLabel: item.timeLabel
-                }
-            }
 
-            // After the rows are laid out: the newest message at the bottom, sliding there when the
-            // thread's messages change and at once when another thread opens.
-            Timer {
-                id: showNewest
-                property bool animated
-                interval: 0
-                onTriggered: {
-                    if (messageList.count === 0)
-                        return
-                    const from = messageList.contentY
-                    messageList.positionViewAtBeginning()
-                    if (!animated || Math.abs(messageList.contentY - from) < 1)
-                        return
-                    slide.to = messageList.contentY
-                    messageList.contentY = from
-                    slide.restart()
+            ThreadList {
+                id: messageList
+                objectName: "messageList"
+                // Laid out from the bottom, a thread shorter than the area has its rows at the list's
+                // bottom: the list moves up by the gap, so they start at the top as a long one does.
+                width: threadArea.width
+                height: threadArea.height
+                y: Math.min(0, contentHeight - height)
+                spacing: 4
+                leftMargin: 16
+                rightMargin: 16
+                model: pane.controller.thread
+                reuseItems: true
+                // Only a thread taller than the area scrolls; a shorter one's list reaches above it.
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; visible: messageList.contentHeight > messageList.height }
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("메시지")
+                Accessible.ignored: !visible
+                delegate: Column {
+                    id: item
+                    required property bool startsDay
+                    required property string dayLabel
+                    required property string body
+                    required property bool outgoing
+                    required property var imageParts
+                    required property string timeLabel
+                    width: messageList.width - 32
+                    spacing: 4
+                    DateSeparator {
+                        objectName: "dateSeparator"
+                        width: parent.width
+                        visible: item.startsDay
+                        height: visible ? implicitHeight : 0
+                        label: item.dayLabel
+                    }
+                    MessageBubble {
+                        objectName: "messageBubble"
+                        width: parent.width
+                        body: item.body
+                        outgoing: item.outgoing
+                        imageParts: item.imageParts
+                        timeLabel: item.timeLabel
+                    }
                 }
-            }
-            SpringNumberAnimation {
-                id: slide
-                target: messageList
-                property: "contentY"
-                spring: Motion.spring(0.5, 0.85)
-                // Rows laid out during the slide may move the newest message: land exactly on it.
-                onFinished: messageList.positionViewAtBeginning()
-            }
-            Connections {
-                target: pane.controller
-                function onThreadUpdated(animated) {
-                    showNewest.animated = showNewest.running ? showNewest.animated && animated : animated
-                    slide.stop()
-                    showNewest.restart()
+
+                // After the rows are laid out: the newest message at the bottom, sliding there when the
+                // thread's messages change and at once when another thread opens.
+                Timer {
+                    id: showNewest
+                    property bool animated
+                    interval: 0
+                    onTriggered: {
+                        if (messageList.count === 0)
+                            return
+                        const from = messageList.contentY
+                        messageList.positionViewAtBeginning()
+                        if (!animated || Math.abs(messageList.contentY - from) < 1)
+                            return
+                        slide.to = messageList.contentY
+                        messageList.contentY = from
+                        slide.restart()
+                    }
+                }
+                SpringNumberAnimation {
+                    id: slide
+                    target: messageList
+                    property: "contentY"
+                    spring: Motion.spring(0.5, 0.85)
+                    // Rows laid out during the slide may move the newest message: land exactly on it.
+                    onFinished: messageList.positionViewAtBeginning()
+                }
+                Connections {
+                    target: pane.controller
+                    function onThreadUpdated(animated) {
+                        showNewest.animated = showNewest.running ? showNewest.animated && animated : animated
+                        slide.stop()
+                        showNewest.restart()
+                    }
                 }
             }
         }
