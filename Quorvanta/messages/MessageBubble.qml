@@ -14,6 +14,8 @@ Item {
 
     implicitHeight: column.implicitHeight
 
+    // Rows are reused: the parts below take their side by x, as an anchor let go would leave a
+    // reused row's part on its old side.
     Column {
         id: column
         objectName: "bubbleColumn"
@@ -26,7 +28,7 @@ Item {
             id: textBox
             objectName: "bubbleText"
             visible: bubble.body !== ""
-            anchors.right: bubble.outgoing ? parent.right : undefined
+            x: bubble.outgoing ? parent.width - width : 0
             implicitWidth: Math.min(bubble.maxColumnWidth, bodyText.implicitWidth + 24)
             width: implicitWidth
             height: visible ? bodyText.height + 16 : 0
@@ -49,7 +51,7 @@ Item {
         }
         Column {
             id: pictures
-            anchors.right: bubble.outgoing ? parent.right : undefined
+            x: bubble.outgoing ? parent.width - width : 0
             spacing: 3
             Repeater {
                 model: bubble.imageParts
@@ -61,7 +63,8 @@ Item {
         }
         PlainText {
             id: time
-            anchors.right: bubble.outgoing ? parent.right : undefined
+            objectName: "bubbleTime"
+            x: bubble.outgoing ? parent.width - width : 0
             leftPadding: 4
             rightPadding: 4
             text: bubble.timeLabel

@@ -306,6 +306,61 @@ TEST_F(MessagesScreenTest, DaySeparatorsAndOnlyImagePartsShow)
     EXPECT_LE(shown[0]->parentItem()->width(), 260);
 }
 
+// Rows are reused as the list scrolls: one that held an outgoing message and now holds an incoming
+// one (or the other way) shows its text and time on the new message's side.
+TEST_F(MessagesScreenTest, RowsKeepTheirMessagesSideAsTheListScrollsAndAShortThreadStartsAtTheTop)
+{
+    QJsonObject state = phoneState();
+    QJsonObject threads = state.value("messages").toObject();
+    QJsonArray longThread;
+    for (int index = 0; index < 60; ++index)
+        longThread.append(message(QString::number(index), QStringLiteral("메시지 %1").arg(index), 1.7e12 + index * 60000.0,
+                                  index % 3 == 0 || index % 7 == 0));
+    threads.insert("1", longThread);
+    state.insert("messages", threads);
+    companion.setState(state);
+    showConnected();
+    ASSERT_TRUE(waitUntil([&] { return controller()->thread()->count() == 60; }));
+    QQuickItem *list = find("messageList");
+    scene->grab();
+    const auto misplacedParts = [&] {
+        QStringList wrong;
+        for (QQuickItem *bubble : QuickScene::findAll("messageBubble", list)) {
+            if (!bubble->isVisible())
+                continue;
+            const bool outgoing = bubble->property("outgoing").toBool();
+            for (const char *part : {"bubbleText", "bubbleTime"}) {
+                QQuickItem *item = scene->find(part, bubble);
+                const qreal left = item->mapToItem(bubble, QPointF(0, 0)).x();
+                const qreal right = item->mapToItem(bubble, QPointF(item->width(), 0)).x();
+                if (outgoing ? std::abs(right - bubble->width()) > 0.5 : std::abs(left) > 0.5)
+                    wrong.append(QStringLiteral("%1 of an %2 message at %3–%4 in %5").arg(part, outgoing ? "outgoing" : "incoming")
+                                     .arg(left).arg(right).arg(bubble->width()));
+            }
+        }
+        return wrong;
+    };
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        list->setProperty("contentY", list->property("contentY").toReal() - 230);
+        scene->grab();
+        const QStringList wrong = misplacedParts();
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join("; ").toStdString();
+    }
+
+    // A one-message thread sits at the top of its area, below the header, as a long one's first
+    // screen does: its top inset row is at the area's top.
+    controller()->openConversation(1);
+    ASSERT_TRUE(waitUntil([&] { return controller()->selectedThreadId() == "2" && controller()->thread()->count() == 1; }));
+    auto *topInset = qvariant_cast<QQuickItem *>(list->property("footerItem"));
+    ASSERT_TRUE(topInset);
+    EXPECT_TRUE(waitUntil([&] {
+        scene->grab();
+        return std::abs(topInset->mapToItem(list->parentItem(), QPointF(0, 0)).y()) < 0.5;
+    }, 3000)) << topInset->mapToItem(list->parentItem(), QPointF(0, 0)).y();
+    EXPECT_EQ(shownFromTop(), (QStringList{"—", "내일 봐요"}));
+}
+
 TEST_F(MessagesScreenTest, ABubblesTextIsSelectedWithThePointerAndCopied)
 {
     showConnected();
