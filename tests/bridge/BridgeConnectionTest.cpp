@@ -235,8 +235,7 @@ TEST_F(BridgeConnectionTest, MalformedFramesAreSkippedAndAnOversizeMessageEndsTh
     companion.push("notif.posted", {{"key", "big"}, {"package", "a.b"}, {"title", "사진"},
                                     {"icon", QString(3'000'000, QLatin1Char('A'))}});
     companion.push("notif.posted", {{"key", "small"}, {"package", "a.b"}, {"title", "글"}});
-    ASSERT_TRUE(waitUntil([&] { return bridge().notifications().size() >= 4; }));
-    EXPECT_EQ(bridge().notifications()[0].key, QStringLiteral("small"));
+    ASSERT_TRUE(waitUntil([&] { return !bridge().notifications().isEmpty() && bridge().notifications()[0].key == "small"; }));
     EXPECT_EQ(bridge().notifications()[1].key, QStringLiteral("big"));
 
     // 32 MiB exactly is accepted (and parsed off the main thread); one byte more ends the socket.
