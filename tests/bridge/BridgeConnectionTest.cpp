@@ -369,10 +369,7 @@ TEST_F(BridgeConnectionTest, AnUnpluggedPhoneGoesIdleFailsWaitingRequestsAndConn
     EXPECT_EQ(waiting->error(), BridgeError::disconnected());
     EXPECT_EQ(bridge().state(), State::Idle);
     EXPECT_FALSE(bridge().currentSerial());
-    ASSERT_TRUE(waitUntil([&] {
-        const auto log = companion.connectionLog();
-        return !log.isEmpty() && log.last().value("event") == QStringLiteral("closed");
-    }));
+    ASSERT_TRUE(waitUntil([&] { return companion.lastConnectionClosed(); }));
     EXPECT_EQ(companion.connectionLog().last().value("code").toInt(), 1001);
 
     companion.stop();
@@ -412,10 +409,7 @@ TEST_F(BridgeConnectionTest, ConnectingToAnotherPhoneClosesTheOldSocketAndFailsI
     ASSERT_TRUE(waitUntil([&] { return refreshed.count() > 0; }));
     EXPECT_EQ(bridge().state(), State::Connected);
     EXPECT_EQ(bridge().currentSerial(), otherSerial);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto log = companion.connectionLog();
-        return !log.isEmpty() && log.last().value("event") == QStringLiteral("closed");
-    }));
+    ASSERT_TRUE(waitUntil([&] { return companion.lastConnectionClosed(); }));
     EXPECT_EQ(companion.connectionLog().last().value("code").toInt(), 1001);
     // Events now come from the new phone only.
     other.push("notif.posted", {{"key", "from-pixel"}, {"package", "a.b"}, {"title", "x"}});

@@ -155,10 +155,7 @@ TEST_F(StatusPollsTest, WatchesEndWithTheirBridge)
     connectNow();
     destroyBridge();
     // What the bridge asked before it ended has reached the phone once the phone sees it close.
-    ASSERT_TRUE(waitUntil([&] {
-        const auto log = companion.connectionLog();
-        return !log.isEmpty() && log.last().value("event") == QStringLiteral("closed");
-    }));
+    ASSERT_TRUE(waitUntil([&] { return companion.lastConnectionClosed(); }));
     // Their waits come due with no bridge left: nothing runs, nothing is asked.
     companion.clearLogs();
     clock.advance(120000ms);

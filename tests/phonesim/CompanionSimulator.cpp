@@ -158,6 +158,12 @@ QList<QJsonObject> CompanionSimulator::connectionLog() const
     return readLines(QStringLiteral("connections.jsonl"));
 }
 
+bool CompanionSimulator::lastConnectionClosed() const
+{
+    const QList<QJsonObject> log = connectionLog();
+    return !log.isEmpty() && log.last().value(QStringLiteral("event")) == QStringLiteral("closed");
+}
+
 void CompanionSimulator::clearLogs()
 {
     QFile::remove(folder() + QStringLiteral("/frames.jsonl"));

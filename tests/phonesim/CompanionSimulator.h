@@ -42,6 +42,8 @@ public:
     QList<QJsonObject> receivedPayloads(const QString &type) const;
     QStringList receivedTypes() const;
     QList<QJsonObject> connectionLog() const;
+    // The last connection event is a close: everything received before it is in the frame log.
+    bool lastConnectionClosed() const;
     void clearLogs();
 
 private:
