@@ -57,7 +57,7 @@ QCoro::Task<tl::expected<void, BridgeError>> BridgeSocket::open(QUrl url, std::c
 
 bool BridgeSocket::sendText(const QString &text)
 {
-    if (m_ended || !m_connected)
+    if (!m_connected)
         return false;
     QMetaObject::invokeMethod(m_worker, [worker = m_worker, text] { worker->sendText(text); });
     return true;
