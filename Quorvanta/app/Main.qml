@@ -64,14 +64,17 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    MirrorWindow {
-        id: mirrorWindow
-        deviceManager: AppDelegate.deviceManager
-    }
+    // The pop-out and app windows are read from their files at their first opening: they bring in
+    // the media modules, which a user who never opens them does not wait for at start-up.
+    property Window mirrorWindow: null
 
-    Component {
-        id: appWindowComponent
-        AppWindow {}
+    function openMirrorWindow() {
+        if (!mirrorWindow) {
+            mirrorWindow = Qt.createComponent("MirrorWindow.qml").createObject(mainWindow, {
+                deviceManager: AppDelegate.deviceManager
+            }) as Window
+        }
+        bringForward(mirrorWindow)
     }
 
     ReplyWindow {
@@ -88,31 +91,31 @@ ApplicationWindow {
         updater: AppDelegate.updater
     }
 
-    function showMain() {
-        mainWindow.show()
-        mainWindow.raise()
-        mainWindow.requestActivate()
+    function bringForward(window: Window) {
+        window.show()
+        window.raise()
+        window.requestActivate()
     }
 
     Connections {
         target: AppDelegate.scenes
         function onWindowRequested(id: string) {
             if (id === "main")
-                mainWindow.showMain()
+                mainWindow.bringForward(mainWindow)
             else if (id === "mirror")
-                mirrorWindow.open()
+                mainWindow.openMirrorWindow()
             else if (id === "settings")
                 settingsWindow.open()
         }
         function onAppWindowRequested(request: var) {
-            (appWindowComponent.createObject(null, { request: request }) as AppWindow).show()
+            (Qt.createComponent("AppWindow.qml").createObject(null, { request: request }) as Window).show()
         }
     }
 
     Connections {
         target: MirrorWindowState
         function onPopoutWindowRequested() {
-            mirrorWindow.open()
+            mainWindow.openMirrorWindow()
         }
     }
 

@@ -14,12 +14,6 @@ SceneWindow {
 
     property QtObject deviceManager: null
 
-    function open() {
-        show()
-        raise()
-        requestActivate()
-    }
-
     // Made at the first showing: its mirroring engine starts the media framework, which a user who
     // never pops the phone out does not pay for.
     Loader {
