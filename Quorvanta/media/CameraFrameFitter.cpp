@@ -1,9 +1,11 @@
 #include "media/CameraFrameFitter.h"
 
+#include "ffmpeg/FfmpegCodecs.h"
+#include "ffmpeg/FfmpegLibrary.h"
+
 extern "C" {
 #include <libavutil/frame.h>
 #include <libavutil/pixfmt.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
@@ -26,10 +28,9 @@ bool isReadable(int format)
 
 } // namespace
 
-CameraFrameFitter::~CameraFrameFitter()
-{
-    sws_freeContext(m_scaler);
-}
+CameraFrameFitter::CameraFrameFitter() = default;
+
+CameraFrameFitter::~CameraFrameFitter() = default;
 
 CameraFrameFitter::Placement CameraFrameFitter::placement(int width, int height)
 {
@@ -49,14 +50,16 @@ bool CameraFrameFitter::fit(const AVFrame &picture, uint8_t *nv12)
     const Placement drawn = placement(picture.width, picture.height);
     if (!isReadable(picture.format) || drawn.width == 0)
         return false;
-    m_scaler = sws_getCachedContext(m_scaler, picture.width, picture.height, AVPixelFormat(picture.format), drawn.width,
-                                    drawn.height, AV_PIX_FMT_NV12, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m_scaler)
+    if (!m_scaler) {
+        const FfmpegCodecs *codecs = FfmpegLibrary::codecs();
+        if (!codecs)
+            return false;
+        m_scaler = codecs->makeNv12Scaler();
+    }
+    uint8_t *luma = nv12 + size_t(drawn.y) * outWidth + drawn.x;
+    uint8_t *chroma = nv12 + lumaBytes + size_t(drawn.y / 2) * outWidth + drawn.x;
+    if (!m_scaler->scale(picture, drawn.width, drawn.height, luma, chroma, outWidth))
         return false;
-    uint8_t *const destination[4] = {nv12 + size_t(drawn.y) * outWidth + drawn.x,
-                                     nv12 + lumaBytes + size_t(drawn.y / 2) * outWidth + drawn.x, nullptr, nullptr};
-    const int strides[4] = {outWidth, outWidth, 0, 0};
-    sws_scale(m_scaler, picture.data, picture.linesize, 0, picture.height, destination, strides);
     paintBars(drawn, nv12);
     return true;
 }

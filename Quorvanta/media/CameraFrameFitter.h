@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 struct AVFrame;
-struct SwsContext;
+class Nv12Scaler;
 
 // Fits a decoded picture into the virtual camera's frame: 1920x1080 NV12, video range,
 // scaled to keep its shape, centred on black. NV12 shares one chroma sample between two
@@ -27,7 +28,7 @@ public:
         bool operator==(const Placement &) const = default;
     };
 
-    CameraFrameFitter() = default;
+    CameraFrameFitter();
     ~CameraFrameFitter();
     CameraFrameFitter(const CameraFrameFitter &) = delete;
     CameraFrameFitter &operator=(const CameraFrameFitter &) = delete;
@@ -42,5 +43,6 @@ public:
 private:
     static void paintBars(const Placement &drawn, uint8_t *nv12);
 
-    SwsContext *m_scaler = nullptr;
+    // Made at the first picture: FFmpeg is loaded then.
+    std::unique_ptr<Nv12Scaler> m_scaler;
 };

@@ -4,8 +4,6 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
-DecodedVideoFrame::DecodedVideoFrame(std::shared_ptr<const AVFrame> frame) : m_frame(std::move(frame)) {}
-
 int DecodedVideoFrame::width() const { return m_frame->width; }
 int DecodedVideoFrame::height() const { return m_frame->height; }
 int DecodedVideoFrame::pixelFormat() const { return m_frame->format; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 struct AVFrame;
 
@@ -8,7 +9,8 @@ struct AVFrame;
 class DecodedVideoFrame
 {
 public:
-    explicit DecodedVideoFrame(std::shared_ptr<const AVFrame> frame);
+    // Inline: the FFmpeg module makes these too, and cannot link the program's code.
+    explicit DecodedVideoFrame(std::shared_ptr<const AVFrame> frame) : m_frame(std::move(frame)) {}
 
     int width() const;
     int height() const;

@@ -3,13 +3,13 @@
 #include "scrcpy/DecodedVideoFrame.h"
 #include "scrcpy/H264Assembler.h"
 
+#include <memory>
 #include <optional>
 
-struct AVCodecContext;
-struct AVPacket;
+class H264DecodingSession;
 
-// libavcodec H.264 decoding for live mirroring: one thread, no frame delay, so every
-// sample comes out as its picture at once. Reopened whenever the parameter sets change.
+// H.264 decoding for live mirroring: every sample comes out as its picture at once. The decoder
+// is reopened whenever the parameter sets change; FFmpeg is loaded at the first sample.
 class H264Decoder
 {
 public:
@@ -25,9 +25,7 @@ public:
 
 private:
     bool open(const H264Format &format);
-    void close();
 
-    AVCodecContext *m_context = nullptr;
-    AVPacket *m_packet = nullptr;
+    std::unique_ptr<H264DecodingSession> m_session;
     std::optional<H264Format> m_format;
 };
