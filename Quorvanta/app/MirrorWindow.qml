@@ -14,34 +14,27 @@ SceneWindow {
 
     property QtObject deviceManager: null
 
-    // Made at the first showing: its mirroring engine starts the media framework, which a user who
-    // never pops the phone out does not pay for.
-    Loader {
-        id: content
+    // The window itself is made at its first opening (Main.qml): its mirroring engine starts the
+    // media framework, which a user who never pops the phone out does not pay for.
+    PopoutMirrorView {
+        id: view
         anchors.fill: parent
-        active: false
-        sourceComponent: PopoutMirrorView {
-            deviceManager: window.deviceManager
-            onDismiss: window.close()
-        }
+        deviceManager: window.deviceManager
+        onDismiss: window.close()
     }
     WindowConfigurator {
         window: window
-        // Before the first showing, the aspect of a phone that does not stream yet.
-        aspect: content.item ? (content.item as PopoutMirrorView).windowAspect
-                             : MirrorGeometry.popoutWindowAspect(Qt.size(0, 0), false)
+        aspect: view.windowAspect
     }
     // After the window has been shown: it may close itself at once.
     onVisibleChanged: {
-        if (!visible)
-            return
-        content.active = true
-        appearLater.start()
+        if (visible)
+            appearLater.start()
     }
     Timer {
         id: appearLater
         interval: 0
-        onTriggered: (content.item as PopoutMirrorView).appear()
+        onTriggered: view.appear()
     }
-    onClosing: (content.item as PopoutMirrorView).controller.close()
+    onClosing: view.controller.close()
 }
