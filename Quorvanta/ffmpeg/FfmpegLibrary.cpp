@@ -2,20 +2,16 @@
 
 #include "ffmpeg/FfmpegCodecs.h"
 #include "platform/Log.h"
+#include "platform/ProgramFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
 namespace {
 
 QString modulePath()
 {
-    const QString binaryFolder = QCoreApplication::instance()
-                                     ? QCoreApplication::applicationDirPath()
-                                     : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return QDir(binaryFolder).absoluteFilePath(QStringLiteral(QUORVANTA_FFMPEG_MODULE));
+    return QDir(ProgramFolder::path()).absoluteFilePath(QStringLiteral(QUORVANTA_FFMPEG_MODULE));
 }
 
 const FfmpegCodecs *load()

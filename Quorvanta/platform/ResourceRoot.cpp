@@ -1,6 +1,7 @@
 #include "platform/ResourceRoot.h"
 
-#include <QCoreApplication>
+#include "platform/ProgramFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,10 +13,7 @@ QString path()
     if (!overridden.isEmpty())
         return QFileInfo(overridden).isDir() ? QDir(overridden).absolutePath() : QString();
 
-    const QString binaryFolder = QCoreApplication::instance()
-                                     ? QCoreApplication::applicationDirPath()
-                                     : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    const QString candidate = QDir(binaryFolder).absoluteFilePath(QStringLiteral("../share/quorvanta"));
+    const QString candidate = QDir(ProgramFolder::path()).absoluteFilePath(QStringLiteral("../share/quorvanta"));
     return QFileInfo(candidate).isDir() ? QDir(candidate).canonicalPath() : QString();
 }
 
