@@ -3,8 +3,8 @@
 #include "media/CameraSinkConnection.h"
 #include "media/pipewire/PipeWireRegistry.h"
 #include "platform/Log.h"
+#include "platform/ProgramFolder.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -27,7 +27,7 @@ constexpr int systemctlTimeoutMs = 10000;
 
 QString programPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(programName));
+    return QDir(ProgramFolder::path()).filePath(QString::fromLatin1(programName));
 }
 
 bool hasUserSystemd()
