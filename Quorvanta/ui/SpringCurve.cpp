@@ -3,6 +3,7 @@
 #include <QPointF>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -40,14 +41,42 @@ double SpringCurve::slopeAt(double seconds) const
     return (valueAt(seconds + slopeStep) - valueAt(before)) / (seconds + slopeStep - before);
 }
 
+bool SpringCurve::settledAt(int millisecond) const
+{
+    return std::abs(1.0 - valueAt(millisecond / 1000.0)) <= settleTolerance;
+}
+
 int SpringCurve::durationMilliseconds() const
 {
-    int lastUnsettled = 0;
-    for (int millisecond = 0; millisecond <= longestSettleSeconds * 1000; ++millisecond) {
-        if (std::abs(1.0 - valueAt(millisecond / 1000.0)) > settleTolerance)
-            lastUnsettled = millisecond;
+    const int longest = int(longestSettleSeconds * 1000);
+    // Without oscillation the distance to the target only shrinks: the first settled millisecond
+    // ends the motion.
+    if (m_dampingFraction >= 1.0) {
+        for (int millisecond = 1; millisecond <= longest; ++millisecond) {
+            if (settledAt(millisecond))
+                return millisecond;
+        }
+        return longest + 1;
     }
-    return lastUnsettled + 1;
+    // An oscillating spring stays inside a decaying envelope: past the envelope's settling time
+    // nothing is left to check, so the search runs back from there to the last unsettled moment.
+    // One millisecond past the envelope's bound keeps rounding from moving the answer.
+    const double searchStart = std::min(double(longest), std::ceil(envelopeSettledSeconds() * 1000.0) + 1);
+    for (int millisecond = int(searchStart); millisecond > 0; --millisecond) {
+        if (!settledAt(millisecond))
+            return millisecond + 1;
+    }
+    return 1;
+}
+
+double SpringCurve::envelopeSettledSeconds() const
+{
+    const double decayRate = m_dampingFraction * m_angularFrequency;
+    if (decayRate <= 0)
+        return std::numeric_limits<double>::infinity();
+    const double dampedFrequency = m_angularFrequency * std::sqrt(1.0 - m_dampingFraction * m_dampingFraction);
+    const double amplitude = std::hypot(1.0, decayRate / dampedFrequency);
+    return std::log(amplitude / settleTolerance) / decayRate;
 }
 
 QList<qreal> SpringCurve::bezierCurve() const

@@ -21,6 +21,9 @@ public:
 
 private:
     double slopeAt(double seconds) const;
+    bool settledAt(int millisecond) const;
+    // For an oscillating spring, a time after which its swings all stay within the tolerance.
+    double envelopeSettledSeconds() const;
 
     double m_angularFrequency;
     double m_dampingFraction;

@@ -41,3 +41,19 @@ TEST(SpringCurveTest, EasingCurveFollowsTheSpringOverItsDuration)
         EXPECT_DOUBLE_EQ(easing.valueForProgress(1.0), 1.0);
     }
 }
+
+// The duration is the moment after which the spring never leaves 0.1 % of its target again,
+// checked against every millisecond of the first ten seconds.
+TEST(SpringCurveTest, DurationEndsAtTheLastMillisecondOutsideTheTolerance)
+{
+    for (const auto &[response, damping] : {std::pair{0.15, 0.85}, {0.3, 0.75}, {0.3, 0.5}, {0.08, 1.0}, {0.25, 1.0},
+                                            {0.35, 1.0}, {0.2, 1.6}, {0.6, 0.85}, {2.0, 0.05}, {1.0, 0.0}}) {
+        const SpringCurve spring(response, damping);
+        int lastUnsettled = 0;
+        for (int millisecond = 0; millisecond <= 10000; ++millisecond) {
+            if (std::abs(1.0 - spring.valueAt(millisecond / 1000.0)) > 0.001)
+                lastUnsettled = millisecond;
+        }
+        EXPECT_EQ(spring.durationMilliseconds(), lastUnsettled + 1) << response << " " << damping;
+    }
+}
