@@ -1,7 +1,5 @@
 import QtQuick
 import Quorvanta.App
-import Quorvanta.Calls
-import Quorvanta.Onboarding
 import Quorvanta.Ui
 
 // What the main window shows: the sidebar of sections and the selected section's screen.
@@ -9,7 +7,8 @@ MainWindow {
     navigation: AppDelegate.nav
     deviceManager: AppDelegate.deviceManager
     bridge: AppDelegate.bridge.model
-    // By address: a section's types load when it is first opened, not with the window.
+    // By address: a section's types, the call panel's and the guide's load when they first show,
+    // not with the window.
     screens: ({
         "notifications": Qt.resolvedUrl("screens/NotificationsScreen.qml"),
         "calls": Qt.resolvedUrl("screens/CallsScreen.qml"),
@@ -24,6 +23,6 @@ MainWindow {
         "help": Qt.resolvedUrl("screens/HelpScreen.qml"),
         "settings": Qt.resolvedUrl("screens/SettingsScreen.qml")
     })
-    callOverlay: Component { ActiveCallOverlay {} }
-    onboardingGuide: Component { OnboardingGuideView {} }
+    callOverlay: Qt.resolvedUrl("../Calls/ActiveCallOverlay.qml")
+    onboardingGuide: Qt.resolvedUrl("../Onboarding/OnboardingGuideView.qml")
 }

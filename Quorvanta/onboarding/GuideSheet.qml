@@ -13,7 +13,8 @@ FreshSheet {
     Loader {
         id: guide
         active: false
-        sourceComponent: OnboardingGuideView {}
+        // By address: the guide's types load at its first showing.
+        source: Qt.resolvedUrl("OnboardingGuideView.qml")
     }
     Binding {
         target: guide.item

@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvanta.Pairing
 import Quorvanta.Onboarding
 
 // The wireless pairing screen in a sheet, built anew for every showing, and the onboarding
@@ -12,7 +11,8 @@ FreshSheet {
     Loader {
         id: pairing
         active: false
-        sourceComponent: WirelessPairingView {}
+        // By address: the pairing types load at the first showing, not with the devices page.
+        source: Qt.resolvedUrl("../Pairing/WirelessPairingView.qml")
     }
     Connections {
         target: pairing.item

@@ -46,12 +46,12 @@ Window {
     Column {
         id: content
         width: parent.width
-        Repeater {
-            model: window.shown ? 1 : 0
-            SettingsView {
-                width: content.width
-                updater: window.updater
-            }
+        // By address: the tabs' types load when the window first opens, not with the application.
+        Loader {
+            width: content.width
+            active: window.shown
+            source: Qt.resolvedUrl("SettingsView.qml")
+            onLoaded: item.updater = Qt.binding(() => window.updater)
         }
     }
 }

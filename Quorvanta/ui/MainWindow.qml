@@ -16,9 +16,10 @@ Item {
     // Section raw value -> Component or address of its screen; a section without one shows its
     // placeholder.
     property var screens: ({})
-    // The ongoing-call panel (created with `call`) and the onboarding guide, once they exist.
-    property Component callOverlay: null
-    property Component onboardingGuide: null
+    // Addresses of the ongoing-call panel (made with `call`) and of the onboarding guide: their
+    // types load when they first show, not with the window.
+    property url callOverlay
+    property url onboardingGuide
     property bool showGuideOnLaunch: Array.from(Qt.application.arguments).includes("--demo-guide")
 
     readonly property var activeCall: bridge && bridge.activeCall ? bridge.activeCall : null
@@ -120,8 +121,8 @@ Item {
 
         Loader {
             id: callLoader
-            active: callLayer.visible && root.callOverlay !== null
-            sourceComponent: root.callOverlay
+            active: callLayer.visible && String(root.callOverlay) !== ""
+            source: root.callOverlay
             onLoaded: item.call = Qt.binding(() => callLayer.shownCall)
         }
     }
@@ -171,12 +172,12 @@ Item {
         modal: true
         padding: 0
         closePolicy: Popup.CloseOnEscape
-        visible: root.showGuideOnLaunch && root.onboardingGuide !== null
+        visible: root.showGuideOnLaunch && String(root.onboardingGuide) !== ""
         onClosed: root.showGuideOnLaunch = false
         // Made only while shown: the guide plays itself, and hidden it would keep the window drawing.
         contentItem: Loader {
             active: guideSheet.visible
-            sourceComponent: root.onboardingGuide
+            source: root.onboardingGuide
             onLoaded: guideDismissal.target = item
         }
     }

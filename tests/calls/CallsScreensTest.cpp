@@ -473,7 +473,7 @@ TEST_F(CallsScreensTest, ThePhonesCallShowsOverTheMainWindowAndEachNewCallStarts
     ASSERT_TRUE(waitForState(State::Connected));
     scene = new QuickScene(QSize(1100, 720));
     ASSERT_TRUE(scene->load("import QtQuick\nimport Quorvanta.Ui\nimport Quorvanta.Bridge\nimport Quorvanta.Calls\n"
-                            "MainWindow { bridge: Bridge; callOverlay: Component { ActiveCallOverlay {} } }",
+                            "MainWindow { bridge: Bridge; callOverlay: \"qrc:/Quorvanta/Calls/ActiveCallOverlay.qml\" }",
                             {{"navigation", QVariant::fromValue(&navigation)}}));
     const auto overlay = [&] { return find("callStateText") ? find("callStateText")->parentItem()->parentItem() : nullptr; };
     EXPECT_EQ(overlay(), nullptr);

@@ -6,7 +6,9 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,15 +34,35 @@ protected:
         return scene.evaluate(QStringLiteral("screenStack.currentItem"), scene.find("screenStack")).value<QQuickItem *>();
     }
     QObject *bridge() { return scene.root()->property("bridge").value<QObject *>(); }
+    // The address of a QML file with this text, for the window's panels given by address.
+    QString qmlFile(const QString &name, const QString &qml)
+    {
+        QFile file(stubs.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(qml.toUtf8());
+        return QUrl::fromLocalFile(file.fileName()).toString();
+    }
+    QString fakeBridge()
+    {
+        return QStringLiteral("bridge: QtObject { property var activeCall: null; property var phoneActionToast: null }\n"
+                              "callOverlay: \"%1\"")
+            .arg(qmlFile(QStringLiteral("CallPanel.qml"),
+                         QStringLiteral("import QtQuick\nRectangle { objectName: \"callPanel\"; property var call; "
+                                        "width: 240; height: 120 }")));
+    }
+    QString guide()
+    {
+        return QStringLiteral("onboardingGuide: \"%1\"")
+            .arg(qmlFile(QStringLiteral("Guide.qml"),
+                         QStringLiteral("import QtQuick\nRectangle { objectName: \"guide\"; signal dismiss(); "
+                                        "width: 300; height: 200 }")));
+    }
 
+    QTemporaryDir stubs;
     NavigationModel navigation{QStringList{}};
     QuickScene scene{QSize(1100, 720)};
 };
-
-const QString fakeBridge = QStringLiteral(R"(
-    bridge: QtObject { property var activeCall: null; property var phoneActionToast: null }
-    callOverlay: Component { Rectangle { objectName: "callPanel"; property var call; width: 240; height: 120 } }
-)");
 
 } // namespace
 
@@ -177,7 +199,7 @@ TEST_F(MainWindowTest, SidebarWidthStaysBetweenItsLimits)
 
 TEST_F(MainWindowTest, CallOverlayIsShownExactlyWhileACallIsSet)
 {
-    ASSERT_TRUE(load(fakeBridge));
+    ASSERT_TRUE(load(fakeBridge()));
     QQuickItem *layer = scene.find("callLayer");
     EXPECT_FALSE(layer->isVisible());
 
@@ -201,7 +223,7 @@ TEST_F(MainWindowTest, CallOverlayIsShownExactlyWhileACallIsSet)
 
 TEST_F(MainWindowTest, PhoneActionMessageComesAndGoesWithTheBridgeText)
 {
-    ASSERT_TRUE(load(fakeBridge));
+    ASSERT_TRUE(load(fakeBridge()));
     QQuickItem *toast = scene.find("phoneActionToast");
     EXPECT_FALSE(toast->isVisible());
 
@@ -226,9 +248,7 @@ TEST_F(MainWindowTest, PhoneActionMessageComesAndGoesWithTheBridgeText)
 
 TEST_F(MainWindowTest, GuideSheetOnceClosedStaysClosed)
 {
-    ASSERT_TRUE(load(QStringLiteral("showGuideOnLaunch: true\n"
-                                    "onboardingGuide: Component { Rectangle { objectName: \"guide\"; signal dismiss(); "
-                                    "width: 300; height: 200 } }")));
+    ASSERT_TRUE(load(QStringLiteral("showGuideOnLaunch: true\n") + guide()));
     QObject *sheet = scene.root()->findChild<QObject *>("guideSheet");
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->property("visible").toBool());
@@ -243,8 +263,7 @@ TEST_F(MainWindowTest, GuideSheetOnceClosedStaysClosed)
 // The guide plays itself: made while its sheet is closed, it would keep the window drawing.
 TEST_F(MainWindowTest, GuideIsMadeOnlyWhileItsSheetShows)
 {
-    ASSERT_TRUE(load(QStringLiteral("onboardingGuide: Component { Rectangle { objectName: \"guide\"; signal dismiss(); "
-                                    "width: 300; height: 200 } }")));
+    ASSERT_TRUE(load(guide()));
     QObject *sheet = scene.root()->findChild<QObject *>("guideSheet");
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(sheet->property("visible").toBool());
