@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 #include "app/AppQmlModules.h"
 
@@ -89,6 +90,9 @@ int main(int argc, char *argv[])
     BridgeManager::setQmlInstance(&bridge);
     bridge.setApplicationActivator([&scenes] { scenes.openWindow(QStringLiteral("main")); });
 
+    // Hinted glyphs at their drawn size: crisp desktop text, and far less to draw and keep for the
+    // thousands of Hangul glyphs than distance fields.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &application,

@@ -9,6 +9,7 @@
 inline QQuickWindow *loadMainQml(QQmlApplicationEngine &engine)
 {
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));
     if (engine.rootObjects().size() != 1)
