@@ -77,9 +77,8 @@ ApplicationWindow {
         bringForward(mirrorWindow)
     }
 
-    ReplyWindow {
-        id: replyWindow
-    }
+    // Made at the first reply asked for here: the notification server usually takes replies itself.
+    property var replyWindow: null
 
     SettingsWindow {
         id: settingsWindow
@@ -122,7 +121,9 @@ ApplicationWindow {
     Connections {
         target: AppDelegate.notifier
         function onReplyRequested(key: string, title: string) {
-            replyWindow.ask(key, title)
+            if (!mainWindow.replyWindow)
+                mainWindow.replyWindow = Qt.createComponent("ReplyWindow.qml").createObject(mainWindow)
+            mainWindow.replyWindow.ask(key, title)
         }
     }
 }
