@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Quorvanta.App
 import Quorvanta.Windows
 import Quorvanta.Settings
@@ -16,8 +16,15 @@ ApplicationWindow {
     title: "Quorvanta"
 
     menuBar: MenuBar {
+        id: menuBar
+        // A desktop menu bar's height, not the touch-sized default.
+        background: Rectangle {
+            implicitHeight: 30
+            color: menuBar.palette.button
+        }
         delegate: MenuBarItem {
             id: menuTitle
+            implicitHeight: 30
             Accessible.onPressAction: menuTitle.triggered()
         }
         AppMenu {
