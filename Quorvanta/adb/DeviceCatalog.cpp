@@ -4,8 +4,11 @@
 #include "platform/Log.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,18 +49,38 @@ const DeviceCatalog &DeviceCatalog::shared()
 DeviceCatalog::DeviceCatalog(const QString &path)
 {
     const QJsonObject root = readCatalogObject(path);
+    QHash<QString, quint32> brandIndexes;
     for (auto member = root.constBegin(); member != root.constEnd(); ++member) {
         const QJsonObject fields = member->toObject();
         if (!fields.contains(QStringLiteral("b")) || !fields.contains(QStringLiteral("n")))
             continue;
-        m_map.insert(member.key(), {fields.value(QStringLiteral("b")).toString(),
-                                    fields.value(QStringLiteral("n")).toString()});
+        const QString brand = fields.value(QStringLiteral("b")).toString();
+        const auto known = brandIndexes.constFind(brand);
+        const quint32 brandIndex = known != brandIndexes.cend() ? *known : quint32(m_brands.size());
+        if (known == brandIndexes.cend()) {
+            brandIndexes.insert(brand, brandIndex);
+            m_brands.append(brand);
+        }
+        m_models.push_back({append(member.key()), append(fields.value(QStringLiteral("n")).toString()), brandIndex});
     }
-    qCInfo(Log::device(), "device catalog loaded: %lld models", static_cast<long long>(m_map.size()));
+    m_text.squeeze();
+    std::sort(m_models.begin(), m_models.end(),
+              [this](const Model &left, const Model &right) { return view(left.code) < view(right.code); });
+    qCInfo(Log::device(), "device catalog loaded: %lld models", static_cast<long long>(m_models.size()));
+}
+
+DeviceCatalog::Span DeviceCatalog::append(const QString &text)
+{
+    const Span span{quint32(m_text.size()), quint32(text.size())};
+    m_text.append(text);
+    return span;
 }
 
 std::optional<DeviceCatalog::Entry> DeviceCatalog::entry(const QString &modelCode) const
 {
-    const auto found = m_map.constFind(modelCode);
-    return found == m_map.cend() ? std::nullopt : std::optional<Entry>(*found);
+    const auto found = std::lower_bound(m_models.cbegin(), m_models.cend(), QStringView(modelCode),
+                                        [this](const Model &model, QStringView code) { return view(model.code) < code; });
+    if (found == m_models.cend() || view(found->code) != modelCode)
+        return std::nullopt;
+    return Entry{m_brands.at(found->brand), view(found->name).toString()};
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // Model codes to brand and marketing name, from the carried "device-names.json".
 class DeviceCatalog
@@ -24,8 +25,27 @@ public:
     explicit DeviceCatalog(const QString &path);
 
     std::optional<Entry> entry(const QString &modelCode) const;
-    qsizetype size() const { return m_map.size(); }
+    qsizetype size() const { return qsizetype(m_models.size()); }
 
 private:
-    QHash<QString, Entry> m_map;
+    // A model's code and name are spans of one shared text and its brand an index into the brands:
+    // a string each for tens of thousands of models cost several megabytes for the whole session.
+    struct Span
+    {
+        quint32 start;
+        quint32 length;
+    };
+    struct Model
+    {
+        Span code;
+        Span name;
+        quint32 brand;
+    };
+
+    Span append(const QString &text);
+    QStringView view(Span span) const { return QStringView(m_text).mid(span.start, span.length); }
+
+    QString m_text;
+    QStringList m_brands;
+    std::vector<Model> m_models;  // sorted by code
 };

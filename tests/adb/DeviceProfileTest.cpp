@@ -1,3 +1,4 @@
+#include "adb/BundledTool.h"
 #include "adb/DeviceCatalog.h"
 #include "adb/DeviceForm.h"
 #include "adb/DeviceNames.h"
@@ -6,6 +7,8 @@
 #include "Printers.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +138,31 @@ TEST(DeviceCatalogTest, CarriedCatalogueKnowsCommonPhones)
               (DeviceCatalog::Entry{QStringLiteral("Samsung"), QStringLiteral("Galaxy S21 5G")}));
     EXPECT_EQ(resolveBrandAndName(QStringLiteral("Pixel 7"), std::nullopt, std::nullopt),
               (BrandAndName{QStringLiteral("Google"), QStringLiteral("Pixel 7")}));
+}
+
+// Every model of the carried file is found with its own brand and name, and codes next to them in
+// order are not mistaken for them.
+TEST(DeviceCatalogTest, FindsEveryCarriedModelAndNothingBetweenThem)
+{
+    QFile file(BundledTool::url(QStringLiteral("device-names.json")).value_or(QString()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject models = QJsonDocument::fromJson(file.readAll()).object();
+    const DeviceCatalog &catalog = DeviceCatalog::shared();
+    qsizetype named = 0;
+    for (auto model = models.constBegin(); model != models.constEnd(); ++model) {
+        const QJsonObject fields = model->toObject();
+        if (!fields.contains(QStringLiteral("b")) || !fields.contains(QStringLiteral("n")))
+            continue;
+        ++named;
+        const auto found = catalog.entry(model.key());
+        ASSERT_TRUE(found.has_value()) << model.key().toStdString();
+        EXPECT_EQ(*found, (DeviceCatalog::Entry{fields.value(QStringLiteral("b")).toString(),
+                                                fields.value(QStringLiteral("n")).toString()}))
+            << model.key().toStdString();
+        EXPECT_FALSE(catalog.entry(model.key() + QStringLiteral("\u0001")).has_value()) << model.key().toStdString();
+    }
+    EXPECT_EQ(catalog.size(), named);
+    EXPECT_FALSE(catalog.entry(QString()).has_value());
 }
 
 TEST(DeviceNamesTest, CanonicalBrand)
