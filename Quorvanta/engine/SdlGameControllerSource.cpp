@@ -1,5 +1,6 @@
 #include "engine/SdlGameControllerSource.h"
 
+#include "platform/LateLibrary.h"
 #include "platform/Log.h"
 
 #include <SDL2/SDL.h>
@@ -8,21 +9,47 @@
 
 namespace {
 
+// SDL, with the audio and display libraries it brings, is opened when controllers are first watched.
+struct Sdl
+{
+    LateLibrary library{QStringLiteral("SDL2-2.0"), 0};
+    QUORVANTA_LATE_FUNCTION(SDL_FlushEvents);
+    QUORVANTA_LATE_FUNCTION(SDL_GameControllerClose);
+    QUORVANTA_LATE_FUNCTION(SDL_GameControllerGetAxis);
+    QUORVANTA_LATE_FUNCTION(SDL_GameControllerGetButton);
+    QUORVANTA_LATE_FUNCTION(SDL_GameControllerOpen);
+    QUORVANTA_LATE_FUNCTION(SDL_GetError);
+    QUORVANTA_LATE_FUNCTION(SDL_InitSubSystem);
+    QUORVANTA_LATE_FUNCTION(SDL_IsGameController);
+    QUORVANTA_LATE_FUNCTION(SDL_JoystickGetDeviceInstanceID);
+    QUORVANTA_LATE_FUNCTION(SDL_NumJoysticks);
+    QUORVANTA_LATE_FUNCTION(SDL_PollEvent);
+    QUORVANTA_LATE_FUNCTION(SDL_QuitSubSystem);
+    QUORVANTA_LATE_FUNCTION(SDL_SetHint);
+};
+
+// Null when SDL cannot be used; no controller is then read.
+const Sdl *sdl()
+{
+    static const Sdl functions;
+    return functions.library.isComplete() ? &functions : nullptr;
+}
+
 constexpr int pollIntervalMs = 4;
 
 bool pressed(SDL_GameController *controller, SDL_GameControllerButton button)
 {
-    return SDL_GameControllerGetButton(controller, button) != 0;
+    return sdl()->SDL_GameControllerGetButton(controller, button) != 0;
 }
 
 float trigger(SDL_GameController *controller, SDL_GameControllerAxis axis)
 {
-    return float(SDL_GameControllerGetAxis(controller, axis)) / 32767.0f;
+    return float(sdl()->SDL_GameControllerGetAxis(controller, axis)) / 32767.0f;
 }
 
 float stick(SDL_GameController *controller, SDL_GameControllerAxis axis)
 {
-    return std::clamp(float(SDL_GameControllerGetAxis(controller, axis)) / 32767.0f, -1.0f, 1.0f);
+    return std::clamp(float(sdl()->SDL_GameControllerGetAxis(controller, axis)) / 32767.0f, -1.0f, 1.0f);
 }
 
 } // namespace
@@ -43,7 +70,7 @@ SdlGameControllerSource::~SdlGameControllerSource()
 {
     if (m_watchers > 0) {
         closeAll();
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        sdl()->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 }
 
@@ -51,18 +78,22 @@ void SdlGameControllerSource::startWatching()
 {
     if (m_watchers++ > 0)
         return;
+    if (!sdl()) {
+        m_watchers = 0;
+        return;
+    }
     // Without an SDL window nothing has focus; controllers must still be read.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    sdl()->SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     // SDL would otherwise take SIGINT and SIGTERM for its own quit event, which nobody reads here:
     // the application would no longer end when the session or the user asks it to.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        qCWarning(Log::scrcpy()) << "game controllers unavailable:" << SDL_GetError();
+    sdl()->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl()->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        qCWarning(Log::scrcpy()) << "game controllers unavailable:" << sdl()->SDL_GetError();
         m_watchers = 0;
         return;
     }
     // Whatever happened while nobody watched is not input for the new watcher.
-    SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
+    sdl()->SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
     openPresentControllers();
     m_pollTimer.start();
 }
@@ -73,7 +104,7 @@ void SdlGameControllerSource::stopWatching()
         return;
     m_pollTimer.stop();
     closeAll();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdl()->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 QList<int> SdlGameControllerSource::controllers() const
@@ -112,16 +143,16 @@ GameControllerReading SdlGameControllerSource::reading(int controller) const
 
 void SdlGameControllerSource::openPresentControllers()
 {
-    for (int index = 0; index < SDL_NumJoysticks(); ++index)
+    for (int index = 0; index < sdl()->SDL_NumJoysticks(); ++index)
         open(index);
 }
 
 bool SdlGameControllerSource::open(int deviceIndex)
 {
-    const int id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
-    if (id < 0 || m_open.contains(id) || !SDL_IsGameController(deviceIndex))
+    const int id = sdl()->SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (id < 0 || m_open.contains(id) || !sdl()->SDL_IsGameController(deviceIndex))
         return false;
-    SDL_GameController *controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController *controller = sdl()->SDL_GameControllerOpen(deviceIndex);
     if (!controller)
         return false;
     m_open.insert(id, controller);
@@ -132,14 +163,14 @@ bool SdlGameControllerSource::open(int deviceIndex)
 void SdlGameControllerSource::close(int controller)
 {
     if (SDL_GameController *gc = m_open.take(controller))
-        SDL_GameControllerClose(gc);
+        sdl()->SDL_GameControllerClose(gc);
     m_order.removeOne(controller);
 }
 
 void SdlGameControllerSource::closeAll()
 {
     for (SDL_GameController *controller : std::as_const(m_open))
-        SDL_GameControllerClose(controller);
+        sdl()->SDL_GameControllerClose(controller);
     m_open.clear();
     m_order.clear();
 }
@@ -147,11 +178,11 @@ void SdlGameControllerSource::closeAll()
 void SdlGameControllerSource::poll()
 {
     SDL_Event event;
-    while (m_pollTimer.isActive() && SDL_PollEvent(&event)) {
+    while (m_pollTimer.isActive() && sdl()->SDL_PollEvent(&event)) {
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (open(event.cdevice.which))
-                emit controllerConnected(SDL_JoystickGetDeviceInstanceID(event.cdevice.which));
+                emit controllerConnected(sdl()->SDL_JoystickGetDeviceInstanceID(event.cdevice.which));
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             close(event.cdevice.which);

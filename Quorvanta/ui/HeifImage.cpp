@@ -1,6 +1,7 @@
 #include "ui/HeifImage.h"
 #include "ui/HeifItemCheck.h"
 
+#include "platform/LateLibrary.h"
 #include "platform/PhonePicture.h"
 
 #include <QFile>
@@ -13,23 +14,54 @@ namespace HeifImage {
 
 namespace {
 
+// libheif, with the codec libraries it brings, is opened at the first HEIF picture.
+struct Heif
+{
+    LateLibrary library{QStringLiteral("heif"), 1};
+    QUORVANTA_LATE_FUNCTION(heif_check_filetype);
+    QUORVANTA_LATE_FUNCTION(heif_context_alloc);
+    QUORVANTA_LATE_FUNCTION(heif_context_free);
+    QUORVANTA_LATE_FUNCTION(heif_context_get_primary_image_handle);
+    QUORVANTA_LATE_FUNCTION(heif_context_read_from_memory_without_copy);
+    QUORVANTA_LATE_FUNCTION(heif_context_set_maximum_image_size_limit);
+    QUORVANTA_LATE_FUNCTION(heif_decode_image);
+    QUORVANTA_LATE_FUNCTION(heif_image_get_height);
+    QUORVANTA_LATE_FUNCTION(heif_image_get_plane_readonly);
+    QUORVANTA_LATE_FUNCTION(heif_image_get_width);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_height);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_list_of_thumbnail_IDs);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_number_of_thumbnails);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_thumbnail);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_width);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_has_alpha_channel);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_release);
+    QUORVANTA_LATE_FUNCTION(heif_image_release);
+};
+
+// Null when libheif cannot be used; such pictures are then not decoded.
+const Heif *heif()
+{
+    static const Heif functions;
+    return functions.library.isComplete() ? &functions : nullptr;
+}
+
 struct ContextFree
 {
-    void operator()(heif_context *context) const { heif_context_free(context); }
+    void operator()(heif_context *context) const { heif()->heif_context_free(context); }
 };
 struct HandleRelease
 {
-    void operator()(heif_image_handle *handle) const { heif_image_handle_release(handle); }
+    void operator()(heif_image_handle *handle) const { heif()->heif_image_handle_release(handle); }
 };
 struct ImageRelease
 {
-    void operator()(heif_image *image) const { heif_image_release(image); }
+    void operator()(heif_image *image) const { heif()->heif_image_release(image); }
 };
 using Handle = std::unique_ptr<heif_image_handle, HandleRelease>;
 
 int longerSide(const heif_image_handle *handle)
 {
-    return std::max(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
+    return std::max(heif()->heif_image_handle_get_width(handle), heif()->heif_image_handle_get_height(handle));
 }
 
 // The smallest embedded thumbnail that is still at least maxPixel long, else the image itself.
@@ -37,13 +69,13 @@ Handle bestSource(Handle primary, qreal maxPixel)
 {
     if (maxPixel <= 0)
         return primary;
-    const int count = heif_image_handle_get_number_of_thumbnails(primary.get());
+    const int count = heif()->heif_image_handle_get_number_of_thumbnails(primary.get());
     std::vector<heif_item_id> ids(std::max(count, 0));
-    heif_image_handle_get_list_of_thumbnail_IDs(primary.get(), ids.data(), count);
+    heif()->heif_image_handle_get_list_of_thumbnail_IDs(primary.get(), ids.data(), count);
     Handle best;
     for (const heif_item_id id : ids) {
         heif_image_handle *thumbnail = nullptr;
-        if (heif_image_handle_get_thumbnail(primary.get(), id, &thumbnail).code != heif_error_Ok)
+        if (heif()->heif_image_handle_get_thumbnail(primary.get(), id, &thumbnail).code != heif_error_Ok)
             continue;
         Handle candidate(thumbnail);
         if (longerSide(candidate.get()) >= maxPixel && (!best || longerSide(candidate.get()) < longerSide(best.get())))
@@ -54,7 +86,7 @@ Handle bestSource(Handle primary, qreal maxPixel)
 
 QSize declaredSize(const heif_image_handle *handle)
 {
-    return QSize(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
+    return QSize(heif()->heif_image_handle_get_width(handle), heif()->heif_image_handle_get_height(handle));
 }
 
 // Whether a decoded picture is larger than the one declared, in either orientation.
@@ -73,20 +105,20 @@ QImage decodeHandle(heif_context *context, const heif_image_handle *source)
     if (PhonePicture::exceedsMaxPixels(declared))
         return {};
     // libheif refuses to compose a picture with a side at or past its limit.
-    heif_context_set_maximum_image_size_limit(context, std::max(declared.width(), declared.height()) + 1);
-    const bool alpha = heif_image_handle_has_alpha_channel(source);
+    heif()->heif_context_set_maximum_image_size_limit(context, std::max(declared.width(), declared.height()) + 1);
+    const bool alpha = heif()->heif_image_handle_has_alpha_channel(source);
     heif_image *decoded = nullptr;
     // Without decoding options libheif applies the file's rotation and mirror.
-    if (heif_decode_image(source, &decoded, heif_colorspace_RGB,
+    if (heif()->heif_decode_image(source, &decoded, heif_colorspace_RGB,
                           alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr)
             .code
         != heif_error_Ok)
         return {};
     const std::unique_ptr<heif_image, ImageRelease> image(decoded);
     int stride = 0;
-    const uint8_t *pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
-    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
+    const uint8_t *pixels = heif()->heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const int width = heif()->heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int height = heif()->heif_image_get_height(image.get(), heif_channel_interleaved);
     if (!pixels || width <= 0 || height <= 0 || largerThan(QSize(width, height), declared))
         return {};
     const QImage view(pixels, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
@@ -97,11 +129,12 @@ QImage decodeHandle(heif_context *context, const heif_image_handle *source)
 // would abort on or would compose past what it declares.
 std::unique_ptr<heif_context, ContextFree> contextOf(const QByteArray &data)
 {
-    if (!HeifItemCheck::derivedPicturesAreMadeOfPictures(data) || !HeifItemCheck::derivedPicturesKeepTheirDeclaredSize(data))
+    if (!heif() || !HeifItemCheck::derivedPicturesAreMadeOfPictures(data)
+        || !HeifItemCheck::derivedPicturesKeepTheirDeclaredSize(data))
         return {};
-    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    std::unique_ptr<heif_context, ContextFree> context(heif()->heif_context_alloc());
     if (!context
-        || heif_context_read_from_memory_without_copy(context.get(), data.constData(), size_t(data.size()), nullptr).code
+        || heif()->heif_context_read_from_memory_without_copy(context.get(), data.constData(), size_t(data.size()), nullptr).code
                != heif_error_Ok)
         return {};
     return context;
@@ -110,7 +143,7 @@ std::unique_ptr<heif_context, ContextFree> contextOf(const QByteArray &data)
 Handle primaryOf(heif_context *context)
 {
     heif_image_handle *primary = nullptr;
-    if (heif_context_get_primary_image_handle(context, &primary).code != heif_error_Ok)
+    if (heif()->heif_context_get_primary_image_handle(context, &primary).code != heif_error_Ok)
         return {};
     return Handle(primary);
 }
@@ -119,7 +152,7 @@ Handle primaryOf(heif_context *context)
 
 bool isHeif(const QByteArray &data)
 {
-    return heif_check_filetype(reinterpret_cast<const uint8_t *>(data.constData()), int(data.size()))
+    return heif() && heif()->heif_check_filetype(reinterpret_cast<const uint8_t *>(data.constData()), int(data.size()))
            == heif_filetype_yes_supported;
 }
 
