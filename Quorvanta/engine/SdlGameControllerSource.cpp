@@ -31,8 +31,7 @@ struct Sdl
 // Null when SDL cannot be used; no controller is then read.
 const Sdl *sdl()
 {
-    static const Sdl functions;
-    return functions.library.isComplete() ? &functions : nullptr;
+    return lateFunctions<Sdl>();
 }
 
 constexpr int pollIntervalMs = 4;

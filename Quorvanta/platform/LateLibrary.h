@@ -28,6 +28,15 @@ private:
     bool m_complete;
 };
 
+// The functions of a library, a struct with a LateLibrary `library` and its function pointers,
+// made once from any thread; null when any of them is missing.
+template <typename Functions>
+const Functions *lateFunctions()
+{
+    static const Functions functions;
+    return functions.library.isComplete() ? &functions : nullptr;
+}
+
 // A member pointer to the C function `name`, taken from the LateLibrary member `library` declared
 // before it.
 #define QUORVANTA_LATE_FUNCTION(name) decltype(&::name) name = library.function<decltype(&::name)>(#name)

@@ -25,8 +25,7 @@ struct Crypto
 // Null when OpenSSL cannot be used; no signature then verifies.
 const Crypto *crypto()
 {
-    static const Crypto functions;
-    return functions.library.isComplete() ? &functions : nullptr;
+    return lateFunctions<Crypto>();
 }
 
 } // namespace

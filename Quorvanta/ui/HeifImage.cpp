@@ -41,8 +41,7 @@ struct Heif
 // Null when libheif cannot be used; such pictures are then not decoded.
 const Heif *heif()
 {
-    static const Heif functions;
-    return functions.library.isComplete() ? &functions : nullptr;
+    return lateFunctions<Heif>();
 }
 
 struct ContextFree
