@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 MeasuredProgram::MeasuredProgram(const QString &program, const QStringList &arguments, QProcessEnvironment environment)
 {
     m_process.setProcessEnvironment(environment);
@@ -29,7 +31,9 @@ QProcessEnvironment MeasuredProgram::withFrameLines(QProcessEnvironment environm
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.scenegraph.time.renderloop.debug=true"));
+    // The render loop's own category says when a frame line stands for a frame not drawn.
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("qt.scenegraph.time.renderloop.debug=true;qt.scenegraph.renderloop.debug=true"));
     return environment;
 }
 
@@ -53,7 +57,14 @@ void MeasuredProgram::readOutput()
     while ((end = m_pending.indexOf('\n')) >= 0) {
         const QByteArray line = m_pending.left(end);
         m_pending.remove(0, end + 1);
+        if (line.contains("skipping render") || line.contains("render aborted")) {
+            m_skippedFrameLinePending = true;
+            continue;
+        }
         if (!line.contains("rame rendered"))
+            continue;
+        // A window that is not ready yet still writes its frame line: nothing was drawn.
+        if (std::exchange(m_skippedFrameLinePending, false))
             continue;
         if (m_firstFrame < 0)
             m_firstFrame = m_sinceStart.elapsed();

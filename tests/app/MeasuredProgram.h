@@ -11,8 +11,9 @@
 
 // A program started for its figures: how long it took to draw its first frame, how many frames
 // it drew, its processor time and its resident memory. Frames are the lines that Qt Quick's
-// render-loop timing category writes, so the environment turns that category on. The program
-// ends with the object.
+// render-loop timing category writes, less those its render-loop category marks as skipped (a
+// window not ready to draw), so the environment turns both categories on. The program ends with
+// the object.
 class MeasuredProgram
 {
 public:
@@ -41,6 +42,7 @@ private:
     QElapsedTimer m_sinceStart;
     qint64 m_firstFrame = -1;
     int m_frames = 0;
+    bool m_skippedFrameLinePending = false;
     QByteArray m_pending;
     QByteArray m_output;
 };
