@@ -41,11 +41,11 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
+                // Drawn from the SVG at the size shown (times the screen's scale): no downscaling,
+                // so no mipmaps, which software renderers build slowly.
                 source: "BrandMark.svg"
-                sourceSize.width: 48
-                sourceSize.height: 48
-                smooth: true
-                mipmap: true
+                sourceSize.width: width
+                sourceSize.height: height
                 Accessible.ignored: true
             }
             PlainText {
