@@ -37,15 +37,13 @@ Rectangle {
             topPadding: 12
             bottomPadding: 8
             spacing: 8
-            Image {
+            // At the size shown: a downscaled picture would need mipmaps, which a software
+            // renderer builds slowly.
+            SvgPicture {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
-                // Drawn from the SVG at the size shown (times the screen's scale): no downscaling,
-                // so no mipmaps, which software renderers build slowly.
-                source: "BrandMark.svg"
-                sourceSize.width: width
-                sourceSize.height: height
+                source: Qt.resolvedUrl("BrandMark.svg")
                 Accessible.ignored: true
             }
             PlainText {

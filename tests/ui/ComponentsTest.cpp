@@ -237,6 +237,23 @@ TEST(SymbolIconTest, EveryDesignSymbolHasAnIconAndDrawsInItsColour)
     EXPECT_FALSE(icon->property("resolved").toBool());
 }
 
+// The brand mark: a green rounded square holding a white phone outline, at any size it is given.
+TEST(SvgPictureTest, DrawsTheWholePictureAtTheItemsSize)
+{
+    for (const int side : {24, 48, 96}) {
+        QuickScene scene(QSize(100, 100));
+        ASSERT_TRUE(loadComponent(scene, QStringLiteral(
+            "SvgPicture { width: %1; height: %1; source: \"qrc:/Quorvanta/Ui/BrandMark.svg\" }").arg(side)));
+        const QImage drawn = scene.grab();
+        const auto green = [](const QColor &color) { return color.green() > 2 * color.red(); };
+        const auto at = [&](qreal x, qreal y) { return drawn.pixelColor(int(x * side / 48), int(y * side / 48)); };
+        EXPECT_TRUE(green(at(8, 40))) << side << " px: the square";
+        EXPECT_TRUE(green(at(24, 20))) << side << " px: the square inside the phone's outline";
+        EXPECT_GT(at(16, 24).lightness(), 200) << side << " px: the phone's left edge, white";
+        EXPECT_FALSE(green(drawn.pixelColor(side + 2, side / 2))) << side << " px: nothing beyond the item";
+    }
+}
+
 TEST(DeviceIllustrationTest, GlowShowsTheAccentOnlyWhenAsked)
 {
     QuickScene scene(QSize(300, 300));
