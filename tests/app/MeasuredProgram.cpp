@@ -57,7 +57,7 @@ void MeasuredProgram::readOutput()
     while ((end = m_pending.indexOf('\n')) >= 0) {
         const QByteArray line = m_pending.left(end);
         m_pending.remove(0, end + 1);
-        if (line.contains("skipping render") || line.contains("render aborted")) {
+        if (line.contains("skipping render")) {
             m_skippedFrameLinePending = true;
             continue;
         }
