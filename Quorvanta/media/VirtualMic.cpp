@@ -38,10 +38,13 @@ VirtualMic::VirtualMic(VirtualMicSink &sink, Device device, QObject *parent)
         refreshStatus();
 }
 
+// An answer given before an install started or ended is out of date: the install's outcome stands.
 void VirtualMic::refreshStatus()
 {
-    QtConcurrent::run(m_device.find).then(this, [this](const tl::expected<bool, QString> &found) {
-        applyProbe(found);
+    const quint64 installEventsBefore = m_installEvents;
+    QtConcurrent::run(m_device.find).then(this, [this, installEventsBefore](const tl::expected<bool, QString> &found) {
+        if (m_installEvents == installEventsBefore)
+            applyProbe(found);
     });
 }
 
@@ -63,6 +66,7 @@ void VirtualMic::install()
     if (m_installInFlight)
         return;
     m_installInFlight = true;
+    ++m_installEvents;
     setStatus(Status::installing);
     QtConcurrent::run([device = m_device] { return runInstall(device); }).then(this, [this](const InstallOutcome &outcome) {
         finishInstall(outcome);
@@ -94,6 +98,7 @@ bool VirtualMic::waitForDevice(const Device &device)
 void VirtualMic::finishInstall(const InstallOutcome &outcome)
 {
     m_installInFlight = false;
+    ++m_installEvents;
     if (outcome.published) {
         m_device.remember();
         setStatus(outcome.found ? Status::installed : Status::needsRestart);

@@ -82,4 +82,6 @@ private:
     QString m_failureMessage;
     bool m_isStreaming = false;
     bool m_installInFlight = false;
+    // Installs started and ended, to tell a registry probe that an install overtook.
+    quint64 m_installEvents = 0;
 };

@@ -20,12 +20,15 @@ struct ScriptedDevice {
     std::optional<VirtualMicSink::SinkError> publishError;
     std::atomic<bool> published{false};
     std::atomic<bool> releasePublish{true};
+    std::atomic<bool> releaseFirstProbe{true};
 
     VirtualMic::Device device()
     {
         VirtualMic::Device d;
         d.find = [this] {
             const int index = probes++;
+            while (index == 0 && !releaseFirstProbe)
+                QThread::msleep(5);
             return findAnswers[std::min<size_t>(index, findAnswers.size() - 1)];
         };
         d.publish = [this]() -> tl::expected<void, VirtualMicSink::SinkError> {
@@ -156,6 +159,23 @@ TEST(VirtualMic, secondInstallWhileOneRunsIsIgnoredEvenAfterARefresh)
     EXPECT_EQ(mic.status(), VirtualMic::Status::installing);
     ASSERT_TRUE(waitForStatus(mic, VirtualMic::Status::needsRestart));
     EXPECT_EQ(scripted.publishCalls, 2) << "a finished install may run again";
+}
+
+// The registry answer of a probe made before an install (the one at start-up) arrives after the
+// install has found its node: it is out of date and must not undo the install.
+TEST(VirtualMic, probeOvertakenByAnInstallLeavesTheInstallsOutcome)
+{
+    ScriptedDevice scripted;
+    scripted.releaseFirstProbe = false;
+    scripted.findAnswers = {false, true};
+    VirtualMicSink sink;
+    VirtualMic mic(sink, scripted.device());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scripted.probes == 1; }, 2000));
+    mic.install();
+    ASSERT_TRUE(waitForStatus(mic, VirtualMic::Status::installed));
+    scripted.releaseFirstProbe = true;
+    QTest::qWait(100);
+    EXPECT_EQ(mic.status(), VirtualMic::Status::installed);
 }
 
 TEST(VirtualMic, sinkStartsOnlyWhenInstalledAndPublished)
