@@ -139,10 +139,12 @@ void VirtualCamera::appendLog(const QString &message) const
     ::close(fd);
 }
 
+// An answer given before an install started or ended is out of date: the install's outcome stands.
 void VirtualCamera::refreshStatus()
 {
-    QtConcurrent::run(m_device.find).then(this, [this](const tl::expected<bool, QString> &found) {
-        if (m_installInFlight)
+    const quint64 installEventsBefore = m_installEvents;
+    QtConcurrent::run(m_device.find).then(this, [this, installEventsBefore](const tl::expected<bool, QString> &found) {
+        if (m_installInFlight || m_installEvents != installEventsBefore)
             return;
         if (found && *found)
             setStatus(Status::installed);
@@ -156,6 +158,7 @@ void VirtualCamera::install()
     if (m_installInFlight)
         return;
     m_installInFlight = true;
+    ++m_installEvents;
     setStatus(Status::installing);
     appendLog(QStringLiteral("install: program=%1 sandboxed=%2").arg(programPath(),
                                                                      qEnvironmentVariableIsSet("FLATPAK_ID")
@@ -177,6 +180,7 @@ void VirtualCamera::install()
 void VirtualCamera::finishInstall(const tl::expected<bool, QString> &outcome)
 {
     m_installInFlight = false;
+    ++m_installEvents;
     if (outcome && *outcome) {
         appendLog(QStringLiteral("didFinishWithResult: 0"));
         setStatus(Status::installed);

@@ -96,6 +96,8 @@ private:
     bool m_isSending = false;
     QString m_streamError;
     bool m_installInFlight = false;
+    // Installs started and ended, to tell a registry probe that an install overtook.
+    quint64 m_installEvents = 0;
     int m_streamGeneration = 0;
 
     std::mutex m_lock;
