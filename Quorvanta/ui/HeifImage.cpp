@@ -149,8 +149,12 @@ Handle primaryOf(heif_context *context)
 
 } // namespace
 
+// Only an ISO media file (its first box a 'ftyp') can be HEIF; every other picture is told apart
+// without opening libheif, which is then opened by the first photo that may be one.
 bool isHeif(const QByteArray &data)
 {
+    if (data.mid(4, 4) != "ftyp")
+        return false;
     return heif() && heif()->heif_check_filetype(reinterpret_cast<const uint8_t *>(data.constData()), int(data.size()))
            == heif_filetype_yes_supported;
 }
