@@ -83,11 +83,26 @@ Item {
                 replaceExit: Transition {
                     SpringNumberAnimation { property: "opacity"; from: 1; to: 0; spring: Theme.snapSpring }
                 }
-                Component.onCompleted: {
-                    const section = root.navigation.selection
-                    push(root.screenFor(section), root.screenProperties(section), StackView.Immediate)
-                }
             }
+        }
+    }
+
+    // The opening section's screen is made once the window has drawn its first frame: the window
+    // shows at once with its sidebar, and the screen follows a frame later. Its types load in the
+    // background meanwhile.
+    property var openingScreenTypes: null
+    Component.onCompleted: {
+        const screen = screenFor(navigation.selection)
+        if (!(screen instanceof Component))
+            openingScreenTypes = Qt.createComponent(screen, Component.Asynchronous)
+    }
+    Connections {
+        target: root.Window.window
+        enabled: screenStack.depth === 0
+        function onFrameSwapped() {
+            const section = root.navigation.selection
+            screenStack.push(root.screenFor(section), root.screenProperties(section), StackView.Immediate)
+            root.openingScreenTypes = null
         }
     }
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 const QStringList sidebarOrder{"devices", "calls", "messages", "notifications", "mirror", "apps",
@@ -79,6 +81,24 @@ TEST_F(MainWindowTest, SidebarListsTheTwelveSectionsInTheirBlocks)
     }
     EXPECT_EQ(scene.evaluate("Accessible.name", row("calls")).toString(), "전화·연락처");
     EXPECT_TRUE(scene.evaluate("Accessible.selected", row("devices")).toBool());
+    EXPECT_EQ(currentScreen()->objectName(), "screen-devices");
+}
+
+TEST_F(MainWindowTest, TheFirstFrameDoesNotWaitForTheOpeningScreen)
+{
+    // What the first frame takes from the items: read while they are handed to the renderer.
+    std::atomic<int> screensAtFirstFrame = -1;
+    QObject::connect(
+        &scene.window(), &QQuickWindow::beforeSynchronizing, &scene.window(),
+        [&] {
+            if (screensAtFirstFrame < 0)
+                screensAtFirstFrame = scene.find(QStringLiteral("screenStack"))->property("depth").toInt();
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screensAtFirstFrame >= 0; }, 5000));
+    EXPECT_EQ(screensAtFirstFrame, 0);
+    ASSERT_NE(currentScreen(), nullptr);
     EXPECT_EQ(currentScreen()->objectName(), "screen-devices");
 }
 
