@@ -97,13 +97,26 @@ Item {
         id: face
         objectName: "faceLoader"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
-        sourceComponent: devicesPage.face === DevicesPage.Welcome ? welcomeFace
-                         : devicesPage.face === DevicesPage.Failure ? failureFace : sectionsFace
         // The error face's retry: one poll.
         onLoaded: {
             if (item instanceof ErrorStateView)
                 item.retry = function() { devicesPage.retry() }
         }
+    }
+    // The connected phone's sections load by address: their many types wait until a phone is there.
+    function showFace() {
+        if (devicesPage.face === DevicesPage.Welcome)
+            face.sourceComponent = welcomeFace
+        else if (devicesPage.face === DevicesPage.Failure)
+            face.sourceComponent = failureFace
+        else
+            face.setSource(Qt.resolvedUrl("DevicesSections.qml"),
+                           { pageModel: devicesPage, navigation: page.navigation, screenStore: screenStore })
+    }
+    Component.onCompleted: showFace()
+    Connections {
+        target: devicesPage
+        function onFaceChanged() { page.showFace() }
     }
     Binding {
         target: face.item instanceof WelcomeView ? face.item : null
@@ -115,29 +128,13 @@ Item {
         function onConnectRequested() { page.showPairing = true }
     }
 
-    // Loaders make their items in a context of their own: the faces get what they show through
-    // these bindings.
+    // Loaders make their items in a context of their own: the error face gets its message through
+    // this binding.
     Binding {
         target: face.item instanceof ErrorStateView ? face.item : null
         property: "message"
         value: devicesPage.failureMessage
     }
-    Binding {
-        target: face.item instanceof DevicesSections ? face.item : null
-        property: "pageModel"
-        value: devicesPage
-    }
-    Binding {
-        target: face.item instanceof DevicesSections ? face.item : null
-        property: "navigation"
-        value: page.navigation
-    }
-    Binding {
-        target: face.item instanceof DevicesSections ? face.item : null
-        property: "screenStore"
-        value: screenStore
-    }
-
     Component {
         id: welcomeFace
         WelcomeView {}
@@ -148,10 +145,6 @@ Item {
             objectName: "devicesError"
             title: qsTr("기기에 연결할 수 없어요")
         }
-    }
-    Component {
-        id: sectionsFace
-        DevicesSections {}
     }
 
     PairingSheet {
