@@ -14,12 +14,14 @@ TEST(VirtualCamera, probeOvertakenByAnInstallLeavesTheInstallsOutcome)
 {
     std::atomic<int> probes{0};
     std::atomic<bool> releaseFirstProbe{false};
+    std::atomic<bool> firstProbeAnswered{false};
     VirtualCamera::Device device;
     device.find = [&]() -> tl::expected<bool, QString> {
         if (probes++ > 0)
             return true;
         while (!releaseFirstProbe)
             QThread::msleep(5);
+        firstProbeAnswered = true;
         return false;
     };
     device.launch = []() -> tl::expected<void, QString> { return {}; };
@@ -32,6 +34,8 @@ TEST(VirtualCamera, probeOvertakenByAnInstallLeavesTheInstallsOutcome)
     camera.install();
     ASSERT_TRUE(QTest::qWaitFor([&] { return camera.status() == VirtualCamera::Status::installed; }, 5000));
     releaseFirstProbe = true;
+    // The stale answer has been given; its continuation then reaches the main thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstProbeAnswered.load(); }, 2000));
     QTest::qWait(100);
     EXPECT_EQ(camera.status(), VirtualCamera::Status::installed);
 }

@@ -21,6 +21,7 @@ struct ScriptedDevice {
     std::atomic<bool> published{false};
     std::atomic<bool> releasePublish{true};
     std::atomic<bool> releaseFirstProbe{true};
+    std::atomic<bool> firstProbeAnswered{false};
 
     VirtualMic::Device device()
     {
@@ -29,6 +30,8 @@ struct ScriptedDevice {
             const int index = probes++;
             while (index == 0 && !releaseFirstProbe)
                 QThread::msleep(5);
+            if (index == 0)
+                firstProbeAnswered = true;
             return findAnswers[std::min<size_t>(index, findAnswers.size() - 1)];
         };
         d.publish = [this]() -> tl::expected<void, VirtualMicSink::SinkError> {
@@ -174,6 +177,8 @@ TEST(VirtualMic, probeOvertakenByAnInstallLeavesTheInstallsOutcome)
     mic.install();
     ASSERT_TRUE(waitForStatus(mic, VirtualMic::Status::installed));
     scripted.releaseFirstProbe = true;
+    // The stale answer has been given; its continuation then reaches the main thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scripted.firstProbeAnswered.load(); }, 2000));
     QTest::qWait(100);
     EXPECT_EQ(mic.status(), VirtualMic::Status::installed);
 }
