@@ -1,8 +1,10 @@
 #include "media/VirtualCamera.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -14,14 +16,12 @@ TEST(VirtualCamera, probeOvertakenByAnInstallLeavesTheInstallsOutcome)
 {
     std::atomic<int> probes{0};
     std::atomic<bool> releaseFirstProbe{false};
-    std::atomic<bool> firstProbeAnswered{false};
     VirtualCamera::Device device;
     device.find = [&]() -> tl::expected<bool, QString> {
         if (probes++ > 0)
             return true;
         while (!releaseFirstProbe)
             QThread::msleep(5);
-        firstProbeAnswered = true;
         return false;
     };
     device.launch = []() -> tl::expected<void, QString> { return {}; };
@@ -34,8 +34,8 @@ TEST(VirtualCamera, probeOvertakenByAnInstallLeavesTheInstallsOutcome)
     camera.install();
     ASSERT_TRUE(QTest::qWaitFor([&] { return camera.status() == VirtualCamera::Status::installed; }, 5000));
     releaseFirstProbe = true;
-    // The stale answer has been given; its continuation then reaches the main thread.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return firstProbeAnswered.load(); }, 2000));
-    QTest::qWait(100);
+    // The stale answer is given and its continuation queued for the main thread: deliver it.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(2000));
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(camera.status(), VirtualCamera::Status::installed);
 }

@@ -1,8 +1,10 @@
 #include "media/VirtualMic.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,6 @@ struct ScriptedDevice {
     std::atomic<bool> published{false};
     std::atomic<bool> releasePublish{true};
     std::atomic<bool> releaseFirstProbe{true};
-    std::atomic<bool> firstProbeAnswered{false};
 
     VirtualMic::Device device()
     {
@@ -30,8 +31,6 @@ struct ScriptedDevice {
             const int index = probes++;
             while (index == 0 && !releaseFirstProbe)
                 QThread::msleep(5);
-            if (index == 0)
-                firstProbeAnswered = true;
             return findAnswers[std::min<size_t>(index, findAnswers.size() - 1)];
         };
         d.publish = [this]() -> tl::expected<void, VirtualMicSink::SinkError> {
@@ -177,9 +176,9 @@ TEST(VirtualMic, probeOvertakenByAnInstallLeavesTheInstallsOutcome)
     mic.install();
     ASSERT_TRUE(waitForStatus(mic, VirtualMic::Status::installed));
     scripted.releaseFirstProbe = true;
-    // The stale answer has been given; its continuation then reaches the main thread.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scripted.firstProbeAnswered.load(); }, 2000));
-    QTest::qWait(100);
+    // The stale answer is given and its continuation queued for the main thread: deliver it.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(2000));
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(mic.status(), VirtualMic::Status::installed);
 }
 
