@@ -3,39 +3,55 @@
 #include "adb/BundledTool.h"
 #include "platform/Log.h"
 
-#include <QFile>
-#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-// Only an object of objects of strings is accepted; anything else drops the whole file.
-bool hasCatalogShape(const QJsonObject &root)
+struct Member
 {
-    for (auto member = root.constBegin(); member != root.constEnd(); ++member) {
-        if (!member->isObject())
-            return false;
-        const QJsonObject fields = member->toObject();
-        for (auto field = fields.constBegin(); field != fields.constEnd(); ++field) {
-            if (!field->isString())
-                return false;
-        }
-    }
-    return true;
+    QString code;
+    QJsonObject fields;
+};
+
+// A model line (`"CODE":{...}`, with or without its comma) as its code and fields; nothing for a
+// line that is not exactly one member whose value is an object.
+std::optional<Member> parseMember(QByteArrayView line)
+{
+    if (line.endsWith(','))
+        line.chop(1);
+    QByteArray object;
+    object.reserve(line.size() + 2);
+    object.append('{').append(line).append('}');
+    const QJsonObject parsed = QJsonDocument::fromJson(object).object();
+    if (parsed.size() != 1 || !parsed.constBegin()->isObject())
+        return std::nullopt;
+    return Member{parsed.constBegin().key(), parsed.constBegin()->toObject()};
 }
 
-QJsonObject readCatalogObject(const QString &path)
+// Only an object of strings with a brand and a name is an entry.
+std::optional<DeviceCatalog::Entry> entryOf(const QJsonObject &fields)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject() || !hasCatalogShape(document.object()))
-        return {};
-    return document.object();
+    const bool allStrings = std::all_of(fields.constBegin(), fields.constEnd(),
+                                        [](const QJsonValue &field) { return field.isString(); });
+    if (!allStrings || !fields.contains(QStringLiteral("b")) || !fields.contains(QStringLiteral("n")))
+        return std::nullopt;
+    return DeviceCatalog::Entry{fields.value(QStringLiteral("b")).toString(), fields.value(QStringLiteral("n")).toString()};
+}
+
+// Counted by reading rather than through the mapping, which would keep every page of the file
+// resident.
+qsizetype countLineFeeds(QFile &file)
+{
+    std::array<char, 64 * 1024> buffer;
+    qsizetype count = 0;
+    qint64 read;
+    while ((read = file.read(buffer.data(), qint64(buffer.size()))) > 0)
+        count += std::count(buffer.data(), buffer.data() + read, '\n');
+    return count;
 }
 
 } // namespace
@@ -47,40 +63,51 @@ const DeviceCatalog &DeviceCatalog::shared()
 }
 
 DeviceCatalog::DeviceCatalog(const QString &path)
+    : m_file(std::make_unique<QFile>(path))
 {
-    const QJsonObject root = readCatalogObject(path);
-    QHash<QString, quint32> brandIndexes;
-    for (auto member = root.constBegin(); member != root.constEnd(); ++member) {
-        const QJsonObject fields = member->toObject();
-        if (!fields.contains(QStringLiteral("b")) || !fields.contains(QStringLiteral("n")))
-            continue;
-        const QString brand = fields.value(QStringLiteral("b")).toString();
-        const auto known = brandIndexes.constFind(brand);
-        const quint32 brandIndex = known != brandIndexes.cend() ? *known : quint32(m_brands.size());
-        if (known == brandIndexes.cend()) {
-            brandIndexes.insert(brand, brandIndex);
-            m_brands.append(brand);
+    const uchar *mapped = nullptr;
+    if (!path.isEmpty() && m_file->open(QIODevice::ReadOnly) && m_file->size() > 0)
+        mapped = m_file->map(0, m_file->size());
+    QByteArrayView whole(mapped, mapped ? m_file->size() : 0);
+    const bool lastLineEnded = whole.endsWith('\n');
+    if (lastLineEnded)
+        whole.chop(1);
+    // "{", the model lines, "}"; or "{" and "}" alone.
+    if (whole.size() >= 3 && whole.startsWith("{\n") && whole.endsWith('}')) {
+        const QByteArrayView lines = whole.sliced(2, whole.size() - 3);
+        if (lines.endsWith('\n')) {
+            m_models = lines.chopped(1);
+            m_size = countLineFeeds(*m_file) - (lastLineEnded ? 3 : 2) + 1;
         }
-        m_models.push_back({append(member.key()), append(fields.value(QStringLiteral("n")).toString()), brandIndex});
     }
-    m_text.squeeze();
-    std::sort(m_models.begin(), m_models.end(),
-              [this](const Model &left, const Model &right) { return view(left.code) < view(right.code); });
-    qCInfo(Log::device(), "device catalog loaded: %lld models", static_cast<long long>(m_models.size()));
+    qCInfo(Log::device(), "device catalog loaded: %lld models", static_cast<long long>(m_size));
 }
 
-DeviceCatalog::Span DeviceCatalog::append(const QString &text)
+QByteArrayView DeviceCatalog::lineAt(qsizetype start) const
 {
-    const Span span{quint32(m_text.size()), quint32(text.size())};
-    m_text.append(text);
-    return span;
+    const qsizetype end = m_models.indexOf('\n', start);
+    return m_models.sliced(start, (end < 0 ? m_models.size() : end) - start);
 }
 
 std::optional<DeviceCatalog::Entry> DeviceCatalog::entry(const QString &modelCode) const
 {
-    const auto found = std::lower_bound(m_models.cbegin(), m_models.cend(), QStringView(modelCode),
-                                        [this](const Model &model, QStringView code) { return view(model.code) < code; });
-    if (found == m_models.cend() || view(found->code) != modelCode)
-        return std::nullopt;
-    return Entry{m_brands.at(found->brand), view(found->name).toString()};
+    // The lines starting in [low, high) are left to compare; low is always a line's start.
+    qsizetype low = 0;
+    qsizetype high = m_models.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        const qsizetype start = m_models.first(middle).lastIndexOf('\n') + 1;
+        const QByteArrayView line = lineAt(start);
+        const auto member = parseMember(line);
+        if (!member)
+            return std::nullopt;
+        const int order = member->code.compare(modelCode);
+        if (order == 0)
+            return entryOf(member->fields);
+        if (order < 0)
+            low = start + line.size() + 1;
+        else
+            high = start;
+    }
+    return std::nullopt;
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QByteArrayView>
+#include <QFile>
 #include <QString>
-#include <QStringList>
 
+#include <memory>
 #include <optional>
-#include <vector>
 
-// Model codes to brand and marketing name, from the carried "device-names.json".
+// Model codes to brand and marketing name, from the carried "device-names.json": one JSON object
+// written one member a line, sorted by key ("{", then `"CODE":{"b":…,"n":…},` lines, then "}").
+// The file is mapped, not read: a lookup halves the lines and parses only those it compares, so
+// nothing of it is parsed or kept in memory before a phone needs a name.
 class DeviceCatalog
 {
 public:
@@ -18,34 +22,24 @@ public:
         bool operator==(const Entry &) const = default;
     };
 
-    // Built once, on first use from any thread; read-only afterwards.
+    // Made at the first use, from any thread; read-only afterwards.
     static const DeviceCatalog &shared();
 
-    // Reads a catalogue file; a missing file or one of another shape gives an empty catalogue.
+    // Maps a catalogue file; a missing file or one not written a member a line gives an empty
+    // catalogue.
     explicit DeviceCatalog(const QString &path);
 
+    // The entry of a model line that is an object of strings with "b" and "n"; nothing for any
+    // other line.
     std::optional<Entry> entry(const QString &modelCode) const;
-    qsizetype size() const { return qsizetype(m_models.size()); }
+    // The number of model lines.
+    qsizetype size() const { return m_size; }
 
 private:
-    // A model's code and name are spans of one shared text and its brand an index into the brands:
-    // a string each for tens of thousands of models cost several megabytes for the whole session.
-    struct Span
-    {
-        quint32 start;
-        quint32 length;
-    };
-    struct Model
-    {
-        Span code;
-        Span name;
-        quint32 brand;
-    };
+    QByteArrayView lineAt(qsizetype start) const;
 
-    Span append(const QString &text);
-    QStringView view(Span span) const { return QStringView(m_text).mid(span.start, span.length); }
-
-    QString m_text;
-    QStringList m_brands;
-    std::vector<Model> m_models;  // sorted by code
+    std::unique_ptr<QFile> m_file;
+    // The model lines: from the line after "{" to the line "}".
+    QByteArrayView m_models;
+    qsizetype m_size = 0;
 };

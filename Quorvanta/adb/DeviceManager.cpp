@@ -1,28 +1,15 @@
 #include "adb/DeviceManager.h"
 
-#include "adb/DeviceCatalog.h"
 #include "platform/Log.h"
 
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QSet>
 
 #include <qcoro/qcorotimer.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 
 namespace {
-
-// Under AddressSanitizer the sanitizer owns the heap: glibc's arenas hold nothing to give back,
-// and trimming them from a worker crashes.
-void giveFreedHeapBackToTheSystem()
-{
-#ifndef QUORVANTA_SANITIZED_HEAP
-    malloc_trim(0);
-#endif
-}
 
 bool isReady(const AdbDevice &device)
 {
@@ -82,13 +69,6 @@ DeviceManager::DeviceManager(ADBManager &adb, QObject *parent)
     , m_deviceModel(transportRoles)
     , m_physicalDeviceModel(phoneRoles)
 {
-    // The phone-name catalogue is a large JSON file; read it on a worker before the first
-    // phone needs a name, so the main thread never parses it. Parsing leaves about 13 MB freed
-    // but kept by the worker's allocator; it goes back to the system at once.
-    (void)QtConcurrent::run([] {
-        DeviceCatalog::shared();
-        giveFreedHeapBackToTheSystem();
-    });
 }
 
 QList<AdbDevice> DeviceManager::sortedForDisplay(QList<AdbDevice> devices)

@@ -101,11 +101,16 @@ TEST(DeviceProfileTest, SdkIsAStrictDecimal)
 class CatalogFile
 {
 public:
-    explicit CatalogFile(const QByteArray &json)
+    explicit CatalogFile(const QByteArray &content)
     {
         QFile file(path());
         file.open(QIODevice::WriteOnly);
-        file.write(json);
+        file.write(content);
+    }
+    // The catalogue's own form: "{", one member a line (sorted by key), "}".
+    static CatalogFile ofLines(const QList<QByteArray> &members)
+    {
+        return CatalogFile("{\n" + members.join(",\n") + (members.isEmpty() ? "" : "\n") + "}\n");
     }
     QString path() const { return m_folder.filePath(QStringLiteral("device-names.json")); }
 
@@ -113,20 +118,29 @@ private:
     QTemporaryDir m_folder;
 };
 
-TEST(DeviceCatalogTest, AcceptsOnlyAnObjectOfObjectsOfStrings)
+TEST(DeviceCatalogTest, FindsModelsWhoseLineIsAnObjectOfStringsWithBrandAndName)
 {
-    const CatalogFile good(R"({"SM-G991B": {"b": "Samsung", "n": "Galaxy S21 5G", "x": "ignored"},
-                               "NO-NAME": {"b": "x"}, "EMPTY": {}, "lower-case": {"b": "b", "n": "n"}})");
+    const auto good = CatalogFile::ofLines({R"("EMPTY":{})", R"("NO-NAME":{"b":"x"})",
+                                            R"("SM-G991B":{"b":"Samsung","n":"Galaxy S21 5G","x":"ignored"})",
+                                            R"("WRONG":{"b":"x","n":1})", R"("lower-case":{"b":"b","n":"n"})"});
     const DeviceCatalog catalog(good.path());
-    EXPECT_EQ(catalog.size(), 2);
+    EXPECT_EQ(catalog.size(), 5);
     EXPECT_EQ(catalog.entry(QStringLiteral("SM-G991B")),
               (DeviceCatalog::Entry{QStringLiteral("Samsung"), QStringLiteral("Galaxy S21 5G")}));
+    EXPECT_EQ(catalog.entry(QStringLiteral("lower-case")), (DeviceCatalog::Entry{QStringLiteral("b"), QStringLiteral("n")}));
+    for (const char *missing : {"EMPTY", "NO-NAME", "WRONG", "LOWER-CASE", "SM-G991", "A", "ZZZ", ""})
+        EXPECT_FALSE(catalog.entry(QString::fromLatin1(missing))) << missing;
 
-    for (const QByteArray &broken : {QByteArray(R"({"A": {"b": "x", "n": 1}})"), QByteArray(R"({"A": "x"})"),
-                                     QByteArray(R"([1])"), QByteArray("not json"), QByteArray(R"({"A": {"b": "x"}})")}) {
-        const CatalogFile file(broken);
-        EXPECT_EQ(DeviceCatalog(file.path()).size(), 0) << broken.constData();
+    // Any other form of the file, valid JSON or not, is an empty catalogue.
+    for (const QByteArray &other : {QByteArray(R"({"SM-G991B": {"b": "Samsung", "n": "Galaxy S21 5G"}})"),
+                                    QByteArray("{\n" R"("SM-G991B":{"b":"Samsung","n":"Galaxy S21 5G"})"),
+                                    QByteArray("[1]"), QByteArray("not json"), QByteArray()}) {
+        const CatalogFile file(other);
+        const DeviceCatalog empty(file.path());
+        EXPECT_EQ(empty.size(), 0) << other.constData();
+        EXPECT_FALSE(empty.entry(QStringLiteral("SM-G991B"))) << other.constData();
     }
+    EXPECT_EQ(DeviceCatalog(CatalogFile::ofLines({}).path()).size(), 0);
     EXPECT_EQ(DeviceCatalog(QStringLiteral("/nonexistent.json")).size(), 0);
 }
 
@@ -180,8 +194,8 @@ TEST(DeviceNamesTest, CanonicalBrand)
 
 TEST(DeviceNamesTest, ResolvesBrandAndNameFromProfileThenCatalogue)
 {
-    const CatalogFile file(R"({"SM-A515F": {"b": "Samsung", "n": "Galaxy A51"}, "NONAME": {"b": "Acme", "n": ""},
-                               "lower": {"b": "Low", "n": "Lower"}})");
+    const auto file = CatalogFile::ofLines({R"("NONAME":{"b":"Acme","n":""})", R"("SM-A515F":{"b":"Samsung","n":"Galaxy A51"})",
+                                            R"("lower":{"b":"Low","n":"Lower"})"});
     const DeviceCatalog catalog(file.path());
     const std::optional<QString> none;
     const struct {
