@@ -16,6 +16,8 @@ Item {
     property bool hasScreenImage: false
     // Moves on when a phone's first picture arrives (it fades in).
     property int screenRevision: 0
+    // The size in device pixels that the screen picture fills.
+    readonly property size screenPixelSize: preview.screenPixelSize
 
     // The battery chip: symbol, text, dimmed.
     property var battery: ({ symbol: "battery.50percent", text: "", dimmed: true })

@@ -14,6 +14,9 @@ Item {
     property bool hasImage: false
     // Moves on when a phone's first picture arrives.
     property int phoneRevision: 0
+    // The screen's size in device pixels: the picture is decoded just large enough to fill it.
+    readonly property size screenPixelSize: Qt.size(Math.ceil(screen.width * Screen.devicePixelRatio),
+                                                    Math.ceil(screen.height * Screen.devicePixelRatio))
 
     readonly property real ratio: form === "fold" ? 0.86 : form === "flip" ? 0.5 : form === "tablet" ? 0.72 : 0.462
     readonly property real bezel: 0.028 * height

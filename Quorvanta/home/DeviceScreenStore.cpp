@@ -1,14 +1,32 @@
 #include "home/DeviceScreenStore.h"
 
 #include "adb/ADBManager.h"
+#include "home/ShrinkingPngReader.h"
+#include "platform/PhonePicture.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
-#include <QImageReader>
 #include <QPointer>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
+
+namespace {
+
+// Every screenshot is decoded on this one thread, kept for the program's life: spread over the
+// shared pool's threads, each would keep freed memory of its own in its allocator arena.
+QThreadPool &decodingThread()
+{
+    static QThreadPool *const thread = [] {
+        auto *pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    return *thread;
+}
+
+} // namespace
 
 DeviceScreenStore::DeviceScreenStore(QObject *parent)
     : DeviceScreenStore(ADBManager::shared(), defaultPause, parent)
@@ -63,7 +81,7 @@ QCoro::Task<> DeviceScreenStore::capture(QString serial, quint64 generation)
     std::optional<Shrunk> shrunk;
     const auto png = co_await m_adb.screencap(serial);
     if (self && png && generation == m_generation) {
-        QFuture<Shrunk> shrinking = QtConcurrent::run(shrinkIfChanged, *png, m_lastDigest);
+        QFuture<Shrunk> shrinking = QtConcurrent::run(&decodingThread(), shrinkIfChanged, *png, m_lastDigest, m_shownSize);
         shrunk = co_await shrinking;
     }
     if (!self)
@@ -82,6 +100,16 @@ QCoro::Task<> DeviceScreenStore::capture(QString serial, quint64 generation)
         requestCapture();
 }
 
+void DeviceScreenStore::setShownSize(QSize size)
+{
+    if (size == m_shownSize)
+        return;
+    m_shownSize = size;
+    // The next screenshot is shrunk to the new size even when the screen stands still.
+    m_lastDigest.clear();
+    emit shownSizeChanged();
+}
+
 void DeviceScreenStore::setImage(const QImage &image, const QString &serial)
 {
     m_image = image;
@@ -93,24 +121,25 @@ void DeviceScreenStore::setImage(const QImage &image, const QString &serial)
     emit phoneRevisionChanged();
 }
 
-DeviceScreenStore::Shrunk DeviceScreenStore::shrinkIfChanged(const QByteArray &encoded, const QByteArray &previousDigest)
+DeviceScreenStore::Shrunk DeviceScreenStore::shrinkIfChanged(const QByteArray &encoded, const QByteArray &previousDigest,
+                                                              QSize shown)
 {
     Shrunk shrunk{QCryptographicHash::hash(encoded, QCryptographicHash::Sha1), std::nullopt};
     if (shrunk.digest != previousDigest)
-        shrunk.picture = downscale(encoded, maxEdge);
+        shrunk.picture = downscale(encoded, maxEdge, shown);
     return shrunk;
 }
 
-std::optional<QImage> DeviceScreenStore::downscale(const QByteArray &encoded, int maxEdge)
+std::optional<QImage> DeviceScreenStore::downscale(const QByteArray &encoded, int maxEdge, QSize shown)
 {
-    QBuffer buffer;
-    buffer.setData(encoded);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+    // Phones send their screens as PNG.
+    if (ShrinkingPngReader::canRead(encoded))
+        return ShrinkingPngReader::read(encoded, shown, maxEdge);
+    QImage image = PhonePicture::decode(encoded, QSize(maxEdge, maxEdge));
     if (image.isNull())
         return std::nullopt;
-    if (std::max(image.width(), image.height()) > maxEdge)
-        image = image.scaled(maxEdge, maxEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize size = ShrinkingPngReader::shrunkSize(image.size(), shown, maxEdge);
+    if (size != image.size())
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

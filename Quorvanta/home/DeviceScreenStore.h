@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <QVariant>
@@ -19,7 +20,8 @@ class ADBManager;
 // worker thread, then a pause before the next one. One capture at a time, whatever starts and
 // stops happen meanwhile; a capture that finishes after its loop was replaced is dropped. A phone
 // whose screen stands still sends the same bytes every time: those are neither decoded nor
-// published again, so nothing is redrawn.
+// published again, so nothing is redrawn. Pictures are decoded at the size the page draws them
+// (shownSize), on one thread that every store shares.
 class DeviceScreenStore : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ class DeviceScreenStore : public QObject
     Q_PROPERTY(int phoneRevision READ phoneRevision NOTIFY phoneRevisionChanged)
     Q_PROPERTY(QString currentSerial READ currentSerialText NOTIFY currentSerialChanged)
     Q_PROPERTY(bool running READ isRunning NOTIFY currentSerialChanged)
+    // The size in device pixels that the page fills with the picture; none: maxEdge bounds it alone.
+    Q_PROPERTY(QSize shownSize READ shownSize WRITE setShownSize NOTIFY shownSizeChanged)
 
 public:
     static constexpr int maxEdge = 720;
@@ -51,10 +55,13 @@ public:
     std::optional<QString> currentSerial() const { return m_currentSerial; }
     bool isRunning() const { return m_currentSerial.has_value(); }
     bool isCapturing() const { return m_capturing; }
+    QSize shownSize() const { return m_shownSize; }
+    void setShownSize(QSize size);
 
-    // The encoded picture decoded upright and shrunk so its longer edge is at most maxEdge (never
-    // enlarged), in a format that draws without conversion; nothing when it does not decode.
-    static std::optional<QImage> downscale(const QByteArray &encoded, int maxEdge);
+    // The encoded picture decoded upright and shrunk so that it just covers `shown` (when given)
+    // and its longer edge is at most maxEdge (never enlarged), in a format that draws without
+    // conversion; nothing when it does not decode. A PNG is shrunk as it is read.
+    static std::optional<QImage> downscale(const QByteArray &encoded, int maxEdge, QSize shown = {});
 
     // One screenshot as the worker leaves it: the digest of its bytes, and the shrunk picture
     // unless those bytes are the ones seen last (or do not decode).
@@ -63,12 +70,13 @@ public:
         QByteArray digest;
         std::optional<QImage> picture;
     };
-    static Shrunk shrinkIfChanged(const QByteArray &encoded, const QByteArray &previousDigest);
+    static Shrunk shrinkIfChanged(const QByteArray &encoded, const QByteArray &previousDigest, QSize shown = {});
 
 signals:
     void imageChanged();
     void phoneRevisionChanged();
     void currentSerialChanged();
+    void shownSizeChanged();
     // One capture ended (with or without a new picture); tests wait for it.
     void captureFinished();
 
@@ -85,6 +93,7 @@ private:
     QString m_imageSerial;
     QByteArray m_lastDigest;
     int m_phoneRevision = 0;
+    QSize m_shownSize;
     std::optional<QString> m_currentSerial;
     // Every start and stop moves it on; a capture of an older loop stores nothing.
     quint64 m_generation = 0;

@@ -34,6 +34,7 @@ Flickable {
                 width: sections.width
                 spacing: 16
                 ConnectedHero {
+                    id: connectedHero
                     width: parent.width
                     title: scroll.pageModel.connectedTitle
                     connectionText: scroll.pageModel.connectionText
@@ -43,6 +44,12 @@ Flickable {
                     screenImage: scroll.screenStore ? scroll.screenStore.image : undefined
                     hasScreenImage: !!scroll.screenStore && scroll.screenStore.hasImage
                     screenRevision: scroll.screenStore ? scroll.screenStore.phoneRevision : 0
+                }
+                // Screenshots are decoded at the size this card draws them.
+                Binding {
+                    target: scroll.screenStore
+                    property: "shownSize"
+                    value: connectedHero.screenPixelSize
                 }
                 QuickActionsGrid {
                     width: parent.width

@@ -138,6 +138,38 @@ TEST_F(DeviceScreenStoreTest, StillScreenIsPublishedOnceAndOnlyAPhonesFirstPictu
     EXPECT_EQ(images.size(), 3);
 }
 
+// The page says how large it draws the picture: screenshots are shrunk to just cover that, and a
+// new size is applied at the next capture even when the screen stands still.
+TEST_F(DeviceScreenStoreTest, ShrinksToTheShownSizeAndAgainWhenItChanges)
+{
+    QSignalSpy images(store.get(), &DeviceScreenStore::imageChanged);
+    store->setShownSize({114, 265});
+    store->start(QStringLiteral("A1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->hasImage(); }, 10000));
+    EXPECT_EQ(store->image().size(), QSize(119, 265));
+    EXPECT_EQ(centre(store->image()), QColor(Qt::red).rgb());
+
+    store->setShownSize({228, 530});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->image().size() == QSize(238, 530); }, 10000));
+    ASSERT_TRUE(waitForCaptures(2));
+    EXPECT_EQ(images.size(), 2);
+
+    // No size: the longest edge alone bounds it.
+    store->setShownSize({});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->image().size() == QSize(324, 720); }, 10000));
+
+    // Other pictures than PNG are shrunk the same way.
+    QImage photo(1080, 2400, QImage::Format_RGB32);
+    photo.fill(Qt::magenta);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG");
+    const auto shrunk = DeviceScreenStore::downscale(jpeg, DeviceScreenStore::maxEdge, {114, 265});
+    ASSERT_TRUE(shrunk);
+    EXPECT_EQ(shrunk->size(), QSize(119, 265));
+}
+
 TEST_F(DeviceScreenStoreTest, StartingTheSamePhoneTwiceKeepsOneLoop)
 {
     store->start(QStringLiteral("A1"));
