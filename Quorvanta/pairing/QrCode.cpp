@@ -1,5 +1,7 @@
 #include "pairing/QrCode.h"
 
+#include "platform/LateLibrary.h"
+
 #include <QPainter>
 
 #include <qrencode.h>
@@ -8,8 +10,18 @@
 #include <memory>
 
 namespace {
+
 constexpr int quietZoneModules = 4;
-}
+
+// Opened at the first code drawn: only the wireless pairing screen draws one.
+struct QrEncode
+{
+    LateLibrary library{QStringLiteral("qrencode"), 4};
+    QUORVANTA_LATE_FUNCTION(QRcode_encodeData);
+    QUORVANTA_LATE_FUNCTION(QRcode_free);
+};
+
+} // namespace
 
 QString qrPayload(const QString &serviceName, const QString &password)
 {
@@ -18,12 +30,15 @@ QString qrPayload(const QString &serviceName, const QString &password)
 
 QImage makeQRImage(const QString &text, double scale)
 {
+    const QrEncode *qr = lateFunctions<QrEncode>();
+    if (!qr)
+        return {};
     const QByteArray bytes = text.toUtf8();
     const int pixelsPerModule = std::max(1, int(std::lround(scale)));
     std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char *>(bytes.constData()), 0,
-                          QR_ECLEVEL_M),
-        &QRcode_free);
+        qr->QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char *>(bytes.constData()), 0,
+                              QR_ECLEVEL_M),
+        qr->QRcode_free);
     if (!code)
         return {};
     const int modules = code->width + 2 * quietZoneModules;
