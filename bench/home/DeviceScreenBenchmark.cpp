@@ -1,51 +1,27 @@
-// The live preview of a 1080 x 2400 phone screen: decoding and shrinking a screenshot (on a
-// worker), and what each new picture costs the main thread (storing it and drawing it at the
-// card's size).
+// The live preview of a 1440 x 3088 phone screen: decoding and shrinking a screenshot (on a
+// worker), against Qt decoding the whole picture and scaling it, and what each new picture costs
+// the main thread (storing it and drawing it at the card's size).
+#include "ChangingScreen.h"
 #include "home/DeviceScreenStore.h"
 #include "home/ScreenPicture.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A screen with a photo-like upper half (noisy, compresses badly) and text-like detail below,
-// so the PNG is as large and as hard to decode as a real one.
-QByteArray screenshotPng()
+const QByteArray &screenshot()
 {
-    QImage image(1080, 2400, QImage::Format_RGB32);
-    image.fill(QColor(245, 247, 250));
-    QRandomGenerator random(7);
-    for (int row = 0; row < 1000; ++row) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
-        for (int column = 0; column < 1080; ++column)
-            line[column] = qRgb(column / 5 + random.bounded(40), row / 5 + random.bounded(40), 120 + random.bounded(40));
-    }
-    QPainter painter(&image);
-    for (int row = 1000; row < 2400; row += 24) {
-        for (int column = 0; column < 1080; column += 9) {
-            if (random.bounded(3) == 0)
-                continue;
-            painter.fillRect(column, row, 7, 14, QColor::fromRgb(random.bounded(256), random.bounded(256), random.bounded(256)));
-        }
-    }
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    static const QByteArray bytes = ChangingScreen::phoneScreen(7);
     return bytes;
 }
 
-const QByteArray &screenshot()
-{
-    static const QByteArray bytes = screenshotPng();
-    return bytes;
-}
+// The card's screen at a device pixel ratio of 2.
+const QSize shownSize(228, 530);
 
 void BM_DecodeAndShrinkScreenshot(benchmark::State &state)
 {
@@ -55,13 +31,34 @@ void BM_DecodeAndShrinkScreenshot(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeAndShrinkScreenshot)->Unit(benchmark::kMillisecond);
 
+void BM_DecodeAndShrinkScreenshotToTheShownSize(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DeviceScreenStore::downscale(screenshot(), DeviceScreenStore::maxEdge, shownSize));
+}
+BENCHMARK(BM_DecodeAndShrinkScreenshotToTheShownSize)->Unit(benchmark::kMillisecond);
+
+// The reference: Qt's reader decodes the whole picture, then it is scaled to the shown size.
+void BM_QtDecodesTheWholeScreenshotThenScales(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.setData(screenshot());
+        QImageReader reader(&buffer);
+        const QImage whole = reader.read();
+        benchmark::DoNotOptimize(whole.scaled(shownSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+}
+BENCHMARK(BM_QtDecodesTheWholeScreenshotThenScales)->Unit(benchmark::kMillisecond);
+
 // Main thread: the picture handed to the view and drawn into the card's 113.68 x 264.32 screen
 // (at device pixel ratio 2).
 void BM_ShowPreviewOnMainThread(benchmark::State &state)
 {
     // Two pictures in turn, as consecutive refreshes bring.
-    const QImage previews[] = {*DeviceScreenStore::downscale(screenshot(), DeviceScreenStore::maxEdge),
-                               DeviceScreenStore::downscale(screenshot(), DeviceScreenStore::maxEdge)->copy()};
+    const QImage previews[] = {*DeviceScreenStore::downscale(screenshot(), DeviceScreenStore::maxEdge, shownSize),
+                               DeviceScreenStore::downscale(screenshot(), DeviceScreenStore::maxEdge, shownSize)->copy()};
     int next = 0;
     ScreenPicture picture;
     picture.setSize(QSizeF(113.68, 264.32));

@@ -2,6 +2,7 @@
 // on one private X display: time to the first frame, resident memory, and processor time and
 // frames drawn while nothing changes (processor time, unlike wall time, holds on a loaded machine).
 // Each case prints its figures; the expectations are the goals.
+#include "ChangingScreen.h"
 #include "CompanionSimulator.h"
 #include "MeasuredProgram.h"
 #include "PhoneSimulator.h"
@@ -159,6 +160,30 @@ TEST_F(AppFiguresTest, ResidentMemoryEightSecondsAfterTheStartIsAtMostOneAndThre
     std::cout << "resident memory: app " << appMemory / 1024 << " MB, empty window " << referenceMemory / 1024
               << " MB\n";
     EXPECT_LE(double(appMemory), 1.75 * double(referenceMemory));
+    EXPECT_TRUE(app->isRunning());
+}
+
+// The same phone's screen changing at every capture (a 1440 x 3088 PNG every three seconds),
+// against its still screen in the same run: processor time, and resident memory that stays where
+// the still screen left it.
+TEST_F(AppFiguresTest, AChangingPhoneScreenCostsAtMostOneAndAHalfPercentOfACoreAndNoMemory)
+{
+    ChangingScreen screen(simulator.stateDir(), phone);
+    std::unique_ptr<MeasuredProgram> app;
+    std::unique_ptr<MeasuredProgram> reference;
+    ASSERT_NO_FATAL_FAILURE(startSettledOnTheDevicesPage(app, reference));
+    const Idle still = measureIdle(*app, *reference, 30s).first;
+    const qint64 stillMemory = app->residentKilobytes();
+
+    ASSERT_TRUE(screen.on());
+    QTest::qWait(4000);
+    const auto [changing, referenceChanging] = measureIdle(*app, *reference, 60s);
+    const qint64 changingMemory = app->residentKilobytes();
+    std::cout << "still phone screen: app " << 100 * still.processorShare << " % of a core, " << stillMemory / 1024
+              << " MB; changing screen: " << 100 * changing.processorShare << " %, " << changing.frames << " frames, "
+              << changingMemory / 1024 << " MB; empty window " << 100 * referenceChanging.processorShare << " %\n";
+    EXPECT_LE(changing.processorShare, 0.015);
+    EXPECT_LE(changingMemory - stillMemory, 20 * 1024);
     EXPECT_TRUE(app->isRunning());
 }
 

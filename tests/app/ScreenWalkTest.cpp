@@ -1,3 +1,4 @@
+#include "ChangingScreen.h"
 #include "MainWindowBench.h"
 #include "ScreenInspector.h"
 
@@ -9,6 +10,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QTest>
@@ -127,6 +129,11 @@ protected:
             simulator.writePhoneFile(phone, QStringLiteral("/sdcard/DCIM/Camera/2026120%1_101500.jpg").arg(index),
                                      picture(QSize(400, 300), QColor::fromHsv(index * 50, 160, 200), "JPG"));
         simulator.writePhoneFile(phone, QStringLiteral("/sdcard/Download/회의자료.pdf"), "%PDF-1.4");
+        // What the phone's screen shows: a phone-sized screenshot for the devices page's card.
+        QFile screen(simulator.stateDir() + QStringLiteral("/phones/") + phone + QStringLiteral("/screen.png"));
+        if (screen.open(QIODevice::WriteOnly))
+            screen.write(ChangingScreen::phoneScreen(1));
+        screen.close();
         simulator.writePhoneFile(phone, QStringLiteral("/sdcard/Documents/메모.txt"), "장보기 목록");
         companion.install();
         companion.setCode(code);
