@@ -79,9 +79,10 @@ QCoro::Task<> DeviceScreenStore::capture(QString serial, quint64 generation)
     QPointer<DeviceScreenStore> self(this);
     m_capturing = true;
     std::optional<Shrunk> shrunk;
+    const QSize shrunkFor = m_shownSize;
     const auto png = co_await m_adb.screencap(serial);
     if (self && png && generation == m_generation) {
-        QFuture<Shrunk> shrinking = QtConcurrent::run(&decodingThread(), shrinkIfChanged, *png, m_lastDigest, m_shownSize);
+        QFuture<Shrunk> shrinking = QtConcurrent::run(&decodingThread(), shrinkIfChanged, *png, m_lastDigest, shrunkFor);
         shrunk = co_await shrinking;
     }
     if (!self)
@@ -89,7 +90,9 @@ QCoro::Task<> DeviceScreenStore::capture(QString serial, quint64 generation)
     m_capturing = false;
     const bool current = generation == m_generation;
     if (current && shrunk) {
-        m_lastDigest = shrunk->digest;
+        // Shrunk for a size the page no longer shows: the same bytes are shrunk again next time.
+        if (shrunkFor == m_shownSize)
+            m_lastDigest = shrunk->digest;
         if (shrunk->picture)
             setImage(*shrunk->picture, serial);
     }

@@ -170,6 +170,20 @@ TEST_F(DeviceScreenStoreTest, ShrinksToTheShownSizeAndAgainWhenItChanges)
     EXPECT_EQ(shrunk->size(), QSize(119, 265));
 }
 
+// A size given while a capture runs: that capture's picture shows, and the still screen's next
+// capture is shrunk again to the new size.
+TEST_F(DeviceScreenStoreTest, ASizeGivenDuringACaptureIsAppliedToTheNextOne)
+{
+    store->setShownSize({114, 265});
+    simulator.setDelay(QStringLiteral("-s A1 exec-out screencap"), 0.6);
+    store->start(QStringLiteral("A1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return captures().size() == 1; }, 10000));
+    store->setShownSize({228, 530});
+    ASSERT_TRUE(waitForCaptures(1));
+    EXPECT_EQ(store->image().size(), QSize(119, 265));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->image().size() == QSize(238, 530); }, 10000));
+}
+
 TEST_F(DeviceScreenStoreTest, StartingTheSamePhoneTwiceKeepsOneLoop)
 {
     store->start(QStringLiteral("A1"));
