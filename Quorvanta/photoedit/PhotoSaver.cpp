@@ -22,9 +22,19 @@
 
 namespace {
 
-QString savedToPhoneText()
+QString savedToPhoneText(QSize reducedSize)
 {
+    if (reducedSize.isValid())
+        return PhotoSaver::tr("휴대폰 ‘Pictures/Quorvanta’에 %1×%2 크기로 줄여 저장했어요")
+            .arg(reducedSize.width())
+            .arg(reducedSize.height());
     return PhotoSaver::tr("휴대폰 ‘Pictures/Quorvanta’에 저장했어요");
+}
+QString savedToComputerText(const QString &folder, QSize reducedSize)
+{
+    if (reducedSize.isValid())
+        return PhotoSaver::tr("‘%1’ 폴더에 %2×%3 크기로 줄여 저장했어요").arg(folder).arg(reducedSize.width()).arg(reducedSize.height());
+    return PhotoSaver::tr("‘%1’ 폴더에 저장했어요").arg(folder);
 }
 QString phoneFailureText()
 {
@@ -121,20 +131,22 @@ void PhotoSaver::show(const QString &message)
         m_toast.show(message);
 }
 
-QFuture<std::optional<QByteArray>> PhotoSaver::bytesOf(const Picture &picture)
+QFuture<PhotoSaver::Rendered> PhotoSaver::bytesOf(const Picture &picture)
 {
     if (!picture.edited)
-        return QtFuture::makeReadyFuture(std::optional<QByteArray>(picture.original));
-    return QtConcurrent::run([base = picture.base, edit = picture.edit] {
-        return EditRenderer::encodePng(EditRenderer::apply(base, edit));
+        return QtFuture::makeReadyFuture(Rendered{picture.original, {}});
+    return QtConcurrent::run([base = picture.base, edit = picture.edit, reduced = picture.reduced] {
+        const QImage edited = EditRenderer::apply(base, edit);
+        return Rendered{EditRenderer::encodePng(edited), reduced ? edited.size() : QSize()};
     });
 }
 
 QCoro::Task<bool> PhotoSaver::saveToComputer(Picture picture, QString name, QString folder)
 {
     QPointer<PhotoSaver> self(this);
-    QFuture<std::optional<QByteArray>> rendering = bytesOf(picture);
-    const std::optional<QByteArray> bytes = co_await rendering;
+    QFuture<Rendered> rendering = bytesOf(picture);
+    const Rendered rendered = co_await rendering;
+    const std::optional<QByteArray> &bytes = rendered.bytes;
     if (!self)
         co_return false;
     if (folder.isEmpty())
@@ -145,7 +157,7 @@ QCoro::Task<bool> PhotoSaver::saveToComputer(Picture picture, QString name, QStr
         show(computerFailureText());
         co_return false;
     }
-    show(tr("‘%1’ 폴더에 저장했어요").arg(QDir(folder).dirName()));
+    show(savedToComputerText(QDir(folder).dirName(), rendered.reducedSize));
     co_return true;
 }
 
@@ -168,8 +180,9 @@ QCoro::Task<bool> PhotoSaver::saveToPhone(Picture picture, QString name, QString
         co_return false;
     }
     QPointer<PhotoSaver> self(this);
-    QFuture<std::optional<QByteArray>> rendering = bytesOf(picture);
-    const std::optional<QByteArray> bytes = co_await rendering;
+    QFuture<Rendered> rendering = bytesOf(picture);
+    const Rendered rendered = co_await rendering;
+    const std::optional<QByteArray> &bytes = rendered.bytes;
     if (!self)
         co_return false;
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
@@ -208,6 +221,6 @@ QCoro::Task<bool> PhotoSaver::saveToPhone(Picture picture, QString name, QString
     co_await adb().run(mediaScanLine(serial, remote));
     if (!self)
         co_return false;
-    show(savedToPhoneText());
+    show(savedToPhoneText(rendered.reducedSize));
     co_return true;
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -35,13 +36,15 @@ public:
     static constexpr auto phoneFolder = "/sdcard/Pictures/Quorvanta";
 
     // What is saved: the file's own bytes, or, when edited, the decoded picture with its edit,
-    // rendered to PNG on a worker.
+    // rendered to PNG on a worker. A photo too large for the decode budget is edited at a smaller
+    // size (reduced); its edited copy is saved at that size, and the toast says which.
     struct Picture
     {
         QByteArray original;
         QImage base;
         PhotoEdit edit;
         bool edited = false;
+        bool reduced = false;
     };
 
     explicit PhotoSaver(QObject *parent = nullptr);
@@ -77,7 +80,13 @@ Q_SIGNALS:
 private:
     ADBManager &adb() const;
     UserDefaults &defaults() const;
-    static QFuture<std::optional<QByteArray>> bytesOf(const Picture &picture);
+    // The bytes to save, and the picture's size when it is saved smaller than the photo.
+    struct Rendered
+    {
+        std::optional<QByteArray> bytes;
+        QSize reducedSize;
+    };
+    static QFuture<Rendered> bytesOf(const Picture &picture);
     QCoro::Task<std::optional<QString>> freePhoneName(QString serial, QString name);
     void show(const QString &message);
 
