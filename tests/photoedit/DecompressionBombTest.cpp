@@ -196,7 +196,10 @@ protected:
 
     static bool notificationIcon(const Input &input)
     {
-        return !AppIconCache::shared().icon(QString::fromLatin1(input.bytes.toBase64())).isNull();
+        QFuture<QImage> icon = AppIconCache::shared().icon(QString::fromLatin1(input.bytes.toBase64()));
+        // The cache keeps the icon on this thread, as it does on the app's main thread.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return icon.isFinished(); }, 60000));
+        return !icon.result().isNull();
     }
 
     static bool appsGridIcon(const Input &input)
