@@ -72,15 +72,20 @@ QImage apply(const QImage &image, const PhotoEdit &edit)
     return result;
 }
 
+bool writePng(const QImage &image, QIODevice *device)
+{
+    QImageWriter writer(device, "png");
+    // zlib's fastest level: a 12 MP photo encodes in well under a second, losslessly all the same.
+    writer.setCompression(1);
+    return !image.isNull() && writer.write(image);
+}
+
 std::optional<QByteArray> encodePng(const QImage &image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // zlib's fastest level: a 12 MP photo encodes in well under a second, losslessly all the same.
-    writer.setCompression(1);
-    if (image.isNull() || !writer.write(image))
+    if (!writePng(image, &buffer))
         return std::nullopt;
     return bytes;
 }

@@ -4,6 +4,7 @@
 #include "platform/picture/DecodedPicture.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 
@@ -33,6 +34,8 @@ QImage apply(const QImage &image, const PhotoEdit &edit);
 
 // PNG bytes of the picture; nothing when it cannot be encoded.
 std::optional<QByteArray> encodePng(const QImage &image);
+// The picture encoded as PNG into the device; false when it cannot be.
+bool writePng(const QImage &image, QIODevice *device);
 
 // Decode, apply, encode as PNG; nothing when the bytes are no picture or encoding fails.
 std::optional<QByteArray> renderEdit(const QByteArray &data, const PhotoEdit &edit);

@@ -6,6 +6,7 @@
 #include "ui/TimedText.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFuture>
 #include <QImage>
 #include <QObject>
@@ -80,13 +81,17 @@ Q_SIGNALS:
 private:
     ADBManager &adb() const;
     UserDefaults &defaults() const;
-    // The bytes to save, and the picture's size when it is saved smaller than the photo.
-    struct Rendered
+    // How a write of the picture went, and the picture's size when it was saved smaller than the
+    // photo.
+    struct Written
     {
-        std::optional<QByteArray> bytes;
+        bool done = false;
         QSize reducedSize;
     };
-    static QFuture<Rendered> bytesOf(const Picture &picture);
+    // Writes the file's own bytes, or the edit encoded as PNG straight into the file (a large
+    // edit is never held as PNG bytes as well). For a worker.
+    static Written writePicture(const Picture &picture, QFile &file);
+    static Written writeIntoFolder(const Picture &picture, const QString &folder, const QString &name);
     QCoro::Task<std::optional<QString>> freePhoneName(QString serial, QString name);
     void show(const QString &message);
 

@@ -11,8 +11,9 @@ class PictureBudget
 public:
     static constexpr qint64 perDecode = 512LL * 1024 * 1024;
     static constexpr qint64 inFlight = 1024LL * 1024 * 1024;
-    // The largest picture handed out whole: it and one edited copy of it fit one decode's budget.
-    static constexpr qint64 largestPicture = perDecode / 2;
+    // The largest picture handed out whole (a 200-megapixel photo at half its sides): the editor
+    // holds it, an edited copy and the copies it shows within one decode's budget.
+    static constexpr qint64 largestPicture = 200LL * 1024 * 1024;
 
     // Bytes taken from the budget for one decode, given back when it ends.
     class Reservation
