@@ -220,6 +220,12 @@ protected:
     int m_pictures = 0;
 };
 
+// Each peak also goes to the test's XML report (--gtest_output=xml), in megabytes.
+void recordPeak(const std::string &what, qint64 growth)
+{
+    testing::Test::RecordProperty(what, std::to_string(growth / megabyte) + " MB");
+}
+
 } // namespace
 
 // Pictures of a few bytes that claim 14000x14000, on every path that decodes pictures from the
@@ -253,6 +259,7 @@ TEST_F(DecompressionBombTest, NoPhonePictureCostsHalfAGigabyteOnAnyPath)
             bool shown = false;
             const qint64 growth = peakMemoryGrowth([&] { shown = path.shows(input); });
             ASSERT_GE(growth, 0) << "no peak memory figure in /proc/self";
+            recordPeak(input.name + ", " + path.name, growth);
             EXPECT_LT(growth, pictureMemoryBound) << growth / megabyte << " MB";
             EXPECT_EQ(shown, input.shown);
         }
@@ -269,6 +276,7 @@ TEST_F(DecompressionBombTest, ThreeBombsAtOnceStayWithinTheBudget)
             SCOPED_TRACE(input.name + ", " + path);
             bool shown = false;
             const qint64 growth = peakMemoryGrowth([&] { shown = shows(); });
+            recordPeak(input.name + ", " + path, growth);
             EXPECT_LT(growth, pictureMemoryBound) << growth / megabyte << " MB";
             EXPECT_EQ(shown, input.shown);
         }
@@ -290,6 +298,7 @@ TEST_F(DecompressionBombTest, DecodesInFlightShareOneBudget)
         for (QFuture<QSize> &one : opened)
             one.waitForFinished();
     });
+    recordPeak("five editors at once", growth);
     for (QFuture<QSize> &one : opened)
         EXPECT_EQ(one.result(), QSize(6120, 8160));
     EXPECT_LT(growth, PictureBudget::inFlight + 64 * megabyte) << growth / megabyte << " MB";
@@ -327,28 +336,30 @@ TEST_F(DecompressionBombTest, TwoHundredMegapixelPhotosShowAndEditScaled)
         const qint64 cellGrowth = peakMemoryGrowth([&] { thumbnail = ImageThumbnail::image(file, GalleryThumbnail::largestSide); });
         EXPECT_EQ(thumbnail.size(), QSize(400, 300));
         EXPECT_TRUE(showsQuadrants(thumbnail));
+        recordPeak(std::string(c.name) + ", gallery cell", cellGrowth);
         EXPECT_LT(cellGrowth, pictureMemoryBound) << cellGrowth / megabyte << " MB";
 
         PhotoPreviewModel model;
         model.setSaver(&saver);
         model.setPhotos({QVariantMap{{"localURL", QUrl::fromLocalFile(file)}, {"remote", camera + QStringLiteral("photo.jpg")}}});
         model.setContainerSize({800, 600});
-        const qint64 previewGrowth = peakMemoryGrowth([&] {
+        const QString saved = QDir(saveFolder.path()).filePath(QStringLiteral("photo_edit.png"));
+        // Opened, turned and saved: the editor's whole work stays within the budget.
+        const qint64 editorGrowth = peakMemoryGrowth([&] {
             model.open();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !model.loading() && !model.busy(); }, 60000));
+            ASSERT_TRUE(model.hasImage());
+            EXPECT_EQ(model.imageSize(), QSizeF(c.edited.scaled(PhotoPreviewModel::displayLongSide,
+                                                                PhotoPreviewModel::displayLongSide, Qt::KeepAspectRatio)));
+            EXPECT_TRUE(showsQuadrants(model.displayImage()));
+            EXPECT_EQ(model.baseImage().size(), c.edited);
+            model.rotate(1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model.canSave(); }, 60000));
+            model.save(false);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !saver.toast().isEmpty(); }, 60000));
         });
-        EXPECT_LT(previewGrowth, pictureMemoryBound) << previewGrowth / megabyte << " MB";
-        ASSERT_TRUE(model.hasImage());
-        EXPECT_EQ(model.imageSize(), QSizeF(c.edited.scaled(PhotoPreviewModel::displayLongSide, PhotoPreviewModel::displayLongSide,
-                                                            Qt::KeepAspectRatio)));
-        EXPECT_TRUE(showsQuadrants(model.displayImage()));
-        EXPECT_EQ(model.baseImage().size(), c.edited);
-
-        model.rotate(1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model.canSave(); }, 60000));
-        model.save(false);
-        const QString saved = QDir(saveFolder.path()).filePath(QStringLiteral("photo_edit.png"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !saver.toast().isEmpty(); }, 60000));
+        recordPeak(std::string(c.name) + ", preview, turn and save", editorGrowth);
+        EXPECT_LT(editorGrowth, pictureMemoryBound) << editorGrowth / megabyte << " MB";
         const QSize turned = c.edited.transposed();
         EXPECT_EQ(saver.toast(), QStringLiteral("‘%1’ 폴더에 %2×%3 크기로 줄여 저장했어요")
                                      .arg(QDir(saveFolder.path()).dirName())
