@@ -5,9 +5,7 @@
 #include "FuzzGuiApplication.h"
 
 #include "messages/MmsImageDecoder.h"
-#include "notifications/AppIconCache.h"
 #include "platform/PhonePicture.h"
-
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -39,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
         MmsImageDecoder::decode(base64, QSize(260, 320));
         break;
     case 1:
-        AppIconCache().icon(base64);
+        PhonePicture::fromBase64(base64, PhonePicture::iconFit);
         break;
     case 2:
         PhonePicture::fromBase64(base64, PhonePicture::artworkFit);

@@ -1,9 +1,9 @@
-// Photos pulled from the phone as the editor and the thumbnails decode them: HEIC through libheif
-// (grids, overlays, embedded thumbnails, rotation) and JPEG with its EXIF orientation through Qt.
+// Photos pulled from the phone as the editor and the thumbnails decode them through the picture
+// gate: HEIC through libheif (grids tile by tile, overlays, embedded thumbnails, rotation), JPEG
+// through libjpeg with its EXIF orientation, the rest through Qt.
 #include "FuzzGuiApplication.h"
 
 #include "photoedit/EditRenderer.h"
-#include "ui/HeifImage.h"
 #include "ui/ImageThumbnail.h"
 
 #include <QFile>

@@ -343,6 +343,10 @@ private:
     PhoneDnd m_phoneDnd;
     std::optional<QString> m_phoneActionToast;
     qint64 m_lastSelfClipboardChange = -1;
+    // Phone pictures for the clipboard are decoded on a worker: only the latest is written, and
+    // only over a clipboard that nothing but an earlier picture of ours changed meanwhile.
+    quint64 m_clipboardImages = 0;
+    qint64 m_clipboardImageChange = -1;
     bool m_isRinging = false;
 
     QPointer<BridgeSocket> m_socket;

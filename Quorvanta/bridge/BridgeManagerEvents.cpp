@@ -10,6 +10,7 @@
 #include "ui/TextHelpers.h"
 
 #include <QImage>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace PayloadReader;
 
@@ -158,11 +159,15 @@ void BridgeManager::onClipboardImage(const QJsonObject &payload)
     const auto text = string(payload, QStringLiteral("image"));
     if (!text)
         return;
-    const QImage image = PhonePicture::fromBase64(*text);
-    if (image.isNull())
-        return;
-    Pasteboard::general().setImage(image);
-    m_lastSelfClipboardChange = Pasteboard::general().changeCount();
-    if (m_systemNotifier)
-        m_systemNotifier->postClipboardImageCopied();
+    const quint64 generation = ++m_clipboardImages;
+    const qint64 changeAtArrival = Pasteboard::general().changeCount();
+    QtConcurrent::run(&PhonePicture::fromBase64, *text, QSize()).then(this, [this, generation, changeAtArrival](const QImage &image) {
+        const qint64 change = Pasteboard::general().changeCount();
+        if (image.isNull() || generation != m_clipboardImages || (change != changeAtArrival && change != m_clipboardImageChange))
+            return;
+        Pasteboard::general().setImage(image);
+        m_lastSelfClipboardChange = m_clipboardImageChange = Pasteboard::general().changeCount();
+        if (m_systemNotifier)
+            m_systemNotifier->postClipboardImageCopied();
+    });
 }

@@ -51,16 +51,18 @@ Item {
         visible: cell.hasFile
     }
     BusyIndicator {
+        objectName: "thumbnailBusy"
         anchors.centerIn: parent
         implicitWidth: 20
         implicitHeight: 20
-        visible: cell.hasFile && !thumbnail.ready
+        visible: cell.hasFile && !thumbnail.ready && !thumbnail.failed
         running: visible
         Accessible.ignored: true
     }
     SymbolIcon {
+        objectName: "thumbnailPlaceholder"
         anchors.centerIn: parent
-        visible: !cell.hasFile
+        visible: !cell.hasFile || thumbnail.failed
         symbol: "photo"
         pointSize: 18
         color: Theme.textQuaternary

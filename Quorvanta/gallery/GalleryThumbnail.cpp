@@ -38,6 +38,7 @@ void GalleryThumbnail::setSource(const QString &source)
     m_decodedSide = 0;
     if (wasReady)
         emit readyChanged();
+    setFailed(false);
     update();
     decode();
 }
@@ -75,13 +76,26 @@ void GalleryThumbnail::decode()
     QPointer<GalleryThumbnail> self(this);
     QtConcurrent::run(&decoders(), [path, side] { return ImageThumbnail::image(path, side); })
         .then(this, [self, request, side](const QImage &image) {
-            if (!self || request != self->m_request || image.isNull())
+            if (!self || request != self->m_request)
                 return;
-            self->m_image = image;
+            // A refused picture is not tried again at a larger size either.
             self->m_decodedSide = side;
+            if (image.isNull()) {
+                self->setFailed(self->m_image.isNull());
+                return;
+            }
+            self->m_image = image;
             emit self->readyChanged();
             self->update();
         });
+}
+
+void GalleryThumbnail::setFailed(bool failed)
+{
+    if (m_failed == failed)
+        return;
+    m_failed = failed;
+    emit failedChanged();
 }
 
 void GalleryThumbnail::paint(QPainter *painter)

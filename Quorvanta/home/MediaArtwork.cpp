@@ -4,6 +4,7 @@
 
 MediaArtwork::MediaArtwork(QQuickItem *parent)
     : ScreenPicture(parent)
+    , m_decoder(this, PhonePicture::artworkFit, [this](const QImage &image) { setImage(image); })
 {
 }
 
@@ -12,7 +13,6 @@ void MediaArtwork::setBase64(const QString &base64)
     if (base64 == m_base64)
         return;
     m_base64 = base64;
-    // A track's artwork changes a few times an hour at most: decoding here costs nothing noticeable.
-    setImage(PhonePicture::fromBase64(base64, PhonePicture::artworkFit));
+    m_decoder.load(base64);
     emit base64Changed();
 }

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "home/ScreenPicture.h"
+#include "platform/picture/Base64Picture.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// Album artwork sent as Base64 text, drawn to fill a rounded square. `valid` is false when the
-// text is empty, not strict Base64 or no image; the player then shows its placeholder.
+// Album artwork sent as Base64 text, drawn to fill a rounded square once decoded on a worker
+// thread. `valid` is false until then, and when the text is empty, not strict Base64 or no picture
+// the picture gate decodes; the player shows its placeholder meanwhile and then.
 class MediaArtwork : public ScreenPicture
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString base64 READ base64 WRITE setBase64 NOTIFY base64Changed)
-    Q_PROPERTY(bool valid READ isValid NOTIFY base64Changed)
+    Q_PROPERTY(bool valid READ isValid NOTIFY imageChanged)
 
 public:
     explicit MediaArtwork(QQuickItem *parent = nullptr);
@@ -26,4 +28,5 @@ signals:
 
 private:
     QString m_base64;
+    Base64Picture m_decoder;
 };

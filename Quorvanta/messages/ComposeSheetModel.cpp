@@ -4,6 +4,7 @@
 #include "messages/MessagesController.h"
 #include "messages/PhotoChooser.h"
 #include "messages/ScheduleStore.h"
+#include "platform/PhonePicture.h"
 #include "ui/TextHelpers.h"
 
 #include <QBuffer>
@@ -261,7 +262,7 @@ bool ComposeSheetModel::schedule(const QStringList &recipients, const QString &b
 
 QString ComposeSheetModel::encodedPhoto(const QByteArray &bytes)
 {
-    const QImage image = QImage::fromData(bytes);
+    const QImage image = PhonePicture::decode(bytes);
     QByteArray png;
     QBuffer buffer(&png);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))

@@ -96,7 +96,8 @@ public:
     Q_INVOKABLE void submit();
 
     QCoro::Task<> sendNow(QStringList recipients, QString body);
-    // The Base64 text of the photo for "mms.send": as PNG when it decodes, else its own bytes.
+    // The Base64 text of the photo for "mms.send": as PNG when it decodes (through the picture
+    // gate, on the worker that calls this), else its own bytes.
     static QString encodedPhoto(const QByteArray &bytes);
 
 signals:

@@ -22,8 +22,23 @@ void AppIconImage::setBase64(const QString &base64)
     if (m_base64 == base64)
         return;
     m_base64 = base64;
-    m_image = base64.isEmpty() ? QImage() : AppIconCache::shared().icon(base64);
     emit base64Changed();
+    const quint64 generation = ++m_generation;
+    show({});
+    if (base64.isEmpty())
+        return;
+    AppIconCache::shared().icon(base64).then(this, [this, generation](const QImage &image) {
+        if (generation == m_generation)
+            show(image);
+    });
+}
+
+void AppIconImage::show(const QImage &image)
+{
+    const bool wasValid = isValid();
+    m_image = image;
+    if (wasValid != isValid())
+        emit validChanged();
     update();
 }
 

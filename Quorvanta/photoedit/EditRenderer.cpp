@@ -1,10 +1,8 @@
 #include "photoedit/EditRenderer.h"
 
-#include "platform/PhonePicture.h"
-#include "ui/HeifImage.h"
+#include "platform/picture/PictureGate.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QTransform>
 
@@ -17,49 +15,21 @@ namespace {
 // Every picture is worked on as 8-bit RGB, with alpha only where the file has it.
 QImage normalised(QImage image)
 {
+    if (image.isNull())
+        return image;
     const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (image.format() != format)
         image.convertTo(format);
     return image;
 }
 
-std::optional<QImage> decodeWithQt(const QByteArray &data)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && PhonePicture::exceedsMaxPixels(size))
-        return std::nullopt;
-    // Camera JPEGs pass Qt's allocation limit (128 MB), which holds for the whole process and so
-    // stays as it is. This reader's photo gets its memory here instead, within the pixel bound:
-    // Qt decodes into a picture of the right size and format without asking for more. Other
-    // formats keep Qt's limit.
-    QImage image;
-    if (size.isValid() && reader.format() == "jpeg")
-        image = QImage(size, reader.imageFormat());
-    if (!reader.read(&image) || image.isNull())
-        return std::nullopt;
-    return image;
-}
-
 } // namespace
 
-std::optional<QImage> decode(const QByteArray &data)
+DecodedPicture decode(const QByteArray &data)
 {
-    std::optional<QImage> image;
-    if (!HeifImage::isHeif(data))
-        image = decodeWithQt(data);
-    else if (QImage heif = HeifImage::decode(data); !heif.isNull())
-        image = std::move(heif);
-    if (!image)
-        return std::nullopt;
-    QImage result = normalised(std::move(*image));
-    if (result.isNull())
-        return std::nullopt;
-    return result;
+    DecodedPicture decoded = PictureGate::decode(data);
+    decoded.image = normalised(std::move(decoded.image));
+    return decoded;
 }
 
 QImage rotateAndFlip(const QImage &image, int quarterTurns, bool flipH)
@@ -102,25 +72,30 @@ QImage apply(const QImage &image, const PhotoEdit &edit)
     return result;
 }
 
+bool writePng(const QImage &image, QIODevice *device)
+{
+    QImageWriter writer(device, "png");
+    // zlib's fastest level: a 12 MP photo encodes in well under a second, losslessly all the same.
+    writer.setCompression(1);
+    return !image.isNull() && writer.write(image);
+}
+
 std::optional<QByteArray> encodePng(const QImage &image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // zlib's fastest level: a 12 MP photo encodes in well under a second, losslessly all the same.
-    writer.setCompression(1);
-    if (image.isNull() || !writer.write(image))
+    if (!writePng(image, &buffer))
         return std::nullopt;
     return bytes;
 }
 
 std::optional<QByteArray> renderEdit(const QByteArray &data, const PhotoEdit &edit)
 {
-    const std::optional<QImage> image = decode(data);
-    if (!image)
+    const QImage image = decode(data).image;
+    if (image.isNull())
         return std::nullopt;
-    return encodePng(apply(*image, edit));
+    return encodePng(apply(image, edit));
 }
 
 QImage displayCopy(const QImage &image, int longSide)

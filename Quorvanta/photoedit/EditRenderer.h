@@ -1,8 +1,10 @@
 #pragma once
 
 #include "photoedit/PhotoEdit.h"
+#include "platform/picture/DecodedPicture.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 
@@ -12,9 +14,11 @@
 // screen it is shown on. Pure functions, safe on any thread.
 namespace EditRenderer {
 
-// The first picture of the bytes (JPEG, PNG, HEIC, ...), upright as its orientation tag says.
-// Pictures above PhonePicture::maxPixels are refused rather than decoded (outside input).
-std::optional<QImage> decode(const QByteArray &data);
+// The first picture of the bytes (JPEG, PNG, HEIC, ...), upright as its orientation tag says, as
+// 8-bit RGB (with alpha where it has some). Decoded through the picture gate (outside input): a
+// picture larger than PictureBudget::largestPicture comes out at the largest size that fits it,
+// one the gate refuses as a null image.
+DecodedPicture decode(const QByteArray &data);
 
 // Mirrored left-right when flipH, then turned quarterTurns clockwise (only the two lowest bits
 // count, so -1 turns counter-clockwise).
@@ -30,6 +34,8 @@ QImage apply(const QImage &image, const PhotoEdit &edit);
 
 // PNG bytes of the picture; nothing when it cannot be encoded.
 std::optional<QByteArray> encodePng(const QImage &image);
+// The picture encoded as PNG into the device; false when it cannot be.
+bool writePng(const QImage &image, QIODevice *device);
 
 // Decode, apply, encode as PNG; nothing when the bytes are no picture or encoding fails.
 std::optional<QByteArray> renderEdit(const QByteArray &data, const PhotoEdit &edit);

@@ -104,11 +104,12 @@ std::optional<PhotoPreviewModel::Loaded> PhotoPreviewModel::load(const QString &
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    Loaded loaded{file.readAll(), {}, {}};
-    std::optional<QImage> image = EditRenderer::decode(loaded.original);
-    if (!image)
+    Loaded loaded{file.readAll(), {}, {}, false};
+    DecodedPicture decoded = EditRenderer::decode(loaded.original);
+    if (decoded.image.isNull())
         return std::nullopt;
-    loaded.base = std::move(*image);
+    loaded.reduced = decoded.isReduced();
+    loaded.base = std::move(decoded.image);
     loaded.display = EditRenderer::displayCopy(loaded.base, displayLongSide);
     return loaded;
 }
@@ -126,6 +127,7 @@ void PhotoPreviewModel::loadCurrent()
     emit editChanged();
     resetZoomAndPan();
     m_original.clear();
+    m_reduced = false;
     m_base = QImage();
     m_displaySource = QImage();
     showImage(QImage());
@@ -142,6 +144,7 @@ void PhotoPreviewModel::loadCurrent()
             return;
         if (loaded) {
             m_original = std::move(loaded->original);
+            m_reduced = loaded->reduced;
             m_base = std::move(loaded->base);
             m_displaySource = std::move(loaded->display);
             refreshImage();
@@ -404,7 +407,7 @@ void PhotoPreviewModel::save(bool toPhone)
 {
     if (!canSave() || !m_saver)
         return;
-    PhotoSaver::Picture picture{m_original, m_base, m_edit, m_edited};
+    PhotoSaver::Picture picture{m_original, m_base, m_edit, m_edited, m_reduced};
     const QString name = SaveName::forSave(fileName(), m_edited);
     if (toPhone)
         m_saver->saveToPhone(std::move(picture), name, m_serial);

@@ -91,7 +91,8 @@ public:
     bool canSave() const { return hasImage() && !busy(); }
     // The picture shown: the current photo's display copy with the edit applied.
     QImage displayImage() const { return m_display; }
-    // The full-size picture edits are applied to (crops baked in).
+    // The picture edits are applied to (crops baked in): the photo at full size, or at the largest
+    // size the decode budget allows.
     QImage baseImage() const { return m_base; }
 
     qreal zoom() const { return m_zoom; }
@@ -149,6 +150,7 @@ private:
         QByteArray original;
         QImage base;
         QImage display;
+        bool reduced;
     };
     static std::optional<Loaded> load(const QString &path);
     QString localPath(int position) const;
@@ -178,6 +180,8 @@ private:
 
     int m_index = 0;
     QByteArray m_original;
+    // The photo is larger than the decode budget lets the editor hold: m_base is smaller than it.
+    bool m_reduced = false;
     QImage m_base;
     QImage m_displaySource;
     QImage m_display;

@@ -22,9 +22,19 @@
 
 namespace {
 
-QString savedToPhoneText()
+QString savedToPhoneText(QSize reducedSize)
 {
+    if (reducedSize.isValid())
+        return PhotoSaver::tr("휴대폰 ‘Pictures/Quorvanta’에 %1×%2 크기로 줄여 저장했어요")
+            .arg(reducedSize.width())
+            .arg(reducedSize.height());
     return PhotoSaver::tr("휴대폰 ‘Pictures/Quorvanta’에 저장했어요");
+}
+QString savedToComputerText(const QString &folder, QSize reducedSize)
+{
+    if (reducedSize.isValid())
+        return PhotoSaver::tr("‘%1’ 폴더에 %2×%3 크기로 줄여 저장했어요").arg(folder).arg(reducedSize.width()).arg(reducedSize.height());
+    return PhotoSaver::tr("‘%1’ 폴더에 저장했어요").arg(folder);
 }
 QString phoneFailureText()
 {
@@ -121,31 +131,39 @@ void PhotoSaver::show(const QString &message)
         m_toast.show(message);
 }
 
-QFuture<std::optional<QByteArray>> PhotoSaver::bytesOf(const Picture &picture)
+PhotoSaver::Written PhotoSaver::writePicture(const Picture &picture, QFile &file)
 {
     if (!picture.edited)
-        return QtFuture::makeReadyFuture(std::optional<QByteArray>(picture.original));
-    return QtConcurrent::run([base = picture.base, edit = picture.edit] {
-        return EditRenderer::encodePng(EditRenderer::apply(base, edit));
-    });
+        return {file.write(picture.original) == picture.original.size(), {}};
+    const QImage edited = EditRenderer::apply(picture.base, picture.edit);
+    return {EditRenderer::writePng(edited, &file), picture.reduced ? edited.size() : QSize()};
+}
+
+PhotoSaver::Written PhotoSaver::writeIntoFolder(const Picture &picture, const QString &folder, const QString &name)
+{
+    Written written;
+    const bool placed = QDir().mkpath(folder) && LocalDestination::fillOntoFreeName(folder, name, [&](QFile &file) {
+        written = writePicture(picture, file);
+        return written.done;
+    }).has_value();
+    return {placed, written.reducedSize};
 }
 
 QCoro::Task<bool> PhotoSaver::saveToComputer(Picture picture, QString name, QString folder)
 {
     QPointer<PhotoSaver> self(this);
-    QFuture<std::optional<QByteArray>> rendering = bytesOf(picture);
-    const std::optional<QByteArray> bytes = co_await rendering;
-    if (!self)
-        co_return false;
     if (folder.isEmpty())
         folder = defaultSaveFolder();
-    const std::optional<QString> written = bytes && QDir().mkpath(folder) ? LocalDestination::writeOntoFreeName(folder, name, *bytes) : std::nullopt;
-    if (!written) {
+    QFuture<Written> saving = QtConcurrent::run(&PhotoSaver::writeIntoFolder, std::move(picture), folder, name);
+    const Written written = co_await saving;
+    if (!self)
+        co_return false;
+    if (!written.done) {
         qCWarning(Log::app) << "photo not saved into" << folder;
         show(computerFailureText());
         co_return false;
     }
-    show(tr("‘%1’ 폴더에 저장했어요").arg(QDir(folder).dirName()));
+    show(savedToComputerText(QDir(folder).dirName(), written.reducedSize));
     co_return true;
 }
 
@@ -168,21 +186,25 @@ QCoro::Task<bool> PhotoSaver::saveToPhone(Picture picture, QString name, QString
         co_return false;
     }
     QPointer<PhotoSaver> self(this);
-    QFuture<std::optional<QByteArray>> rendering = bytesOf(picture);
-    const std::optional<QByteArray> bytes = co_await rendering;
-    if (!self)
-        co_return false;
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     QDir().mkpath(cache);
     // A private (0700) folder of our own, removed with everything in it when this save ends.
     QTemporaryDir staging(QDir(cache).filePath(QStringLiteral("photo-save-XXXXXX")));
-    QFile file(staging.filePath(QStringLiteral("picture")));
-    if (!bytes || !staging.isValid() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-        || file.write(*bytes) != bytes->size() || !file.flush()) {
+    const QString staged = staging.filePath(QStringLiteral("picture"));
+    QFuture<Written> writing = QtConcurrent::run([picture = std::move(picture), staged, valid = staging.isValid()] {
+        QFile file(staged);
+        if (!valid || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return Written{};
+        const Written written = writePicture(picture, file);
+        return Written{written.done && file.flush(), written.reducedSize};
+    });
+    const Written written = co_await writing;
+    if (!self)
+        co_return false;
+    if (!written.done) {
         show(tr("저장하지 못했어요."));
         co_return false;
     }
-    file.close();
 
     const QString folder = QString::fromLatin1(phoneFolder);
     const QStringList makeFolder = shellLine(serial, {QStringLiteral("mkdir"), QStringLiteral("-p"), PhoneShell::quote(folder)});
@@ -197,7 +219,7 @@ QCoro::Task<bool> PhotoSaver::saveToPhone(Picture picture, QString name, QString
         co_return false;
     }
     const QString remote = folder + QLatin1Char('/') + *freeName;
-    const auto pushed = co_await adb().push(serial, file.fileName(), remote);
+    const auto pushed = co_await adb().push(serial, staged, remote);
     if (!self)
         co_return false;
     if (!pushed) {
@@ -208,6 +230,6 @@ QCoro::Task<bool> PhotoSaver::saveToPhone(Picture picture, QString name, QString
     co_await adb().run(mediaScanLine(serial, remote));
     if (!self)
         co_return false;
-    show(savedToPhoneText());
+    show(savedToPhoneText(written.reducedSize));
     co_return true;
 }

@@ -6,10 +6,12 @@
 #include "ui/TimedText.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFuture>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -35,13 +37,15 @@ public:
     static constexpr auto phoneFolder = "/sdcard/Pictures/Quorvanta";
 
     // What is saved: the file's own bytes, or, when edited, the decoded picture with its edit,
-    // rendered to PNG on a worker.
+    // rendered to PNG on a worker. A photo too large for the decode budget is edited at a smaller
+    // size (reduced); its edited copy is saved at that size, and the toast says which.
     struct Picture
     {
         QByteArray original;
         QImage base;
         PhotoEdit edit;
         bool edited = false;
+        bool reduced = false;
     };
 
     explicit PhotoSaver(QObject *parent = nullptr);
@@ -77,7 +81,17 @@ Q_SIGNALS:
 private:
     ADBManager &adb() const;
     UserDefaults &defaults() const;
-    static QFuture<std::optional<QByteArray>> bytesOf(const Picture &picture);
+    // How a write of the picture went, and the picture's size when it was saved smaller than the
+    // photo.
+    struct Written
+    {
+        bool done = false;
+        QSize reducedSize;
+    };
+    // Writes the file's own bytes, or the edit encoded as PNG straight into the file (a large
+    // edit is never held as PNG bytes as well). For a worker.
+    static Written writePicture(const Picture &picture, QFile &file);
+    static Written writeIntoFolder(const Picture &picture, const QString &folder, const QString &name);
     QCoro::Task<std::optional<QString>> freePhoneName(QString serial, QString name);
     void show(const QString &message);
 

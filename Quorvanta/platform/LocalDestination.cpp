@@ -107,6 +107,11 @@ std::optional<QString> writeOntoFreeName(const QString &folder, const QString &n
     return placeOntoFreeName(folder, name, [&](QFile &file) { return file.write(bytes) == bytes.size(); });
 }
 
+std::optional<QString> fillOntoFreeName(const QString &folder, const QString &name, const std::function<bool(QFile &)> &fill)
+{
+    return placeOntoFreeName(folder, name, fill);
+}
+
 std::optional<QString> copyOntoFreeName(const QString &folder, const QString &name, const QString &sourcePath)
 {
     QFile source(sourcePath);

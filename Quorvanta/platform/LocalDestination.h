@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <tl/expected.hpp>
 
@@ -26,5 +28,8 @@ tl::expected<QString, QString> moveOntoFreeName(const QString &source, const QSt
 // through a temporary file in the folder: a failure leaves nothing behind. The final path.
 std::optional<QString> writeOntoFreeName(const QString &folder, const QString &name, const QByteArray &bytes);
 std::optional<QString> copyOntoFreeName(const QString &folder, const QString &name, const QString &sourcePath);
+// The same with what fill writes into the file (false when it fails), so large contents need not
+// be held in memory first.
+std::optional<QString> fillOntoFreeName(const QString &folder, const QString &name, const std::function<bool(QFile &)> &fill);
 
 } // namespace LocalDestination

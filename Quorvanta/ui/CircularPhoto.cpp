@@ -12,6 +12,7 @@ constexpr qreal outlineOpacity = 0.12;
 
 CircularPhoto::CircularPhoto(QQuickItem *parent)
     : QQuickPaintedItem(parent)
+    , m_decoder(this, PhonePicture::iconFit, [this](const QImage &image) { show(image); })
 {
     setAntialiasing(true);
 }
@@ -21,8 +22,16 @@ void CircularPhoto::setBase64(const QString &base64)
     if (m_base64 == base64)
         return;
     m_base64 = base64;
-    m_image = PhonePicture::fromBase64(base64, PhonePicture::iconFit);
     emit base64Changed();
+    m_decoder.load(base64);
+}
+
+void CircularPhoto::show(const QImage &image)
+{
+    const bool wasValid = isValid();
+    m_image = image;
+    if (wasValid != isValid())
+        emit validChanged();
     update();
 }
 

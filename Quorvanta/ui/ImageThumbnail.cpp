@@ -1,7 +1,6 @@
 #include "ui/ImageThumbnail.h"
 
-#include "platform/PhonePicture.h"
-#include "ui/HeifImage.h"
+#include "platform/picture/PictureGate.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -14,13 +13,11 @@ namespace ImageThumbnail {
 
 QImage image(const QString &filePath, qreal maxPixel)
 {
-    if (HeifImage::isHeif(filePath))
-        return HeifImage::read(filePath, maxPixel);
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const int side = qMax(1, int(maxPixel));
-    return PhonePicture::read(&file, QSize(side, side));
+    return PictureGate::decode(file.readAll(), QSize(side, side)).image;
 }
 
 std::optional<QByteArray> make(const QString &filePath, qreal maxPixel)

@@ -16,8 +16,9 @@ namespace ImageThumbnail {
 // images keep their size); nothing when the file cannot be read as an image.
 QCoro::Task<std::optional<QByteArray>> data(QString filePath, qreal maxPixel);
 
-// The upright image itself, decoded at that size (never at full size when the format can scale
-// while decoding); a null image when the file cannot be read. For worker threads.
+// The upright image itself, decoded at that size through the picture gate (never at full size
+// when the format can scale while decoding); a null image when the file cannot be read or the gate
+// refuses it. For worker threads.
 QImage image(const QString &filePath, qreal maxPixel);
 
 // The same work, synchronously, for the worker thread.

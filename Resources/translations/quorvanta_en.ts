@@ -2368,6 +2368,14 @@
 <context>
     <name>PhotoSaver</name>
     <message>
+        <source>휴대폰 ‘Pictures/Quorvanta’에 %1×%2 크기로 줄여 저장했어요</source>
+        <translation>Saved to ‘Pictures/Quorvanta’ on the phone, reduced to %1×%2</translation>
+    </message>
+    <message>
+        <source>‘%1’ 폴더에 %2×%3 크기로 줄여 저장했어요</source>
+        <translation>Saved to the ‘%1’ folder, reduced to %2×%3</translation>
+    </message>
+    <message>
         <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
         <translation>Saved to ‘Pictures/Quorvanta’ on the phone</translation>
     </message>

@@ -2368,6 +2368,14 @@
 <context>
     <name>PhotoSaver</name>
     <message>
+        <source>휴대폰 ‘Pictures/Quorvanta’에 %1×%2 크기로 줄여 저장했어요</source>
+        <translation>%1×%2 に縮小してスマートフォンの「Pictures/Quorvanta」に保存しました</translation>
+    </message>
+    <message>
+        <source>‘%1’ 폴더에 %2×%3 크기로 줄여 저장했어요</source>
+        <translation>%2×%3 に縮小して「%1」フォルダに保存しました</translation>
+    </message>
+    <message>
         <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
         <translation>スマートフォンの「Pictures/Quorvanta」に保存しました</translation>
     </message>

@@ -2368,6 +2368,14 @@
 <context>
     <name>PhotoSaver</name>
     <message>
+        <source>휴대폰 ‘Pictures/Quorvanta’에 %1×%2 크기로 줄여 저장했어요</source>
+        <translation>已缩小为 %1×%2 并保存到手机的“Pictures/Quorvanta”</translation>
+    </message>
+    <message>
+        <source>‘%1’ 폴더에 %2×%3 크기로 줄여 저장했어요</source>
+        <translation>已缩小为 %2×%3 并保存到“%1”文件夹</translation>
+    </message>
+    <message>
         <source>휴대폰 ‘Pictures/Quorvanta’에 저장했어요</source>
         <translation>已保存到手机的“Pictures/Quorvanta”</translation>
     </message>

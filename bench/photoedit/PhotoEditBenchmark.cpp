@@ -45,8 +45,8 @@ const QByteArray &photoJpeg()
 void openPhoto(benchmark::State &state)
 {
     for (auto _ : state) {
-        const std::optional<QImage> decoded = EditRenderer::decode(photoJpeg());
-        benchmark::DoNotOptimize(EditRenderer::displayCopy(*decoded, PhotoPreviewModel::displayLongSide));
+        const QImage decoded = EditRenderer::decode(photoJpeg()).image;
+        benchmark::DoNotOptimize(EditRenderer::displayCopy(decoded, PhotoPreviewModel::displayLongSide));
     }
 }
 

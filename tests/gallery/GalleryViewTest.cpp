@@ -4,6 +4,7 @@
 #include "gallery/GalleryThumbnail.h"
 #include "support/QuickItemSearch.h"
 
+#include "../photoedit/PictureBombs.h"
 #include "PhoneSimulator.h"
 
 #include <QBuffer>
@@ -107,6 +108,20 @@ TEST_F(GalleryViewTest, WithoutAPhoneTheNoDeviceStateShowsWhateverIsLoaded)
     simulator.setTransports({});
     pollDevices(devices);
     EXPECT_EQ(contentState(), QStringLiteral("noDevice"));
+}
+
+// A picture that cannot be decoded (here a progressive JPEG whose coefficients alone would pass the
+// picture memory budget) shows the placeholder in its cell, not a spinner that never ends.
+TEST_F(GalleryViewTest, APictureThatCannotBeShownShowsThePlaceholder)
+{
+    simulator.writePhoneFile(QStringLiteral("galaxy"), camera + QStringLiteral("large.jpg"), PictureBombs::progressiveJpeg({14000, 14000}),
+                             QDateTime::currentDateTime());
+    connectPhone();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contentState() == QLatin1String("grid") && !store->isLoading(); }, 10000));
+    QQuickItem *cell = find("galleryCell");
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findQuickItem(cell, QStringLiteral("thumbnailPlaceholder"))->isVisible(); }, 20000));
+    EXPECT_FALSE(findQuickItem(cell, QStringLiteral("thumbnailBusy"))->isVisible());
 }
 
 TEST_F(GalleryViewTest, PhotosShowAsThumbnailsAndOpenOrToggleOnClick)

@@ -1,125 +1,427 @@
 #include "support/PeakMemory.h"
+#include "HeicGrid.h"
 #include "PictureBombs.h"
 #include "PictureFixtures.h"
-#include "photoedit/EditRenderer.h"
-#include "ui/HeifImage.h"
-#include "ui/ImageThumbnail.h"
-#include "platform/PhonePicture.h"
 
+#include "PhoneSimulator.h"
+#include "adb/ADBManager.h"
+#include "gallery/GalleryThumbnail.h"
+#include "home/RecentPhotosStore.h"
+#include "messages/MmsImageDecoder.h"
+#include "notifications/AppIconCache.h"
+#include "photoedit/EditRenderer.h"
+#include "photoedit/PhotoPreviewModel.h"
+#include "photoedit/PhotoSaver.h"
+#include "platform/PhonePicture.h"
+#include "platform/UserDefaults.h"
+#include "platform/picture/HeifPicture.h"
+#include "platform/picture/PictureBudget.h"
+#include "platform/picture/PictureFit.h"
+#include "platform/picture/PictureGate.h"
+#include "ui/ImageThumbnail.h"
+#include "windows/AppIconProvider.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+#include <QUrl>
+#include <QtConcurrent>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr qint64 pictureMemoryBound = 512LL * 1024 * 1024;
+constexpr qint64 megabyte = 1024 * 1024;
+constexpr qint64 pictureMemoryBound = 512 * megabyte;
+const QString serial = QStringLiteral("R58M");
+const QString camera = QStringLiteral("/sdcard/DCIM/Camera/");
 
-QString written(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+// The project's own overlay seed with its two size fields, the size the overlay declares ('ispe')
+// and the canvas it composes, made 14000x14000: 456 bytes.
+QByteArray overlayBomb()
 {
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    QFile seed(QStringLiteral(QUORVANTA_OVERLAY_SEED));
+    if (!seed.open(QIODevice::ReadOnly))
         return {};
-    return path;
+    QByteArray bytes = seed.readAll();
+    const qsizetype declared = bytes.indexOf("ispe") + 8;
+    qToBigEndian<quint32>(14000, bytes.data() + declared);
+    qToBigEndian<quint32>(14000, bytes.data() + declared + 4);
+    // The overlay's own bytes open the 'idat': version, flags, four fill colours, then the canvas.
+    const qsizetype canvas = bytes.indexOf("idat") + 4 + 10;
+    qToBigEndian<quint16>(14000, bytes.data() + canvas);
+    qToBigEndian<quint16>(14000, bytes.data() + canvas + 2);
+    return bytes;
+}
+
+// A current phone's 200-megapixel photo as a baseline JPEG: red, green, blue and yellow quadrants.
+const QByteArray &jpegPhoto()
+{
+    static const QByteArray photo = PictureFixtures::quadrantsJpeg({16320, 12240});
+    return photo;
+}
+
+// The same as the phone's HEIC: a grid of 32x24 tiles of 512x512, hidden, with a 320x240
+// thumbnail; empty when libheif has no HEVC encoder here.
+const QByteArray &heicPhoto()
+{
+    static const QByteArray photo = [] {
+        HeicGrid grid{{16320, 12240}, 24, 32, {}, {}, 0, std::nullopt, true, HeicGrid::encode(PictureFixtures::quadrants({320, 240}))};
+        for (const QColor colour : {Qt::red, Qt::green, Qt::blue, Qt::yellow}) {
+            QImage tile(512, 512, QImage::Format_RGB32);
+            tile.fill(colour);
+            if (const auto encoded = HeicGrid::encode(tile))
+                grid.tiles.append(*encoded);
+        }
+        if (grid.tiles.size() != 4 || !grid.thumbnail)
+            return QByteArray();
+        // Each tile shows the quadrant its middle lies in.
+        grid.tileAt = [](int row, int column) { return (row * 512 + 256 < 6120 ? 0 : 2) + (column * 512 + 256 < 8160 ? 0 : 1); };
+        return grid.file();
+    }();
+    return photo;
+}
+
+// Whether the picture shows the four quadrants, red at the top left.
+bool showsQuadrants(const QImage &image)
+{
+    const auto near = [&](double x, double y, QColor colour) {
+        const QColor found = image.pixelColor(int(x * image.width()), int(y * image.height()));
+        return std::abs(found.red() - colour.red()) < 40 && std::abs(found.green() - colour.green()) < 40
+               && std::abs(found.blue() - colour.blue()) < 40;
+    };
+    return near(0.25, 0.25, Qt::red) && near(0.75, 0.25, Qt::green) && near(0.25, 0.75, Qt::blue)
+           && near(0.75, 0.75, Qt::yellow);
+}
+
+struct Input
+{
+    std::string name;
+    QByteArray bytes;
+    QString fileName;
+    // Whether the picture it holds fits the budget at some size (the header-only JPEG decodes to
+    // the grey its missing data leaves).
+    bool shown;
+};
+
+// The inputs of the measurements: a few bytes claiming 14000x14000 pictures.
+std::vector<Input> bombs()
+{
+    return {
+        {"HEIC overlay of 14000x14000", overlayBomb(), QStringLiteral("overlay.heic"), false},
+        {"progressive JPEG of 14000x14000, 4:4:4", PictureBombs::progressiveJpeg({14000, 14000}),
+         QStringLiteral("progressive.jpg"), false},
+        {"baseline JPEG header of 14000x14000", PictureBombs::jpegHeader({14000, 14000}), QStringLiteral("header.jpg"), true},
+    };
+}
+
+class DecompressionBombTest : public ::testing::Test
+{
+protected:
+    DecompressionBombTest()
+    {
+        simulator.setTransports({{serial, QStringLiteral("device"), QStringLiteral("galaxy"), {}}});
+    }
+
+    QString written(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        return path;
+    }
+
+    // Each path as the app takes it; true when it shows a picture, false for its placeholder.
+
+    // The home page's strip: the picture is the newest in the phone's camera folder.
+    bool recentPhotos(const Input &input)
+    {
+        const QString remote = camera + QString::number(++m_pictures) + input.fileName;
+        simulator.writePhoneFile(QStringLiteral("galaxy"), remote, input.bytes, QDateTime::fromSecsSinceEpoch(1700000000 + m_pictures));
+        QCoro::waitFor(m_recent.load(serial));
+        const auto &items = m_recent.items();
+        return !items.isEmpty() && items.first().remote == remote && !items.first().image.isNull();
+    }
+
+    // Gallery cells of that many copies of the picture, decoding at once.
+    bool galleryCells(const Input &input, int count)
+    {
+        std::vector<std::unique_ptr<GalleryThumbnail>> cells;
+        for (int index = 0; index < count; ++index) {
+            cells.push_back(std::make_unique<GalleryThumbnail>());
+            cells.back()->setSize({200, 200});
+            cells.back()->setSource(written(QString::number(index) + input.fileName, input.bytes));
+        }
+        GalleryThumbnail::decoders().waitForDone();
+        // The decoded pictures reach their cells on this thread.
+        QCoreApplication::processEvents();
+        return std::any_of(cells.cbegin(), cells.cend(), [](const auto &cell) { return cell->isReady(); });
+    }
+
+    bool preview(const Input &input)
+    {
+        PhotoPreviewModel model;
+        model.setPhotos({QVariantMap{{"localURL", QUrl::fromLocalFile(written(input.fileName, input.bytes))},
+                                     {"remote", camera + input.fileName}}});
+        model.setContainerSize({800, 600});
+        model.open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !model.loading() && !model.busy(); }, 60000));
+        return model.hasImage();
+    }
+
+    // MMS parts of that many copies of the picture, decoded at once on workers as the bubbles do.
+    static bool mmsParts(const Input &input, int count)
+    {
+        const QString text = QString::fromLatin1(input.bytes.toBase64());
+        QList<QFuture<QImage>> parts;
+        for (int index = 0; index < count; ++index)
+            parts.append(QtConcurrent::run(&MmsImageDecoder::decode, text, QSize(520, 640)));
+        bool shown = false;
+        for (QFuture<QImage> &part : parts)
+            shown = !part.result().isNull() || shown;
+        return shown;
+    }
+
+    static bool notificationIcon(const Input &input)
+    {
+        QFuture<QImage> icon = AppIconCache::shared().icon(QString::fromLatin1(input.bytes.toBase64()));
+        // The cache keeps the icon on this thread, as it does on the app's main thread.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return icon.isFinished(); }, 60000));
+        return !icon.result().isNull();
+    }
+
+    static bool appsGridIcon(const Input &input)
+    {
+        return AppIconProvider::render(QString::fromLatin1(input.bytes.toBase64()), QSize(64, 64)).has_value();
+    }
+
+    static bool phonePicture(const Input &input, QSize fit)
+    {
+        return !PhonePicture::fromBase64(QString::fromLatin1(input.bytes.toBase64()), fit).isNull();
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir saveFolder;
+    UserDefaults defaults{folder.filePath(QStringLiteral("defaults.json"))};
+    PhoneSimulator simulator;
+    RecentPhotosStore m_recent{ADBManager::shared(), folder.filePath(QStringLiteral("cache"))};
+    int m_pictures = 0;
+};
+
+// Each peak also goes to the test's XML report (--gtest_output=xml), in megabytes.
+void recordPeak(const std::string &what, qint64 growth)
+{
+    testing::Test::RecordProperty(what, std::to_string(growth / megabyte) + " MB");
 }
 
 } // namespace
 
-// A few bytes whose header or boxes claim a huge picture are refused by every path that decodes
-// phone pictures, and none of them costs more than half a gigabyte on the way.
-TEST(DecompressionBombTest, NoPhonePictureCostsHalfAGigabyte)
+// Pictures of a few bytes that claim 14000x14000, on every path that decodes pictures from the
+// phone: none costs half a gigabyte on the way, and each shows a picture only when one fits the
+// budget, else its placeholder.
+TEST_F(DecompressionBombTest, NoPhonePictureCostsHalfAGigabyteOnAnyPath)
+{
+    struct Path
+    {
+        std::string name;
+        std::function<bool(const Input &)> shows;
+    };
+    const std::vector<Path> paths = {
+        {"home recent photos", [&](const Input &input) { return recentPhotos(input); }},
+        {"gallery cell", [&](const Input &input) { return galleryCells(input, 1); }},
+        {"photo preview and editor", [&](const Input &input) { return preview(input); }},
+        {"MMS picture", [](const Input &input) { return mmsParts(input, 1); }},
+        {"notification icon", notificationIcon},
+        {"apps grid icon", appsGridIcon},
+        {"contact photo", [](const Input &input) { return phonePicture(input, PhonePicture::iconFit); }},
+        {"album art", [](const Input &input) { return phonePicture(input, PhonePicture::artworkFit); }},
+        {"clipboard picture", [](const Input &input) { return phonePicture(input, {}); }},
+    };
+    const std::vector<Input> inputs = bombs();
+    ASSERT_LT(inputs[0].bytes.size(), 1024);
+    ASSERT_TRUE(HeifPicture::isHeif(inputs[0].bytes));
+    ASSERT_LT(inputs[2].bytes.size(), 256);
+    for (const Input &input : inputs) {
+        for (const Path &path : paths) {
+            SCOPED_TRACE(input.name + ", " + path.name);
+            bool shown = false;
+            const qint64 growth = peakMemoryGrowth([&] { shown = path.shows(input); });
+            ASSERT_GE(growth, 0) << "no peak memory figure in /proc/self";
+            recordPeak(input.name + ", " + path.name, growth);
+            EXPECT_LT(growth, pictureMemoryBound) << growth / megabyte << " MB";
+            EXPECT_EQ(shown, input.shown);
+        }
+    }
+    EXPECT_EQ(PictureBudget::held(), 0);
+}
+
+// The paths that decode several pictures at once: three gallery cells, three parts of a message.
+TEST_F(DecompressionBombTest, ThreeBombsAtOnceStayWithinTheBudget)
+{
+    for (const Input &input : bombs()) {
+        for (const auto &[path, shows] : {std::pair<std::string, std::function<bool()>>{"three gallery cells", [&] { return galleryCells(input, 3); }},
+                                          {"three MMS parts", [&] { return mmsParts(input, 3); }}}) {
+            SCOPED_TRACE(input.name + ", " + path);
+            bool shown = false;
+            const qint64 growth = peakMemoryGrowth([&] { shown = shows(); });
+            recordPeak(input.name + ", " + path, growth);
+            EXPECT_LT(growth, pictureMemoryBound) << growth / megabyte << " MB";
+            EXPECT_EQ(shown, input.shown);
+        }
+    }
+}
+
+// Real pictures of any size are decoded one at a time only as far as the budget for decodes in
+// flight lets them: five editors opening 200-megapixel photos stored sideways (each decode holds
+// the picture and its upright copy) stay within it together.
+TEST_F(DecompressionBombTest, DecodesInFlightShareOneBudget)
+{
+    const QByteArray photo = PictureFixtures::withOrientation(jpegPhoto(), 6);
+    QThreadPool editors;
+    editors.setMaxThreadCount(5);
+    QList<QFuture<QSize>> opened;
+    const qint64 growth = peakMemoryGrowth([&] {
+        for (int editor = 0; editor < 5; ++editor)
+            opened.append(QtConcurrent::run(&editors, [&photo] { return EditRenderer::decode(photo).image.size(); }));
+        for (QFuture<QSize> &one : opened)
+            one.waitForFinished();
+    });
+    recordPeak("five editors at once", growth);
+    for (QFuture<QSize> &one : opened)
+        EXPECT_EQ(one.result(), QSize(6120, 8160));
+    EXPECT_LT(growth, PictureBudget::inFlight + 64 * megabyte) << growth / megabyte << " MB";
+    EXPECT_EQ(PictureBudget::held(), 0);
+}
+
+// A 200-megapixel photo of a current phone, as a baseline JPEG and as the HEIC grid such a phone
+// writes, shows in the gallery and the preview; the editor works on the largest size the budget
+// allows and saves its edit at that size, and the toast says which.
+TEST_F(DecompressionBombTest, TwoHundredMegapixelPhotosShowAndEditScaled)
+{
+    struct Case
+    {
+        const char *name;
+        const QByteArray &bytes;
+        QSize edited;
+    };
+    const Case cases[] = {
+        // A quarter of its area: the largest eighth of its sides libjpeg scales to within the budget.
+        {"JPEG", jpegPhoto(), {8160, 6120}},
+        // Tile by tile, any size: the largest within the budget.
+        {"HEIC grid", heicPhoto(), PictureFit::largestWithin({16320, 12240}, PictureBudget::largestPicture)},
+    };
+    defaults.set(QStringLiteral("galleryFolder"), saveFolder.path());
+    PhotoSaver saver;
+    saver.setUserDefaults(&defaults);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes.isEmpty()) {
+            ADD_FAILURE() << "no HEVC encoder to make the photo";
+            continue;
+        }
+        const QString file = written(QStringLiteral("photo.img"), c.bytes);
+        QImage thumbnail;
+        const qint64 cellGrowth = peakMemoryGrowth([&] { thumbnail = ImageThumbnail::image(file, GalleryThumbnail::largestSide); });
+        EXPECT_EQ(thumbnail.size(), QSize(400, 300));
+        EXPECT_TRUE(showsQuadrants(thumbnail));
+        recordPeak(std::string(c.name) + ", gallery cell", cellGrowth);
+        EXPECT_LT(cellGrowth, pictureMemoryBound) << cellGrowth / megabyte << " MB";
+
+        PhotoPreviewModel model;
+        model.setSaver(&saver);
+        model.setPhotos({QVariantMap{{"localURL", QUrl::fromLocalFile(file)}, {"remote", camera + QStringLiteral("photo.jpg")}}});
+        model.setContainerSize({800, 600});
+        const QString saved = QDir(saveFolder.path()).filePath(QStringLiteral("photo_edit.png"));
+        // Opened, turned and saved: the editor's whole work stays within the budget.
+        const qint64 editorGrowth = peakMemoryGrowth([&] {
+            model.open();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !model.loading() && !model.busy(); }, 60000));
+            ASSERT_TRUE(model.hasImage());
+            EXPECT_EQ(model.imageSize(), QSizeF(c.edited.scaled(PhotoPreviewModel::displayLongSide,
+                                                                PhotoPreviewModel::displayLongSide, Qt::KeepAspectRatio)));
+            EXPECT_TRUE(showsQuadrants(model.displayImage()));
+            EXPECT_EQ(model.baseImage().size(), c.edited);
+            model.rotate(1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model.canSave(); }, 60000));
+            model.save(false);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !saver.toast().isEmpty(); }, 60000));
+        });
+        recordPeak(std::string(c.name) + ", preview, turn and save", editorGrowth);
+        EXPECT_LT(editorGrowth, pictureMemoryBound) << editorGrowth / megabyte << " MB";
+        const QSize turned = c.edited.transposed();
+        EXPECT_EQ(saver.toast(), QStringLiteral("‘%1’ 폴더에 %2×%3 크기로 줄여 저장했어요")
+                                     .arg(QDir(saveFolder.path()).dirName())
+                                     .arg(turned.width())
+                                     .arg(turned.height()));
+        EXPECT_EQ(QImageReader(saved).size(), turned);
+        QFile::remove(saved);
+    }
+}
+
+// An overlay or a grid whose boxes claim more than they declare is refused, as are the earlier
+// few-byte bombs; one composed at the size it declares is a picture like any other.
+TEST_F(DecompressionBombTest, DerivedPicturesComposeOnlyTheSizeTheyDeclare)
 {
     const std::optional<QByteArray> picture = PictureFixtures::heicOf(PictureFixtures::quadrants({64, 64}));
     if (!picture)
         GTEST_SKIP() << "libheif has no HEVC encoder here";
-    QTemporaryDir folder;
     // The first overlay declares 96x64 but composes 31877x14335 (2.7 GB as RGB); the second declares
     // a thin strip whose longer side lets libheif's per-side limit pass a 20000x20000 canvas
-    // (1.2 GB). The GIF's screen stays just under 250 megapixels.
-    const QByteArray heic = PictureBombs::heicOverlay({96, 64}, {31877, 14335}, *picture);
-    const QByteArray wideHeic = PictureBombs::heicOverlay({20000, 96}, {20000, 20000}, *picture);
-    const QByteArray gif = PictureBombs::gif({28160, 8244});
-    ASSERT_LT(heic.size(), 1024);
-    ASSERT_LT(gif.size(), 64);
-    ASSERT_TRUE(HeifImage::isHeif(heic));
-    const QString heicFile = written(folder, QStringLiteral("bomb.heic"), heic);
-    const QString wideHeicFile = written(folder, QStringLiteral("wide.heic"), wideHeic);
-    const QString gifFile = written(folder, QStringLiteral("bomb.gif"), gif);
-    ASSERT_FALSE(heicFile.isEmpty() || wideHeicFile.isEmpty() || gifFile.isEmpty());
-
-    struct Case { std::string path; std::function<bool()> decodes; };
-    std::vector<Case> cases;
-    for (const auto &[name, bytes, file] : {std::tuple{"HEIC", heic, heicFile}, std::tuple{"wide HEIC", wideHeic, wideHeicFile}}) {
-        cases.push_back({std::string(name) + ", photo editor", [bytes] { return EditRenderer::decode(bytes).has_value(); }});
-        cases.push_back({std::string(name) + ", thumbnail", [file] { return !ImageThumbnail::image(file, 200).isNull(); }});
-        cases.push_back({std::string(name) + ", full size", [file] { return !HeifImage::read(file).isNull(); }});
+    // (1.2 GB). The GIF's screen is just under 250 megapixels.
+    const QByteArray bombs[] = {PictureBombs::heicOverlay({96, 64}, {31877, 14335}, *picture),
+                                PictureBombs::heicOverlay({20000, 96}, {20000, 20000}, *picture),
+                                PictureBombs::gif({28160, 8244})};
+    for (const QByteArray &bomb : bombs) {
+        for (const QSize fit : {QSize(), QSize(200, 200)}) {
+            QImage decoded;
+            const qint64 growth = peakMemoryGrowth([&] { decoded = PictureGate::decode(bomb, fit).image; });
+            EXPECT_LT(growth, pictureMemoryBound) << growth / megabyte << " MB";
+            EXPECT_TRUE(decoded.isNull()) << bomb.left(12).toHex().toStdString();
+        }
     }
-    cases.push_back({"GIF, photo editor", [&] { return EditRenderer::decode(gif).has_value(); }});
-    cases.push_back({"GIF, thumbnail", [&] { return !ImageThumbnail::image(gifFile, 200).isNull(); }});
-    cases.push_back({"GIF, contact photo", [&] {
-                         return !PhonePicture::fromBase64(QString::fromLatin1(gif.toBase64()), PhonePicture::iconFit).isNull();
-                     }});
-    for (const Case &c : cases) {
-        bool decoded = true;
-        const qint64 growth = peakMemoryGrowth([&] { decoded = c.decodes(); });
-        ASSERT_GE(growth, 0) << "no peak memory figure in /proc/self";
-        EXPECT_LT(growth, pictureMemoryBound) << c.path << ": " << growth / (1024 * 1024) << " MB";
-        EXPECT_FALSE(decoded) << c.path;
-    }
-    // An overlay or a grid composed at the size it declares is a picture like any other.
     for (const auto &[honest, size] : {std::pair{PictureBombs::heicOverlay({96, 64}, {96, 64}, *picture), QSize(96, 64)},
                                        std::pair{PictureBombs::heicGrid({64, 64}, {64, 64}, *picture), QSize(64, 64)}}) {
-        const std::optional<QImage> decoded = EditRenderer::decode(honest);
-        ASSERT_TRUE(decoded) << size.width() << "x" << size.height();
-        EXPECT_EQ(decoded->size(), size);
+        const QImage decoded = EditRenderer::decode(honest).image;
+        EXPECT_EQ(decoded.size(), size);
     }
 }
 
 // The editor takes camera photos past Qt's allocation limit (128 MB) without raising it for the
-// process: after an edit, a clipboard picture that large is still refused.
-TEST(DecompressionBombTest, TheEditorKeepsItsBoundToItself)
+// process, and a small fit costs next to nothing.
+TEST_F(DecompressionBombTest, TheEditorKeepsItsBoundToItself)
 {
     QImage large(7000, 5000, QImage::Format_RGB32);
     large.fill(Qt::darkCyan);
     const QByteArray jpeg = PictureFixtures::encoded(large, "JPEG", 80);
     large = QImage();
     const int processLimit = QImageReader::allocationLimit();
-    EXPECT_TRUE(PhonePicture::decode(jpeg).isNull());
 
-    const std::optional<QImage> photo = EditRenderer::decode(jpeg);
-    ASSERT_TRUE(photo);
-    EXPECT_EQ(photo->size(), QSize(7000, 5000));
+    EXPECT_EQ(EditRenderer::decode(jpeg).image.size(), QSize(7000, 5000));
     EXPECT_EQ(QImageReader::allocationLimit(), processLimit);
-    EXPECT_TRUE(PhonePicture::decode(jpeg).isNull());
-    // Decoded for a contact photo, it is read scaled down and costs next to nothing.
     QImage contactPhoto;
     const qint64 growth = peakMemoryGrowth([&] { contactPhoto = PhonePicture::decode(jpeg, PhonePicture::iconFit); });
     EXPECT_EQ(contactPhoto.size(), QSize(256, 182));
-    EXPECT_LT(growth, 64LL * 1024 * 1024);
+    EXPECT_LT(growth, 64 * megabyte);
 }
 
 // An overlay whose part is an item of an unknown type ("hvc2"): libheif would abort the process on
 // a failed assertion. Every path refuses the file instead.
-TEST(DecompressionBombTest, AnOverlayMadeOfANonPictureIsRefusedOnEveryPath)
+TEST_F(DecompressionBombTest, AnOverlayMadeOfANonPictureIsRefusedOnEveryPath)
 {
     const QByteArray overlay = QByteArray::fromBase64(
         "AAAAGGZ0eXBoZWljAAAAAG1pZjBoZWljAAABsG1ldGEAAAAAAAAAIWhkbHIAAAAAAAAAAHBpY3QAAAAAAAAAAAAAAAAAAAAADnBpdG0AAAAAAAEAAAAwaWxvYwEAAABEAAACAAEAAQAAAAEAAAAAAAAAEgACAAEAAAABAAAAEgAAABAAAAA4aWluZgAAAAAAAgAAABVpbmZlAgAAAAABAABpb3ZsAAAAABVpbmZlAgAAAAACAABodmMyAAAAABppcmVmAAAAAAAAAA5kaW1nAAEAAQACAAAAyWlwcnAAAACoaXBjbwAAABRpc3BlAAAAAAAAAGAAAABAAAAAeGh2Y0MBA3AAAAAAAAAAAAAe8AD8/fj4AAAPAyAAAQAYQAEMAf//A3AAAAMAkAAAAwAAAwAeugJAIQABACtCAQEDcAAAAwCQAAADAAADAB6gIIEFlupJKa5uBAQMCAAAAwAIAAADAAhAIgABAAdEAcFysCJAAAAAFGlzcGUAAAAAAAAAQAAAAEAAAAAZaXBtYQAAAAAAAAACAAEBgQACAoIDAAAAKmlkYXQAAAAAAAAAAP//AGAAQAAAAAAAAAAMKAGvE4DmzsPhIKuu");
-    EXPECT_FALSE(EditRenderer::decode(overlay).has_value());
-    EXPECT_TRUE(HeifImage::decode(overlay).isNull());
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("overlay.heic"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(overlay);
-    file.close();
-    EXPECT_TRUE(HeifImage::read(path, 200).isNull());
-    EXPECT_TRUE(ImageThumbnail::image(path, 200).isNull());
+    EXPECT_TRUE(EditRenderer::decode(overlay).image.isNull());
+    EXPECT_TRUE(ImageThumbnail::image(written(QStringLiteral("overlay.heic"), overlay), 200).isNull());
 }

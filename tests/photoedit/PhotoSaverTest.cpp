@@ -95,6 +95,26 @@ TEST_F(PhotoSaverTest, TheComputerKeepsEverySaveUnderAFreeName)
     EXPECT_TRUE(QTest::qWaitFor([&] { return saver.toast().isEmpty(); }, 4000));
 }
 
+// A photo larger than the decode budget is edited at a smaller size: its edit is saved at that
+// size on either side, and the toast says which; its own bytes, unedited, go as they are.
+TEST_F(PhotoSaverTest, AReducedPhotoSavesItsEditAtTheSizeTheToastNames)
+{
+    PhotoSaver::Picture reduced = edited(quadrants({40, 30}), {1, false, std::nullopt});
+    reduced.reduced = true;
+    EXPECT_TRUE(QCoro::waitFor(saver.saveToComputer(reduced, QStringLiteral("IMG_0412_edit.png"))));
+    EXPECT_EQ(saver.toast(), QStringLiteral("‘%1’ 폴더에 30×40 크기로 줄여 저장했어요").arg(QDir(saveFolder.path()).dirName()));
+    EXPECT_EQ(QImage(saveFolder.filePath("IMG_0412_edit.png"), "PNG").size(), QSize(30, 40));
+
+    ASSERT_TRUE(QCoro::waitFor(saver.saveToPhone(reduced, QStringLiteral("IMG_0412_edit.png"), serial)));
+    EXPECT_EQ(saver.toast(), QStringLiteral("휴대폰 ‘Pictures/Quorvanta’에 30×40 크기로 줄여 저장했어요"));
+    EXPECT_EQ(QImage(onPhone("IMG_0412_edit.png"), "PNG").size(), QSize(30, 40));
+
+    const QByteArray jpeg = encoded(quadrants({40, 30}), "JPEG");
+    EXPECT_TRUE(QCoro::waitFor(saver.saveToComputer({jpeg, quadrants({20, 15}), {}, false, true}, QStringLiteral("IMG_0412.jpg"))));
+    EXPECT_EQ(contentOf(saveFolder.filePath("IMG_0412.jpg")), jpeg);
+    EXPECT_EQ(saver.toast(), QStringLiteral("‘%1’ 폴더에 저장했어요").arg(QDir(saveFolder.path()).dirName()));
+}
+
 TEST_F(PhotoSaverTest, WithoutTheChosenFolderPhotosGoToDownloads)
 {
     defaults.set(QStringLiteral("galleryFolder"), saveFolder.filePath("gone"));

@@ -1,40 +1,22 @@
 #include "PictureBombs.h"
 
+#include "IsoBoxes.h"
+
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace PictureBombs {
 
 namespace {
 
-QByteArray bigEndian16(quint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray bigEndian32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
+using namespace IsoBoxes;
 
 QByteArray littleEndian16(quint16 value)
 {
     QByteArray bytes(2, '\0');
     qToLittleEndian(value, bytes.data());
     return bytes;
-}
-
-QByteArray box(const char *type, const QByteArray &body)
-{
-    return bigEndian32(quint32(8 + body.size())) + QByteArray(type, 4) + body;
-}
-
-QByteArray fullBox(const char *type, quint8 version, const QByteArray &body)
-{
-    return box(type, bigEndian32(quint32(version) << 24) + body);
 }
 
 QByteArray itemInfo(quint16 id, const char *type)
@@ -88,7 +70,121 @@ QByteArray derivedHeic(const char *type, const QByteArray &derivation, QSize dec
     return box("ftyp", QByteArray("heic") + bigEndian32(0) + QByteArray("mif1heic")) + meta;
 }
 
+QByteArray marker(quint8 code, const QByteArray &body)
+{
+    return QByteArray(1, char(0xff)) + char(code) + bigEndian16(quint16(body.size() + 2)) + body;
+}
+
+// One quantisation table of ones, and the frame header: 8-bit samples, three components with
+// table 0, the first sampled lumaSampling x lumaSampling, the others 1x1.
+QByteArray jpegFrame(quint8 frameMarker, QSize size, int lumaSampling = 1)
+{
+    QByteArray components;
+    for (char id = 1; id <= 3; ++id)
+        components += QByteArray(1, id) + char(id == 1 ? lumaSampling * 0x11 : 0x11) + char(0);
+    return marker(0xdb, QByteArray(1, '\0') + QByteArray(64, 1))
+           + marker(frameMarker, QByteArray(1, 8) + bigEndian16(quint16(size.height())) + bigEndian16(quint16(size.width()))
+                                     + char(3) + components);
+}
+
+// A Huffman table (class 0 DC, 1 AC; id 0) giving its symbols codes of lengths 1, 2, 3 ...
+QByteArray huffmanTable(quint8 tableClass, const QByteArray &symbols)
+{
+    QByteArray counts(16, '\0');
+    for (qsizetype index = 0; index < symbols.size(); ++index)
+        counts[index] = 1;
+    return marker(0xc4, QByteArray(1, char(tableClass << 4)) + counts + symbols);
+}
+
+QByteArray scanHeader(const QByteArray &components, quint8 start, quint8 end)
+{
+    QByteArray body(1, char(components.size()));
+    for (const char id : components)
+        body += QByteArray(1, id) + char(0);
+    return marker(0xda, body + char(start) + char(end) + char(0));
+}
+
+// Entropy-coded bits, padded with ones and with every 0xff byte stuffed.
+class BitWriter
+{
+public:
+    void write(quint32 value, int count)
+    {
+        for (int bit = count - 1; bit >= 0; --bit) {
+            m_byte = quint8((m_byte << 1) | ((value >> bit) & 1));
+            if (++m_bits == 8)
+                flushByte();
+        }
+    }
+    QByteArray finished()
+    {
+        while (m_bits != 0)
+            write(1, 1);
+        return m_bytes;
+    }
+
+private:
+    void flushByte()
+    {
+        m_bytes += char(m_byte);
+        if (m_byte == 0xff)
+            m_bytes += '\0';
+        m_byte = 0;
+        m_bits = 0;
+    }
+    QByteArray m_bytes;
+    quint8 m_byte = 0;
+    int m_bits = 0;
+};
+
 } // namespace
+
+QByteArray jpegHeader(QSize size)
+{
+    return QByteArray("\xff\xd8", 2) + jpegFrame(0xc0, size) + huffmanTable(0, QByteArray(1, '\0'))
+           + huffmanTable(1, QByteArray(1, '\0')) + scanHeader(QByteArray("\x01\x02\x03", 3), 0, 63) + QByteArray("\xff\xd9", 2);
+}
+
+QByteArray progressiveJpeg(QSize size, int lumaSampling)
+{
+    // Blocks of a component whose samples cover 1/subsampling of each side.
+    const auto blocksOf = [&](int subsampling) {
+        const int side = 8 * subsampling;
+        return qint64((size.width() + side - 1) / side) * ((size.height() + side - 1) / side);
+    };
+    const qint64 units = blocksOf(lumaSampling);
+    // DC: category 0 (no difference) is the code "0", one bit a block; a unit holds each
+    // component's blocks.
+    QByteArray jpeg = QByteArray("\xff\xd8", 2) + jpegFrame(0xc2, size, lumaSampling) + huffmanTable(0, QByteArray(1, '\0'))
+                      + scanHeader(QByteArray("\x01\x02\x03", 3), 0, 0);
+    BitWriter dc;
+    for (qint64 block = 0; block < units * (lumaSampling * lumaSampling + 2); ++block)
+        dc.write(0, 1);
+    jpeg += dc.finished();
+    // AC: runs of ended blocks, 2^14 + 14 bits ("0") and 2^r + r bits ("10", "110", ... for the rest).
+    QByteArray runSymbols;
+    for (int run = 14; run >= 0; --run)
+        runSymbols += char(run << 4);
+    jpeg += huffmanTable(1, runSymbols);
+    for (char component = 1; component <= 3; ++component) {
+        jpeg += scanHeader(QByteArray(1, component), 1, 63);
+        BitWriter ac;
+        qint64 left = blocksOf(component == 1 ? 1 : lumaSampling);
+        while (left > 0) {
+            int run = 14;
+            while ((qint64(1) << run) > left)
+                --run;
+            const qint64 taken = std::min<qint64>(left, (qint64(2) << run) - 1);
+            const int codeLength = 15 - run;
+            // The code of symbol k (k = 14 - run) is k ones followed by a zero.
+            ac.write(((1u << codeLength) - 2) & ((1u << codeLength) - 1), codeLength);
+            ac.write(quint32(taken - (qint64(1) << run)), run);
+            left -= taken;
+        }
+        jpeg += ac.finished();
+    }
+    return jpeg + QByteArray("\xff\xd9", 2);
+}
 
 QByteArray heicOverlay(QSize declared, QSize canvas, const QByteArray &heic64)
 {

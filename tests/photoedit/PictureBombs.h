@@ -14,5 +14,13 @@ QByteArray heicOverlay(QSize declared, QSize canvas, const QByteArray &heic64);
 QByteArray heicGrid(QSize declared, QSize output, const QByteArray &heic64);
 // A GIF whose screen and only frame are `size` large, holding one pixel of data.
 QByteArray gif(QSize size);
+// A baseline JPEG (three components, 4:4:4) of that size made of its header alone: tables, frame
+// and scan headers, no picture data.
+QByteArray jpegHeader(QSize size);
+// A valid progressive JPEG of that size, flat grey: three components, the first sampled
+// lumaSampling x lumaSampling (1 for 4:4:4, 2 for 4:2:0), the others 1x1; a first scan of all-zero
+// DC differences and one spectral scan per component that ends every block at once. About a bit
+// per block.
+QByteArray progressiveJpeg(QSize size, int lumaSampling = 1);
 
 } // namespace PictureBombs

@@ -6,8 +6,13 @@
 #include <libheif/heif.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace PictureFixtures {
 
@@ -38,6 +43,46 @@ std::optional<QByteArray> heicOf(const QImage &picture)
     heif_image_release(image);
     heif_encoder_release(encoder);
     heif_context_free(context);
+    return bytes;
+}
+
+QByteArray quadrantsJpeg(QSize size, int quality)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *output = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &output, &length);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(size.width()) * 3);
+    const auto fillRow = [&](QColor left, QColor right) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QColor colour = x < size.width() / 2 ? left : right;
+            row[3 * size_t(x)] = JSAMPLE(colour.red());
+            row[3 * size_t(x) + 1] = JSAMPLE(colour.green());
+            row[3 * size_t(x) + 2] = JSAMPLE(colour.blue());
+        }
+    };
+    while (info.next_scanline < info.image_height) {
+        if (info.next_scanline == 0)
+            fillRow(Qt::red, Qt::green);
+        else if (int(info.next_scanline) == size.height() / 2)
+            fillRow(Qt::blue, Qt::yellow);
+        JSAMPROW line = row.data();
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char *>(output), qsizetype(length));
+    std::free(output);
     return bytes;
 }
 

@@ -17,6 +17,9 @@ QImage numbered(int width, int height);
 QByteArray encoded(const QImage &image, const char *format, int quality = 95);
 // The JPEG with an EXIF orientation tag inserted right after its start marker.
 QByteArray withOrientation(const QByteArray &jpeg, quint16 orientation);
+// A baseline JPEG (4:2:0) of quadrants() at that size, written a row at a time: a 200-megapixel
+// photo without holding its pixels.
+QByteArray quadrantsJpeg(QSize size, int quality = 50);
 // A HEIC of the picture, when this libheif has an HEVC encoder.
 std::optional<QByteArray> heicOf(const QImage &picture);
 // Mean absolute difference per channel (0...255); infinite when the sizes differ.

@@ -1,5 +1,7 @@
 #include "ui/ImageThumbnail.h"
 
+#include "support/PeakMemory.h"
+
 #include <QCoro/QCoroTask>
 #include <cstring>
 #include <QFile>
@@ -110,14 +112,12 @@ TEST_F(ImageThumbnailTest, LargePhotoShrinksToTheMaximumKeepingItsShape)
 
 TEST_F(ImageThumbnailTest, PhotoIsDecodedAtThumbnailSize)
 {
-    // The full 4000x3000 picture needs 46 MiB; under an 8 MiB limit only a scaled decode works.
+    // The full 4000x3000 picture takes 46 MiB; decoded at an eighth of its sides, under 2 MiB.
     const QString photo = writeImage("big.jpg", halves(4000, 3000));
-    const int previousLimit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(8);
-    const auto result = thumbnail(photo, 400);
-    QImageReader::setAllocationLimit(previousLimit);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->size(), QSize(400, 300));
+    QImage result;
+    const qint64 growth = peakMemoryGrowth([&] { result = ImageThumbnail::image(photo, 400); });
+    EXPECT_EQ(result.size(), QSize(400, 300));
+    EXPECT_LT(growth, 16 * 1024 * 1024);
 }
 
 TEST_F(ImageThumbnailTest, SmallImageKeepsItsSize)

@@ -1,4 +1,4 @@
-#include "ui/HeifImage.h"
+#include "platform/picture/HeifPicture.h"
 
 #include <QFile>
 
@@ -21,7 +21,7 @@ QByteArray bytes(const char *data, qsizetype size)
 
 // Telling a JPEG or PNG from a HEIF photo (every gallery thumbnail asks) does not open libheif and
 // the codec libraries it brings; a file that starts like HEIF is still judged by libheif.
-TEST(HeifImageTest, OtherPicturesAreToldApartWithoutOpeningLibheif)
+TEST(HeifPictureTest, OtherPicturesAreToldApartWithoutOpeningLibheif)
 {
     ASSERT_FALSE(libheifLoaded());
     const QByteArray others[] = {
@@ -32,9 +32,9 @@ TEST(HeifImageTest, OtherPicturesAreToldApartWithoutOpeningLibheif)
         QByteArray(),
     };
     for (const QByteArray &other : others)
-        EXPECT_FALSE(HeifImage::isHeif(other)) << other.toHex().toStdString();
+        EXPECT_FALSE(HeifPicture::isHeif(other)) << other.toHex().toStdString();
     EXPECT_FALSE(libheifLoaded());
 
-    EXPECT_TRUE(HeifImage::isHeif(bytes("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24)));
-    EXPECT_FALSE(HeifImage::isHeif(bytes("\0\0\0\x18" "ftypisom\0\0\0\0isommp41", 24))) << "an MP4 video";
+    EXPECT_TRUE(HeifPicture::isHeif(bytes("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24)));
+    EXPECT_FALSE(HeifPicture::isHeif(bytes("\0\0\0\x18" "ftypisom\0\0\0\0isommp41", 24))) << "an MP4 video";
 }
