@@ -50,10 +50,8 @@ Item {
         source: cell.photo.localPath ?? ""
         visible: cell.hasFile
     }
-    BusyIndicator {
+    Spinner {
         anchors.centerIn: parent
-        implicitWidth: 20
-        implicitHeight: 20
         visible: cell.hasFile && !thumbnail.ready
         running: visible
         Accessible.ignored: true

@@ -56,8 +56,11 @@ Rectangle {
         onTriggered: view.introVisible = false
     }
 
-    BusyIndicator {
+    Spinner {
         anchors.centerIn: parent
+        implicitWidth: 36
+        implicitHeight: 36
+        tint: "white"
         visible: engine.stateName === "idle" || engine.stateName === "starting"
         running: visible
         Accessible.name: qsTr("화면을 불러오는 중")

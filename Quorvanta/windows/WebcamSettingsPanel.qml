@@ -129,7 +129,7 @@ ColumnLayout {
         objectName: "micInstallingRow"
         visible: panel.controller.micStatus === "installing"
         spacing: 8
-        BusyIndicator {
+        Spinner {
             running: parent.visible
             Layout.preferredWidth: 14
             Layout.preferredHeight: 14
