@@ -4,6 +4,7 @@
 #include "media/VirtualCamera.h"
 #include "media/VirtualMic.h"
 #include "adb/ConnectedPhoneTracker.h"
+#include "windows/WebcamSettings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -31,8 +32,7 @@ class WebcamController : public QObject
     Q_PROPERTY(bool cameraSending READ cameraSending NOTIFY outputsChanged)
     Q_PROPERTY(QString sendFailure READ sendFailure NOTIFY outputsChanged)
     Q_PROPERTY(bool micGoesToApps READ micGoesToApps NOTIFY outputsChanged)
-    // Changes with every stored webcam setting, so bindings that read setting() follow them.
-    Q_PROPERTY(int settingsRevision READ settingsRevision NOTIFY settingsChanged)
+    Q_PROPERTY(WebcamSettings *settings READ settings CONSTANT)
 
 public:
     static constexpr int maxReconnects = 3;
@@ -63,9 +63,7 @@ public:
     static QString cameraSize(const QString &aspect, const QString &quality);
     static int videoBitRate(const QString &quality);
 
-    int settingsRevision() const { return m_settingsRevision; }
-    Q_INVOKABLE QVariant setting(const QString &key) const;
-    Q_INVOKABLE void setSetting(const QString &key, const QVariant &value);
+    WebcamSettings *settings() { return &m_settings; }
 
     Q_INVOKABLE void openCamera();
     Q_INVOKABLE void retry();
@@ -85,7 +83,6 @@ signals:
     void deviceChanged();
     void flagsChanged();
     void outputsChanged();
-    void settingsChanged();
 
 private:
     void startCameraSession(bool reconfiguration);
@@ -99,6 +96,7 @@ private:
     void setReconfiguring(bool value);
     void setReconnecting(bool value);
 
+    WebcamSettings m_settings;
     VirtualCamera &m_camera;
     VirtualMic &m_mic;
     ConnectedPhoneTracker m_phone;
@@ -111,5 +109,4 @@ private:
     QTimer m_sendRetryTimer;
     int m_sendRetries = 0;
     QString m_settingsKey;
-    int m_settingsRevision = 0;
 };
