@@ -279,9 +279,9 @@ void WebcamController::rotate()
     m_settings.setRotation((m_settings.rotation() + 90) % 360);
 }
 
-void WebcamController::openSoundSettings()
+QString WebcamController::openSoundSettings()
 {
-    SettingsPrograms::openSoundSettings();
+    return SettingsPrograms::openSoundSettings();
 }
 
 void WebcamController::pageShown()

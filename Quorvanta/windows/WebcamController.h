@@ -27,6 +27,8 @@ class WebcamController : public QObject
     Q_PROPERTY(bool reconnecting READ reconnecting NOTIFY flagsChanged)
     Q_PROPERTY(int retryCount READ retryCount NOTIFY flagsChanged)
     Q_PROPERTY(QString cameraStatus READ cameraStatus NOTIFY outputsChanged)
+    // Why the last install of the virtual camera failed; empty unless its status is failed.
+    Q_PROPERTY(QString cameraFailure READ cameraFailure NOTIFY outputsChanged)
     Q_PROPERTY(QString micStatus READ micStatus NOTIFY outputsChanged)
     Q_PROPERTY(QString micFailure READ micFailure NOTIFY outputsChanged)
     Q_PROPERTY(bool cameraSending READ cameraSending NOTIFY outputsChanged)
@@ -54,6 +56,7 @@ public:
     bool reconnecting() const { return m_reconnecting; }
     int retryCount() const { return m_retryCount; }
     QString cameraStatus() const;
+    QString cameraFailure() const { return m_camera.failureMessage(); }
     QString micStatus() const;
     QString micFailure() const { return m_mic.failureMessage(); }
     bool cameraSending() const { return m_camera.isSending(); }
@@ -71,8 +74,9 @@ public:
     Q_INVOKABLE void installMic() { m_mic.install(); }
     Q_INVOKABLE void refreshMic() { m_mic.refreshStatus(); }
     Q_INVOKABLE void rotate();
-    // The desktop's sound settings, where the virtual microphone is listed.
-    Q_INVOKABLE void openSoundSettings();
+    // The desktop's sound settings, where the virtual microphone is listed. Empty once they
+    // opened; else what to tell the user.
+    Q_INVOKABLE QString openSoundSettings();
     // The page came on screen or went away: nothing of the session outlives the page.
     Q_INVOKABLE void pageShown();
     Q_INVOKABLE void pageHidden();

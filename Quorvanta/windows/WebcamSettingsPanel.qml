@@ -163,9 +163,22 @@ ColumnLayout {
                 onClicked: panel.controller.refreshMic()
             }
             SecondaryButton {
+                objectName: "openSoundSettingsButton"
                 text: qsTr("소리 설정 열기")
-                onClicked: panel.controller.openSoundSettings()
+                onClicked: soundSettingsProblem.text = panel.controller.openSoundSettings()
             }
+        }
+        PlainText {
+            id: soundSettingsProblem
+            objectName: "soundSettingsProblem"
+            Layout.fillWidth: true
+            visible: text !== ""
+            wrapMode: Text.Wrap
+            font: Theme.micro10
+            color: Theme.dangerText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
     }
     Toggle {

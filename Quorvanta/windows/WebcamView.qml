@@ -148,6 +148,7 @@ Item {
             symbol: "web.camera"
             title: qsTr("이 폰을 다른 앱의 웹캠·마이크로")
             message: qsTr("Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.")
+            problem: controller.cameraStatus === "failed" ? controller.cameraFailure : ""
             primaryTitle: qsTr("웹캠·마이크로 사용")
             secondaryTitle: qsTr("따라하기")
             onPrimaryClicked: controller.install()

@@ -2056,6 +2056,18 @@
         <source>테스트 알림 보내기</source>
         <translation>Send a Test Notification</translation>
     </message>
+    <message>
+        <source>테스트 알림을 보내는 중…</source>
+        <translation>Sending a test notification…</translation>
+    </message>
+    <message>
+        <source>테스트 알림을 보냈어요. 화면에 알림이 떴는지 확인해 보세요.</source>
+        <translation>Test notification sent. Check that it appeared on your screen.</translation>
+    </message>
+    <message>
+        <source>데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요.</source>
+        <translation>The desktop's notification server didn't take it, so the test notification wasn't sent.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationSettingsPopup</name>
@@ -2783,6 +2795,29 @@
     </message>
 </context>
 <context>
+    <name>SettingsPrograms</name>
+    <message>
+        <source>%1을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
+        <translation>No program on this computer can open %1. Open them from your desktop's settings app.</translation>
+    </message>
+    <message>
+        <source>%1을 열지 못했어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
+        <translation>Couldn't open %1. Open them from your desktop's settings app.</translation>
+    </message>
+    <message>
+        <source>카메라 설정</source>
+        <translation>the camera settings</translation>
+    </message>
+    <message>
+        <source>소리 설정</source>
+        <translation>the sound settings</translation>
+    </message>
+    <message>
+        <source>알림 설정</source>
+        <translation>the notification settings</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>컴퓨터를 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.</source>
@@ -3050,12 +3085,20 @@
         <source>가상 카메라와의 연결이 끊겼어요.</source>
         <translation>The connection to the virtual camera was lost.</translation>
     </message>
+    <message>
+        <source>PipeWire(데스크톱의 영상·소리 서버)에 연결하지 못해 가상 카메라를 켜지 못했어요. PipeWire가 실행 중인지 확인해 주세요.</source>
+        <translation>Couldn't connect to PipeWire (the desktop's video and sound server), so the virtual camera couldn't be turned on. Check that PipeWire is running.</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMic</name>
     <message>
         <source>가상 마이크를 만들지 못했어요.</source>
         <translation>Couldn&apos;t create the virtual microphone.</translation>
+    </message>
+    <message>
+        <source>PipeWire(데스크톱의 소리 서버)에 연결하지 못했어요. PipeWire가 실행 중인지 확인해 주세요.</source>
+        <translation>Couldn't connect to PipeWire (the desktop's sound server). Check that PipeWire is running.</translation>
     </message>
 </context>
 <context>

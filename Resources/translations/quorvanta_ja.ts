@@ -2056,6 +2056,18 @@
         <source>테스트 알림 보내기</source>
         <translation>テスト通知を送信</translation>
     </message>
+    <message>
+        <source>테스트 알림을 보내는 중…</source>
+        <translation>テスト通知を送信中…</translation>
+    </message>
+    <message>
+        <source>테스트 알림을 보냈어요. 화면에 알림이 떴는지 확인해 보세요.</source>
+        <translation>テスト通知を送信しました。画面に通知が表示されたか確認してください。</translation>
+    </message>
+    <message>
+        <source>데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요.</source>
+        <translation>デスクトップの通知サーバーが受け付けなかったため、テスト通知を送信できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationSettingsPopup</name>
@@ -2783,6 +2795,29 @@
     </message>
 </context>
 <context>
+    <name>SettingsPrograms</name>
+    <message>
+        <source>%1을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
+        <translation>このコンピュータには%1を開くプログラムがありません。デスクトップの設定アプリから直接開いてください。</translation>
+    </message>
+    <message>
+        <source>%1을 열지 못했어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
+        <translation>%1を開けませんでした。デスクトップの設定アプリから直接開いてください。</translation>
+    </message>
+    <message>
+        <source>카메라 설정</source>
+        <translation>カメラ設定</translation>
+    </message>
+    <message>
+        <source>소리 설정</source>
+        <translation>サウンド設定</translation>
+    </message>
+    <message>
+        <source>알림 설정</source>
+        <translation>通知設定</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>컴퓨터를 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.</source>
@@ -3050,12 +3085,20 @@
         <source>가상 카메라와의 연결이 끊겼어요.</source>
         <translation>仮想カメラとの接続が切れました。</translation>
     </message>
+    <message>
+        <source>PipeWire(데스크톱의 영상·소리 서버)에 연결하지 못해 가상 카메라를 켜지 못했어요. PipeWire가 실행 중인지 확인해 주세요.</source>
+        <translation>PipeWire（デスクトップの映像・サウンドサーバー）に接続できず、仮想カメラをオンにできませんでした。PipeWireが実行中か確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMic</name>
     <message>
         <source>가상 마이크를 만들지 못했어요.</source>
         <translation>仮想マイクを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>PipeWire(데스크톱의 소리 서버)에 연결하지 못했어요. PipeWire가 실행 중인지 확인해 주세요.</source>
+        <translation>PipeWire（デスクトップのサウンドサーバー）に接続できませんでした。PipeWireが実行中か確認してください。</translation>
     </message>
 </context>
 <context>

@@ -2056,6 +2056,18 @@
         <source>테스트 알림 보내기</source>
         <translation>发送测试通知</translation>
     </message>
+    <message>
+        <source>테스트 알림을 보내는 중…</source>
+        <translation>正在发送测试通知…</translation>
+    </message>
+    <message>
+        <source>테스트 알림을 보냈어요. 화면에 알림이 떴는지 확인해 보세요.</source>
+        <translation>测试通知已发送。请查看屏幕上是否出现了通知。</translation>
+    </message>
+    <message>
+        <source>데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요.</source>
+        <translation>桌面通知服务器未接收，测试通知未能发送。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationSettingsPopup</name>
@@ -2783,6 +2795,29 @@
     </message>
 </context>
 <context>
+    <name>SettingsPrograms</name>
+    <message>
+        <source>%1을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
+        <translation>这台电脑上没有可以打开%1的程序。请在桌面的设置应用中直接打开。</translation>
+    </message>
+    <message>
+        <source>%1을 열지 못했어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
+        <translation>无法打开%1。请在桌面的设置应用中直接打开。</translation>
+    </message>
+    <message>
+        <source>카메라 설정</source>
+        <translation>摄像头设置</translation>
+    </message>
+    <message>
+        <source>소리 설정</source>
+        <translation>声音设置</translation>
+    </message>
+    <message>
+        <source>알림 설정</source>
+        <translation>通知设置</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>컴퓨터를 켜면 Quorvanta가 자동으로 실행돼 휴대폰과 연결을 유지해요.</source>
@@ -3050,12 +3085,20 @@
         <source>가상 카메라와의 연결이 끊겼어요.</source>
         <translation>与虚拟摄像头的连接已断开。</translation>
     </message>
+    <message>
+        <source>PipeWire(데스크톱의 영상·소리 서버)에 연결하지 못해 가상 카메라를 켜지 못했어요. PipeWire가 실행 중인지 확인해 주세요.</source>
+        <translation>无法连接到 PipeWire（桌面的视频和声音服务器），虚拟摄像头未能开启。请确认 PipeWire 正在运行。</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMic</name>
     <message>
         <source>가상 마이크를 만들지 못했어요.</source>
         <translation>无法创建虚拟麦克风。</translation>
+    </message>
+    <message>
+        <source>PipeWire(데스크톱의 소리 서버)에 연결하지 못했어요. PipeWire가 실행 중인지 확인해 주세요.</source>
+        <translation>无法连接到 PipeWire（桌面的声音服务器）。请确认 PipeWire 正在运行。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,188 @@
+// The real main window against a simulated phone in daily use, pressed as a user presses it:
+// every control does what it shows, and says what happened.
+#include "DailyPhone.h"
+#include "LocalHttpReceiver.h"
+#include "MainWindowBench.h"
+
+#include "app/AppParts.h"
+#include "app/CompanionBridge.h"
+#include "messages/ScheduleStore.h"
+#include "platform/SettingsPrograms.h"
+#include "platform/UserDefaults.h"
+#include "platform/crash/CrashReporting.h"
+#include "support/QuickItemSearch.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString serial = QStringLiteral("R5CT10ABCDE");
+const QString phone = QStringLiteral("galaxy");
+
+// The daily phone, whose notifications can be cleared and opened, and those of the chat app
+// answered.
+QJsonObject phoneState()
+{
+    QJsonObject state = DailyPhone::companionState();
+    QJsonArray notifications;
+    for (const QJsonValue &value : state.value("notifications").toArray()) {
+        QJsonObject notification = value.toObject();
+        notification.insert("clearable", true);
+        notification.insert("canActivate", true);
+        notification.insert("canReply", notification.value("package").toString() == "com.kakao.talk");
+        notifications.append(notification);
+    }
+    state.insert("notifications", notifications);
+    return state;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Every shown item of that name under `root`, in tree order.
+QList<QQuickItem *> shownItems(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == objectName)
+            found.append(child);
+        found.append(shownItems(child, objectName));
+    }
+    return found;
+}
+
+class ControlsWindowTest : public ::testing::Test, public MainWindowBench
+{
+protected:
+    ControlsWindowTest()
+        : MainWindowBench(phone)
+    {
+        bridgeDefaults = &UserDefaults::standard();
+        for (const char *name : {"가계부.txt", "메모.txt", "일정.txt"})
+            simulator.writePhoneFile(phone, QStringLiteral("/sdcard/Documents/") + QString::fromUtf8(name), "내용");
+        plugInPhoneInDailyUse(serial, phoneState());
+        UserDefaults::standard().set(QStringLiteral("onboardingGuideShown"), true);
+        UserDefaults::standard().set(QString::fromLatin1(CrashReporting::dsnKey), QString());
+        // Nothing here may start the desktop's own settings programs: none is found.
+        SettingsPrograms::setSearchFolders({noPrograms.path()});
+    }
+
+    ~ControlsWindowTest() override
+    {
+        SettingsPrograms::setSearchFolders({});
+        ScheduleStore::setQmlInstance(nullptr);
+    }
+
+    // The application's own neighbours in place of the stand-ins, around the bench's bridge.
+    AppDelegate::Parts parts() override
+    {
+        AppDelegate::Parts bench = MainWindowBench::parts();
+        return appParts(std::unique_ptr<CompanionBridge>(static_cast<CompanionBridge *>(bench.bridge.release())));
+    }
+
+    void start()
+    {
+        ASSERT_NO_FATAL_FAILURE(loadMainWindow());
+        delegate->applicationDidFinishLaunching();
+        ASSERT_TRUE(bridgeConnects(30000)) << bridge().failureMessage().toStdString();
+    }
+
+    // The text of the first shown item of that name, or "" when none is shown.
+    QString shownTextOf(const QString &objectName) const
+    {
+        QQuickItem *item = shownItem(objectName);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    // Clicks a shown text, as a user clicks the row or button that shows it.
+    void clickText(const QString &text, QQuickItem *from = nullptr)
+    {
+        ASSERT_TRUE(waitUntil([&] { return shownText(text, from); }, 10000)) << text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(click(shownText(text, from)));
+    }
+
+    QQuickItem *popupContent(const QString &name) const
+    {
+        QObject *sheet = popup(name);
+        return sheet ? sheet->property("contentItem").value<QQuickItem *>() : nullptr;
+    }
+
+    QTemporaryDir noPrograms;
+};
+
+// Buttons whose work is done outside the app say what became of it: a settings page that cannot
+// open, a test notification nobody takes.
+TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("help")));
+    struct Lesson
+    {
+        const char *card, *button, *said;
+    };
+    for (const Lesson &lesson : {Lesson{"tutorialCard-cameraExtension", "카메라 설정 열기",
+                                        "카메라 설정을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요."},
+                                 Lesson{"tutorialCard-micDriver", "소리 설정에서 확인",
+                                        "소리 설정을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요."}}) {
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QString::fromLatin1(lesson.card))));
+        ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("tutorialSheet")); }));
+        ASSERT_NO_FATAL_FAILURE(clickText(QString::fromUtf8(lesson.button)));
+        EXPECT_TRUE(waitUntil([&] { return shownText(QString::fromUtf8(lesson.said)); }, 5000)) << lesson.button;
+        QTest::keyClick(mainWindow, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("tutorialSheet")); }));
+    }
+
+    // No notification server answers on this machine's bus.
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("settings")));
+    ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("테스트 알림 보내기")));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownText(QStringLiteral("데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요."));
+    }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return shownText(QStringLiteral("시스템 설정에서 켜기")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("시스템 설정에서 켜기")));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownText(QStringLiteral("알림 설정을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요."));
+    }, 5000));
+}
+
+// With no PipeWire to reach, "웹캠·마이크로 사용" says so on its card, and the microphone is not
+// said to be installed.
+TEST_F(ControlsWindowTest, AWebcamSetUpWithoutPipeWireSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    simulator.setMirroringServer(phone, {{"width", 640}, {"height", 360}, {"fps", 30}, {"frames", 30}, {"loop", true},
+                                         {"audio", "unavailable"}});
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("webcam")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("setupCard")); }, 20000));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("primaryButton"), shownItem(QStringLiteral("setupCard")))));
+    const QString unreachable = QStringLiteral("PipeWire(데스크톱의 영상·소리 서버)에 연결하지 못해 가상 카메라를 켜지 못했어요. "
+                                               "PipeWire가 실행 중인지 확인해 주세요.");
+    EXPECT_TRUE(waitUntil([&] { return shownTextOf(QStringLiteral("setupProblem")) == unreachable; }, 60000))
+        << shownTextOf(QStringLiteral("setupProblem")).toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("settingsItem"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("settingsPopup")); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownTextOf(QStringLiteral("micFailure"))
+               == QStringLiteral("PipeWire(데스크톱의 소리 서버)에 연결하지 못했어요. PipeWire가 실행 중인지 확인해 주세요.");
+    }, 10000));
+    EXPECT_FALSE(shown(QStringLiteral("micRestartRow")));
+}
+
+} // namespace
