@@ -2786,6 +2786,18 @@
         <source>버그 리포트를 보냈어요. 고마워요!</source>
         <translation>Bug report sent. Thank you!</translation>
     </message>
+    <message>
+        <source>버그 리포트를 보내는 중…</source>
+        <translation>Sending the bug report…</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 받는 곳에서 받지 않았어요. 다시 보내 주세요.</source>
+        <translation>The bug report wasn't accepted where it was sent. Please send it again.</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 아직 보내지 못했어요. 저장해 두었다가 다음에 Quorvanta를 시작할 때 다시 보내요.</source>
+        <translation>The bug report hasn't been sent yet. It's kept and will be sent again the next time Quorvanta starts.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKeys</name>

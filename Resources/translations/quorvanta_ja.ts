@@ -2786,6 +2786,18 @@
         <source>버그 리포트를 보냈어요. 고마워요!</source>
         <translation>バグレポートを送信しました。ありがとうございます！</translation>
     </message>
+    <message>
+        <source>버그 리포트를 보내는 중…</source>
+        <translation>バグレポートを送信中…</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 받는 곳에서 받지 않았어요. 다시 보내 주세요.</source>
+        <translation>バグレポートは送信先で受け付けられませんでした。もう一度送信してください。</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 아직 보내지 못했어요. 저장해 두었다가 다음에 Quorvanta를 시작할 때 다시 보내요.</source>
+        <translation>バグレポートはまだ送信できていません。保存しておき、次回Quorvantaを起動したときに再送信します。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKeys</name>

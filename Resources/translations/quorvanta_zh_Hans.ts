@@ -2786,6 +2786,18 @@
         <source>버그 리포트를 보냈어요. 고마워요!</source>
         <translation>已发送错误报告。谢谢！</translation>
     </message>
+    <message>
+        <source>버그 리포트를 보내는 중…</source>
+        <translation>正在发送错误报告…</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 받는 곳에서 받지 않았어요. 다시 보내 주세요.</source>
+        <translation>错误报告未被接收方接受。请重新发送。</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 아직 보내지 못했어요. 저장해 두었다가 다음에 Quorvanta를 시작할 때 다시 보내요.</source>
+        <translation>错误报告尚未发送。已保存，下次启动 Quorvanta 时会重新发送。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKeys</name>

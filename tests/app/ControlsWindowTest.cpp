@@ -161,6 +161,42 @@ TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
     }, 5000));
 }
 
+// A bug report is said to be sent once the endpoint took it; one the endpoint did not take waits
+// and is said to. The report names the computer.
+TEST_F(ControlsWindowTest, ABugReportIsSaidSentOnlyOnceTheEndpointTookIt)
+{
+    LocalHttpReceiver endpoint(503);
+    UserDefaults::standard().set(QString::fromLatin1(CrashReporting::dsnKey),
+                                 QStringLiteral("http://publickey@127.0.0.1:%1/7").arg(endpoint.port()));
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("settings")));
+    const auto sendReport = [&] {
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("bugReportButton"))));
+        ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("bugReportSheet")); }));
+        QQuickItem *sheet = popupContent(QStringLiteral("bugReportSheet"));
+        ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("sendButton"), sheet)->isEnabled(); }, 10000));
+        const QString diagnostics = shownItem(QStringLiteral("diagnosticsText"), sheet)->property("text").toString();
+        EXPECT_TRUE(diagnostics.contains(QStringLiteral("\n컴퓨터: ")));
+        EXPECT_FALSE(diagnostics.contains(QStringLiteral("컴퓨터: unknown"))) << diagnostics.toStdString();
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("sendButton"), sheet)));
+        ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("bugReportSheet")); }));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(sendReport());
+    EXPECT_TRUE(waitUntil([&] {
+        return shownTextOf(QStringLiteral("bugReportStatus"))
+               == QStringLiteral("버그 리포트를 아직 보내지 못했어요. 저장해 두었다가 다음에 Quorvanta를 시작할 때 다시 보내요.");
+    }, 15000)) << shownTextOf(QStringLiteral("bugReportStatus")).toStdString();
+    EXPECT_FALSE(shownText(QStringLiteral("버그 리포트를 보냈어요. 고마워요!")));
+
+    endpoint.setStatus(200);
+    ASSERT_NO_FATAL_FAILURE(sendReport());
+    EXPECT_EQ(shownTextOf(QStringLiteral("bugReportStatus")), QStringLiteral("버그 리포트를 보내는 중…"));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownTextOf(QStringLiteral("bugReportStatus")) == QStringLiteral("버그 리포트를 보냈어요. 고마워요!");
+    }, 15000)) << shownTextOf(QStringLiteral("bugReportStatus")).toStdString();
+}
+
 // With no PipeWire to reach, "웹캠·마이크로 사용" says so on its card, and the microphone is not
 // said to be installed.
 TEST_F(ControlsWindowTest, AWebcamSetUpWithoutPipeWireSaysSo)
