@@ -144,6 +144,7 @@ void WebcamController::openCamera()
 void WebcamController::retry()
 {
     m_retryCount = 0;
+    m_streamedBefore = false;
     emit flagsChanged();
     openCamera();
 }
@@ -195,6 +196,7 @@ void WebcamController::handleEngineState()
         setReconfiguring(false);
         setReconnecting(false);
         m_retryCount = 0;
+        m_streamedBefore = true;
         emit flagsChanged();
         syncCameraOutput();
         syncMicOutput();
@@ -206,9 +208,10 @@ void WebcamController::handleEngineState()
     }
 }
 
+// A phone without the server file fails the same way every time: no reconnect for it.
 void WebcamController::scheduleReconnect()
 {
-    if (m_retryCount < maxReconnects && hasDevice() && m_pageShown) {
+    if (m_retryCount < maxReconnects && hasDevice() && m_pageShown && ServerLaunch::serverFileInstalled()) {
         ++m_retryCount;
         setReconnecting(true);
         emit flagsChanged();
@@ -289,6 +292,7 @@ void WebcamController::pageShown()
     if (m_pageShown)
         return;
     m_pageShown = true;
+    m_streamedBefore = false;
     m_mic.refreshStatus();
     m_camera.refreshStatus();
     if (hasDevice() && m_engine && !m_engine->isUnderway())

@@ -25,6 +25,9 @@ class WebcamController : public QObject
     Q_PROPERTY(QString deviceTitle READ deviceTitle NOTIFY deviceChanged)
     Q_PROPERTY(bool reconfiguring READ reconfiguring NOTIFY flagsChanged)
     Q_PROPERTY(bool reconnecting READ reconnecting NOTIFY flagsChanged)
+    // The camera streamed since the page opened it: a reconnect is after a lost connection,
+    // not part of the first opening.
+    Q_PROPERTY(bool streamedBefore READ streamedBefore NOTIFY flagsChanged)
     Q_PROPERTY(int retryCount READ retryCount NOTIFY flagsChanged)
     Q_PROPERTY(QString cameraStatus READ cameraStatus NOTIFY outputsChanged)
     // Why the last install of the virtual camera failed; empty unless its status is failed.
@@ -54,6 +57,7 @@ public:
     QString deviceTitle() const;
     bool reconfiguring() const { return m_reconfiguring; }
     bool reconnecting() const { return m_reconnecting; }
+    bool streamedBefore() const { return m_streamedBefore; }
     int retryCount() const { return m_retryCount; }
     QString cameraStatus() const;
     QString cameraFailure() const { return m_camera.failureMessage(); }
@@ -108,6 +112,7 @@ private:
     bool m_pageShown = false;
     bool m_reconfiguring = false;
     bool m_reconnecting = false;
+    bool m_streamedBefore = false;
     int m_retryCount = 0;
     QTimer m_reconnectTimer;
     QTimer m_sendRetryTimer;

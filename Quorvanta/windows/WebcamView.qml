@@ -203,8 +203,9 @@ Item {
                 PlainText {
                     objectName: "loadingText"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: controller.reconnecting ? qsTr("연결이 끊겨 다시 연결하는 중… (%1/3)").arg(controller.retryCount)
-                                                  : qsTr("카메라를 여는 중…")
+                    text: !controller.reconnecting ? qsTr("카메라를 여는 중…")
+                          : controller.streamedBefore ? qsTr("연결이 끊겨 다시 연결하는 중… (%1/3)").arg(controller.retryCount)
+                          : qsTr("카메라를 다시 여는 중… (%1/3)").arg(controller.retryCount)
                     font: Theme.body13Medium
                     color: Qt.rgba(1, 1, 1, 0.8)
                     Accessible.role: Accessible.StaticText

@@ -111,8 +111,8 @@
 <context>
     <name>AppWindowController</name>
     <message>
-        <source>휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요.</source>
-        <translation>No new display was created on the phone. Make sure the phone runs Android 10 or later and try again.</translation>
+        <source>휴대폰에 새 화면이 만들어지지 않았어요. 다시 시도하거나 ‘폰 화면으로 열기’로 휴대폰에서 열어 주세요.</source>
+        <translation>The phone didn't make a new screen. Try again, or open the app on the phone with “Open on Phone Screen”.</translation>
     </message>
 </context>
 <context>
@@ -2676,8 +2676,8 @@
 <context>
     <name>ServerLaunch</name>
     <message>
-        <source>휴대폰에서 실행할 미러링 서버 파일(%1)이 없어요. 인터넷에 연결된 상태에서 scripts/setup을 실행해 받아 주세요.</source>
-        <translation>The mirroring server file that runs on the phone (%1) is missing. Run scripts/setup while connected to the internet to download it.</translation>
+        <source>휴대폰에서 실행할 미러링 서버 파일이 설치되어 있지 않아요. Quorvanta를 다시 설치해 주세요.</source>
+        <translation>The mirroring server file that runs on the phone isn't installed. Please reinstall Quorvanta.</translation>
     </message>
 </context>
 <context>
@@ -3347,6 +3347,10 @@
     <message>
         <source>따라하기</source>
         <translation>Walk me through</translation>
+    </message>
+    <message>
+        <source>카메라를 다시 여는 중… (%1/3)</source>
+        <translation>Opening the camera again… (%1/3)</translation>
     </message>
 </context>
 <context>

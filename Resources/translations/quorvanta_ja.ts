@@ -111,8 +111,8 @@
 <context>
     <name>AppWindowController</name>
     <message>
-        <source>휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요.</source>
-        <translation>スマホに新しい画面が作成されませんでした。スマホが Android 10 以降であることを確認して、もう一度お試しください。</translation>
+        <source>휴대폰에 새 화면이 만들어지지 않았어요. 다시 시도하거나 ‘폰 화면으로 열기’로 휴대폰에서 열어 주세요.</source>
+        <translation>スマホに新しい画面が作られませんでした。もう一度試すか、「スマホの画面で開く」でスマホで開いてください。</translation>
     </message>
 </context>
 <context>
@@ -2676,8 +2676,8 @@
 <context>
     <name>ServerLaunch</name>
     <message>
-        <source>휴대폰에서 실행할 미러링 서버 파일(%1)이 없어요. 인터넷에 연결된 상태에서 scripts/setup을 실행해 받아 주세요.</source>
-        <translation>スマホで実行するミラーリングサーバーのファイル(%1)がありません。インターネットに接続した状態で scripts/setup を実行して取得してください。</translation>
+        <source>휴대폰에서 실행할 미러링 서버 파일이 설치되어 있지 않아요. Quorvanta를 다시 설치해 주세요.</source>
+        <translation>スマホで実行するミラーリングサーバーのファイルがインストールされていません。Quorvantaを再インストールしてください。</translation>
     </message>
 </context>
 <context>
@@ -3347,6 +3347,10 @@
     <message>
         <source>따라하기</source>
         <translation>手順を見る</translation>
+    </message>
+    <message>
+        <source>카메라를 다시 여는 중… (%1/3)</source>
+        <translation>カメラを開き直しています…（%1/3）</translation>
     </message>
 </context>
 <context>

@@ -111,8 +111,8 @@
 <context>
     <name>AppWindowController</name>
     <message>
-        <source>휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요.</source>
-        <translation>未能在手机上创建新屏幕。请确认手机为 Android 10 或更高版本，然后重试。</translation>
+        <source>휴대폰에 새 화면이 만들어지지 않았어요. 다시 시도하거나 ‘폰 화면으로 열기’로 휴대폰에서 열어 주세요.</source>
+        <translation>手机未创建新屏幕。请重试，或通过“在手机屏幕上打开”在手机上打开。</translation>
     </message>
 </context>
 <context>
@@ -2676,8 +2676,8 @@
 <context>
     <name>ServerLaunch</name>
     <message>
-        <source>휴대폰에서 실행할 미러링 서버 파일(%1)이 없어요. 인터넷에 연결된 상태에서 scripts/setup을 실행해 받아 주세요.</source>
-        <translation>缺少要在手机上运行的镜像服务器文件（%1）。请在联网状态下运行 scripts/setup 下载该文件。</translation>
+        <source>휴대폰에서 실행할 미러링 서버 파일이 설치되어 있지 않아요. Quorvanta를 다시 설치해 주세요.</source>
+        <translation>未安装在手机上运行的镜像服务器文件。请重新安装 Quorvanta。</translation>
     </message>
 </context>
 <context>
@@ -3347,6 +3347,10 @@
     <message>
         <source>따라하기</source>
         <translation>跟着做</translation>
+    </message>
+    <message>
+        <source>카메라를 다시 여는 중… (%1/3)</source>
+        <translation>正在重新打开摄像头…（%1/3）</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,55 @@ TEST_F(ControlsWindowTest, ABugReportIsSaidSentOnlyOnceTheEndpointTookIt)
     }, 15000)) << shownTextOf(QStringLiteral("bugReportStatus")).toStdString();
 }
 
+// Without the server file that runs on the phone, mirroring and the webcam say to install the
+// app again (not how a developer fetches it), and the webcam does not try again and again.
+TEST_F(ControlsWindowTest, AMissingServerFileIsToldInTheUsersWords)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    const QString missing = QStringLiteral("휴대폰에서 실행할 미러링 서버 파일이 설치되어 있지 않아요. Quorvanta를 다시 설치해 주세요.");
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("mirror")));
+    EXPECT_TRUE(waitUntil([&] { return shownText(missing); }, 20000));
+
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("webcam")));
+    QStringList loading;
+    const bool failed = waitUntil([&] {
+        if (const QString text = shownTextOf(QStringLiteral("loadingText")); !text.isEmpty() && !loading.contains(text))
+            loading.append(text);
+        return shown(QStringLiteral("failedState"));
+    }, 20000);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(shownText(missing + QStringLiteral("\n(카메라 미러링은 Android 12 이상에서 지원돼요.)")));
+    // Shown and still shown a while later: no reconnect comes.
+    QTest::qWait(2 * 1500 + 500);
+    EXPECT_TRUE(shown(QStringLiteral("failedState")));
+    EXPECT_EQ(loading, QStringList{QStringLiteral("카메라를 여는 중…")});
+}
+
+// An app window whose screen the phone did not make asks to try again or open the app on the
+// phone, not to check for an Android version the phone is past.
+TEST_F(ControlsWindowTest, AnAppWindowWithoutItsScreenOffersTheWaysOn)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    simulator.setMirroringServer(phone, {{"width", 640}, {"height", 360}, {"fps", 30}, {"frames", 30}, {"loop", true},
+                                         {"audio", "unavailable"}});
+    simulator.setFault(QStringLiteral("-s %1 shell dumpsys display").arg(serial), 0, QStringLiteral("Display Devices: size=1\n"), {});
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("apps")));
+    ASSERT_TRUE(waitUntil([&] { return !shownItems(mainWindow->contentItem(), QStringLiteral("appTile")).isEmpty(); }, 20000));
+    QQuickItem *tile = shownItems(mainWindow->contentItem(), QStringLiteral("appTile")).first();
+    QTest::mouseMove(mainWindow, centreOf(tile));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("openWindowButton"), tile); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("openWindowButton"), tile)));
+    QQuickWindow *appWindow = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        appWindow = shownWindow(QStringLiteral("appWindow"));
+        return appWindow && shown(QStringLiteral("openOnPhoneButton"), appWindow);
+    }, 30000));
+    QQuickItem *failure = shownText(QStringLiteral("휴대폰에 새 화면이 만들어지지 않았어요. 다시 시도하거나 ‘폰 화면으로 열기’로 휴대폰에서 열어 주세요."),
+                                    appWindow->contentItem());
+    EXPECT_TRUE(failure);
+    appWindow->close();
+}
+
 // With no PipeWire to reach, "웹캠·마이크로 사용" says so on its card, and the microphone is not
 // said to be installed.
 TEST_F(ControlsWindowTest, AWebcamSetUpWithoutPipeWireSaysSo)
