@@ -4,8 +4,9 @@ import QtQuick.Templates as T
 import Quorvanta.Ui
 
 // The main window's content: the sidebar of sections with the connection status, the screen of the
-// selected section, the call overlay and the phone-action message.
-Item {
+// selected section, the call overlay and the phone-action message. No pointer event reaches the
+// content under an open sheet, dialog or menu.
+PopupShield {
     id: root
 
     // NavigationModel, DeviceManager and BridgeManager, handed in by the window. The bridge is read

@@ -126,6 +126,66 @@ protected:
     QTemporaryDir noPrograms;
 };
 
+// The messages section: a contact picked in the new-message sheet, and a click on the empty part
+// of the scheduled-messages sheet, both over the conversation list, open no conversation.
+TEST_F(ControlsWindowTest, ASheetTakesTheClicksOverTheRowsBeneathIt)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("messages")));
+    ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("엄마"), shownItem(QStringLiteral("conversationList"))));
+    ASSERT_TRUE(waitUntil([&] { return shownTextOf(QStringLiteral("threadTitle")) == QStringLiteral("엄마"); }));
+    const auto conversationRowAt = [&](QPointF point) {
+        const QList<QQuickItem *> rows = shownItems(shownItem(QStringLiteral("conversationList")), QStringLiteral("conversationRow"));
+        return std::any_of(rows.begin(), rows.end(), [&](QQuickItem *row) { return sceneRect(row).contains(point); });
+    };
+
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("newMessageButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("composeSheet")); }));
+    QQuickItem *results = shownItem(QStringLiteral("recipientResults"));
+    ASSERT_TRUE(waitUntil([&] { return shownText(QStringLiteral("박서준"), results); }));
+    const QPoint contact = centreOf(shownText(QStringLiteral("박서준"), results));
+    ASSERT_TRUE(conversationRowAt(contact)) << "no conversation lies under the contact";
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, contact);
+    EXPECT_TRUE(waitUntil([&] { return shownText(QStringLiteral("박서준"), shownItem(QStringLiteral("recipientStrip"))); }, 5000));
+    QTest::qWait(300);
+    EXPECT_EQ(shownTextOf(QStringLiteral("threadTitle")), QStringLiteral("엄마"));
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("composeSheet")); }));
+
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("scheduledButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("scheduledSheet")); }));
+    QQuickItem *empty = shownItem(QStringLiteral("emptyState"), popupContent(QStringLiteral("scheduledSheet")));
+    ASSERT_TRUE(empty);
+    // The left part of the sheet's empty state, over a conversation.
+    const QRectF shownEmpty = sceneRect(empty);
+    const QPoint blank(int(shownEmpty.left()) + 20, int(shownEmpty.center().y()));
+    ASSERT_TRUE(conversationRowAt(blank)) << "no conversation lies under the sheet's empty part";
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, blank);
+    QTest::qWait(300);
+    EXPECT_TRUE(popupOpened(QStringLiteral("scheduledSheet")));
+    EXPECT_EQ(shownTextOf(QStringLiteral("threadTitle")), QStringLiteral("엄마"));
+}
+
+// The apps section: while "삭제" asks, a click on another app's tile outside the question closes the
+// question, as a click outside it does, and opens nothing on the phone.
+TEST_F(ControlsWindowTest, ADialogTakesTheClicksOverTheTilesBeneathIt)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("apps")));
+    ASSERT_TRUE(waitUntil([&] { return shownItems(mainWindow->contentItem(), QStringLiteral("appTile")).size() == 4; }, 20000));
+    const QList<QQuickItem *> tiles = shownItems(mainWindow->contentItem(), QStringLiteral("appTile"));
+    QTest::mouseMove(mainWindow, centreOf(tiles.first()));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("uninstallButton"), tiles.first()); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("uninstallButton"), tiles.first())));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("uninstallDialog")); }));
+    simulator.clearInvocations();
+
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, centreOf(tiles.last()));
+    QTest::qWait(1000);
+    EXPECT_EQ(adbCommandsWith(QStringLiteral("monkey")), 0) << "the app beneath the question was opened";
+    EXPECT_FALSE(popupOpened(QStringLiteral("uninstallDialog")));
+}
+
 // Buttons whose work is done outside the app say what became of it: a settings page that cannot
 // open, a test notification nobody takes.
 TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
