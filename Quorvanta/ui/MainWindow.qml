@@ -121,25 +121,37 @@ PopupShield {
         SectionPlaceholder {}
     }
 
-    Item {
+    // Over every sheet and dialog: a question left open waits beneath until the call ends.
+    Popup {
         id: callLayer
-        objectName: "callLayer"
 
         // The last call stays while the panel fades out.
         property var shownCall: null
 
-        anchors.centerIn: parent
-        width: callLoader.width
-        height: callLoader.height
-        opacity: root.activeCall ? 1 : 0
-        visible: opacity > 0
-        Behavior on opacity { SpringNumberAnimation { spring: Theme.snapSpring } }
+        parent: T.Overlay.overlay
+        z: 1000
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        dim: false
+        closePolicy: Popup.NoAutoClose
+        visible: root.activeCall !== null
+        // Opaque: nothing of the section beneath shows through the call.
+        background: Rectangle {
+            color: Theme.surface
+        }
+        enter: Transition { SpringNumberAnimation { property: "opacity"; from: 0; to: 1; spring: Theme.snapSpring } }
+        exit: Transition { SpringNumberAnimation { property: "opacity"; from: 1; to: 0; spring: Theme.snapSpring } }
 
-        Loader {
-            id: callLoader
-            active: callLayer.visible && String(root.callOverlay) !== ""
-            source: root.callOverlay
-            onLoaded: item.call = Qt.binding(() => callLayer.shownCall)
+        contentItem: Item {
+            objectName: "callLayer"
+            Loader {
+                anchors.fill: parent
+                active: callLayer.visible && String(root.callOverlay) !== ""
+                source: root.callOverlay
+                onLoaded: item.call = Qt.binding(() => callLayer.shownCall)
+            }
         }
     }
     onActiveCallChanged: {

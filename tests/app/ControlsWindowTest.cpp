@@ -186,6 +186,44 @@ TEST_F(ControlsWindowTest, ADialogTakesTheClicksOverTheTilesBeneathIt)
     EXPECT_FALSE(popupOpened(QStringLiteral("uninstallDialog")));
 }
 
+// A call comes while "이 번호로 전화를 걸까요?" waits: the call's panel covers the question and the
+// keys beneath, takes the clicks, and the question waits beneath it until the call is over.
+TEST_F(ControlsWindowTest, TheCallPanelCoversTheQuestionLeftOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("calls")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("key-0")); }));
+    for (const QChar digit : QStringLiteral("01055512345"))
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("key-") + digit)));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("dialButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("confirmDialDialog")); }));
+    const QRectF question = sceneRect(popup(QStringLiteral("confirmDialDialog"))->property("contentItem").value<QQuickItem *>());
+    QList<QRectF> keys;
+    for (const char *key : {"key-3", "key-6", "key-9", "key-#"})
+        keys.append(sceneRect(shownItem(QString::fromLatin1(key))));
+
+    companion.push("call.state", {{"state", "ringing"}, {"number", "01098765432"}, {"name", "엄마"}, {"incoming", true}});
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("answerButton")) && shownText(QStringLiteral("수신 전화…")); }));
+    QTest::qWait(800);
+    const QImage picture = mainWindow->grabWindow();
+    const QColor panel = picture.pixelColor(4, picture.height() / 2);
+    const QRectF panelContent = sceneRect(shownItem(QStringLiteral("callerName"))->parentItem());
+    for (const QRectF &area : keys + QList<QRectF>{question}) {
+        int through = 0;
+        for (int y = int(area.top()); y < int(area.bottom()); ++y)
+            for (int x = int(area.left()); x < int(area.right()); ++x)
+                through += !panelContent.contains(QPointF(x, y)) && picture.pixelColor(x, y) != panel ? 1 : 0;
+        EXPECT_EQ(through, 0) << "what lies under the panel shows through at " << area.x() << "," << area.y();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("answerButton"))));
+    EXPECT_TRUE(waitUntil([&] { return !companion.receivedPayloads("call.answer").isEmpty(); }, 5000));
+    companion.push("call.state", {{"state", "disconnected"}, {"number", "01098765432"}});
+    ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("answerButton")); }));
+    EXPECT_TRUE(popupOpened(QStringLiteral("confirmDialDialog")));
+    EXPECT_TRUE(companion.receivedPayloads("call.dial").isEmpty());
+}
+
 // Buttons whose work is done outside the app say what became of it: a settings page that cannot
 // open, a test notification nobody takes.
 TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
