@@ -2551,21 +2551,6 @@
     </message>
 </context>
 <context>
-    <name>ReplyField</name>
-    <message>
-        <source>메시지</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>보내기</source>
-        <translation>Send</translation>
-    </message>
-    <message>
-        <source>메시지를 보내요</source>
-        <translation>Send the message</translation>
-    </message>
-</context>
-<context>
     <name>ReplyWindow</name>
     <message>
         <source>답장</source>

@@ -2551,21 +2551,6 @@
     </message>
 </context>
 <context>
-    <name>ReplyField</name>
-    <message>
-        <source>메시지</source>
-        <translation>消息</translation>
-    </message>
-    <message>
-        <source>보내기</source>
-        <translation>发送</translation>
-    </message>
-    <message>
-        <source>메시지를 보내요</source>
-        <translation>发送消息</translation>
-    </message>
-</context>
-<context>
     <name>ReplyWindow</name>
     <message>
         <source>답장</source>

@@ -224,6 +224,36 @@ TEST_F(ControlsWindowTest, TheCallPanelCoversTheQuestionLeftOpen)
     EXPECT_TRUE(companion.receivedPayloads("call.dial").isEmpty());
 }
 
+// A chat app's card shows its newest time until the pointer is over it; then the button that
+// clears them all stands there. Its reply is the message composer, with the quick replies.
+TEST_F(ControlsWindowTest, NotificationCardShowsItsTimeAndRepliesOfferQuickReplies)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("notifications")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("card_com.kakao.talk")); }, 20000));
+    QQuickItem *card = find(QStringLiteral("card_com.kakao.talk"));
+    QTest::mouseMove(mainWindow, QPoint(mainWindow->width() - 5, mainWindow->height() - 5));
+    QQuickItem *time = findQuickItem(card, QStringLiteral("cardTime"));
+    QQuickItem *clearAll = findQuickItem(card, QStringLiteral("clearAppButton"));
+    ASSERT_TRUE(time && clearAll);
+    EXPECT_TRUE(waitUntil([&] { return time->isVisible() && !time->property("text").toString().isEmpty(); }, 5000));
+    EXPECT_EQ(clearAll->opacity(), 0.0);
+    QTest::mouseMove(mainWindow, centreOf(findQuickItem(card, QStringLiteral("cardAppName"))));
+    EXPECT_TRUE(waitUntil([&] { return clearAll->opacity() == 1.0 && !time->isVisible(); }, 5000));
+
+    QQuickItem *row = findQuickItem(card, QStringLiteral("row_k1"));
+    ASSERT_NO_FATAL_FAILURE(click(findQuickItem(row, QStringLiteral("replyButton"))));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("replyComposer"), row); }));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("quickReplyButton"), row)));
+    const QString reply = QStringLiteral("곧 도착해요");
+    ASSERT_NO_FATAL_FAILURE(clickText(reply));
+    EXPECT_TRUE(waitUntil([&] { return shownTextOf(QStringLiteral("composerField")) == reply; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("composerSend"), row)));
+    ASSERT_TRUE(waitUntil([&] { return !companion.receivedPayloads("notif.reply").isEmpty(); }, 5000));
+    EXPECT_EQ(companion.receivedPayloads("notif.reply").first(), (QJsonObject{{"key", "k1"}, {"text", reply}}));
+    EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("replySent")); }, 5000));
+}
+
 // Buttons whose work is done outside the app say what became of it: a settings page that cannot
 // open, a test notification nobody takes.
 TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
