@@ -325,6 +325,33 @@ TEST_F(ControlsWindowTest, ABugReportIsSaidSentOnlyOnceTheEndpointTookIt)
     }, 15000)) << shownTextOf(QStringLiteral("bugReportStatus")).toStdString();
 }
 
+// A double-click on a folder opens it; the second click lands on the file that took the folder's
+// place and saves nothing.
+TEST_F(ControlsWindowTest, DoubleClickingAFolderOpensItAndSavesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("files")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("row-Documents")); }, 20000));
+    const QPoint folder = centreOf(find(QStringLiteral("row-Documents")));
+    ASSERT_EQ(find(QStringLiteral("row-Documents"))->y(), 0) << "the folder is the first row";
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, folder, mainWindow->mapToGlobal(folder), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(mainWindow, &event);
+    };
+    // What the window gets from a double-click, the folder's files arriving between the clicks.
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("row-가계부.txt")); }, 5000));
+    ASSERT_TRUE(sceneRect(find(QStringLiteral("row-가계부.txt"))).contains(folder));
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    QTest::qWait(1500);
+    EXPECT_EQ(adbCommandsWith(QStringLiteral("pull")), 0);
+    const QDir downloads(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    EXPECT_FALSE(downloads.exists(QStringLiteral("가계부.txt")));
+}
+
 // Without the server file that runs on the phone, mirroring and the webcam say to install the
 // app again (not how a developer fetches it), and the webcam does not try again and again.
 TEST_F(ControlsWindowTest, AMissingServerFileIsToldInTheUsersWords)
