@@ -75,7 +75,7 @@ protected:
     {
         bridgeDefaults = &UserDefaults::standard();
         for (const char *name : {"가계부.txt", "메모.txt", "일정.txt"})
-            simulator.writePhoneFile(phone, QStringLiteral("/sdcard/Documents/") + QString::fromUtf8(name), "내용");
+            simulator.writePhoneFile(phone, QStringLiteral("/storage/emulated/0/Documents/") + QString::fromUtf8(name), "내용");
         plugInPhoneInDailyUse(serial, phoneState());
         UserDefaults::standard().set(QStringLiteral("onboardingGuideShown"), true);
         UserDefaults::standard().set(QString::fromLatin1(CrashReporting::dsnKey), QString());
@@ -282,7 +282,8 @@ TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
     EXPECT_TRUE(waitUntil([&] {
         return shownText(QStringLiteral("데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요."));
     }, 10000));
-    ASSERT_TRUE(waitUntil([&] { return shownText(QStringLiteral("시스템 설정에서 켜기")); }, 5000));
+    // The page's own check of the notification server ends at its D-Bus deadline.
+    ASSERT_TRUE(waitUntil([&] { return shownText(QStringLiteral("시스템 설정에서 켜기")); }, 30000));
     ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("시스템 설정에서 켜기")));
     EXPECT_TRUE(waitUntil([&] {
         return shownText(QStringLiteral("알림 설정을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요."));

@@ -110,7 +110,7 @@ QQuickItem *MainWindowBench::shownText(const QString &text, QQuickItem *from) co
     for (QQuickItem *child : root->childItems()) {
         if (!child->isVisible() || child->opacity() <= 0)
             continue;
-        if (child->inherits("QQuickText") && child->property("text").toString() == text)
+        if ((child->inherits("QQuickText") || child->inherits("QQuickTextEdit")) && child->property("text").toString() == text)
             return child;
         if (QQuickItem *found = shownText(text, child))
             return found;

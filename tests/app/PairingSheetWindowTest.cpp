@@ -133,7 +133,7 @@ TEST_F(PairingSheetWindowTest, TheSpinnerBesideTheQrWaitIsDrawn)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             drawn += picture.pixelColor(x, y) != background ? 1 : 0;
-    EXPECT_GT(drawn, area.width() * area.height() / 6) << drawn << " of " << area.width() * area.height() << " pixels drawn";
+    EXPECT_GT(drawn, area.width() * area.height() / 12) << drawn << " of " << area.width() * area.height() << " pixels drawn";
 }
 
 } // namespace

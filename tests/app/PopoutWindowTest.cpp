@@ -51,9 +51,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("mirror")));
         ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("streamingState")); }, 30000)) << "the phone never showed";
         ASSERT_NO_FATAL_FAILURE(click(find(QStringLiteral("popOutItem"))));
-        QTest::qWait(2000);
-        for (QWindow *w : QGuiApplication::topLevelWindows()) fprintf(stderr, "DBG window %s visible %d\n", qPrintable(w->objectName()), w->isVisible());
-        fprintf(stderr, "DBG placeholder %d popout item visible %d\n", shown(QStringLiteral("detachedPlaceholder")), shown(QStringLiteral("popOutItem")));
         ASSERT_TRUE(waitUntil([&] { return popout() && QTest::qWaitForWindowExposed(popout()); }, 10000));
         ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("detachedPlaceholder")); }, 10000));
     }
