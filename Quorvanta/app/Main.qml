@@ -68,6 +68,7 @@ ApplicationWindow {
     }
 
     MainContent {
+        id: content
         anchors.fill: parent
     }
 
@@ -80,6 +81,7 @@ ApplicationWindow {
             mirrorWindow = Qt.createComponent("MirrorWindow.qml").createObject(mainWindow, {
                 deviceManager: AppDelegate.deviceManager
             }) as Window
+            MirrorGeometry.placePopout(mirrorWindow, mainWindow, content.wayBackArea())
         }
         bringForward(mirrorWindow)
     }

@@ -37,4 +37,9 @@ SceneWindow {
         onTriggered: view.appear()
     }
     onClosing: view.controller.close()
+    // Closing the window brings the phone back into the main window.
+    Shortcut {
+        sequences: ["Ctrl+W", "Ctrl+F4"]
+        onActivated: window.close()
+    }
 }

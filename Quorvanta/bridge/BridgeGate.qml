@@ -125,7 +125,7 @@ Item {
             contentItem: Row {
                 spacing: 8
 
-                BusyIndicator {
+                Spinner {
                     visible: gate.installing
                     running: gate.installing
                     implicitWidth: 16

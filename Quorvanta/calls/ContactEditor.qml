@@ -159,7 +159,7 @@ Popup {
                 onClicked: confirmDelete.open()
             }
             Item { Layout.fillWidth: true }
-            BusyIndicator {
+            Spinner {
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
                 running: sheet.busy

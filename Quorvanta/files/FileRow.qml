@@ -42,8 +42,14 @@ Item {
     HoverHandler {
         id: hover
     }
-    TapHandler {
-        onTapped: row.activate()
+    // A click, and only a single one: the second click of a double-click lands on the row that
+    // took the place of the folder opened by the first, and must not save that file.
+    MouseArea {
+        objectName: "rowClickArea"
+        anchors.fill: parent
+        onClicked: row.activate()
+        // Taken here, so the second click is no click of its own.
+        onDoubleClicked: mouse => mouse.accepted = true
     }
     DragHandler {
         id: dragOut

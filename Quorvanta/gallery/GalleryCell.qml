@@ -14,13 +14,19 @@ Item {
     // Opens the preview of this picture.
     signal opened()
 
-    readonly property var photo: store.revision >= 0 ? store.photoAt(photoIndex) : ({})
+    readonly property var photo: entry.photo
     readonly property bool hasFile: photo.hasFile === true
     readonly property bool selecting: store.selecting
     readonly property bool isSelected: photo.selected === true
     readonly property bool hovering: hover.hovered
 
     objectName: "galleryCell"
+
+    GalleryPhotoEntry {
+        id: entry
+        store: cell.store
+        index: cell.photoIndex
+    }
     opacity: hasFile ? 1.0 : 0.55
     scale: hovering && hasFile && !selecting ? 1.02 : 1.0
     Behavior on scale { SpringNumberAnimation { spring: Theme.hoverSpring } }
@@ -50,11 +56,9 @@ Item {
         source: cell.photo.localPath ?? ""
         visible: cell.hasFile
     }
-    BusyIndicator {
+    Spinner {
         objectName: "thumbnailBusy"
         anchors.centerIn: parent
-        implicitWidth: 20
-        implicitHeight: 20
         visible: cell.hasFile && !thumbnail.ready && !thumbnail.failed
         running: visible
         Accessible.ignored: true

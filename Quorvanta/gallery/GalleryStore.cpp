@@ -227,7 +227,6 @@ void GalleryStore::toggle(const QUuid &id)
     if (!m_selected.remove(id))
         m_selected.insert(id);
     emit selectionChanged();
-    bumpRevision();
 }
 
 void GalleryStore::toggleAt(int index)
@@ -243,7 +242,6 @@ void GalleryStore::cancelSelection()
         return;
     m_selected.clear();
     emit selectionChanged();
-    bumpRevision();
 }
 
 QString GalleryStore::defaultSaveFolder() const
@@ -309,7 +307,6 @@ void GalleryStore::setPhotos(QList<GalleryPhoto> photos)
         return;
     m_photos = std::move(photos);
     emit photosChanged();
-    bumpRevision();
 }
 
 void GalleryStore::setLoading(bool loading)
@@ -333,7 +330,7 @@ void GalleryStore::setLocalPath(int index, const QString &path)
     if (index < 0 || index >= m_photos.size())
         return;
     m_photos[index].localPath = path;
-    bumpRevision();
+    emit photoChanged(index);
 }
 
 void GalleryStore::showToast(const QString &text)
@@ -341,8 +338,3 @@ void GalleryStore::showToast(const QString &text)
     m_toast.show(text);
 }
 
-void GalleryStore::bumpRevision()
-{
-    ++m_revision;
-    emit revisionChanged();
-}

@@ -31,8 +31,6 @@ class GalleryStore : public QObject
     Q_PROPERTY(QString serial READ serial NOTIFY serialChanged)
     Q_PROPERTY(bool selecting READ isSelecting WRITE setSelecting NOTIFY selectingChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
-    // Grows with every change of a photo or of the selection; cells re-read their photo on it.
-    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
     Q_PROPERTY(QString cacheDir READ cacheDir CONSTANT)
 
 public:
@@ -55,7 +53,6 @@ public:
     void setSelecting(bool selecting);
     const QSet<QUuid> &selected() const { return m_selected; }
     int selectedCount() const { return int(m_selected.size()); }
-    int revision() const { return m_revision; }
     QString cacheDir() const { return m_cacheDir; }
 
     // Lists and caches the phone's pictures; ignored while a load runs. Never fails: a failed
@@ -97,7 +94,8 @@ signals:
     void serialChanged();
     void selectingChanged();
     void selectionChanged();
-    void revisionChanged();
+    // One picture changed (its cached copy arrived).
+    void photoChanged(int index);
 
 private:
     QCoro::Task<> cachePhoto(int generation, int index, QString serial, QString remote);
@@ -107,7 +105,6 @@ private:
     void setSerial(const QString &serial);
     void setLocalPath(int index, const QString &path);
     void showToast(const QString &text);
-    void bumpRevision();
 
     ADBManager &m_adb;
     UserDefaults &m_defaults;
@@ -119,6 +116,5 @@ private:
     QString m_phoneId;
     bool m_selecting = false;
     QSet<QUuid> m_selected;
-    int m_revision = 0;
     int m_generation = 0;
 };

@@ -65,12 +65,12 @@ Item {
                 GradientStop { position: 0; color: "#2A3550" }
                 GradientStop { position: 1; color: "#0E1424" }
             }
-            BusyIndicator {
+            Spinner {
                 anchors.centerIn: parent
                 width: 28
                 height: 28
                 running: parent.visible
-                palette.dark: Qt.rgba(1, 1, 1, 0.6)
+                tint: Qt.rgba(1, 1, 1, 0.6)
                 Accessible.ignored: true
             }
         }

@@ -73,7 +73,7 @@ Column {
                                 image: tile.image
                                 radius: 10
                             }
-                            BusyIndicator {
+                            Spinner {
                                 objectName: "photoSpinner"
                                 anchors.centerIn: parent
                                 width: 20

@@ -164,32 +164,47 @@ void VirtualCamera::install()
                                                                      qEnvironmentVariableIsSet("FLATPAK_ID")
                                                                          ? QStringLiteral("true")
                                                                          : QStringLiteral("false")));
-    QtConcurrent::run([device = m_device]() -> tl::expected<bool, QString> {
-        if (auto launched = device.launch(); !launched)
-            return tl::unexpected(launched.error());
-        for (int poll = 0; poll < device.polls; ++poll) {
-            if (const auto found = device.find(); found && *found)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(device.pollIntervalMs));
-        }
-        return false;
-    }).then(this, [this](const tl::expected<bool, QString> &outcome) { finishInstall(outcome); });
+    QtConcurrent::run([device = m_device] { return runInstall(device); }).then(this, [this](const InstallOutcome &outcome) {
+        finishInstall(outcome);
+    });
+}
+
+VirtualCamera::InstallOutcome VirtualCamera::runInstall(const Device &device)
+{
+    InstallOutcome outcome;
+    if (auto launched = device.launch(); !launched) {
+        outcome.launchError = launched.error();
+        return outcome;
+    }
+    for (int poll = 0; poll < device.polls; ++poll) {
+        outcome.found = device.find();
+        if (outcome.found && *outcome.found)
+            return outcome;
+        std::this_thread::sleep_for(std::chrono::milliseconds(device.pollIntervalMs));
+    }
+    return outcome;
 }
 
 // Installed only when the node is really there.
-void VirtualCamera::finishInstall(const tl::expected<bool, QString> &outcome)
+void VirtualCamera::finishInstall(const InstallOutcome &outcome)
 {
     m_installInFlight = false;
     ++m_installEvents;
-    if (outcome && *outcome) {
+    if (outcome.launchError.isEmpty() && outcome.found && *outcome.found) {
         appendLog(QStringLiteral("didFinishWithResult: 0"));
         setStatus(Status::installed);
         return;
     }
-    const QString reason = outcome ? QStringLiteral("camera node did not appear") : outcome.error();
+    const QString reason = !outcome.launchError.isEmpty() ? outcome.launchError
+                           : outcome.found                ? QStringLiteral("camera node did not appear")
+                                                          : outcome.found.error();
     appendLog(QStringLiteral("FAIL desc=%1").arg(reason));
     qCWarning(Log::vcam()) << "camera install failed:" << reason;
-    setStatus(Status::failed, tr("가상 카메라를 시작하지 못했어요."));
+    if (outcome.launchError.isEmpty() && !outcome.found)
+        setStatus(Status::failed, tr("PipeWire(데스크톱의 영상·소리 서버)에 연결하지 못해 가상 카메라를 켜지 못했어요. "
+                                     "PipeWire가 실행 중인지 확인해 주세요."));
+    else
+        setStatus(Status::failed, tr("가상 카메라를 시작하지 못했어요."));
 }
 
 void VirtualCamera::startStreaming()

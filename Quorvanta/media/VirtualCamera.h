@@ -79,7 +79,14 @@ signals:
     void streamFailed();
 
 private:
-    void finishInstall(const tl::expected<bool, QString> &outcome);
+    struct InstallOutcome {
+        // Why the camera program did not start; empty when it did.
+        QString launchError;
+        // The registry's last answer: whether the node was found, or why PipeWire was not reached.
+        tl::expected<bool, QString> found = false;
+    };
+    static InstallOutcome runInstall(const Device &device);
+    void finishInstall(const InstallOutcome &outcome);
     void finishStart(int generation, std::shared_ptr<CameraSinkConnection> connection, const QString &error);
     void connectionBroke();
     void setStatus(Status status, const QString &failureMessage = {});

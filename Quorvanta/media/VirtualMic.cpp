@@ -51,8 +51,7 @@ void VirtualMic::refreshStatus()
 void VirtualMic::applyProbe(const tl::expected<bool, QString> &found)
 {
     if (!found) {
-        qCWarning(Log::vmic()) << "PipeWire unreachable:" << found.error();
-        setStatus(Status::needsRestart);
+        setUnreachable(found.error());
     } else if (*found) {
         setStatus(Status::installed);
     } else {
@@ -81,7 +80,7 @@ VirtualMic::InstallOutcome VirtualMic::runInstall(const Device &device)
     return outcome;
 }
 
-bool VirtualMic::waitForDevice(const Device &device)
+tl::expected<bool, QString> VirtualMic::waitForDevice(const Device &device)
 {
     tl::expected<bool, QString> found = false;
     for (int poll = 0; poll < devicePolls; ++poll) {
@@ -92,7 +91,7 @@ bool VirtualMic::waitForDevice(const Device &device)
     }
     qCWarning(Log::vmic()) << "published node not listed:"
                            << (found ? QStringLiteral("absent from the registry") : found.error());
-    return false;
+    return found;
 }
 
 void VirtualMic::finishInstall(const InstallOutcome &outcome)
@@ -101,7 +100,12 @@ void VirtualMic::finishInstall(const InstallOutcome &outcome)
     ++m_installEvents;
     if (outcome.published) {
         m_device.remember();
-        setStatus(outcome.found ? Status::installed : Status::needsRestart);
+        setStatus(outcome.found && *outcome.found ? Status::installed : Status::needsRestart);
+        return;
+    }
+    // Not published because PipeWire was not reached: said as such, nothing was installed.
+    if (!outcome.found) {
+        setUnreachable(outcome.found.error());
         return;
     }
     const VirtualMicSink::SinkError &error = outcome.published.error();
@@ -110,6 +114,12 @@ void VirtualMic::finishInstall(const InstallOutcome &outcome)
         setStatus(Status::needsRestart);
     else
         setStatus(Status::failed, tr("가상 마이크를 만들지 못했어요."));
+}
+
+void VirtualMic::setUnreachable(const QString &reason)
+{
+    qCWarning(Log::vmic()) << "PipeWire unreachable:" << reason;
+    setStatus(Status::failed, tr("PipeWire(데스크톱의 소리 서버)에 연결하지 못했어요. PipeWire가 실행 중인지 확인해 주세요."));
 }
 
 void VirtualMic::startSink()

@@ -66,11 +66,13 @@ signals:
 private:
     struct InstallOutcome {
         tl::expected<void, VirtualMicSink::SinkError> published;
-        bool found = false;
+        // The registry's last answer: whether the node was found, or why PipeWire was not reached.
+        tl::expected<bool, QString> found = false;
     };
 
     static InstallOutcome runInstall(const Device &device);
-    static bool waitForDevice(const Device &device);
+    static tl::expected<bool, QString> waitForDevice(const Device &device);
+    void setUnreachable(const QString &reason);
     void finishInstall(const InstallOutcome &outcome);
     void applyProbe(const tl::expected<bool, QString> &found);
     void setStatus(Status status, const QString &failureMessage = {});

@@ -12,11 +12,14 @@ Rectangle {
     signal edited(string text)
     signal send()
 
+    function focusField() { field.forceActiveFocus() }
+
     implicitHeight: field.implicitHeight + 24
     color: Theme.thinPanel
 
     QuickReplyMenu {
         id: quickReplies
+        objectName: "quickReplyButton"
         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
         onPicked: text => composer.edited(QuickReplyStore.picked(composer.draft, text))
     }

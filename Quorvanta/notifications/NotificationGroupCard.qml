@@ -63,37 +63,49 @@ CardBackground {
                 objectName: "cardCountBadge"
                 visible: card.items.length >= 2
                 radius: height / 2
-                color: Theme.subtleFill
+                color: Qt.alpha(Theme.brandAccent, 0.14)
                 implicitWidth: badgeText.implicitWidth + 12
-                implicitHeight: badgeText.implicitHeight + 4
+                implicitHeight: badgeText.implicitHeight + 2
                 PlainText {
                     id: badgeText
                     anchors.centerIn: parent
                     text: card.items.length
-                    font: Theme.caption11
-                    color: Theme.textSecondary
+                    font: Theme.font(11, Font.Bold)
+                    color: Theme.brandAccent
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     Accessible.ignored: !parent.visible
                 }
             }
             Item { Layout.fillWidth: card.items.length >= 2 }
-            ToolbarIconButton {
-                objectName: "clearAppButton"
-                visible: card.clearable
-                opacity: card.hovering || visualFocus ? 1 : 0
-                text: qsTr("이 앱 알림 모두 지우기")
-                symbol: "xmark"
-                help: text
-                onClicked: card.controller.dismissApp(card.packageName)
-            }
-            PlainText {
-                visible: !card.clearable && card.items.length > 0
-                text: card.items.length > 0 && card.items[0].postTime > 0
-                      ? TextHelpers.listDateLabel(new Date(card.items[0].postTime)) : ""
-                font: Theme.caption11
-                color: Theme.textTertiary
-                Accessible.ignored: true
+            // One slot: the first item's time, or the clear button while the pointer is over the
+            // card (or the keyboard is on the button).
+            Item {
+                readonly property bool clearShown: card.clearable && (card.hovering || clearButton.visualFocus)
+                implicitWidth: clearShown ? clearButton.implicitWidth : headerTime.implicitWidth
+                implicitHeight: Math.max(clearButton.implicitHeight, headerTime.implicitHeight)
+                ToolbarIconButton {
+                    id: clearButton
+                    objectName: "clearAppButton"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    visible: card.clearable
+                    opacity: parent.clearShown ? 1 : 0
+                    text: qsTr("이 앱 알림 모두 지우기")
+                    symbol: "xmark"
+                    help: text
+                    onClicked: card.controller.dismissApp(card.packageName)
+                }
+                PlainText {
+                    id: headerTime
+                    objectName: "cardTime"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    visible: !parent.clearShown && card.items.length > 0
+                    text: card.items.length > 0 && card.items[0].postTime > 0
+                          ? TextHelpers.listDateLabel(new Date(card.items[0].postTime)) : ""
+                    font: Theme.micro10
+                    color: Theme.textTertiary
+                    Accessible.ignored: true
+                }
             }
         }
 
@@ -110,7 +122,7 @@ CardBackground {
                 Rectangle {
                     visible: entry.index > 0
                     Layout.fillWidth: true
-                    Layout.leftMargin: 42
+                    Layout.leftMargin: 12
                     implicitHeight: 1
                     color: Theme.hairline
                 }

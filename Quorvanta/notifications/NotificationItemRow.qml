@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quorvanta.Ui
+import Quorvanta.Messages
 import Quorvanta.Notifications
 
 // One phone notification: its title and text, the time or a dismiss button, a reply field when
@@ -17,6 +18,7 @@ Item {
     property var mirrorState: null
 
     property bool showReply: false
+    property string replyText
     property bool sending: false
     property bool replyFailed: false
     // The last reply reached the phone: said under the row until another one is started.
@@ -40,7 +42,7 @@ Item {
 
     // The text stays in the field until the phone took it; a failure says so.
     function sendReply() {
-        const text = composer.text
+        const text = row.replyText
         if (text.length === 0 || row.sending)
             return
         row.sending = true
@@ -51,8 +53,8 @@ Item {
                 row.replyFailed = true
                 return
             }
-            if (composer.text === text)
-                composer.text = ""
+            if (row.replyText === text)
+                row.replyText = ""
             row.showReply = false
             row.replySent = true
         })
@@ -189,12 +191,15 @@ Item {
                 }
             }
         }
-        ReplyField {
+        Composer {
             id: composer
-            objectName: "replyField"
+            objectName: "replyComposer"
             visible: row.item.canReply === true && row.showReply
             enabled: !row.sending
             Layout.fillWidth: true
+            color: "transparent"
+            draft: row.replyText
+            onEdited: text => row.replyText = text
             onSend: row.sendReply()
         }
         Row {

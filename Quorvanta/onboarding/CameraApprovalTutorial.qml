@@ -4,6 +4,7 @@ import Quorvanta.Onboarding
 // How the phone camera reaches another app on Linux: start it on the webcam screen, open the video
 // app's camera setting, pick "Quorvanta 카메라" there.
 TutorialFlow {
+    id: lesson
     objectName: "cameraApprovalTutorial"
     captions: [
         "‘웹캠·마이크로 사용’을 누르면 폰 카메라가 ‘Quorvanta 카메라’로 켜져요.",
@@ -11,7 +12,7 @@ TutorialFlow {
         "목록에서 ‘Quorvanta 카메라’를 고르면 끝이에요."
     ]
     ctaTitle: "카메라 설정 열기"
-    onCtaTriggered: SettingsShortcuts.openExtensionSettings()
+    onCtaTriggered: lesson.ctaProblem = SettingsShortcuts.openExtensionSettings()
     note: "목록에 없으면 그 앱을 다시 시작하세요. 데스크톱 설정에서 카메라 접근이 꺼져 있으면 켜 주세요."
     stages: [
         Component { WebcamStartCard { objectName: "webcamStartStage" } },

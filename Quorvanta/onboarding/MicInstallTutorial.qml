@@ -4,6 +4,7 @@ import Quorvanta.Onboarding
 // How the phone microphone is set up on Linux: the switch, the desktop's sound settings, then the
 // microphone in other apps' lists.
 TutorialFlow {
+    id: lesson
     objectName: "micInstallTutorial"
     captions: [
         "설정에서 ‘폰을 다른 앱의 마이크로’를 켜면 설치가 시작돼요.",
@@ -11,7 +12,7 @@ TutorialFlow {
         "이제 다른 앱의 마이크 목록에 ‘Quorvanta 마이크’가 떠요."
     ]
     ctaTitle: "소리 설정에서 확인"
-    onCtaTriggered: SettingsShortcuts.openSoundSettings()
+    onCtaTriggered: lesson.ctaProblem = SettingsShortcuts.openSoundSettings()
     note: "안 보이면 오디오 재시작이 필요할 수 있어요(드물게 로그아웃/재부팅)."
     stages: [
         Component {

@@ -7,12 +7,12 @@ SettingsShortcuts::SettingsShortcuts(QObject *parent)
 {
 }
 
-void SettingsShortcuts::openExtensionSettings() const
+QString SettingsShortcuts::openExtensionSettings() const
 {
-    SettingsPrograms::openCameraSettings();
+    return SettingsPrograms::openCameraSettings();
 }
 
-void SettingsShortcuts::openSoundSettings() const
+QString SettingsShortcuts::openSoundSettings() const
 {
-    SettingsPrograms::openSoundSettings();
+    return SettingsPrograms::openSoundSettings();
 }

@@ -14,6 +14,7 @@ class SettingsShortcuts : public QObject
 public:
     explicit SettingsShortcuts(QObject *parent = nullptr);
 
-    Q_INVOKABLE void openExtensionSettings() const;
-    Q_INVOKABLE void openSoundSettings() const;
+    // Each is empty once the page opened; else what to tell the user.
+    Q_INVOKABLE QString openExtensionSettings() const;
+    Q_INVOKABLE QString openSoundSettings() const;
 };

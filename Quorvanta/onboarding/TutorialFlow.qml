@@ -17,6 +17,8 @@ Item {
     property bool reduceMotion: ReduceMotion.enabled
     property var captions: []
     property string ctaTitle
+    // Why the button's action did not happen; shown under the button.
+    property string ctaProblem
     property string note
     // One mock screen per step; steps past the last use the last.
     property list<Component> stages
@@ -184,6 +186,20 @@ Item {
                 radius: 8
                 color: ctaButton.down ? Theme.accentFillPressed : Theme.accentFill
             }
+        }
+
+        PlainText {
+            objectName: "ctaProblem"
+            Layout.fillWidth: true
+            visible: flow.ctaProblem !== ""
+            text: flow.ctaProblem
+            font: Theme.footnote11
+            color: Theme.dangerText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
 
         PlainText {

@@ -142,11 +142,11 @@ Item {
                         contentItem: RowLayout {
                             spacing: 8
                             Item { Layout.fillWidth: true }
-                            BusyIndicator {
+                            Spinner {
                                 objectName: "searchSpinner"
                                 visible: welcome.searching
                                 running: visible
-                                palette.dark: "white"
+                                tint: "white"
                                 Accessible.ignored: !visible
                                 Layout.preferredWidth: 16
                                 Layout.preferredHeight: 16

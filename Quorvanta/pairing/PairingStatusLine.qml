@@ -43,7 +43,7 @@ RowLayout {
 
     spacing: 8
 
-    BusyIndicator {
+    Spinner {
         objectName: "statusProgress"
         implicitWidth: 18
         implicitHeight: 18

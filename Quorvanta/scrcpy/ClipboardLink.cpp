@@ -147,6 +147,10 @@ QCoro::Task<> ClipboardLink::failSession(ScrcpyError error)
     co_await closeSession();
     if (!self || m_stopped)
         co_return;
+    if (!ServerLaunch::serverFileInstalled()) {
+        qCCritical(Log::scrcpy(), "clipboard link stops: no server to run on the phone");
+        co_return;
+    }
     if (wasSteady)
         m_retryDelay = m_firstRetryDelay;
     scheduleRetry();

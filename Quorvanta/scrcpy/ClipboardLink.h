@@ -13,7 +13,8 @@
 // A control-only server session that reports the phone's clipboard while no mirroring
 // window is open. It never writes control messages. A session that fails (its start, its
 // connection or the phone's messages) is logged and replaced by a new one after a pause
-// that doubles with each failure in a row, until stop(). Main thread only; one start per object.
+// that doubles with each failure in a row, until stop(); without the server file to run on the
+// phone it is not tried again. Main thread only; one start per object.
 class ClipboardLink : public QObject
 {
     Q_OBJECT

@@ -100,6 +100,11 @@ ServerLaunch::~ServerLaunch()
     retireProcess();
 }
 
+bool ServerLaunch::serverFileInstalled()
+{
+    return BundledTool::url(QString::fromLatin1(jarResource)).has_value();
+}
+
 QString ServerLaunch::newSessionId()
 {
     const quint32 value = QRandomGenerator::system()->bounded(quint32(0x7FFFFFFF)) + 1;
@@ -109,11 +114,13 @@ QString ServerLaunch::newSessionId()
 QCoro::Task<tl::expected<void, ScrcpyError>> ServerLaunch::pushServer()
 {
     const auto jar = BundledTool::url(QString::fromLatin1(jarResource));
-    // The server file is fetched by the set-up script, not built: say how to get it.
-    if (!jar)
+    // The server file comes with the installation (a build from source fetches it in its set-up
+    // script): the user can only install again.
+    if (!jar) {
+        qCWarning(Log::scrcpy(), "the mirroring server file %s is missing (scripts/setup fetches it)", jarResource);
         co_return tl::make_unexpected(ScrcpyError::external(
-            tr("휴대폰에서 실행할 미러링 서버 파일(%1)이 없어요. 인터넷에 연결된 상태에서 scripts/setup을 실행해 받아 주세요.")
-                .arg(QString::fromLatin1(jarResource))));
+            tr("휴대폰에서 실행할 미러링 서버 파일이 설치되어 있지 않아요. Quorvanta를 다시 설치해 주세요.")));
+    }
     QPointer<ServerLaunch> self(this);
     const QString serial = m_serial;
     co_await ServerLaunchLock::shared().acquire(serial);

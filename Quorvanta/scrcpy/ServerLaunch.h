@@ -31,6 +31,9 @@ public:
     ServerLaunch(const QString &serial, const QString &adbPath, QObject *parent = nullptr);
     ~ServerLaunch() override;
 
+    // Whether the server file the phone runs is carried: without it no session can start, and
+    // trying again changes nothing.
+    static bool serverFileInstalled();
     // Eight lower-case hex digits of a random id in 1...0x7FFFFFFF.
     static QString newSessionId();
     // Empty until start() began.

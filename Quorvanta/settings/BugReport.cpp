@@ -85,16 +85,16 @@ bool BugReport::saveTo(const QString &path)
     return saved;
 }
 
-bool BugReport::send()
+QString BugReport::send()
 {
-    const bool sent = reportSender() ? reportSender()(m_detail, m_diagnostics)
-                                     : CrashReporting::sendBugReport(m_detail, m_diagnostics);
-    const QString error = sent ? QString() : tr("리포트를 보낼 수 없어요. ‘복사’나 ‘파일로 저장’으로 전해 주세요.");
+    const QString eventId = reportSender() ? reportSender()(m_detail, m_diagnostics)
+                                           : CrashReporting::sendBugReport(m_detail, m_diagnostics);
+    const QString error = eventId.isEmpty() ? tr("리포트를 보낼 수 없어요. ‘복사’나 ‘파일로 저장’으로 전해 주세요.") : QString();
     if (error != m_sendError) {
         m_sendError = error;
         emit sendErrorChanged();
     }
-    return sent;
+    return eventId;
 }
 
 QObject *BugReport::bridgeObject() const

@@ -27,8 +27,8 @@ class BugReport : public QObject
     Q_PROPERTY(QObject *deviceManager READ deviceManagerObject WRITE setDeviceManagerObject)
 
 public:
-    // True when the report went out.
-    using Sender = std::function<bool(const QString &detail, const QString &diagnostics)>;
+    // The id of the queued report's event; empty when it cannot go out.
+    using Sender = std::function<QString(const QString &detail, const QString &diagnostics)>;
 
     static constexpr auto suggestedFileName = "Quorvanta-진단.txt";
 
@@ -54,8 +54,9 @@ public:
     Q_INVOKABLE void save();
     // Writes the report atomically as UTF-8; false (and saveError) when it could not.
     Q_INVOKABLE bool saveTo(const QString &path);
-    // True when the report went out; otherwise sendError says why and how to pass it on.
-    Q_INVOKABLE bool send();
+    // Queues the report for sending: the id of its event (see BugReportDelivery); empty when it
+    // cannot go out, and sendError says why and how to pass it on.
+    Q_INVOKABLE QString send();
 
 signals:
     void detailChanged();

@@ -14,12 +14,13 @@ Item {
     readonly property BugReport report: bugReport
 
     signal dismissed()
-    // The report went out; the sheet can go.
-    signal sent()
+    // The report is on its way as the event `reportId`; the sheet can go.
+    signal sent(string reportId)
 
     function send() {
-        if (bugReport.send())
-            sheet.sent()
+        const reportId = bugReport.send()
+        if (reportId !== "")
+            sheet.sent(reportId)
     }
 
     implicitWidth: 540

@@ -64,7 +64,7 @@ QString osVersion()
 QString machineModel()
 {
     const QString model = MachineModel::name();
-    return model.isEmpty() ? QStringLiteral("unknown") : model;
+    return model.isEmpty() ? QStringLiteral("알 수 없음") : model;
 }
 
 QString bridgeStateText(BridgeManager::State state, const QString &failure)

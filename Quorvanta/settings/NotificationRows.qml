@@ -12,6 +12,10 @@ ColumnLayout {
     // True until the first answer, so no warning flashes up.
     property bool authorized: true
     property int latestCheck: 0
+    // Why the system settings did not open; empty when they did.
+    property string settingsProblem
+    // "", "sending", "shown" or "failed": the test notification asked for here.
+    property string testState
 
     function checkAuthorization() {
         rows.latestCheck = SettingsActions.checkNotificationAuthorization()
@@ -70,7 +74,19 @@ ColumnLayout {
         objectName: "openNotificationSettingsButton"
         visible: !rows.authorized
         text: qsTr("시스템 설정에서 켜기")
-        onClicked: SettingsActions.openNotificationSettings()
+        onClicked: rows.settingsProblem = SettingsActions.openNotificationSettings()
+    }
+    PlainText {
+        objectName: "notificationSettingsProblem"
+        visible: !rows.authorized && rows.settingsProblem !== ""
+        Layout.fillWidth: true
+        text: rows.settingsProblem
+        font: Theme.caption11
+        color: Theme.dangerText
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
     }
 
     FormButton {
@@ -78,7 +94,26 @@ ColumnLayout {
         text: qsTr("테스트 알림 보내기")
         Layout.topMargin: 4
         Layout.bottomMargin: 4
-        onClicked: SettingsActions.sendTestNotification()
+        enabled: rows.testState !== "sending"
+        onClicked: {
+            rows.testState = "sending"
+            SettingsActions.sendTestNotification()
+        }
+    }
+    PlainText {
+        objectName: "testNotificationResult"
+        visible: rows.testState !== ""
+        Layout.fillWidth: true
+        Layout.bottomMargin: 4
+        text: rows.testState === "sending" ? qsTr("테스트 알림을 보내는 중…")
+            : rows.testState === "shown" ? qsTr("테스트 알림을 보냈어요. 화면에 알림이 떴는지 확인해 보세요.")
+            : qsTr("데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요.")
+        font: Theme.caption11
+        color: rows.testState === "failed" ? Theme.dangerText : Theme.textSecondary
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
     }
 
     Component.onCompleted: rows.checkAuthorization()
@@ -88,6 +123,10 @@ ColumnLayout {
         function onNotificationAuthorizationChecked(check: int, authorized: bool) {
             if (check === rows.latestCheck)
                 rows.authorized = authorized
+        }
+        function onTestNotificationFinished(shown: bool) {
+            if (rows.testState === "sending")
+                rows.testState = shown ? "shown" : "failed"
         }
     }
 

@@ -1,5 +1,6 @@
 #include "settings/SettingsActions.h"
 
+#include "platform/SettingsPrograms.h"
 #include "platform/UserDefaults.h"
 #include "platform/language/AppLanguage.h"
 #include "platform/loginitem/LoginItem.h"
@@ -94,12 +95,20 @@ QString SettingsActions::versionText() const
 
 void SettingsActions::sendTestNotification()
 {
-    SystemNotifier::shared().sendTestNotification();
+    runTestNotification();
 }
 
-void SettingsActions::openNotificationSettings()
+QCoro::Task<> SettingsActions::runTestNotification()
 {
-    SystemNotifier::openNotificationSettings();
+    QPointer<SettingsActions> self(this);
+    const bool shown = co_await SystemNotifier::shared().sendTestNotification();
+    if (self)
+        emit self->testNotificationFinished(shown);
+}
+
+QString SettingsActions::openNotificationSettings()
+{
+    return SettingsPrograms::openNotificationSettings();
 }
 
 int SettingsActions::checkNotificationAuthorization()

@@ -46,16 +46,21 @@ public:
 
     QString versionText() const;
 
+    // Its outcome arrives as testNotificationFinished.
     Q_INVOKABLE void sendTestNotification();
-    Q_INVOKABLE void openNotificationSettings();
+    // Empty once the settings page opened; else what to tell the user.
+    Q_INVOKABLE QString openNotificationSettings();
     // Starts a check; its answer arrives as notificationAuthorizationChecked with the returned id.
     Q_INVOKABLE int checkNotificationAuthorization();
 
 signals:
     void notificationAuthorizationChecked(int check, bool authorized);
+    // shown: the desktop's notification server took the test notification.
+    void testNotificationFinished(bool shown);
 
 private:
     QCoro::Task<> runAuthorizationCheck(int check);
+    QCoro::Task<> runTestNotification();
 
     UserDefaults &m_defaults;
     int m_lastCheck = 0;

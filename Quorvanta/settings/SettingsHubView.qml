@@ -16,8 +16,11 @@ ScrollView {
     property QtObject deviceManager: null
     // Absent: no update button.
     property Updater updater: null
-    // Thanks the user under the button once a report went out.
-    property bool bugReportSent: false
+
+    // How the last report sent from here fares; said under the button.
+    BugReportDelivery {
+        id: bugReportDelivery
+    }
 
     contentWidth: availableWidth
     // Not clipped: screen readers treat clipped-away rows as hidden. The section fills the pane
@@ -143,16 +146,22 @@ ScrollView {
                     Layout.topMargin: 4
                     Layout.bottomMargin: 4
                     onClicked: {
-                        hub.bugReportSent = false
+                        bugReportDelivery.track("")
                         bugReportSheet.open()
                     }
                 }
                 PlainText {
-                    objectName: "bugReportSent"
-                    visible: hub.bugReportSent
-                    text: qsTr("버그 리포트를 보냈어요. 고마워요!")
+                    objectName: "bugReportStatus"
+                    readonly property int status: bugReportDelivery.status
+                    visible: status !== BugReportDelivery.None
+                    text: status === BugReportDelivery.Sending ? qsTr("버그 리포트를 보내는 중…")
+                        : status === BugReportDelivery.Delivered ? qsTr("버그 리포트를 보냈어요. 고마워요!")
+                        : status === BugReportDelivery.Refused ? qsTr("버그 리포트를 받는 곳에서 받지 않았어요. 다시 보내 주세요.")
+                        : qsTr("버그 리포트를 아직 보내지 못했어요. 저장해 두었다가 다음에 Quorvanta를 시작할 때 다시 보내요.")
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
                     font: Theme.caption12
-                    color: Theme.textSecondary
+                    color: status === BugReportDelivery.Refused ? Theme.dangerText : Theme.textSecondary
                     Layout.bottomMargin: 4
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -186,8 +195,8 @@ ScrollView {
                     bridge: hub.bridge
                     deviceManager: hub.deviceManager
                     onDismissed: bugReportSheet.close()
-                    onSent: {
-                        hub.bugReportSent = true
+                    onSent: reportId => {
+                        bugReportDelivery.track(reportId)
                         bugReportSheet.close()
                     }
                 }

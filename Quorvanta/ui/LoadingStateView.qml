@@ -18,7 +18,7 @@ Item {
         anchors.centerIn: parent
         spacing: 12
 
-        BusyIndicator {
+        Spinner {
             anchors.horizontalCenter: parent.horizontalCenter
             implicitWidth: 32
             implicitHeight: 32

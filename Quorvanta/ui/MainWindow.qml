@@ -4,8 +4,9 @@ import QtQuick.Templates as T
 import Quorvanta.Ui
 
 // The main window's content: the sidebar of sections with the connection status, the screen of the
-// selected section, the call overlay and the phone-action message.
-Item {
+// selected section, the call overlay and the phone-action message. No pointer event reaches the
+// content under an open sheet, dialog or menu.
+PopupShield {
     id: root
 
     // NavigationModel, DeviceManager and BridgeManager, handed in by the window. The bridge is read
@@ -27,6 +28,12 @@ Item {
                                          && bridge.phoneActionToast !== null
     readonly property var messageSpring: Motion.spring(0.38, 0.82)
 
+    // On the screen, where the mirroring page shows its way back while the phone is in the
+    // pop-out window: the middle of the section pane.
+    function wayBackArea(): rect {
+        const centre = detail.mapToGlobal(detail.width / 2, detail.height / 2)
+        return Qt.rect(centre.x - 130, centre.y - 90, 260, 180)
+    }
     function screenFor(section: string): var {
         return screens[section] !== undefined ? screens[section] : placeholderScreen
     }
@@ -120,25 +127,37 @@ Item {
         SectionPlaceholder {}
     }
 
-    Item {
+    // Over every sheet and dialog: a question left open waits beneath until the call ends.
+    Popup {
         id: callLayer
-        objectName: "callLayer"
 
         // The last call stays while the panel fades out.
         property var shownCall: null
 
-        anchors.centerIn: parent
-        width: callLoader.width
-        height: callLoader.height
-        opacity: root.activeCall ? 1 : 0
-        visible: opacity > 0
-        Behavior on opacity { SpringNumberAnimation { spring: Theme.snapSpring } }
+        parent: T.Overlay.overlay
+        z: 1000
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        dim: false
+        closePolicy: Popup.NoAutoClose
+        visible: root.activeCall !== null
+        // Opaque: nothing of the section beneath shows through the call.
+        background: Rectangle {
+            color: Theme.surface
+        }
+        enter: Transition { SpringNumberAnimation { property: "opacity"; from: 0; to: 1; spring: Theme.snapSpring } }
+        exit: Transition { SpringNumberAnimation { property: "opacity"; from: 1; to: 0; spring: Theme.snapSpring } }
 
-        Loader {
-            id: callLoader
-            active: callLayer.visible && String(root.callOverlay) !== ""
-            source: root.callOverlay
-            onLoaded: item.call = Qt.binding(() => callLayer.shownCall)
+        contentItem: Item {
+            objectName: "callLayer"
+            Loader {
+                anchors.fill: parent
+                active: callLayer.visible && String(root.callOverlay) !== ""
+                source: root.callOverlay
+                onLoaded: item.call = Qt.binding(() => callLayer.shownCall)
+            }
         }
     }
     onActiveCallChanged: {

@@ -94,7 +94,7 @@ QCoro::Task<> AppWindowController::runStartSequence(AppWindowRequest request, in
         qCWarning(Log::scrcpy(), "no new virtual display for %s", qUtf8Printable(request.package));
         if (self->m_engine)
             self->m_engine->stop();
-        self->setFailureMessage(tr("휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요."));
+        self->setFailureMessage(tr("휴대폰에 새 화면이 만들어지지 않았어요. 다시 시도하거나 ‘폰 화면으로 열기’로 휴대폰에서 열어 주세요."));
         co_return;
     }
     co_await VirtualDisplayLauncher::launchApp(request.serial, request.package, *display);

@@ -57,8 +57,11 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 12
         visible: view.contentState === "starting"
-        BusyIndicator {
+        Spinner {
             anchors.horizontalCenter: parent.horizontalCenter
+            implicitWidth: 36
+            implicitHeight: 36
+            tint: "white"
             running: parent.visible
             Accessible.name: openingText.text
         }

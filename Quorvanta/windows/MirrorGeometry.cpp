@@ -1,5 +1,7 @@
 #include "windows/MirrorGeometry.h"
 
+#include <QScreen>
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,4 +54,31 @@ QString MirrorGeometry::formatElapsed(double seconds)
 {
     const qint64 whole = qint64(std::round(seconds));
     return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+QPoint MirrorGeometry::popoutPosition(QRect available, QRect mainWindow, QRect keepVisible, QSize size)
+{
+    constexpr int gap = 12;
+    const int top = std::clamp(mainWindow.top(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
+    const QList<QPoint> places{
+        {mainWindow.right() + 1 + gap, top},
+        {mainWindow.left() - gap - size.width(), top},
+        {available.right() + 1 - size.width(), top},
+        {available.left(), top},
+    };
+    const auto fits = [&](QPoint place) { return available.contains(QRect(place, size)); };
+    const auto spares = [&](QPoint place) { return fits(place) && !QRect(place, size).intersects(keepVisible); };
+    if (const auto place = std::find_if(places.begin(), places.end(), spares); place != places.end())
+        return *place;
+    const auto place = std::find_if(places.begin(), places.end(), fits);
+    return place != places.end() ? *place : places.at(2);
+}
+
+void MirrorGeometry::placePopout(QWindow *popout, QWindow *mainWindow, QRect keepVisible)
+{
+    if (!popout || !mainWindow || !mainWindow->screen())
+        return;
+    const QRect available = mainWindow->screen()->availableGeometry();
+    popout->setHeight(std::min(popout->height(), available.height()));
+    popout->setPosition(popoutPosition(available, mainWindow->frameGeometry(), keepVisible, popout->size()));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
+#include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
 // Sizes of the phone-shaped frames around the mirrored screen, and the recording timer text.
@@ -28,6 +31,13 @@ public:
     // Width over height of the pop-out window: the body whose bezels leave a screen of the
     // video's aspect while it streams, else the fallback aspect.
     Q_INVOKABLE static double popoutWindowAspect(QSizeF video, bool streaming);
+    // Where the pop-out window of `size` opens on the screen's free area: beside the main window,
+    // else at an edge of the screen; never over `keepVisible` (the main window's way back) when
+    // one of those places spares it.
+    static QPoint popoutPosition(QRect available, QRect mainWindow, QRect keepVisible, QSize size);
+    // Places the pop-out window so, no taller than the screen's free area. On Wayland the
+    // compositor places windows itself: there only the height is kept.
+    Q_INVOKABLE static void placePopout(QWindow *popout, QWindow *mainWindow, QRect keepVisible);
     // "m:ss", seconds rounded half away from zero.
     Q_INVOKABLE static QString formatElapsed(double seconds);
 };

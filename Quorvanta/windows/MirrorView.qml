@@ -185,8 +185,11 @@ Item {
                 anchors.centerIn: parent
                 spacing: 12
                 visible: page.contentState === "starting"
-                BusyIndicator {
+                Spinner {
                     anchors.horizontalCenter: parent.horizontalCenter
+                    implicitWidth: 36
+                    implicitHeight: 36
+                    tint: "white"
                     running: parent.visible
                     Accessible.ignored: true
                 }

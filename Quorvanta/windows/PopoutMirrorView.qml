@@ -7,7 +7,9 @@ import Quorvanta.Windows
 
 // The pop-out window's content: the phone mirrored by the window's own engine in a body that
 // scales with the window, the control bar and the way back to the main window near the bottom
-// edge (and for a moment after it opens).
+// edge (and for a moment after it opens). The way back also shows while the pointer nears its
+// own corner, so it stays there as the pointer goes to it; Escape takes it too while the phone
+// does not have the keyboard.
 Rectangle {
     id: view
     objectName: "popoutMirrorView"
@@ -22,11 +24,16 @@ Rectangle {
     readonly property bool streaming: engine.stateName === "streaming"
     readonly property real windowAspect: MirrorGeometry.popoutWindowAspect(engine.videoSize, streaming)
     property bool nearBottom: false
+    property bool nearDockButton: false
     property bool introVisible: false
     readonly property bool overlaysShown: nearBottom || introVisible
+    // The hover zones: the bottom edge's, and the corner of the way back.
+    readonly property int hoverZone: 96
     readonly property var overlaySpring: Motion.spring(0.18, 0.85)
 
     color: Qt.rgba(0.05, 0.05, 0.05, 1)
+    focus: true
+    Keys.onEscapePressed: controller.dock()
 
     ScrcpyEngine {
         id: engine
@@ -56,8 +63,11 @@ Rectangle {
         onTriggered: view.introVisible = false
     }
 
-    BusyIndicator {
+    Spinner {
         anchors.centerIn: parent
+        implicitWidth: 36
+        implicitHeight: 36
+        tint: "white"
         visible: engine.stateName === "idle" || engine.stateName === "starting"
         running: visible
         Accessible.name: qsTr("화면을 불러오는 중")
@@ -139,7 +149,7 @@ Rectangle {
         width: 30
         height: 30
         padding: 0
-        opacity: view.overlaysShown ? 1 : 0
+        opacity: view.overlaysShown || view.nearDockButton ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { SpringNumberAnimation { spring: view.overlaySpring } }
         hoverEnabled: true
@@ -163,7 +173,16 @@ Rectangle {
         onClicked: controller.dock()
     }
     HoverHandler {
-        onPointChanged: view.nearBottom = hovered && view.height > 0 && point.position.y > view.height - 96
-        onHoveredChanged: if (!hovered) view.nearBottom = false
+        onPointChanged: {
+            const position = point.position
+            view.nearBottom = hovered && view.height > 0 && position.y > view.height - view.hoverZone
+            view.nearDockButton = hovered && position.y < view.hoverZone && position.x > view.width - view.hoverZone
+        }
+        onHoveredChanged: {
+            if (hovered)
+                return
+            view.nearBottom = false
+            view.nearDockButton = false
+        }
     }
 }

@@ -1,35 +1,9 @@
 #include "windows/WebcamController.h"
 
 #include "platform/SettingsPrograms.h"
-#include "platform/UserDefaults.h"
-
-#include <QJsonValue>
+#include "scrcpy/ServerLaunch.h"
 
 namespace {
-
-const QVariantMap &settingDefaults()
-{
-    static const QVariantMap defaults{
-        {QStringLiteral("webcamFacing"), QStringLiteral("front")},
-        {QStringLiteral("webcamQuality"), QStringLiteral("1080")},
-        {QStringLiteral("webcamFps"), 30},
-        {QStringLiteral("webcamAspect"), QStringLiteral("16:9")},
-        {QStringLiteral("webcamAutoOrient"), true},
-        {QStringLiteral("webcamNudge"), 0},
-        {QStringLiteral("webcamMicMonitor"), false},
-        {QStringLiteral("webcamMicToApps"), true},
-        {QStringLiteral("webcamNoiseCancel"), true},
-        {QStringLiteral("webcamMicGain"), 150.0},
-        {QStringLiteral("webcamSendToApps"), true},
-    };
-    return defaults;
-}
-
-template<typename T>
-T stored(const WebcamController &controller, const char *key)
-{
-    return controller.setting(QString::fromLatin1(key)).value<T>();
-}
 
 QString statusName(int value, const QMetaEnum &names)
 {
@@ -82,11 +56,11 @@ WebcamController::WebcamController(VirtualCamera &camera, VirtualMic &mic, QObje
     connect(&m_mic, &VirtualMic::statusChanged, this, [this] {
         emit outputsChanged();
         syncMicOutput();
-        if (stored<bool>(*this, "webcamMicToApps") && m_mic.status() == VirtualMic::Status::installed)
+        if (m_settings.micToApps() && m_mic.status() == VirtualMic::Status::installed)
             startSession();
     });
     connect(&m_mic, &VirtualMic::isStreamingChanged, this, &WebcamController::outputsChanged);
-    connect(&UserDefaults::standard(), &UserDefaults::valueChanged, this, &WebcamController::settingChanged);
+    connect(&m_settings, &WebcamSettings::changed, this, &WebcamController::settingChanged);
     m_settingsKey = settingsKey();
 }
 
@@ -132,24 +106,8 @@ QString WebcamController::micStatus() const
 
 bool WebcamController::micGoesToApps() const
 {
-    return stored<bool>(*this, "webcamSendToApps") && stored<bool>(*this, "webcamMicToApps")
+    return m_settings.sendToApps() && m_settings.micToApps()
            && m_mic.status() == VirtualMic::Status::installed;
-}
-
-QVariant WebcamController::setting(const QString &key) const
-{
-    const QVariant fallback = settingDefaults().value(key);
-    const std::optional<QJsonValue> value = UserDefaults::standard().object(key);
-    if (!value || value->isNull() || value->isUndefined())
-        return fallback;
-    QVariant converted = value->toVariant();
-    return converted.convert(fallback.metaType()) ? converted : fallback;
-}
-
-void WebcamController::setSetting(const QString &key, const QVariant &value)
-{
-    if (settingDefaults().contains(key))
-        UserDefaults::standard().set(key, QJsonValue::fromVariant(value));
 }
 
 QString WebcamController::cameraSize(const QString &aspect, const QString &quality)
@@ -171,11 +129,11 @@ int WebcamController::videoBitRate(const QString &quality)
 
 QString WebcamController::settingsKey() const
 {
-    QStringList parts;
-    for (const char *key : {"webcamFacing", "webcamQuality", "webcamFps", "webcamAspect", "webcamAutoOrient",
-                            "webcamMicToApps", "webcamSendToApps", "webcamNoiseCancel"})
-        parts << setting(QString::fromLatin1(key)).toString();
-    return parts.join(u'|');
+    return QStringList{m_settings.facing(), m_settings.quality(), QString::number(m_settings.fps()),
+                       m_settings.aspect(), QVariant(m_settings.autoOrient()).toString(),
+                       QVariant(m_settings.micToApps()).toString(), QVariant(m_settings.sendToApps()).toString(),
+                       QVariant(m_settings.noiseCancel()).toString()}
+        .join(u'|');
 }
 
 void WebcamController::openCamera()
@@ -186,6 +144,7 @@ void WebcamController::openCamera()
 void WebcamController::retry()
 {
     m_retryCount = 0;
+    m_streamedBefore = false;
     emit flagsChanged();
     openCamera();
 }
@@ -200,11 +159,11 @@ void WebcamController::startCameraSession(bool reconfiguration)
 {
     if (!m_engine || !m_pageShown || !m_phone.device())
         return;
-    const QString facing = stored<QString>(*this, "webcamFacing");
-    const QString quality = stored<QString>(*this, "webcamQuality");
-    const int fps = stored<int>(*this, "webcamFps");
-    const bool noiseCancel = stored<bool>(*this, "webcamNoiseCancel");
-    const bool monitor = stored<bool>(*this, "webcamMicMonitor");
+    const QString facing = m_settings.facing();
+    const QString quality = m_settings.quality();
+    const int fps = m_settings.fps();
+    const bool noiseCancel = m_settings.noiseCancel();
+    const bool monitor = m_settings.micMonitor();
     ScrcpyServer::Options options;
     options.serial = m_phone.device()->primaryTransport().serial;
     options.maxSize = maxSize;
@@ -213,12 +172,12 @@ void WebcamController::startCameraSession(bool reconfiguration)
     options.audioEnabled = monitor || micGoesToApps();
     options.source = ScrcpyServer::Source::camera;
     options.cameraFacing = facing;
-    options.cameraSize = cameraSize(stored<QString>(*this, "webcamAspect"), quality);
+    options.cameraSize = cameraSize(m_settings.aspect(), quality);
     options.cameraAspect = QStringLiteral("16:9");
     options.cameraFps = fps;
     options.audioSource = noiseCancel ? QStringLiteral("mic-voice-communication") : QStringLiteral("mic");
-    m_engine->startCamera(options, stored<bool>(*this, "webcamAutoOrient"), monitor, noiseCancel,
-                          float(stored<double>(*this, "webcamMicGain") / 100.0), reconfiguration);
+    m_engine->startCamera(options, m_settings.autoOrient(), monitor, noiseCancel,
+                          float(m_settings.micGainPct() / 100.0), reconfiguration);
     // After the start: the engine passes through stopped on its way, which is no end of it.
     if (reconfiguration)
         setReconfiguring(true);
@@ -237,6 +196,7 @@ void WebcamController::handleEngineState()
         setReconfiguring(false);
         setReconnecting(false);
         m_retryCount = 0;
+        m_streamedBefore = true;
         emit flagsChanged();
         syncCameraOutput();
         syncMicOutput();
@@ -248,9 +208,10 @@ void WebcamController::handleEngineState()
     }
 }
 
+// A phone without the server file fails the same way every time: no reconnect for it.
 void WebcamController::scheduleReconnect()
 {
-    if (m_retryCount < maxReconnects && hasDevice() && m_pageShown) {
+    if (m_retryCount < maxReconnects && hasDevice() && m_pageShown && ServerLaunch::serverFileInstalled()) {
         ++m_retryCount;
         setReconnecting(true);
         emit flagsChanged();
@@ -262,7 +223,7 @@ void WebcamController::scheduleReconnect()
 
 void WebcamController::syncCameraOutput()
 {
-    if (stored<bool>(*this, "webcamSendToApps") && m_camera.status() == VirtualCamera::Status::installed && m_engine
+    if (m_settings.sendToApps() && m_camera.status() == VirtualCamera::Status::installed && m_engine
         && m_engine->state() == ScrcpyEngine::State::streaming && !m_camera.isStreaming())
         m_camera.startStreaming();
 }
@@ -277,27 +238,23 @@ void WebcamController::syncMicOutput()
 
 void WebcamController::settingChanged(const QString &key)
 {
-    if (!settingDefaults().contains(key))
-        return;
-    ++m_settingsRevision;
-    emit settingsChanged();
     emit outputsChanged();
-    if (key == QLatin1String("webcamMicGain") && m_engine)
-        m_engine->setMicGain(float(stored<double>(*this, "webcamMicGain") / 100.0));
-    if (key == QLatin1String("webcamMicMonitor")) {
-        const bool monitor = stored<bool>(*this, "webcamMicMonitor");
+    if (key == QLatin1String(WebcamSettings::micGainKey) && m_engine)
+        m_engine->setMicGain(float(m_settings.micGainPct() / 100.0));
+    if (key == QLatin1String(WebcamSettings::micMonitorKey)) {
+        const bool monitor = m_settings.micMonitor();
         if (micGoesToApps() && m_engine && m_engine->isUnderway())
             m_engine->setMonitor(monitor);
         else
             startSession();
     }
-    if (key == QLatin1String("webcamAutoOrient"))
-        setSetting(QStringLiteral("webcamNudge"), 0);
-    if (key == QLatin1String("webcamMicToApps") && stored<bool>(*this, "webcamMicToApps")
+    if (key == QLatin1String(WebcamSettings::autoOrientKey))
+        m_settings.setRotation(0);
+    if (key == QLatin1String(WebcamSettings::micToAppsKey) && m_settings.micToApps()
         && m_mic.status() == VirtualMic::Status::notInstalled)
         m_mic.install();
-    if (key == QLatin1String("webcamSendToApps")) {
-        if (stored<bool>(*this, "webcamSendToApps")) {
+    if (key == QLatin1String(WebcamSettings::sendToAppsKey)) {
+        if (m_settings.sendToApps()) {
             syncCameraOutput();
             syncMicOutput();
         } else {
@@ -316,18 +273,18 @@ void WebcamController::settingChanged(const QString &key)
 void WebcamController::install()
 {
     m_camera.install();
-    if (stored<bool>(*this, "webcamMicToApps") && m_mic.status() == VirtualMic::Status::notInstalled)
+    if (m_settings.micToApps() && m_mic.status() == VirtualMic::Status::notInstalled)
         m_mic.install();
 }
 
 void WebcamController::rotate()
 {
-    setSetting(QStringLiteral("webcamNudge"), (stored<int>(*this, "webcamNudge") + 90) % 360);
+    m_settings.setRotation((m_settings.rotation() + 90) % 360);
 }
 
-void WebcamController::openSoundSettings()
+QString WebcamController::openSoundSettings()
 {
-    SettingsPrograms::openSoundSettings();
+    return SettingsPrograms::openSoundSettings();
 }
 
 void WebcamController::pageShown()
@@ -335,6 +292,7 @@ void WebcamController::pageShown()
     if (m_pageShown)
         return;
     m_pageShown = true;
+    m_streamedBefore = false;
     m_mic.refreshStatus();
     m_camera.refreshStatus();
     if (hasDevice() && m_engine && !m_engine->isUnderway())

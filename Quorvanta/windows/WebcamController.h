@@ -4,6 +4,7 @@
 #include "media/VirtualCamera.h"
 #include "media/VirtualMic.h"
 #include "adb/ConnectedPhoneTracker.h"
+#include "windows/WebcamSettings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,15 +25,19 @@ class WebcamController : public QObject
     Q_PROPERTY(QString deviceTitle READ deviceTitle NOTIFY deviceChanged)
     Q_PROPERTY(bool reconfiguring READ reconfiguring NOTIFY flagsChanged)
     Q_PROPERTY(bool reconnecting READ reconnecting NOTIFY flagsChanged)
+    // The camera streamed since the page opened it: a reconnect is after a lost connection,
+    // not part of the first opening.
+    Q_PROPERTY(bool streamedBefore READ streamedBefore NOTIFY flagsChanged)
     Q_PROPERTY(int retryCount READ retryCount NOTIFY flagsChanged)
     Q_PROPERTY(QString cameraStatus READ cameraStatus NOTIFY outputsChanged)
+    // Why the last install of the virtual camera failed; empty unless its status is failed.
+    Q_PROPERTY(QString cameraFailure READ cameraFailure NOTIFY outputsChanged)
     Q_PROPERTY(QString micStatus READ micStatus NOTIFY outputsChanged)
     Q_PROPERTY(QString micFailure READ micFailure NOTIFY outputsChanged)
     Q_PROPERTY(bool cameraSending READ cameraSending NOTIFY outputsChanged)
     Q_PROPERTY(QString sendFailure READ sendFailure NOTIFY outputsChanged)
     Q_PROPERTY(bool micGoesToApps READ micGoesToApps NOTIFY outputsChanged)
-    // Changes with every stored webcam setting, so bindings that read setting() follow them.
-    Q_PROPERTY(int settingsRevision READ settingsRevision NOTIFY settingsChanged)
+    Q_PROPERTY(WebcamSettings *settings READ settings CONSTANT)
 
 public:
     static constexpr int maxReconnects = 3;
@@ -52,8 +57,10 @@ public:
     QString deviceTitle() const;
     bool reconfiguring() const { return m_reconfiguring; }
     bool reconnecting() const { return m_reconnecting; }
+    bool streamedBefore() const { return m_streamedBefore; }
     int retryCount() const { return m_retryCount; }
     QString cameraStatus() const;
+    QString cameraFailure() const { return m_camera.failureMessage(); }
     QString micStatus() const;
     QString micFailure() const { return m_mic.failureMessage(); }
     bool cameraSending() const { return m_camera.isSending(); }
@@ -63,9 +70,7 @@ public:
     static QString cameraSize(const QString &aspect, const QString &quality);
     static int videoBitRate(const QString &quality);
 
-    int settingsRevision() const { return m_settingsRevision; }
-    Q_INVOKABLE QVariant setting(const QString &key) const;
-    Q_INVOKABLE void setSetting(const QString &key, const QVariant &value);
+    WebcamSettings *settings() { return &m_settings; }
 
     Q_INVOKABLE void openCamera();
     Q_INVOKABLE void retry();
@@ -73,8 +78,9 @@ public:
     Q_INVOKABLE void installMic() { m_mic.install(); }
     Q_INVOKABLE void refreshMic() { m_mic.refreshStatus(); }
     Q_INVOKABLE void rotate();
-    // The desktop's sound settings, where the virtual microphone is listed.
-    Q_INVOKABLE void openSoundSettings();
+    // The desktop's sound settings, where the virtual microphone is listed. Empty once they
+    // opened; else what to tell the user.
+    Q_INVOKABLE QString openSoundSettings();
     // The page came on screen or went away: nothing of the session outlives the page.
     Q_INVOKABLE void pageShown();
     Q_INVOKABLE void pageHidden();
@@ -85,7 +91,6 @@ signals:
     void deviceChanged();
     void flagsChanged();
     void outputsChanged();
-    void settingsChanged();
 
 private:
     void startCameraSession(bool reconfiguration);
@@ -99,6 +104,7 @@ private:
     void setReconfiguring(bool value);
     void setReconnecting(bool value);
 
+    WebcamSettings m_settings;
     VirtualCamera &m_camera;
     VirtualMic &m_mic;
     ConnectedPhoneTracker m_phone;
@@ -106,10 +112,10 @@ private:
     bool m_pageShown = false;
     bool m_reconfiguring = false;
     bool m_reconnecting = false;
+    bool m_streamedBefore = false;
     int m_retryCount = 0;
     QTimer m_reconnectTimer;
     QTimer m_sendRetryTimer;
     int m_sendRetries = 0;
     QString m_settingsKey;
-    int m_settingsRevision = 0;
 };

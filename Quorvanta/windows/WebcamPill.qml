@@ -22,12 +22,13 @@ Rectangle {
         id: row
         anchors.centerIn: parent
         spacing: 8
-        BusyIndicator {
+        Spinner {
             anchors.verticalCenter: parent.verticalCenter
             visible: pill.busy
             running: pill.busy && pill.visible
             width: 14
             height: 14
+            tint: "white"
             Accessible.ignored: true
         }
         PlainText {

@@ -11,17 +11,11 @@ ColumnLayout {
     id: panel
 
     required property WebcamController controller
+    readonly property WebcamSettings settings: controller.settings
     signal helpRequested()
 
     width: 280
     spacing: 12
-
-    function value(key: string): var {
-        return panel.controller.settingsRevision, panel.controller.setting(key)
-    }
-    function store(key: string, newValue: var) {
-        panel.controller.setSetting(key, newValue)
-    }
 
     component Heading: PlainText {
         font: Theme.headline15
@@ -30,17 +24,19 @@ ColumnLayout {
         Accessible.name: text
         Accessible.ignored: !visible
     }
-    // A labelled picker row: `segmented` shows every choice side by side, otherwise a pop-up list.
+    // A labelled picker row of [label, value] options: `segmented` shows every choice side by
+    // side, otherwise a pop-up list. `chosen` hands the picked option's value to the caller.
     component Choice: RowLayout {
         id: choice
         property string label
-        property string key
+        property var value
         property var options: []
         property string help
         property bool segmented: false
-        readonly property int storedIndex: options.findIndex(option => option[1] == panel.value(key))
+        signal chosen(var option)
+        readonly property int storedIndex: options.findIndex(option => option[1] == choice.value)
         Layout.fillWidth: true
-        function choose(index: int) { panel.store(choice.key, choice.options[index][1]) }
+        function choose(index: int) { choice.chosen(choice.options[index][1]) }
         PlainText {
             // One column of labels, so the pickers line up.
             Layout.preferredWidth: 64
@@ -71,15 +67,11 @@ ColumnLayout {
         }
     }
     component Toggle: ThemedSwitch {
-        id: toggle
-        property string key
         property string help
         Layout.fillWidth: true
-        checked: panel.value(toggle.key)
         ToolTip.visible: hovered && help !== ""
         ToolTip.text: help
         Accessible.description: help
-        onToggled: panel.store(toggle.key, checked)
     }
 
     Heading {
@@ -88,34 +80,39 @@ ColumnLayout {
     Choice {
         objectName: "facingPicker"
         label: qsTr("카메라")
-        key: "webcamFacing"
+        value: panel.settings.facing
+        onChosen: option => panel.settings.facing = option
         segmented: true
         options: [[qsTr("전면"), "front"], [qsTr("후면"), "back"]]
     }
     Choice {
         objectName: "qualityPicker"
         label: qsTr("화질")
-        key: "webcamQuality"
+        value: panel.settings.quality
+        onChosen: option => panel.settings.quality = option
         options: [[qsTr("표준 (720p)"), "720"], [qsTr("높음 (1080p)"), "1080"], [qsTr("최고 (4K)"), "2160"]]
         help: qsTr("4K는 폰 카메라가 지원할 때만 열려요. 기기에 따라 4K는 30fps만 지원해요.")
     }
     Choice {
         objectName: "fpsPicker"
         label: qsTr("부드러움")
-        key: "webcamFps"
+        value: panel.settings.fps
+        onChosen: option => panel.settings.fps = option
         options: [["30 fps", 30], ["60 fps", 60]]
     }
     Choice {
         objectName: "aspectPicker"
         label: qsTr("비율")
-        key: "webcamAspect"
+        value: panel.settings.aspect
+        onChosen: option => panel.settings.aspect = option
         segmented: true
         options: [["16:9", "16:9"], ["4:3", "4:3"], ["9:16", "9:16"]]
     }
     Toggle {
         objectName: "autoOrientToggle"
         text: qsTr("자동 방향 맞춤")
-        key: "webcamAutoOrient"
+        checked: panel.settings.autoOrient
+        onToggled: panel.settings.autoOrient = checked
     }
     Rectangle {
         Layout.fillWidth: true
@@ -129,7 +126,7 @@ ColumnLayout {
         objectName: "micInstallingRow"
         visible: panel.controller.micStatus === "installing"
         spacing: 8
-        BusyIndicator {
+        Spinner {
             running: parent.visible
             Layout.preferredWidth: 14
             Layout.preferredHeight: 14
@@ -166,16 +163,30 @@ ColumnLayout {
                 onClicked: panel.controller.refreshMic()
             }
             SecondaryButton {
+                objectName: "openSoundSettingsButton"
                 text: qsTr("소리 설정 열기")
-                onClicked: panel.controller.openSoundSettings()
+                onClicked: soundSettingsProblem.text = panel.controller.openSoundSettings()
             }
+        }
+        PlainText {
+            id: soundSettingsProblem
+            objectName: "soundSettingsProblem"
+            Layout.fillWidth: true
+            visible: text !== ""
+            wrapMode: Text.Wrap
+            font: Theme.micro10
+            color: Theme.dangerText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
     }
     Toggle {
         objectName: "micToAppsToggle"
         visible: panel.controller.micStatus !== "installing" && panel.controller.micStatus !== "needsRestart"
         text: qsTr("폰을 다른 앱의 마이크로")
-        key: "webcamMicToApps"
+        checked: panel.settings.micToApps
+        onToggled: panel.settings.micToApps = checked
         help: qsTr("켜면 ‘Quorvanta 마이크’를 설치/사용해요.")
     }
     PlainText {
@@ -206,19 +217,20 @@ ColumnLayout {
             to: 400
             stepSize: 25
             snapMode: Slider.SnapAlways
-            value: panel.value("webcamMicGain")
+            value: panel.settings.micGainPct
             ToolTip.visible: hovered
             ToolTip.text: qsTr("폰 마이크 소리가 작으면 올려요 (즉시 반영).")
             Accessible.name: qsTr("볼륨")
             Accessible.ignored: !visible
             Accessible.description: ToolTip.text
-            onMoved: panel.store("webcamMicGain", value)
+            onMoved: panel.settings.micGainPct = value
         }
         PlainText {
             objectName: "gainText"
             Layout.preferredWidth: 40
             horizontalAlignment: Text.AlignRight
-            text: Math.trunc(panel.value("webcamMicGain")) + "%"
+            // A value written outside the app may be no number at all.
+            text: Number.isFinite(panel.settings.micGainPct) ? Math.trunc(panel.settings.micGainPct) + "%" : "—"
             font: Theme.caption11
             color: Theme.textPrimary
             Accessible.role: Accessible.StaticText
@@ -229,7 +241,8 @@ ColumnLayout {
     Toggle {
         objectName: "noiseCancelToggle"
         text: qsTr("노이즈 캔슬링")
-        key: "webcamNoiseCancel"
+        checked: panel.settings.noiseCancel
+        onToggled: panel.settings.noiseCancel = checked
         help: qsTr("AI가 목소리만 남겨요 — 키보드 소리·개 짖는 소리 같은 생활 소음과 삑— 하울링을 자동으로 걸러내요.")
     }
     Rectangle {
@@ -241,19 +254,21 @@ ColumnLayout {
         objectName: "sendToAppsToggle"
         visible: panel.controller.cameraStatus === "installed"
         text: qsTr("다른 앱에 송출 (카메라·마이크)")
-        key: "webcamSendToApps"
+        checked: panel.settings.sendToApps
+        onToggled: panel.settings.sendToApps = checked
         help: qsTr("켜면 Zoom·Discord 등에서 ‘Quorvanta 카메라’와 ‘Quorvanta 마이크’로 보여요.")
     }
     Toggle {
         objectName: "monitorToggle"
         text: qsTr("폰 소리 듣기 (이 컴퓨터)")
-        key: "webcamMicMonitor"
+        checked: panel.settings.micMonitor
+        onToggled: panel.settings.micMonitor = checked
         help: qsTr("폰 마이크 소리를 이 컴퓨터 스피커로 들어요 (미리듣기·테스트용).")
     }
     PlainText {
         objectName: "monitorWarning"
         Layout.fillWidth: true
-        visible: panel.controller.micGoesToApps && panel.value("webcamMicMonitor")
+        visible: panel.controller.micGoesToApps && panel.settings.micMonitor
         text: qsTr("⚠️ 미리듣기+송출 동시엔 하울링이 날 수 있어요 — 노이즈 캔슬링이 잡아줘요.")
         wrapMode: Text.Wrap
         font: Theme.micro10

@@ -8,6 +8,8 @@ Rectangle {
     property string symbol
     property string title
     property string message
+    // What went wrong the last time; shown under the message.
+    property string problem
     property string primaryTitle
     property string secondaryTitle
     signal primaryClicked()
@@ -50,6 +52,18 @@ Rectangle {
                 wrapMode: Text.Wrap
                 font: Theme.caption11
                 color: Theme.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
+            }
+            PlainText {
+                objectName: "setupProblem"
+                width: parent.width
+                visible: card.problem !== ""
+                text: card.problem
+                wrapMode: Text.Wrap
+                font: Theme.caption11
+                color: Theme.dangerText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 Accessible.ignored: !visible

@@ -22,10 +22,7 @@ Item {
     readonly property alias engine: engine
     readonly property alias controller: controller
     readonly property string engineState: engine.stateName
-    readonly property int rotation: (controller.settingsRevision, controller.setting("webcamNudge"))
-    readonly property bool sendToApps: (controller.settingsRevision, controller.setting("webcamSendToApps"))
-    readonly property bool micToApps: (controller.settingsRevision, controller.setting("webcamMicToApps"))
-    readonly property bool micMonitor: (controller.settingsRevision, controller.setting("webcamMicMonitor"))
+    readonly property WebcamSettings settings: controller.settings
     readonly property string previewState: controller.reconfiguring || engineState === "streaming" ? "surface"
                                            : engineState === "idle" || engineState === "starting" ? "loading"
                                            : engineState === "failed" && controller.reconnecting ? "loading"
@@ -33,7 +30,7 @@ Item {
     // The sending stack shows only while frames really go to the camera program.
     readonly property string overlayState: controller.cameraStatus === "installing" ? "installing"
                                            : controller.cameraStatus === "notInstalled" || controller.cameraStatus === "failed" ? "setup"
-                                           : !page.sendToApps ? "sendOff"
+                                           : !page.settings.sendToApps ? "sendOff"
                                            : controller.sendFailure !== "" ? "sendFailed"
                                            : controller.cameraSending && (engineState === "streaming" || controller.reconfiguring) ? "sending"
                                            : "none"
@@ -151,6 +148,7 @@ Item {
             symbol: "web.camera"
             title: qsTr("이 폰을 다른 앱의 웹캠·마이크로")
             message: qsTr("Zoom·Meet·Discord 같은 앱에서 폰 카메라와 마이크를 쓰려면 한 번만 설정하면 돼요.")
+            problem: controller.cameraStatus === "failed" ? controller.cameraFailure : ""
             primaryTitle: qsTr("웹캠·마이크로 사용")
             secondaryTitle: qsTr("따라하기")
             onPrimaryClicked: controller.install()
@@ -175,15 +173,15 @@ Item {
                 Accessible.name: qsTr("카메라 미리보기")
                 Accessible.ignored: !visible
                 // A quarter turn swaps the box, so the turned picture still fits whole.
-                readonly property bool sideways: ((page.rotation % 360) + 360) % 360 === 90
-                                                 || ((page.rotation % 360) + 360) % 360 === 270
+                readonly property int turn: ((page.settings.rotation % 360) + 360) % 360
+                readonly property bool sideways: turn === 90 || turn === 270
                 VideoOutput {
                     id: video
                     objectName: "video"
                     anchors.centerIn: parent
                     width: parent.sideways ? parent.height : parent.width
                     height: parent.sideways ? parent.width : parent.height
-                    rotation: page.rotation
+                    rotation: page.settings.rotation
                     fillMode: VideoOutput.PreserveAspectFit
                     Component.onCompleted: engine.displayLayer.videoSink = video.videoSink
                 }
@@ -194,16 +192,20 @@ Item {
                 anchors.centerIn: parent
                 spacing: 12
                 visible: page.previewState === "loading"
-                BusyIndicator {
+                Spinner {
                     anchors.horizontalCenter: parent.horizontalCenter
+                    implicitWidth: 36
+                    implicitHeight: 36
+                    tint: "white"
                     running: parent.visible
                     Accessible.ignored: true
                 }
                 PlainText {
                     objectName: "loadingText"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: controller.reconnecting ? qsTr("연결이 끊겨 다시 연결하는 중… (%1/3)").arg(controller.retryCount)
-                                                  : qsTr("카메라를 여는 중…")
+                    text: !controller.reconnecting ? qsTr("카메라를 여는 중…")
+                          : controller.streamedBefore ? qsTr("연결이 끊겨 다시 연결하는 중… (%1/3)").arg(controller.retryCount)
+                          : qsTr("카메라를 다시 여는 중… (%1/3)").arg(controller.retryCount)
                     font: Theme.body13Medium
                     color: Qt.rgba(1, 1, 1, 0.8)
                     Accessible.role: Accessible.StaticText
@@ -257,11 +259,11 @@ Item {
                 objectName: "setupOverlay"
                 anchors { top: parent.top; left: parent.left; right: parent.right }
                 state: page.overlayState
-                micToApps: page.micToApps
+                micToApps: page.settings.micToApps
                 micStatus: controller.micStatus
                 micGoesToApps: controller.micGoesToApps
                 sendFailure: controller.sendFailure
-                onStopRequested: controller.setSetting("webcamSendToApps", false)
+                onStopRequested: page.settings.sendToApps = false
                 onMicInstallRequested: controller.installMic()
             }
 

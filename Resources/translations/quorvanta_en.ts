@@ -111,8 +111,8 @@
 <context>
     <name>AppWindowController</name>
     <message>
-        <source>휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요.</source>
-        <translation>No new display was created on the phone. Make sure the phone runs Android 10 or later and try again.</translation>
+        <source>휴대폰에 새 화면이 만들어지지 않았어요. 다시 시도하거나 ‘폰 화면으로 열기’로 휴대폰에서 열어 주세요.</source>
+        <translation>The phone didn't make a new screen. Try again, or open the app on the phone with “Open on Phone Screen”.</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2056,18 @@
         <source>테스트 알림 보내기</source>
         <translation>Send a Test Notification</translation>
     </message>
+    <message>
+        <source>테스트 알림을 보내는 중…</source>
+        <translation>Sending a test notification…</translation>
+    </message>
+    <message>
+        <source>테스트 알림을 보냈어요. 화면에 알림이 떴는지 확인해 보세요.</source>
+        <translation>Test notification sent. Check that it appeared on your screen.</translation>
+    </message>
+    <message>
+        <source>데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요.</source>
+        <translation>The desktop's notification server didn't take it, so the test notification wasn't sent.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationSettingsPopup</name>
@@ -2547,21 +2559,6 @@
     </message>
 </context>
 <context>
-    <name>ReplyField</name>
-    <message>
-        <source>메시지</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>보내기</source>
-        <translation>Send</translation>
-    </message>
-    <message>
-        <source>메시지를 보내요</source>
-        <translation>Send the message</translation>
-    </message>
-</context>
-<context>
     <name>ReplyWindow</name>
     <message>
         <source>답장</source>
@@ -2672,8 +2669,8 @@
 <context>
     <name>ServerLaunch</name>
     <message>
-        <source>휴대폰에서 실행할 미러링 서버 파일(%1)이 없어요. 인터넷에 연결된 상태에서 scripts/setup을 실행해 받아 주세요.</source>
-        <translation>The mirroring server file that runs on the phone (%1) is missing. Run scripts/setup while connected to the internet to download it.</translation>
+        <source>휴대폰에서 실행할 미러링 서버 파일이 설치되어 있지 않아요. Quorvanta를 다시 설치해 주세요.</source>
+        <translation>The mirroring server file that runs on the phone isn't installed. Please reinstall Quorvanta.</translation>
     </message>
 </context>
 <context>
@@ -2782,12 +2779,47 @@
         <source>버그 리포트를 보냈어요. 고마워요!</source>
         <translation>Bug report sent. Thank you!</translation>
     </message>
+    <message>
+        <source>버그 리포트를 보내는 중…</source>
+        <translation>Sending the bug report…</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 받는 곳에서 받지 않았어요. 다시 보내 주세요.</source>
+        <translation>The bug report wasn't accepted where it was sent. Please send it again.</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 아직 보내지 못했어요. 저장해 두었다가 다음에 Quorvanta를 시작할 때 다시 보내요.</source>
+        <translation>The bug report hasn't been sent yet. It's kept and will be sent again the next time Quorvanta starts.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKeys</name>
     <message>
         <source>다운로드</source>
         <translation>Downloads</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPrograms</name>
+    <message>
+        <source>%1을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
+        <translation>No program on this computer can open %1. Open them from your desktop's settings app.</translation>
+    </message>
+    <message>
+        <source>%1을 열지 못했어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
+        <translation>Couldn't open %1. Open them from your desktop's settings app.</translation>
+    </message>
+    <message>
+        <source>카메라 설정</source>
+        <translation>the camera settings</translation>
+    </message>
+    <message>
+        <source>소리 설정</source>
+        <translation>the sound settings</translation>
+    </message>
+    <message>
+        <source>알림 설정</source>
+        <translation>the notification settings</translation>
     </message>
 </context>
 <context>
@@ -3058,12 +3090,20 @@
         <source>가상 카메라와의 연결이 끊겼어요.</source>
         <translation>The connection to the virtual camera was lost.</translation>
     </message>
+    <message>
+        <source>PipeWire(데스크톱의 영상·소리 서버)에 연결하지 못해 가상 카메라를 켜지 못했어요. PipeWire가 실행 중인지 확인해 주세요.</source>
+        <translation>Couldn't connect to PipeWire (the desktop's video and sound server), so the virtual camera couldn't be turned on. Check that PipeWire is running.</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMic</name>
     <message>
         <source>가상 마이크를 만들지 못했어요.</source>
         <translation>Couldn&apos;t create the virtual microphone.</translation>
+    </message>
+    <message>
+        <source>PipeWire(데스크톱의 소리 서버)에 연결하지 못했어요. PipeWire가 실행 중인지 확인해 주세요.</source>
+        <translation>Couldn't connect to PipeWire (the desktop's sound server). Check that PipeWire is running.</translation>
     </message>
 </context>
 <context>
@@ -3300,6 +3340,10 @@
     <message>
         <source>따라하기</source>
         <translation>Walk me through</translation>
+    </message>
+    <message>
+        <source>카메라를 다시 여는 중… (%1/3)</source>
+        <translation>Opening the camera again… (%1/3)</translation>
     </message>
 </context>
 <context>

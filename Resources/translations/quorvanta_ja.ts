@@ -111,8 +111,8 @@
 <context>
     <name>AppWindowController</name>
     <message>
-        <source>휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요.</source>
-        <translation>スマホに新しい画面が作成されませんでした。スマホが Android 10 以降であることを確認して、もう一度お試しください。</translation>
+        <source>휴대폰에 새 화면이 만들어지지 않았어요. 다시 시도하거나 ‘폰 화면으로 열기’로 휴대폰에서 열어 주세요.</source>
+        <translation>スマホに新しい画面が作られませんでした。もう一度試すか、「スマホの画面で開く」でスマホで開いてください。</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2056,18 @@
         <source>테스트 알림 보내기</source>
         <translation>テスト通知を送信</translation>
     </message>
+    <message>
+        <source>테스트 알림을 보내는 중…</source>
+        <translation>テスト通知を送信中…</translation>
+    </message>
+    <message>
+        <source>테스트 알림을 보냈어요. 화면에 알림이 떴는지 확인해 보세요.</source>
+        <translation>テスト通知を送信しました。画面に通知が表示されたか確認してください。</translation>
+    </message>
+    <message>
+        <source>데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요.</source>
+        <translation>デスクトップの通知サーバーが受け付けなかったため、テスト通知を送信できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationSettingsPopup</name>
@@ -2547,21 +2559,6 @@
     </message>
 </context>
 <context>
-    <name>ReplyField</name>
-    <message>
-        <source>메시지</source>
-        <translation>メッセージ</translation>
-    </message>
-    <message>
-        <source>보내기</source>
-        <translation>送信</translation>
-    </message>
-    <message>
-        <source>메시지를 보내요</source>
-        <translation>メッセージを送信します</translation>
-    </message>
-</context>
-<context>
     <name>ReplyWindow</name>
     <message>
         <source>답장</source>
@@ -2672,8 +2669,8 @@
 <context>
     <name>ServerLaunch</name>
     <message>
-        <source>휴대폰에서 실행할 미러링 서버 파일(%1)이 없어요. 인터넷에 연결된 상태에서 scripts/setup을 실행해 받아 주세요.</source>
-        <translation>スマホで実行するミラーリングサーバーのファイル(%1)がありません。インターネットに接続した状態で scripts/setup を実行して取得してください。</translation>
+        <source>휴대폰에서 실행할 미러링 서버 파일이 설치되어 있지 않아요. Quorvanta를 다시 설치해 주세요.</source>
+        <translation>スマホで実行するミラーリングサーバーのファイルがインストールされていません。Quorvantaを再インストールしてください。</translation>
     </message>
 </context>
 <context>
@@ -2782,12 +2779,47 @@
         <source>버그 리포트를 보냈어요. 고마워요!</source>
         <translation>バグレポートを送信しました。ありがとうございます！</translation>
     </message>
+    <message>
+        <source>버그 리포트를 보내는 중…</source>
+        <translation>バグレポートを送信中…</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 받는 곳에서 받지 않았어요. 다시 보내 주세요.</source>
+        <translation>バグレポートは送信先で受け付けられませんでした。もう一度送信してください。</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 아직 보내지 못했어요. 저장해 두었다가 다음에 Quorvanta를 시작할 때 다시 보내요.</source>
+        <translation>バグレポートはまだ送信できていません。保存しておき、次回Quorvantaを起動したときに再送信します。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKeys</name>
     <message>
         <source>다운로드</source>
         <translation>ダウンロード</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPrograms</name>
+    <message>
+        <source>%1을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
+        <translation>このコンピュータには%1を開くプログラムがありません。デスクトップの設定アプリから直接開いてください。</translation>
+    </message>
+    <message>
+        <source>%1을 열지 못했어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
+        <translation>%1を開けませんでした。デスクトップの設定アプリから直接開いてください。</translation>
+    </message>
+    <message>
+        <source>카메라 설정</source>
+        <translation>カメラ設定</translation>
+    </message>
+    <message>
+        <source>소리 설정</source>
+        <translation>サウンド設定</translation>
+    </message>
+    <message>
+        <source>알림 설정</source>
+        <translation>通知設定</translation>
     </message>
 </context>
 <context>
@@ -3058,12 +3090,20 @@
         <source>가상 카메라와의 연결이 끊겼어요.</source>
         <translation>仮想カメラとの接続が切れました。</translation>
     </message>
+    <message>
+        <source>PipeWire(데스크톱의 영상·소리 서버)에 연결하지 못해 가상 카메라를 켜지 못했어요. PipeWire가 실행 중인지 확인해 주세요.</source>
+        <translation>PipeWire（デスクトップの映像・サウンドサーバー）に接続できず、仮想カメラをオンにできませんでした。PipeWireが実行中か確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMic</name>
     <message>
         <source>가상 마이크를 만들지 못했어요.</source>
         <translation>仮想マイクを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>PipeWire(데스크톱의 소리 서버)에 연결하지 못했어요. PipeWire가 실행 중인지 확인해 주세요.</source>
+        <translation>PipeWire（デスクトップのサウンドサーバー）に接続できませんでした。PipeWireが実行中か確認してください。</translation>
     </message>
 </context>
 <context>
@@ -3300,6 +3340,10 @@
     <message>
         <source>따라하기</source>
         <translation>手順を見る</translation>
+    </message>
+    <message>
+        <source>카메라를 다시 여는 중… (%1/3)</source>
+        <translation>カメラを開き直しています…（%1/3）</translation>
     </message>
 </context>
 <context>

@@ -111,8 +111,8 @@
 <context>
     <name>AppWindowController</name>
     <message>
-        <source>휴대폰에 새 화면이 만들어지지 않았어요. 휴대폰이 Android 10 이상인지 확인하고 다시 시도해 주세요.</source>
-        <translation>未能在手机上创建新屏幕。请确认手机为 Android 10 或更高版本，然后重试。</translation>
+        <source>휴대폰에 새 화면이 만들어지지 않았어요. 다시 시도하거나 ‘폰 화면으로 열기’로 휴대폰에서 열어 주세요.</source>
+        <translation>手机未创建新屏幕。请重试，或通过“在手机屏幕上打开”在手机上打开。</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2056,18 @@
         <source>테스트 알림 보내기</source>
         <translation>发送测试通知</translation>
     </message>
+    <message>
+        <source>테스트 알림을 보내는 중…</source>
+        <translation>正在发送测试通知…</translation>
+    </message>
+    <message>
+        <source>테스트 알림을 보냈어요. 화면에 알림이 떴는지 확인해 보세요.</source>
+        <translation>测试通知已发送。请查看屏幕上是否出现了通知。</translation>
+    </message>
+    <message>
+        <source>데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요.</source>
+        <translation>桌面通知服务器未接收，测试通知未能发送。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationSettingsPopup</name>
@@ -2547,21 +2559,6 @@
     </message>
 </context>
 <context>
-    <name>ReplyField</name>
-    <message>
-        <source>메시지</source>
-        <translation>消息</translation>
-    </message>
-    <message>
-        <source>보내기</source>
-        <translation>发送</translation>
-    </message>
-    <message>
-        <source>메시지를 보내요</source>
-        <translation>发送消息</translation>
-    </message>
-</context>
-<context>
     <name>ReplyWindow</name>
     <message>
         <source>답장</source>
@@ -2672,8 +2669,8 @@
 <context>
     <name>ServerLaunch</name>
     <message>
-        <source>휴대폰에서 실행할 미러링 서버 파일(%1)이 없어요. 인터넷에 연결된 상태에서 scripts/setup을 실행해 받아 주세요.</source>
-        <translation>缺少要在手机上运行的镜像服务器文件（%1）。请在联网状态下运行 scripts/setup 下载该文件。</translation>
+        <source>휴대폰에서 실행할 미러링 서버 파일이 설치되어 있지 않아요. Quorvanta를 다시 설치해 주세요.</source>
+        <translation>未安装在手机上运行的镜像服务器文件。请重新安装 Quorvanta。</translation>
     </message>
 </context>
 <context>
@@ -2782,12 +2779,47 @@
         <source>버그 리포트를 보냈어요. 고마워요!</source>
         <translation>已发送错误报告。谢谢！</translation>
     </message>
+    <message>
+        <source>버그 리포트를 보내는 중…</source>
+        <translation>正在发送错误报告…</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 받는 곳에서 받지 않았어요. 다시 보내 주세요.</source>
+        <translation>错误报告未被接收方接受。请重新发送。</translation>
+    </message>
+    <message>
+        <source>버그 리포트를 아직 보내지 못했어요. 저장해 두었다가 다음에 Quorvanta를 시작할 때 다시 보내요.</source>
+        <translation>错误报告尚未发送。已保存，下次启动 Quorvanta 时会重新发送。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsKeys</name>
     <message>
         <source>다운로드</source>
         <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPrograms</name>
+    <message>
+        <source>%1을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
+        <translation>这台电脑上没有可以打开%1的程序。请在桌面的设置应用中直接打开。</translation>
+    </message>
+    <message>
+        <source>%1을 열지 못했어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
+        <translation>无法打开%1。请在桌面的设置应用中直接打开。</translation>
+    </message>
+    <message>
+        <source>카메라 설정</source>
+        <translation>摄像头设置</translation>
+    </message>
+    <message>
+        <source>소리 설정</source>
+        <translation>声音设置</translation>
+    </message>
+    <message>
+        <source>알림 설정</source>
+        <translation>通知设置</translation>
     </message>
 </context>
 <context>
@@ -3058,12 +3090,20 @@
         <source>가상 카메라와의 연결이 끊겼어요.</source>
         <translation>与虚拟摄像头的连接已断开。</translation>
     </message>
+    <message>
+        <source>PipeWire(데스크톱의 영상·소리 서버)에 연결하지 못해 가상 카메라를 켜지 못했어요. PipeWire가 실행 중인지 확인해 주세요.</source>
+        <translation>无法连接到 PipeWire（桌面的视频和声音服务器），虚拟摄像头未能开启。请确认 PipeWire 正在运行。</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMic</name>
     <message>
         <source>가상 마이크를 만들지 못했어요.</source>
         <translation>无法创建虚拟麦克风。</translation>
+    </message>
+    <message>
+        <source>PipeWire(데스크톱의 소리 서버)에 연결하지 못했어요. PipeWire가 실행 중인지 확인해 주세요.</source>
+        <translation>无法连接到 PipeWire（桌面的声音服务器）。请确认 PipeWire 正在运行。</translation>
     </message>
 </context>
 <context>
@@ -3300,6 +3340,10 @@
     <message>
         <source>따라하기</source>
         <translation>跟着做</translation>
+    </message>
+    <message>
+        <source>카메라를 다시 여는 중… (%1/3)</source>
+        <translation>正在重新打开摄像头…（%1/3）</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "app/DeviceManagerPhoneFinder.h"
 #include "support/QuickItemSearch.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,20 @@ void MainWindowBench::plugInPhoneWithCompanion()
     companion.start();
 }
 
+void MainWindowBench::plugInPhoneInDailyUse(const QString &serial, const QJsonObject &companionState)
+{
+    simulator.setTransports({{serial, QStringLiteral("device"), m_phone, {{"model", "SM_S918N"}}}});
+    simulator.setProperties(m_phone, {{QStringLiteral("ro.serialno"), serial},
+                                      {QStringLiteral("ro.product.model"), QStringLiteral("SM-S918N")},
+                                      {QStringLiteral("ro.product.manufacturer"), QStringLiteral("samsung")},
+                                      {QStringLiteral("ro.build.version.release"), QStringLiteral("14")},
+                                      {QStringLiteral("ro.build.version.sdk"), QStringLiteral("34")}});
+    companion.install();
+    companion.setCode(QStringLiteral("ABCD2345EFGH"));
+    companion.setState(companionState);
+    companion.start();
+}
+
 void MainWindowBench::loadMainWindow()
 {
     delegate = std::make_unique<AppDelegate>(parts(), notifier);
@@ -89,6 +104,32 @@ bool MainWindowBench::shown(const QString &name, QQuickWindow *window) const
     return found && found->isVisible();
 }
 
+QQuickItem *MainWindowBench::shownText(const QString &text, QQuickItem *from) const
+{
+    QQuickItem *root = from ? from : mainWindow->contentItem();
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible() || child->opacity() <= 0)
+            continue;
+        if ((child->inherits("QQuickText") || child->inherits("QQuickTextEdit")) && child->property("text").toString() == text)
+            return child;
+        if (QQuickItem *found = shownText(text, child))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *MainWindowBench::shownItem(const QString &objectName, QQuickItem *from) const
+{
+    QQuickItem *root = from ? from : mainWindow->contentItem();
+    for (QQuickItem *child : root->childItems()) {
+        if (child->isVisible() && child->objectName() == objectName)
+            return child;
+        if (QQuickItem *found = shownItem(objectName, child))
+            return found;
+    }
+    return nullptr;
+}
+
 // Popups of screens made by loaders and stacks are no QObject children of the window.
 QObject *MainWindowBench::popup(const QString &name) const
 {
@@ -110,6 +151,14 @@ bool MainWindowBench::popupOpened(const QString &name) const
 {
     QObject *found = popup(name);
     return found && found->property("opened").toBool();
+}
+
+QQuickWindow *MainWindowBench::shownWindow(const QString &objectName)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (window->objectName() == objectName && window->isVisible())
+            return qobject_cast<QQuickWindow *>(window);
+    return nullptr;
 }
 
 void MainWindowBench::click(QQuickItem *item)

@@ -32,6 +32,9 @@ public:
 
     // The phone, a Samsung, plugged in over USB as R58M, with its companion app running.
     void plugInPhoneWithCompanion();
+    // The phone, a Samsung on Android 14, plugged in over USB as `serial`, with its companion app
+    // running and reporting `companionState` (DailyPhone's, for a phone in daily use).
+    void plugInPhoneInDailyUse(const QString &serial, const QJsonObject &companionState);
     // Makes the delegate from parts() and shows the main window; nothing looks for the phone yet.
     void loadMainWindow();
     // Starts the device poll and the coordinator, as the application does once it has launched.
@@ -42,9 +45,15 @@ public:
     // An item of the main window (or of `window`) by object name, and whether it is visible.
     QQuickItem *find(const QString &name, QQuickWindow *window = nullptr) const;
     bool shown(const QString &name, QQuickWindow *window = nullptr) const;
+    // A text the user sees somewhere on the main window (or under `from`).
+    QQuickItem *shownText(const QString &text, QQuickItem *from = nullptr) const;
+    // The first item of that object name the user sees on the main window (or under `from`).
+    QQuickItem *shownItem(const QString &objectName, QQuickItem *from = nullptr) const;
     // The main window's popup (sheet, dialog) of that object name, and whether it is open and done moving.
     QObject *popup(const QString &name) const;
     bool popupOpened(const QString &name) const;
+    // The shown top-level window of that object name (the pop-out "mirror", an "appWindow").
+    static QQuickWindow *shownWindow(const QString &objectName);
     // A mouse click in the middle of the item, in its window, once scrolled into view.
     static void click(QQuickItem *item);
     // Scrolls the nearest list or scrolling pane around the item until the item is in sight.

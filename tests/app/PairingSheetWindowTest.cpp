@@ -116,4 +116,24 @@ TEST_F(PairingSheetWindowTest, HowToTurnItOnOpensTheGuideOverTheSheet)
     EXPECT_TRUE(shownInSheet(QStringLiteral("methodPicker")));
 }
 
+// While the sheet waits for the QR scan, the spinner beside "QR 스캔을 기다리는 중…" is drawn, not
+// an empty square.
+TEST_F(PairingSheetWindowTest, TheSpinnerBesideTheQrWaitIsDrawn)
+{
+    ASSERT_NO_FATAL_FAILURE(openPairingSheet());
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("statusText")).startsWith(QStringLiteral("QR 스캔을 기다리는 중…")); }, 10000))
+        << textOf(QStringLiteral("statusText")).toStdString();
+    QQuickItem *spinner = inSheet(QStringLiteral("statusProgress"));
+    ASSERT_TRUE(spinner && spinner->isVisible());
+    QTest::qWait(500);
+    const QRect area = spinner->mapRectToScene(QRectF(0, 0, spinner->width(), spinner->height())).toAlignedRect();
+    const QImage picture = mainWindow->grabWindow();
+    const QColor background = picture.pixelColor(area.left() - 2, area.center().y());
+    int drawn = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            drawn += picture.pixelColor(x, y) != background ? 1 : 0;
+    EXPECT_GT(drawn, area.width() * area.height() / 12) << drawn << " of " << area.width() * area.height() << " pixels drawn";
+}
+
 } // namespace

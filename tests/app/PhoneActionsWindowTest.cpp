@@ -104,9 +104,7 @@ TEST_F(PhoneActionsWindowTest, FailedAppWindowOpensTheAppOnThePhoneAndCloses)
                                        {"width", 1080}, {"height", 2340}, {"dpi", 420}});
     QQuickWindow *appWindow = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        for (QWindow *candidate : QGuiApplication::topLevelWindows())
-            if (candidate->objectName() == QStringLiteral("appWindow") && candidate->isVisible())
-                appWindow = qobject_cast<QQuickWindow *>(candidate);
+        appWindow = shownWindow(QStringLiteral("appWindow"));
         return appWindow && shown(QStringLiteral("openOnPhoneButton"), appWindow);
     }, 20000));
     QPointer<QQuickWindow> watched(appWindow);

@@ -6,6 +6,7 @@
 #include "TestCameraConsumer.h"
 
 #include "media/CameraSinkConnection.h"
+#include "platform/UserDefaults.h"
 
 #include <QTest>
 
@@ -46,6 +47,8 @@ protected:
         for (QObject *root : engine.rootObjects())
             delete root;
         program.stop();
+        for (const char *key : {"webcamNudge", "webcamSendToApps", "webcamMicGain"})
+            UserDefaults::standard().remove(QString::fromLatin1(key));
     }
 
     // Opens "웹캠 · 마이크" and waits until the phone's camera shows on the page.
@@ -91,6 +94,49 @@ TEST_F(WebcamWindowTest, AStartTheCameraProgramTurnsAwayIsTriedThreeTimesMore)
     EXPECT_FALSE(shown(QStringLiteral("sendingPill")));
     QTest::qWait(6000);  // several of the pauses before a retry
     EXPECT_EQ(turnedAway(), 4);
+}
+
+// The toolbar's turn and the settings panel reach the page at once: the preview turns a quarter,
+// "중지" stops the sending (the pill says so, the panel's switch is off), the volume reads what its
+// slider was moved to, and the panel's switch sends again.
+TEST_F(WebcamWindowTest, SettingsReachThePageAsTheyChange)
+{
+    ASSERT_NO_FATAL_FAILURE(openWebcamPage());
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("sendingPill")); }, 20000)) << program.output().toStdString();
+    QQuickItem *video = find(QStringLiteral("video"));
+    ASSERT_NO_FATAL_FAILURE(click(find(QStringLiteral("rotateItem"))));
+    EXPECT_TRUE(waitUntil([&] { return video->rotation() == 90; }, 3000)) << video->rotation();
+    // Turned a quarter, the whole picture still fits: the box is the preview's, sideways.
+    EXPECT_EQ(video->width(), video->parentItem()->height());
+
+    ASSERT_NO_FATAL_FAILURE(click(find(QStringLiteral("stopSendingButton"))));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("sendOffPill")); }, 3000));
+    EXPECT_EQ(find(QStringLiteral("sendOffPill"))->property("text").toString(),
+              QStringLiteral("다른 앱 송출 꺼짐 · 설정에서 켤 수 있어요"));
+    EXPECT_FALSE(shown(QStringLiteral("sendingPill")));
+
+    ASSERT_NO_FATAL_FAILURE(click(find(QStringLiteral("settingsItem"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("settingsPopup")); }));
+    QQuickItem *sending = find(QStringLiteral("sendToAppsToggle"));
+    EXPECT_FALSE(sending->property("checked").toBool());
+
+    QQuickItem *slider = find(QStringLiteral("gainSlider"));
+    auto *handle = slider->property("handle").value<QQuickItem *>();
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(slider));
+    const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    const QPoint to = slider->mapToScene(QPointF(slider->width() + 20, slider->height() / 2)).toPoint();
+    QTest::mousePress(mainWindow, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(mainWindow, from + (to - from) * step / 10);
+    QTest::mouseRelease(mainWindow, Qt::LeftButton, {}, to);
+    EXPECT_TRUE(waitUntil([&] { return find(QStringLiteral("gainText"))->property("text").toString() == QStringLiteral("400%"); }, 3000))
+        << find(QStringLiteral("gainText"))->property("text").toString().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(click(sending));
+    EXPECT_TRUE(sending->property("checked").toBool());
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("sendingPill")); }, 20000));
+    EXPECT_FALSE(shown(QStringLiteral("sendOffPill")));
 }
 
 } // namespace

@@ -45,16 +45,21 @@ TEST_F(PipeWireUnreachable, everyPartSaysSoInsteadOfFailingSilently)
     EXPECT_FALSE(sink.isPublished());
 }
 
-TEST_F(PipeWireUnreachable, virtualMicrophoneNeedsARestart)
+// The microphone is not said to be installed: both the probe and an install say PipeWire was
+// not reached.
+TEST_F(PipeWireUnreachable, virtualMicrophoneSaysPipeWireWasNotReached)
 {
+    const QString message = QStringLiteral("PipeWire(데스크톱의 소리 서버)에 연결하지 못했어요. PipeWire가 실행 중인지 확인해 주세요.");
     VirtualMicSink sink;
     VirtualMic::Device device = VirtualMic::pipeWireDevice(sink);
     device.pollIntervalMs = 10;
     VirtualMic mic(sink, device);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mic.status() == VirtualMic::Status::needsRestart; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mic.status() == VirtualMic::Status::failed; }, 5000));
+    EXPECT_EQ(mic.failureMessage(), message);
     mic.install();
     EXPECT_EQ(mic.status(), VirtualMic::Status::installing);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mic.status() == VirtualMic::Status::needsRestart; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mic.status() == VirtualMic::Status::failed; }, 5000));
+    EXPECT_EQ(mic.failureMessage(), message);
     mic.startSink();
     EXPECT_FALSE(mic.isStreaming());
 }

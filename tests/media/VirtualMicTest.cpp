@@ -71,7 +71,7 @@ TEST(VirtualMic, refreshMapsTheRegistryAnswerToAStatus)
     const std::vector<Case> cases{
         {true, VirtualMic::Status::installed},
         {false, VirtualMic::Status::notInstalled},
-        {tl::unexpected(QStringLiteral("no daemon")), VirtualMic::Status::needsRestart},
+        {tl::unexpected(QStringLiteral("no daemon")), VirtualMic::Status::failed},
     };
     for (const Case &c : cases) {
         ScriptedDevice scripted;

@@ -12,12 +12,14 @@
 #include <QJsonArray>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_BridgePlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_MessagesPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_NotificationsPlugin)
 
 namespace {
@@ -160,6 +162,12 @@ protected:
         return found && found->isVisible() && found->opacity() > 0;
     }
     // A control inside one notification's row.
+    // Types into the focused field as the keyboard does.
+    void type(const QString &text)
+    {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, &scene->window(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
     QQuickItem *inRow(const QString &key, const QString &name) const
     {
         QQuickItem *row = find(QStringLiteral("row_") + key);
@@ -269,17 +277,17 @@ TEST_F(NotificationsScreenTest, AReplyReachesThePhoneAndAFailedOneKeepsItsTextAn
     EXPECT_FALSE(inRow("k2", "replyButton")->isVisible()); // cannot reply
     scene->click(inRow("k1", "replyButton"));
     QuickScene::settle(200);
-    QQuickItem *field = inRow("k1", "replyTextField");
+    QQuickItem *field = inRow("k1", "composerField");
     ASSERT_TRUE(field->isVisible());
     // Clicking into the field does not open the notification on the phone.
     scene->click(field);
-    QQuickItem *send = inRow("k1", "replySendButton");
+    QQuickItem *send = inRow("k1", "composerSend");
     EXPECT_FALSE(send->isEnabled());
-    field->setProperty("text", QStringLiteral("  곧 갈게 "));
+    type(QStringLiteral("  곧 갈게 "));
     scene->click(send);
     ASSERT_TRUE(waitUntil([&] { return !frames("notif.reply").isEmpty(); }));
     EXPECT_EQ(frames("notif.reply").value(0), (QJsonObject{{"key", "k1"}, {"text", "  곧 갈게 "}}));
-    ASSERT_TRUE(waitUntil([&] { return !inRow("k1", "replyField")->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return !inRow("k1", "replyComposer")->isVisible(); }));
     EXPECT_EQ(field->property("text").toString(), QString());
     // The row says the reply went out.
     EXPECT_TRUE(inRow("k1", "replySent")->isVisible());
@@ -293,17 +301,18 @@ TEST_F(NotificationsScreenTest, AReplyReachesThePhoneAndAFailedOneKeepsItsTextAn
         scene->click(inRow("k1", "replyButton"));
         QuickScene::settle(200);
         EXPECT_FALSE(inRow("k1", "replySent")->isVisible());
-        field->setProperty("text", QStringLiteral("다시"));
-        scene->click(inRow("k1", "replySendButton"));
+        scene->click(field);
+        type(QStringLiteral("다시"));
+        scene->click(inRow("k1", "composerSend"));
         ASSERT_TRUE(waitUntil([&] { return inRow("k1", "replyFailure")->isVisible(); }));
         EXPECT_FALSE(inRow("k1", "replySent")->isVisible());
         EXPECT_EQ(field->property("text").toString(), QStringLiteral("다시"));
-        EXPECT_TRUE(inRow("k1", "replyField")->isVisible());
+        EXPECT_TRUE(inRow("k1", "replyComposer")->isVisible());
         EXPECT_TRUE(field->isEnabled());
         // Sent again once the phone answers: the failure goes with the text.
         setPhone({});
-        scene->click(inRow("k1", "replySendButton"));
-        ASSERT_TRUE(waitUntil([&] { return !inRow("k1", "replyField")->isVisible(); }));
+        scene->click(inRow("k1", "composerSend"));
+        ASSERT_TRUE(waitUntil([&] { return !inRow("k1", "replyComposer")->isVisible(); }));
         EXPECT_FALSE(inRow("k1", "replyFailure")->isVisible());
     }
 }
@@ -595,25 +604,25 @@ TEST_F(NotificationsScreenTest, AHalfWrittenReplySurvivesANewNotificationOfTheSa
     QPointer<QQuickItem> row = find("row_k1");
     scene->click(inRow("k1", "replyButton"));
     QuickScene::settle(200);
-    inRow("k1", "replyTextField")->setProperty("text", QStringLiteral("지금 가는 중"));
+    type(QStringLiteral("지금 가는 중"));
 
     companion.push("notif.posted", note("k3", "com.kakao.talk", "카카오톡", 30000, "동생", "어디야?"));
     ASSERT_TRUE(waitUntil([&] { return controller->groups()->groups().value(0).items.size() == 3; }));
     QuickScene::settle(400);
     EXPECT_EQ(find("row_k1"), row.data());
-    EXPECT_TRUE(inRow("k1", "replyField")->isVisible());
-    EXPECT_EQ(inRow("k1", "replyTextField")->property("text").toString(), QStringLiteral("지금 가는 중"));
+    EXPECT_TRUE(inRow("k1", "replyComposer")->isVisible());
+    EXPECT_EQ(inRow("k1", "composerField")->property("text").toString(), QStringLiteral("지금 가는 중"));
 
     // The phone does not take it: the failure and the text stay through the next post too.
     setPhone({{"replies", QJsonObject{{"notif.reply", QJsonObject{{"ok", false}}}}}});
-    scene->click(inRow("k1", "replySendButton"));
+    scene->click(inRow("k1", "composerSend"));
     ASSERT_TRUE(waitUntil([&] { return inRow("k1", "replyFailure")->isVisible(); }));
     companion.push("notif.posted", note("k4", "com.kakao.talk", "카카오톡", 40000, "친구", "ㅋㅋ"));
     ASSERT_TRUE(waitUntil([&] { return controller->groups()->groups().value(0).items.size() == 4; }));
     QuickScene::settle(400);
     EXPECT_EQ(find("row_k1"), row.data());
     EXPECT_TRUE(inRow("k1", "replyFailure")->isVisible());
-    EXPECT_EQ(inRow("k1", "replyTextField")->property("text").toString(), QStringLiteral("지금 가는 중"));
+    EXPECT_EQ(inRow("k1", "composerField")->property("text").toString(), QStringLiteral("지금 가는 중"));
 }
 
 // The card's clear button dismisses what the card holds, collapsed rows included, and leaves the

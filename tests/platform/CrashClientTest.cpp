@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -221,15 +222,42 @@ TEST(CrashScopeTest, LaterTagReplacesAndOnlyRecentBreadcrumbsAreKept)
     EXPECT_EQ(scope.breadcrumbs().first().message, QStringLiteral("5"));
 }
 
-TEST(MachineModelTest, ReadsTheFirmwareProductNameOrNothing)
+// The firmware's name first, then the board's, then the processor's, as a virtual machine tells
+// only that; nothing when none is there.
+TEST(MachineModelTest, NamesTheComputerByTheFirstSourceThatTells)
 {
-    QTemporaryDir dmi;
-    EXPECT_TRUE(MachineModel::name(dmi.path()).isEmpty());
-    QFile product(dmi.filePath(QStringLiteral("product_name")));
-    ASSERT_TRUE(product.open(QIODevice::WriteOnly));
-    product.write("ThinkPad X1 Carbon Gen 11\n");
-    product.close();
-    EXPECT_EQ(MachineModel::name(dmi.path()), QStringLiteral("ThinkPad X1 Carbon Gen 11"));
+    struct Case
+    {
+        const char *name;
+        QByteArray product, board, cpu;
+        QString expected;
+    };
+    const QString arch = QSysInfo::currentCpuArchitecture();
+    const QList<Case> cases{
+        {"firmware", "ThinkPad X1 Carbon Gen 11\n", "Raspberry Pi 4 Model B\0", "model name\t: AMD EPYC\n",
+         QStringLiteral("ThinkPad X1 Carbon Gen 11")},
+        {"board", {}, QByteArray("Raspberry Pi 4 Model B\0", 23), "model name\t: AMD EPYC\n",
+         QStringLiteral("Raspberry Pi 4 Model B")},
+        {"processor", {}, {}, "processor\t: 0\nvendor_id\t: AuthenticAMD\nmodel name\t: AMD EPYC\nflags\t: fpu\n",
+         QStringLiteral("AMD EPYC (") + arch + u')'},
+        {"nothing", {}, {}, "processor\t: 0\n", QString()},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir folder;
+        const auto write = [&](const QString &name, const QByteArray &bytes) {
+            if (bytes.isEmpty())
+                return;
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write(QStringLiteral("product_name"), c.product);
+        write(QStringLiteral("model"), c.board);
+        write(QStringLiteral("cpuinfo"), c.cpu);
+        const MachineModel::Sources sources{folder.path(), folder.filePath(QStringLiteral("model")),
+                                            folder.filePath(QStringLiteral("cpuinfo"))};
+        EXPECT_EQ(MachineModel::name(sources), c.expected) << c.name;
+    }
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <qcoro/qcorotask.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -240,6 +242,15 @@ TEST_F(SystemNotifierTest, ForwardingOffStopsOnlyPhoneNotifications)
     EXPECT_TRUE(calls[0].hints.value(QStringLiteral("suppress-sound")).toBool());
     EXPECT_EQ(calls[1].summary, QStringLiteral("테스트 알림"));
     EXPECT_FALSE(calls[1].hints.contains(QStringLiteral("suppress-sound")));
+}
+
+// The test notification is said to be shown only once a notification server took it.
+TEST_F(SystemNotifierTest, TheTestNotificationTellsWhetherAServerTookIt)
+{
+    EXPECT_TRUE(QCoro::waitFor(notifier->sendTestNotification()));
+    EXPECT_EQ(server.waitForNotifyCalls(1).value(0).summary, QStringLiteral("테스트 알림"));
+    SystemNotifier withoutServer{QDBusConnection(QStringLiteral("no bus"))};
+    EXPECT_FALSE(QCoro::waitFor(withoutServer.sendTestNotification()));
 }
 
 TEST(SystemNotifierForwarding, AbsentOrNonBooleanSettingMeansOn)

@@ -3,6 +3,7 @@
 
 #include "scrcpy/ClipboardLink.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -115,6 +116,22 @@ TEST(ClipboardLink, RetriesWithAGrowingPause)
     // Pauses of 0.3, 0.6 and 1.2 s after equal failed starts.
     EXPECT_GT(thirdGap - firstGap, 0.6) << firstGap << " s, then " << thirdGap << " s";
     EXPECT_TRUE(waitUntil([&] { return phone.simulator().reverses().isEmpty(); }));
+}
+
+// Without the server file nothing the phone could run exists: the link says so once and stops,
+// instead of trying again after every pause.
+TEST(ClipboardLink, StopsWhenTheServerFileIsMissing)
+{
+    SimulatedPhone phone;
+    ASSERT_TRUE(QFile::remove(phone.simulator().resourceDir() + QStringLiteral("/scrcpy-server-v4.0")));
+    ErrorLog log;
+    Link link;
+    link.link->setRetryDelays(20ms, 40ms);
+    link.link->start();
+    QTest::qWait(600);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("clipboard link failed")).size(), 1) << qPrintable(log.lines().join('\n'));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("clipboard link stops: no server to run on the phone")));
+    QCoro::waitFor(link.link->stop());
 }
 
 TEST(ClipboardLink, APhoneThatNeverConnectsIsReleasedAfterTheTimeout)

@@ -104,10 +104,10 @@ TEST_F(BugReportTest, SendsTheDescriptionAsTypedAndTheDiagnosticsWithSecretsMask
     BugReport::setSender([&](const QString &detail, const QString &diagnostics) {
         sentDetail = detail;
         sentDiagnostics = diagnostics;
-        return true;
+        return QStringLiteral("event-1");
     });
     report.setDiagnostics(QStringLiteral("12:00:00 [bridge] code K7Q2ZP9W4MNB via ws://h/b?token=OTHERSECRET1"));
-    EXPECT_TRUE(report.send());
+    EXPECT_EQ(report.send(), QStringLiteral("event-1"));
     EXPECT_EQ(sentDetail, QString());
     EXPECT_EQ(sentDiagnostics, QStringLiteral("12:00:00 [bridge] code <redacted> via ws://h/b?token=<redacted>"));
     EXPECT_TRUE(report.sendError().isEmpty());
@@ -117,16 +117,16 @@ TEST_F(BugReportTest, SendsTheDescriptionAsTypedAndTheDiagnosticsWithSecretsMask
 TEST_F(BugReportTest, ASendThatCannotGoOutSaysSoAndHowToPassTheReportOn)
 {
     bool reachable = false;
-    BugReport::setSender([&](const QString &, const QString &) { return reachable; });
-    EXPECT_FALSE(report.send());
+    BugReport::setSender([&](const QString &, const QString &) { return reachable ? QStringLiteral("event-2") : QString(); });
+    EXPECT_EQ(report.send(), QString());
     EXPECT_EQ(report.sendError(), QStringLiteral("리포트를 보낼 수 없어요. ‘복사’나 ‘파일로 저장’으로 전해 주세요."));
     reachable = true;
-    EXPECT_TRUE(report.send());
+    EXPECT_EQ(report.send(), QStringLiteral("event-2"));
     EXPECT_TRUE(report.sendError().isEmpty());
 
     // The application's own sender, with crash reporting never started: no address.
     BugReport::setSender({});
-    EXPECT_FALSE(report.send());
+    EXPECT_EQ(report.send(), QString());
     EXPECT_FALSE(report.sendError().isEmpty());
 }
 

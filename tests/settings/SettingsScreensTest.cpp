@@ -239,7 +239,7 @@ TEST_F(SettingsScreensTest, BugReportSheetCollectsFreshEachTimeAndSendsOnlyOnceC
     bool reachable = true;
     BugReport::setSender([&](const QString &detail, const QString &) {
         sent = detail;
-        return reachable;
+        return reachable ? QStringLiteral("event-1") : QString();
     });
     loadHub();
     QObject *sheet = scene.root()->findChild<QObject *>(QStringLiteral("bugReportSheet"));
@@ -280,7 +280,11 @@ TEST_F(SettingsScreensTest, BugReportSheetCollectsFreshEachTimeAndSendsOnlyOnceC
         }
         QuickScene::settle(400);
         EXPECT_FALSE(sheet->property("visible").toBool());
-        EXPECT_EQ(item(QStringLiteral("bugReportSent"))->isVisible(), presentation == 1) << "presentation " << presentation;
+        // Queued, not yet taken by the endpoint: the page says it is on its way.
+        QQuickItem *status = item(QStringLiteral("bugReportStatus"));
+        EXPECT_EQ(status->isVisible(), presentation == 1) << "presentation " << presentation;
+        if (presentation == 1)
+            EXPECT_EQ(status->property("text").toString(), QStringLiteral("버그 리포트를 보내는 중…"));
     }
 }
 

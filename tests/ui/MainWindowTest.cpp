@@ -220,25 +220,26 @@ TEST_F(MainWindowTest, SidebarWidthStaysBetweenItsLimits)
 TEST_F(MainWindowTest, CallOverlayIsShownExactlyWhileACallIsSet)
 {
     ASSERT_TRUE(load(fakeBridge()));
-    QQuickItem *layer = scene.find("callLayer");
-    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(scene.find("callPanel"), nullptr);
 
     bridge()->setProperty("activeCall", QVariantMap{{"state", "ringing"}, {"incoming", true}});
     QuickScene::settle();
+    QQuickItem *layer = scene.find("callLayer", scene.window().contentItem());
+    ASSERT_TRUE(layer);
     EXPECT_TRUE(layer->isVisible());
-    QQuickItem *panel = scene.find("callPanel");
+    QQuickItem *panel = scene.find("callPanel", layer);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->property("call").toMap().value("state").toString(), "ringing");
 
     bridge()->setProperty("activeCall", QVariantMap{{"state", "active"}, {"incoming", true}});
     QuickScene::settle(100);
-    EXPECT_EQ(scene.find("callPanel"), panel) << "a changed call keeps the overlay";
+    EXPECT_EQ(scene.find("callPanel", layer), panel) << "a changed call keeps the overlay";
     EXPECT_EQ(panel->property("call").toMap().value("state").toString(), "active");
 
     bridge()->setProperty("activeCall", QVariant());
     QuickScene::settle();
     EXPECT_FALSE(layer->isVisible());
-    EXPECT_EQ(scene.find("callPanel"), nullptr);
+    EXPECT_EQ(scene.find("callPanel", scene.window().contentItem()), nullptr);
 }
 
 TEST_F(MainWindowTest, PhoneActionMessageComesAndGoesWithTheBridgeText)

@@ -60,4 +60,27 @@ TEST(MirrorGeometryTest, ElapsedTimeIsMinutesAndTwoDigitSeconds)
         EXPECT_EQ(MirrorGeometry::formatElapsed(seconds).toStdString(), text) << seconds;
 }
 
+// The pop-out opens beside the main window where the screen has room, else at the edge of the
+// screen that leaves the main window's way back ("이 창으로 가져오기", in the middle of the section
+// pane) in sight, never taller than the screen.
+TEST(MirrorGeometryTest, PopoutOpensWhereTheWayBackStaysInSight)
+{
+    struct Case
+    {
+        const char *what;
+        QRect available, mainWindow, wayBack;
+        QSize size;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"room on the right", {0, 0, 1920, 1080}, {100, 100, 1100, 720}, {580, 370, 260, 180}, {380, 800}, {1212, 100}},
+        {"room on the left only", {0, 0, 1920, 1080}, {780, 100, 1100, 720}, {1260, 370, 260, 180}, {380, 800}, {388, 100}},
+        {"a screen of 1349 x 800", {0, 0, 1349, 800}, {124, 40, 1100, 720}, {674, 310, 260, 180}, {380, 800}, {969, 0}},
+        {"a narrow screen", {0, 0, 1024, 768}, {42, 20, 940, 720}, {512, 290, 260, 180}, {380, 740}, {0, 20}},
+        {"nothing spares it", {0, 0, 1024, 768}, {42, 20, 940, 720}, {0, 0, 1024, 768}, {380, 740}, {644, 20}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MirrorGeometry::popoutPosition(c.available, c.mainWindow, c.wayBack, c.size), c.expected) << c.what;
+}
+
 } // namespace

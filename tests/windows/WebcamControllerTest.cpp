@@ -111,7 +111,7 @@ TEST_F(WebcamControllerTest, SettingsRestartOnlyARunningSession)
     EXPECT_EQ(engine.state(), ScrcpyEngine::State::streaming);
 
     UserDefaults::standard().set(QStringLiteral("webcamAutoOrient"), false);
-    EXPECT_EQ(controller.setting(QStringLiteral("webcamNudge")).toInt(), 0);
+    EXPECT_EQ(controller.settings()->rotation(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sessions() == running + 1; }, 10000));
 
     engine.stop();
@@ -127,7 +127,7 @@ TEST_F(WebcamControllerTest, RotateStepsAQuarterTurn)
     QList<int> seen;
     for (int press = 0; press < 4; ++press) {
         controller.rotate();
-        seen << controller.setting(QStringLiteral("webcamNudge")).toInt();
+        seen << controller.settings()->rotation();
     }
     EXPECT_EQ(seen, QList<int>({90, 180, 270, 0}));
 }

@@ -192,6 +192,7 @@ TEST_F(WebcamPageTest, ASettingChangeRestartsTheRunningSession)
 }
 
 // A server that cannot stream: three reconnects 1.5 s apart with their counts, then the error.
+// The camera never opened, so no lost connection is spoken of.
 TEST_F(WebcamPageTest, ReconnectsThreeTimesThenShowsTheFailure)
 {
     phone.configureServer({{"width", 640}, {"height", 360}, {"audio", "unavailable"}, {"video_codec_id", 0x61763120}});
@@ -203,8 +204,8 @@ TEST_F(WebcamPageTest, ReconnectsThreeTimesThenShowsTheFailure)
             texts.append(text);
         return previewState() == "failed";
     }, 30000));
-    EXPECT_TRUE(texts.contains(QStringLiteral("연결이 끊겨 다시 연결하는 중… (1/3)"))) << texts.join(", ").toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("연결이 끊겨 다시 연결하는 중… (3/3)"))) << texts.join(", ").toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("카메라를 다시 여는 중… (1/3)"))) << texts.join(", ").toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("카메라를 다시 여는 중… (3/3)"))) << texts.join(", ").toStdString();
     EXPECT_EQ(sessions().size(), 4);
     EXPECT_TRUE(shown("failedState"));
 }

@@ -86,15 +86,17 @@ void CrashClient::addBreadcrumb(const QString &level, const QString &category, c
 
 QString CrashClient::captureMessage(const QString &message, const std::function<void(CrashScope &)> &eventScope)
 {
-    const QString eventId = QUuid::createUuid().toString(QUuid::Id128);
     if (!m_started || !m_dsn)
-        return eventId;
+        return {};
+    const QString eventId = QUuid::createUuid().toString(QUuid::Id128);
 
     CrashScope scope = m_scope;
     scope.setLevel(QStringLiteral("info"));
     if (eventScope)
         eventScope(scope);
-    m_queue.enqueue(eventId, CrashEnvelope::build(eventJson(eventId, message, scope), scope.attachments(), m_options.dsn));
+    if (m_queue.enqueue(eventId, CrashEnvelope::build(eventJson(eventId, message, scope), scope.attachments(), m_options.dsn))
+            .isEmpty())
+        return {};
     deliverPending();
     return eventId;
 }
@@ -172,8 +174,10 @@ QCoro::Task<bool> CrashClient::deliver(const QString &file)
         co_return false;
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError || isPermanentRejection(status)) {
+    const bool delivered = reply->error() == QNetworkReply::NoError;
+    if (delivered || isPermanentRejection(status)) {
         m_queue.remove(file);
+        emit reportSettled(CrashReportQueue::eventIdOf(file), delivered);
         co_return true;
     }
     co_return false;

@@ -30,7 +30,8 @@ public:
     void start(const std::function<void(CrashOptions &)> &configure);
     void configureScope(const std::function<void(CrashScope &)> &configure);
     void addBreadcrumb(const QString &level, const QString &category, const QString &message);
-    // The event works on a copy of the current scope changed by eventScope. Returns its id.
+    // The event works on a copy of the current scope changed by eventScope. Returns its id once
+    // queued for delivery; empty when nothing goes out (not started, no endpoint, queue unwritable).
     QString captureMessage(const QString &message, const std::function<void(CrashScope &)> &eventScope = {});
 
     bool isStarted() const { return m_started; }
@@ -41,6 +42,8 @@ public:
 signals:
     // A delivery round ended; reportsLeft are still queued.
     void deliveryFinished(int reportsLeft);
+    // The event's report left the queue: the endpoint took it (delivered) or refused it for good.
+    void reportSettled(const QString &eventId, bool delivered);
 
 private:
     void reportRecordedCrash();

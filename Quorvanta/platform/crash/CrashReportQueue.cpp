@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -40,6 +41,11 @@ QString CrashReportQueue::enqueue(const QString &eventId, const QByteArray &enve
         return {};
     dropOldest();
     return file.fileName();
+}
+
+QString CrashReportQueue::eventIdOf(const QString &file)
+{
+    return QFileInfo(file).completeBaseName().section(QLatin1Char('-'), 1);
 }
 
 QStringList CrashReportQueue::pending() const

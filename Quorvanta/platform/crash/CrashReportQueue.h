@@ -18,6 +18,8 @@ public:
     // The file the report was written to, empty when it could not be written.
     QString enqueue(const QString &eventId, const QByteArray &envelope);
     QStringList pending() const;
+    // The id of the event whose report the queued file holds.
+    static QString eventIdOf(const QString &file);
     // Where a fatal signal of this process is recorded; the folder is made when missing.
     QString crashMarkerFile() const;
     void remove(const QString &file);

@@ -54,18 +54,14 @@ void addBreadcrumb(const QString &level, const QString &category, const QString 
     CrashClient::shared().addBreadcrumb(level, category, message);
 }
 
-bool sendBugReport(const QString &detail, const QString &diagnostics)
+QString sendBugReport(const QString &detail, const QString &diagnostics)
 {
-    CrashClient &client = CrashClient::shared();
-    if (!client.isStarted() || !client.isSending())
-        return false;
     const QString message = detail.isEmpty() ? QStringLiteral("사용자 버그 리포트") : detail;
-    client.captureMessage(message, [&](CrashScope &scope) {
+    return CrashClient::shared().captureMessage(message, [&](CrashScope &scope) {
         scope.setTag(QStringLiteral("source"), QStringLiteral("bug_report"));
         scope.setLevel(QStringLiteral("info"));
         scope.addAttachment({diagnostics.toUtf8(), QStringLiteral("diagnostics.txt"), QStringLiteral("text/plain")});
     });
-    return true;
 }
 
 } // namespace CrashReporting

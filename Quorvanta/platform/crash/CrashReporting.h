@@ -21,7 +21,8 @@ void start();
 // Sets one tag on the shared client's current scope.
 void setCurrentTag(const QString &value, const QString &key);
 void addBreadcrumb(const QString &level, const QString &category, const QString &message);
-// Queues the report for delivery; false when reports cannot go out (no report address).
-bool sendBugReport(const QString &detail, const QString &diagnostics);
+// Queues the report for delivery: the id of its event, which the shared client's reportSettled
+// names once it went out; empty when reports cannot go out (no report address).
+QString sendBugReport(const QString &detail, const QString &diagnostics);
 
 } // namespace CrashReporting

@@ -13,7 +13,7 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
-// A process that ends right after its notification waits this long for the server.
+// A notification shown once waits this long for the server.
 constexpr int showOnceTimeoutMs = 5000;
 
 QDBusMessage methodCall(const QString &method)
@@ -68,10 +68,11 @@ QCoro::Task<> DesktopNotifications::showQueued()
     m_showing = false;
 }
 
-QCoro::Task<> DesktopNotifications::showOnce(DesktopNotification notification)
+QCoro::Task<bool> DesktopNotifications::showOnce(DesktopNotification notification)
 {
     const QDBusPendingCall pending = m_bus.asyncCall(notifyCall(notification, 0), showOnceTimeoutMs);
-    co_await pending;
+    const QDBusReply<uint> reply = co_await pending;
+    co_return reply.isValid();
 }
 
 QCoro::Task<QStringList> DesktopNotifications::capabilities()

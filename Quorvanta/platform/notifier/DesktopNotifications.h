@@ -20,8 +20,8 @@ public:
 
     void show(DesktopNotification notification);
     // Shows a notification that is never replaced and returns once the server answered (or did
-    // not in time): for a process that ends right after it.
-    QCoro::Task<> showOnce(DesktopNotification notification);
+    // not in time): true when it took the notification.
+    QCoro::Task<bool> showOnce(DesktopNotification notification);
     QCoro::Task<QStringList> capabilities();
     // The server answers its information request.
     QCoro::Task<bool> serverAnswers();

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUuid>
@@ -71,21 +70,6 @@ bool SystemNotifier::forwardingEnabled()
     return UserDefaults::standard().onUnlessTurnedOff(QStringLiteral("forwardNotifications"));
 }
 
-void SystemNotifier::openNotificationSettings()
-{
-    const QList<QStringList> settingsPanes = {
-        {QStringLiteral("gnome-control-center"), QStringLiteral("notifications")},
-        {QStringLiteral("systemsettings"), QStringLiteral("kcm_notifications")},
-    };
-    for (const QStringList &pane : settingsPanes) {
-        const QString program = QStandardPaths::findExecutable(pane.first());
-        if (!program.isEmpty()) {
-            QProcess::startDetached(program, pane.mid(1));
-            return;
-        }
-    }
-}
-
 void SystemNotifier::setUp()
 {
     learnCapabilities();
@@ -121,6 +105,12 @@ QStringList SystemNotifier::actionsFor(const QString &category) const
 
 void SystemNotifier::show(const Content &content)
 {
+    m_shown.insert(content.identifier, content);
+    m_notifications.show(notificationOf(content));
+}
+
+DesktopNotification SystemNotifier::notificationOf(const Content &content) const
+{
     QString body = content.subtitle.isEmpty() ? content.body : content.subtitle + QLatin1Char('\n') + content.body;
     if (m_capabilities.contains(QStringLiteral("body-markup")))
         body = body.toHtmlEscaped();
@@ -134,9 +124,7 @@ void SystemNotifier::show(const Content &content)
         hints.insert(QStringLiteral("x-kde-reply-placeholder-text"), tr("메시지 입력"));
         hints.insert(QStringLiteral("x-kde-reply-submit-button-text"), tr("보내기"));
     }
-
-    m_shown.insert(content.identifier, content);
-    m_notifications.show({content.identifier, content.title, body, actionsFor(content.category), hints});
+    return {content.identifier, content.title, body, actionsFor(content.category), hints};
 }
 
 QString SystemNotifier::iconFileFor(const BridgeNotification &notification) const
@@ -214,10 +202,14 @@ void SystemNotifier::postPhotosImported(int count, const QString &folder)
     show(content);
 }
 
-void SystemNotifier::sendTestNotification()
+QCoro::Task<bool> SystemNotifier::sendTestNotification()
 {
-    show({QStringLiteral("gl-test-") + newUuidText(), tr("테스트 알림"), {},
-          tr("이 알림이 보이면 휴대폰 알림도 컴퓨터에 표시돼요."), plainCategory, false, {}, {}});
+    // Made before the wait: g++ 12 mishandles temporaries that live across a co_await.
+    const Content content{QStringLiteral("gl-test-") + newUuidText(), tr("테스트 알림"), {},
+                          tr("이 알림이 보이면 휴대폰 알림도 컴퓨터에 표시돼요."), plainCategory, false, {}, {}};
+    DesktopNotification notification = notificationOf(content);
+    const bool shown = co_await m_notifications.showOnce(std::move(notification));
+    co_return shown;
 }
 
 void SystemNotifier::sendReply(const QString &key, const QString &text)

@@ -25,7 +25,6 @@ public:
 
     static SystemNotifier &shared();
     static bool forwardingEnabled();
-    static void openNotificationSettings();
     // $XDG_CACHE_HOME/quorvanta/notification-icons, private to the user.
     static QString defaultIconDir();
 
@@ -41,7 +40,8 @@ public:
     void postClipboardImageCopied();
     void post(const QString &title, const QString &body, const QString &identifier);
     void postPhotosImported(int count, const QString &folder);
-    void sendTestNotification();
+    // True once the notification server took it.
+    QCoro::Task<bool> sendTestNotification();
     QCoro::Task<bool> isAuthorized();
 
     // The text typed in the reply window for a forwarded notification.
@@ -73,6 +73,7 @@ private:
 
     QCoro::Task<> learnCapabilities();
     void show(const Content &content);
+    DesktopNotification notificationOf(const Content &content) const;
     QStringList actionsFor(const QString &category) const;
     QString iconFileFor(const BridgeNotification &notification) const;
     void onActionInvoked(const QString &identifier, const QString &action);

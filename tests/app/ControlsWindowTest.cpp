@@ -1,0 +1,429 @@
+// The real main window against a simulated phone in daily use, pressed as a user presses it:
+// every control does what it shows, and says what happened.
+#include "DailyPhone.h"
+#include "LocalHttpReceiver.h"
+#include "MainWindowBench.h"
+
+#include "app/AppParts.h"
+#include "app/CompanionBridge.h"
+#include "messages/ScheduleStore.h"
+#include "platform/SettingsPrograms.h"
+#include "platform/UserDefaults.h"
+#include "platform/crash/CrashReporting.h"
+#include "support/QuickItemSearch.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString serial = QStringLiteral("R5CT10ABCDE");
+const QString phone = QStringLiteral("galaxy");
+
+// The daily phone, whose notifications can be cleared and opened, and those of the chat app
+// answered.
+QJsonObject phoneState()
+{
+    QJsonObject state = DailyPhone::companionState();
+    QJsonArray notifications;
+    for (const QJsonValue &value : state.value("notifications").toArray()) {
+        QJsonObject notification = value.toObject();
+        notification.insert("clearable", true);
+        notification.insert("canActivate", true);
+        notification.insert("canReply", notification.value("package").toString() == "com.kakao.talk");
+        notifications.append(notification);
+    }
+    state.insert("notifications", notifications);
+    return state;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Every shown item of that name under `root`, in tree order.
+QList<QQuickItem *> shownItems(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == objectName)
+            found.append(child);
+        found.append(shownItems(child, objectName));
+    }
+    return found;
+}
+
+class ControlsWindowTest : public ::testing::Test, public MainWindowBench
+{
+protected:
+    ControlsWindowTest()
+        : MainWindowBench(phone)
+    {
+        bridgeDefaults = &UserDefaults::standard();
+        for (const char *name : {"가계부.txt", "메모.txt", "일정.txt"})
+            simulator.writePhoneFile(phone, QStringLiteral("/storage/emulated/0/Documents/") + QString::fromUtf8(name), "내용");
+        plugInPhoneInDailyUse(serial, phoneState());
+        UserDefaults::standard().set(QStringLiteral("onboardingGuideShown"), true);
+        UserDefaults::standard().set(QString::fromLatin1(CrashReporting::dsnKey), QString());
+        // Nothing here may start the desktop's own settings programs: none is found.
+        SettingsPrograms::setSearchFolders({noPrograms.path()});
+    }
+
+    ~ControlsWindowTest() override
+    {
+        SettingsPrograms::setSearchFolders({});
+        ScheduleStore::setQmlInstance(nullptr);
+    }
+
+    // The application's own neighbours in place of the stand-ins, around the bench's bridge.
+    AppDelegate::Parts parts() override
+    {
+        AppDelegate::Parts bench = MainWindowBench::parts();
+        return appParts(std::unique_ptr<CompanionBridge>(static_cast<CompanionBridge *>(bench.bridge.release())));
+    }
+
+    void start()
+    {
+        ASSERT_NO_FATAL_FAILURE(loadMainWindow());
+        delegate->applicationDidFinishLaunching();
+        ASSERT_TRUE(bridgeConnects(30000)) << bridge().failureMessage().toStdString();
+    }
+
+    // The text of the first shown item of that name, or "" when none is shown.
+    QString shownTextOf(const QString &objectName) const
+    {
+        QQuickItem *item = shownItem(objectName);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    // Clicks a shown text, as a user clicks the row or button that shows it.
+    void clickText(const QString &text, QQuickItem *from = nullptr)
+    {
+        ASSERT_TRUE(waitUntil([&] { return shownText(text, from); }, 10000)) << text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(click(shownText(text, from)));
+    }
+
+    QQuickItem *popupContent(const QString &name) const
+    {
+        QObject *sheet = popup(name);
+        return sheet ? sheet->property("contentItem").value<QQuickItem *>() : nullptr;
+    }
+
+    QTemporaryDir noPrograms;
+};
+
+// The messages section: a contact picked in the new-message sheet, and a click on the empty part
+// of the scheduled-messages sheet, both over the conversation list, open no conversation.
+TEST_F(ControlsWindowTest, ASheetTakesTheClicksOverTheRowsBeneathIt)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("messages")));
+    ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("엄마"), shownItem(QStringLiteral("conversationList"))));
+    ASSERT_TRUE(waitUntil([&] { return shownTextOf(QStringLiteral("threadTitle")) == QStringLiteral("엄마"); }));
+    const auto conversationRowAt = [&](QPointF point) {
+        const QList<QQuickItem *> rows = shownItems(shownItem(QStringLiteral("conversationList")), QStringLiteral("conversationRow"));
+        return std::any_of(rows.begin(), rows.end(), [&](QQuickItem *row) { return sceneRect(row).contains(point); });
+    };
+
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("newMessageButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("composeSheet")); }));
+    QQuickItem *results = shownItem(QStringLiteral("recipientResults"));
+    ASSERT_TRUE(waitUntil([&] { return shownText(QStringLiteral("박서준"), results); }));
+    const QPoint contact = centreOf(shownText(QStringLiteral("박서준"), results));
+    ASSERT_TRUE(conversationRowAt(contact)) << "no conversation lies under the contact";
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, contact);
+    EXPECT_TRUE(waitUntil([&] { return shownText(QStringLiteral("박서준"), shownItem(QStringLiteral("recipientStrip"))); }, 5000));
+    QTest::qWait(300);
+    EXPECT_EQ(shownTextOf(QStringLiteral("threadTitle")), QStringLiteral("엄마"));
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("composeSheet")); }));
+
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("scheduledButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("scheduledSheet")); }));
+    QQuickItem *empty = shownItem(QStringLiteral("emptyState"), popupContent(QStringLiteral("scheduledSheet")));
+    ASSERT_TRUE(empty);
+    // The left part of the sheet's empty state, over a conversation.
+    const QRectF shownEmpty = sceneRect(empty);
+    const QPoint blank(int(shownEmpty.left()) + 20, int(shownEmpty.center().y()));
+    ASSERT_TRUE(conversationRowAt(blank)) << "no conversation lies under the sheet's empty part";
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, blank);
+    QTest::qWait(300);
+    EXPECT_TRUE(popupOpened(QStringLiteral("scheduledSheet")));
+    EXPECT_EQ(shownTextOf(QStringLiteral("threadTitle")), QStringLiteral("엄마"));
+}
+
+// The apps section: while "삭제" asks, a click on another app's tile outside the question closes the
+// question, as a click outside it does, and opens nothing on the phone.
+TEST_F(ControlsWindowTest, ADialogTakesTheClicksOverTheTilesBeneathIt)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("apps")));
+    ASSERT_TRUE(waitUntil([&] { return shownItems(mainWindow->contentItem(), QStringLiteral("appTile")).size() == 4; }, 20000));
+    const QList<QQuickItem *> tiles = shownItems(mainWindow->contentItem(), QStringLiteral("appTile"));
+    QTest::mouseMove(mainWindow, centreOf(tiles.first()));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("uninstallButton"), tiles.first()); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("uninstallButton"), tiles.first())));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("uninstallDialog")); }));
+    simulator.clearInvocations();
+
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, centreOf(tiles.last()));
+    QTest::qWait(1000);
+    EXPECT_EQ(adbCommandsWith(QStringLiteral("monkey")), 0) << "the app beneath the question was opened";
+    EXPECT_FALSE(popupOpened(QStringLiteral("uninstallDialog")));
+}
+
+// A call comes while "이 번호로 전화를 걸까요?" waits: the call's panel covers the question and the
+// keys beneath, takes the clicks, and the question waits beneath it until the call is over.
+TEST_F(ControlsWindowTest, TheCallPanelCoversTheQuestionLeftOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("calls")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("key-0")); }));
+    for (const QChar digit : QStringLiteral("01055512345"))
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("key-") + digit)));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("dialButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("confirmDialDialog")); }));
+    const QRectF question = sceneRect(popup(QStringLiteral("confirmDialDialog"))->property("contentItem").value<QQuickItem *>());
+    QList<QRectF> keys;
+    for (const char *key : {"key-3", "key-6", "key-9", "key-#"})
+        keys.append(sceneRect(shownItem(QString::fromLatin1(key))));
+
+    companion.push("call.state", {{"state", "ringing"}, {"number", "01098765432"}, {"name", "엄마"}, {"incoming", true}});
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("answerButton")) && shownText(QStringLiteral("수신 전화…")); }));
+    QTest::qWait(800);
+    const QImage picture = mainWindow->grabWindow();
+    const QColor panel = picture.pixelColor(4, picture.height() / 2);
+    const QRectF panelContent = sceneRect(shownItem(QStringLiteral("callerName"))->parentItem());
+    for (const QRectF &area : keys + QList<QRectF>{question}) {
+        int through = 0;
+        for (int y = int(area.top()); y < int(area.bottom()); ++y)
+            for (int x = int(area.left()); x < int(area.right()); ++x)
+                through += !panelContent.contains(QPointF(x, y)) && picture.pixelColor(x, y) != panel ? 1 : 0;
+        EXPECT_EQ(through, 0) << "what lies under the panel shows through at " << area.x() << "," << area.y();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("answerButton"))));
+    EXPECT_TRUE(waitUntil([&] { return !companion.receivedPayloads("call.answer").isEmpty(); }, 5000));
+    companion.push("call.state", {{"state", "disconnected"}, {"number", "01098765432"}});
+    ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("answerButton")); }));
+    EXPECT_TRUE(popupOpened(QStringLiteral("confirmDialDialog")));
+    EXPECT_TRUE(companion.receivedPayloads("call.dial").isEmpty());
+}
+
+// A chat app's card shows its newest time until the pointer is over it; then the button that
+// clears them all stands there. Its reply is the message composer, with the quick replies.
+TEST_F(ControlsWindowTest, NotificationCardShowsItsTimeAndRepliesOfferQuickReplies)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("notifications")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("card_com.kakao.talk")); }, 20000));
+    QQuickItem *card = find(QStringLiteral("card_com.kakao.talk"));
+    QTest::mouseMove(mainWindow, QPoint(mainWindow->width() - 5, mainWindow->height() - 5));
+    QQuickItem *time = findQuickItem(card, QStringLiteral("cardTime"));
+    QQuickItem *clearAll = findQuickItem(card, QStringLiteral("clearAppButton"));
+    ASSERT_TRUE(time && clearAll);
+    EXPECT_TRUE(waitUntil([&] { return time->isVisible() && !time->property("text").toString().isEmpty(); }, 5000));
+    EXPECT_EQ(clearAll->opacity(), 0.0);
+    QTest::mouseMove(mainWindow, centreOf(findQuickItem(card, QStringLiteral("cardAppName"))));
+    EXPECT_TRUE(waitUntil([&] { return clearAll->opacity() == 1.0 && !time->isVisible(); }, 5000));
+
+    QQuickItem *row = findQuickItem(card, QStringLiteral("row_k1"));
+    ASSERT_NO_FATAL_FAILURE(click(findQuickItem(row, QStringLiteral("replyButton"))));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("replyComposer"), row); }));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("quickReplyButton"), row)));
+    const QString reply = QStringLiteral("곧 도착해요");
+    ASSERT_NO_FATAL_FAILURE(clickText(reply));
+    EXPECT_TRUE(waitUntil([&] { return shownTextOf(QStringLiteral("composerField")) == reply; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("composerSend"), row)));
+    ASSERT_TRUE(waitUntil([&] { return !companion.receivedPayloads("notif.reply").isEmpty(); }, 5000));
+    EXPECT_EQ(companion.receivedPayloads("notif.reply").first(), (QJsonObject{{"key", "k1"}, {"text", reply}}));
+    EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("replySent")); }, 5000));
+}
+
+// Buttons whose work is done outside the app say what became of it: a settings page that cannot
+// open, a test notification nobody takes.
+TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("help")));
+    struct Lesson
+    {
+        const char *card, *button, *said;
+    };
+    for (const Lesson &lesson : {Lesson{"tutorialCard-cameraExtension", "카메라 설정 열기",
+                                        "카메라 설정을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요."},
+                                 Lesson{"tutorialCard-micDriver", "소리 설정에서 확인",
+                                        "소리 설정을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요."}}) {
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QString::fromLatin1(lesson.card))));
+        ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("tutorialSheet")); }));
+        ASSERT_NO_FATAL_FAILURE(clickText(QString::fromUtf8(lesson.button)));
+        EXPECT_TRUE(waitUntil([&] { return shownText(QString::fromUtf8(lesson.said)); }, 5000)) << lesson.button;
+        QTest::keyClick(mainWindow, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("tutorialSheet")); }));
+    }
+
+    // No notification server answers on this machine's bus.
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("settings")));
+    ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("테스트 알림 보내기")));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownText(QStringLiteral("데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요."));
+    }, 10000));
+    // The page's own check of the notification server ends at its D-Bus deadline.
+    ASSERT_TRUE(waitUntil([&] { return shownText(QStringLiteral("시스템 설정에서 켜기")); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("시스템 설정에서 켜기")));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownText(QStringLiteral("알림 설정을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요."));
+    }, 5000));
+}
+
+// A bug report is said to be sent once the endpoint took it; one the endpoint did not take waits
+// and is said to. The report names the computer.
+TEST_F(ControlsWindowTest, ABugReportIsSaidSentOnlyOnceTheEndpointTookIt)
+{
+    LocalHttpReceiver endpoint(503);
+    UserDefaults::standard().set(QString::fromLatin1(CrashReporting::dsnKey),
+                                 QStringLiteral("http://publickey@127.0.0.1:%1/7").arg(endpoint.port()));
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("settings")));
+    const auto sendReport = [&] {
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("bugReportButton"))));
+        ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("bugReportSheet")); }));
+        QQuickItem *sheet = popupContent(QStringLiteral("bugReportSheet"));
+        ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("sendButton"), sheet)->isEnabled(); }, 10000));
+        const QString diagnostics = shownItem(QStringLiteral("diagnosticsText"), sheet)->property("text").toString();
+        EXPECT_TRUE(diagnostics.contains(QStringLiteral("\n컴퓨터: ")));
+        EXPECT_FALSE(diagnostics.contains(QStringLiteral("컴퓨터: unknown"))) << diagnostics.toStdString();
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("sendButton"), sheet)));
+        ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("bugReportSheet")); }));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(sendReport());
+    EXPECT_TRUE(waitUntil([&] {
+        return shownTextOf(QStringLiteral("bugReportStatus"))
+               == QStringLiteral("버그 리포트를 아직 보내지 못했어요. 저장해 두었다가 다음에 Quorvanta를 시작할 때 다시 보내요.");
+    }, 15000)) << shownTextOf(QStringLiteral("bugReportStatus")).toStdString();
+    EXPECT_FALSE(shownText(QStringLiteral("버그 리포트를 보냈어요. 고마워요!")));
+
+    endpoint.setStatus(200);
+    ASSERT_NO_FATAL_FAILURE(sendReport());
+    EXPECT_EQ(shownTextOf(QStringLiteral("bugReportStatus")), QStringLiteral("버그 리포트를 보내는 중…"));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownTextOf(QStringLiteral("bugReportStatus")) == QStringLiteral("버그 리포트를 보냈어요. 고마워요!");
+    }, 15000)) << shownTextOf(QStringLiteral("bugReportStatus")).toStdString();
+}
+
+// A double-click on a folder opens it; the second click lands on the file that took the folder's
+// place and saves nothing.
+TEST_F(ControlsWindowTest, DoubleClickingAFolderOpensItAndSavesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("files")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("row-Documents")); }, 20000));
+    const QPoint folder = centreOf(find(QStringLiteral("row-Documents")));
+    ASSERT_EQ(find(QStringLiteral("row-Documents"))->y(), 0) << "the folder is the first row";
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, folder, mainWindow->mapToGlobal(folder), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(mainWindow, &event);
+    };
+    // What the window gets from a double-click, the folder's files arriving between the clicks.
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("row-가계부.txt")); }, 5000));
+    ASSERT_TRUE(sceneRect(find(QStringLiteral("row-가계부.txt"))).contains(folder));
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    QTest::qWait(1500);
+    EXPECT_EQ(adbCommandsWith(QStringLiteral("pull")), 0);
+    const QDir downloads(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    EXPECT_FALSE(downloads.exists(QStringLiteral("가계부.txt")));
+}
+
+// Without the server file that runs on the phone, mirroring and the webcam say to install the
+// app again (not how a developer fetches it), and the webcam does not try again and again.
+TEST_F(ControlsWindowTest, AMissingServerFileIsToldInTheUsersWords)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    const QString missing = QStringLiteral("휴대폰에서 실행할 미러링 서버 파일이 설치되어 있지 않아요. Quorvanta를 다시 설치해 주세요.");
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("mirror")));
+    EXPECT_TRUE(waitUntil([&] { return shownText(missing); }, 20000));
+
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("webcam")));
+    QStringList loading;
+    const bool failed = waitUntil([&] {
+        if (const QString text = shownTextOf(QStringLiteral("loadingText")); !text.isEmpty() && !loading.contains(text))
+            loading.append(text);
+        return shown(QStringLiteral("failedState"));
+    }, 20000);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(shownText(missing + QStringLiteral("\n(카메라 미러링은 Android 12 이상에서 지원돼요.)")));
+    // Shown and still shown a while later: no reconnect comes.
+    QTest::qWait(2 * 1500 + 500);
+    EXPECT_TRUE(shown(QStringLiteral("failedState")));
+    EXPECT_EQ(loading, QStringList{QStringLiteral("카메라를 여는 중…")});
+}
+
+// An app window whose screen the phone did not make asks to try again or open the app on the
+// phone, not to check for an Android version the phone is past.
+TEST_F(ControlsWindowTest, AnAppWindowWithoutItsScreenOffersTheWaysOn)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    simulator.setMirroringServer(phone, {{"width", 640}, {"height", 360}, {"fps", 30}, {"frames", 30}, {"loop", true},
+                                         {"audio", "unavailable"}});
+    simulator.setFault(QStringLiteral("-s %1 shell dumpsys display").arg(serial), 0, QStringLiteral("Display Devices: size=1\n"), {});
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("apps")));
+    ASSERT_TRUE(waitUntil([&] { return !shownItems(mainWindow->contentItem(), QStringLiteral("appTile")).isEmpty(); }, 20000));
+    QQuickItem *tile = shownItems(mainWindow->contentItem(), QStringLiteral("appTile")).first();
+    QTest::mouseMove(mainWindow, centreOf(tile));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("openWindowButton"), tile); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("openWindowButton"), tile)));
+    QQuickWindow *appWindow = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        appWindow = shownWindow(QStringLiteral("appWindow"));
+        return appWindow && shown(QStringLiteral("openOnPhoneButton"), appWindow);
+    }, 30000));
+    QQuickItem *failure = shownText(QStringLiteral("휴대폰에 새 화면이 만들어지지 않았어요. 다시 시도하거나 ‘폰 화면으로 열기’로 휴대폰에서 열어 주세요."),
+                                    appWindow->contentItem());
+    EXPECT_TRUE(failure);
+    appWindow->close();
+}
+
+// With no PipeWire to reach, "웹캠·마이크로 사용" says so on its card, and the microphone is not
+// said to be installed.
+TEST_F(ControlsWindowTest, AWebcamSetUpWithoutPipeWireSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    simulator.setMirroringServer(phone, {{"width", 640}, {"height", 360}, {"fps", 30}, {"frames", 30}, {"loop", true},
+                                         {"audio", "unavailable"}});
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("webcam")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("setupCard")); }, 20000));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("primaryButton"), shownItem(QStringLiteral("setupCard")))));
+    const QString unreachable = QStringLiteral("PipeWire(데스크톱의 영상·소리 서버)에 연결하지 못해 가상 카메라를 켜지 못했어요. "
+                                               "PipeWire가 실행 중인지 확인해 주세요.");
+    EXPECT_TRUE(waitUntil([&] { return shownTextOf(QStringLiteral("setupProblem")) == unreachable; }, 60000))
+        << shownTextOf(QStringLiteral("setupProblem")).toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("settingsItem"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("settingsPopup")); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownTextOf(QStringLiteral("micFailure"))
+               == QStringLiteral("PipeWire(데스크톱의 소리 서버)에 연결하지 못했어요. PipeWire가 실행 중인지 확인해 주세요.");
+    }, 10000));
+    EXPECT_FALSE(shown(QStringLiteral("micRestartRow")));
+}
+
+} // namespace
