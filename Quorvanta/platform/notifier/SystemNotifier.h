@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QThreadPool>
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
@@ -74,7 +75,7 @@ private:
     QCoro::Task<> learnCapabilities();
     void show(const Content &content);
     QStringList actionsFor(const QString &category) const;
-    QString iconFileFor(const BridgeNotification &notification) const;
+    QString iconFileFor(const QString &package, const QImage &icon) const;
     void onActionInvoked(const QString &identifier, const QString &action);
     void onReplied(const QString &identifier, const QString &text);
 
@@ -83,4 +84,6 @@ private:
     QString m_iconDir;
     ReplyHandler m_onReply;
     QHash<QString, Content> m_shown;
+    // Phone icons are decoded off the main thread, one at a time, so notifications keep their order.
+    QThreadPool m_iconDecoder;
 };
