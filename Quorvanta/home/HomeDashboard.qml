@@ -47,6 +47,7 @@ Column {
                     required property string photoId
                     required property var image
                     required property bool hasImage
+                    required property bool failed
                     objectName: "photoTile"
                     width: 84
                     height: 84
@@ -78,8 +79,17 @@ Column {
                                 anchors.centerIn: parent
                                 width: 20
                                 height: 20
-                                visible: !tile.hasImage
+                                visible: !tile.hasImage && !tile.failed
                                 running: visible
+                            }
+                            SymbolIcon {
+                                objectName: "photoPlaceholder"
+                                anchors.centerIn: parent
+                                visible: tile.failed
+                                symbol: "photo"
+                                pointSize: 18
+                                color: Theme.textQuaternary
+                                Accessible.ignored: true
                             }
                         }
                         Rectangle {

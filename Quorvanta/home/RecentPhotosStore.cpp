@@ -54,6 +54,8 @@ QCoro::Task<> RecentPhotosStore::load(QString serial)
             co_return;
         if (thumbnail)
             setImage(row, QImage::fromData(*thumbnail, "PNG"));
+        else
+            setFailed(row);
     }
     emit loadFinished();
 }
@@ -85,6 +87,15 @@ void RecentPhotosStore::setImage(int row, QImage image)
     emit dataChanged(changed, changed, {ImageRole, HasImageRole});
 }
 
+void RecentPhotosStore::setFailed(int row)
+{
+    if (row < 0 || row >= m_items.size())
+        return;
+    m_items[row].failed = true;
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {FailedRole});
+}
+
 int RecentPhotosStore::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_items.size());
@@ -104,6 +115,8 @@ QVariant RecentPhotosStore::data(const QModelIndex &index, int role) const
         return item.image;
     case HasImageRole:
         return !item.image.isNull();
+    case FailedRole:
+        return item.failed;
     default:
         return {};
     }
@@ -111,5 +124,5 @@ QVariant RecentPhotosStore::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> RecentPhotosStore::roleNames() const
 {
-    return {{IdRole, "photoId"}, {RemoteRole, "remote"}, {ImageRole, "image"}, {HasImageRole, "hasImage"}};
+    return {{IdRole, "photoId"}, {RemoteRole, "remote"}, {ImageRole, "image"}, {HasImageRole, "hasImage"}, {FailedRole, "failed"}};
 }

@@ -30,11 +30,12 @@ public:
         QUuid id;
         QString remote;       // the picture's path on the phone
         QImage image;         // the thumbnail; null until it is made
+        bool failed = false;  // no thumbnail could be made: no copy, or a picture that cannot be decoded
 
         bool operator==(const Item &) const = default;
     };
 
-    enum Role { IdRole = Qt::UserRole + 1, RemoteRole, ImageRole, HasImageRole };
+    enum Role { IdRole = Qt::UserRole + 1, RemoteRole, ImageRole, HasImageRole, FailedRole };
     Q_ENUM(Role)
 
     static constexpr int limit = 8;
@@ -67,6 +68,7 @@ signals:
 private:
     void setItems(QList<Item> items);
     void setImage(int row, QImage image);
+    void setFailed(int row);
 
     ADBManager &m_adb;
     QString m_cacheDir;

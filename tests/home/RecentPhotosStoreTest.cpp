@@ -123,6 +123,9 @@ TEST_F(RecentPhotosStoreTest, AFailedCopyLeavesThatPictureWithoutThumbnailAndNoF
     ASSERT_EQ(remotes(), (QStringList{camera + QStringLiteral("bad.png"), camera + QStringLiteral("good.png")}));
     EXPECT_TRUE(store.items()[0].image.isNull());
     EXPECT_FALSE(store.items()[1].image.isNull());
+    // The strip shows its placeholder, not a spinner, for the picture without a thumbnail.
+    EXPECT_TRUE(store.data(store.index(0), RecentPhotosStore::FailedRole).toBool());
+    EXPECT_FALSE(store.data(store.index(1), RecentPhotosStore::FailedRole).toBool());
     const QStringList cached = QDir(cacheFolder).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(cached, QStringList{galleryCacheFileName(camera + QStringLiteral("good.png"))});
 
@@ -146,6 +149,9 @@ TEST_F(RecentPhotosStoreTest, ACopyThatHangsEndsAtItsDeadlineAndTheLoadGoesOn)
     ASSERT_EQ(store.rowCount(), 2);
     EXPECT_TRUE(store.items()[0].image.isNull());
     EXPECT_FALSE(store.items()[1].image.isNull());
+    // The strip shows its placeholder, not a spinner, for the picture without a thumbnail.
+    EXPECT_TRUE(store.data(store.index(0), RecentPhotosStore::FailedRole).toBool());
+    EXPECT_FALSE(store.data(store.index(1), RecentPhotosStore::FailedRole).toBool());
     EXPECT_EQ(QDir(cacheFolder).entryList({QStringLiteral(".pull-*")}, QDir::Files | QDir::Hidden), QStringList{});
 }
 

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUuid>
+#include <QtConcurrent>
 
 namespace {
 
@@ -47,6 +48,7 @@ SystemNotifier::SystemNotifier(QDBusConnection bus, QObject *parent)
     , m_notifications(std::move(bus))
     , m_iconDir(defaultIconDir())
 {
+    m_iconDecoder.setMaxThreadCount(1);
     connect(&m_notifications, &DesktopNotifications::actionInvoked, this, &SystemNotifier::onActionInvoked);
     connect(&m_notifications, &DesktopNotifications::replied, this, &SystemNotifier::onReplied);
     connect(&m_notifications, &DesktopNotifications::closed, this,
@@ -127,16 +129,13 @@ DesktopNotification SystemNotifier::notificationOf(const Content &content) const
     return {content.identifier, content.title, body, actionsFor(content.category), hints};
 }
 
-QString SystemNotifier::iconFileFor(const BridgeNotification &notification) const
+QString SystemNotifier::iconFileFor(const QString &package, const QImage &icon) const
 {
-    if (!notification.icon)
+    if (icon.isNull() || !makePrivateFolder(m_iconDir))
         return {};
     // The desktop's notification server reads the file: it gets the picture re-encoded within
     // the icon bounds, never the phone's bytes.
-    const QImage icon = PhonePicture::fromBase64(*notification.icon, PhonePicture::iconFit);
-    if (icon.isNull() || !makePrivateFolder(m_iconDir))
-        return {};
-    const QByteArray digest = QCryptographicHash::hash(notification.package.toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray digest = QCryptographicHash::hash(package.toUtf8(), QCryptographicHash::Sha256);
     const QString file = QDir(m_iconDir).filePath(QString::fromLatin1(digest.toHex()) + QStringLiteral(".png"));
     if (QFile::exists(file))
         return file;
@@ -159,8 +158,12 @@ void SystemNotifier::postPhoneNotification(const BridgeNotification &notificatio
     content.body = notification.text;
     content.category = notification.canReply ? replyCategory : plainCategory;
     content.userInfo.insert(QStringLiteral("key"), notification.key);
-    content.imagePath = iconFileFor(notification);
-    show(content);
+    const std::optional<QString> icon = notification.icon;
+    QtConcurrent::run(&m_iconDecoder, [icon] { return icon ? PhonePicture::fromBase64(*icon, PhonePicture::iconFit) : QImage(); })
+        .then(this, [this, content, package = notification.package](const QImage &decoded) mutable {
+            content.imagePath = iconFileFor(package, decoded);
+            show(content);
+        });
 }
 
 void SystemNotifier::postOneTimeCode(const QString &code, const QString &source, bool copied)

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QThreadPool>
 #include <QStringList>
 
 #include <qcoro/qcorotask.h>
@@ -75,7 +76,7 @@ private:
     void show(const Content &content);
     DesktopNotification notificationOf(const Content &content) const;
     QStringList actionsFor(const QString &category) const;
-    QString iconFileFor(const BridgeNotification &notification) const;
+    QString iconFileFor(const QString &package, const QImage &icon) const;
     void onActionInvoked(const QString &identifier, const QString &action);
     void onReplied(const QString &identifier, const QString &text);
 
@@ -84,4 +85,6 @@ private:
     QString m_iconDir;
     ReplyHandler m_onReply;
     QHash<QString, Content> m_shown;
+    // Phone icons are decoded off the main thread, one at a time, so notifications keep their order.
+    QThreadPool m_iconDecoder;
 };
