@@ -49,7 +49,7 @@ function(quorvanta_test name)
     set(ARG_TIMEOUT 120)
   endif()
   # A test that requires a fixture with a private session bus joins that bus.
-  foreach(bus_fixture session-bus keyring)
+  foreach(bus_fixture session-bus keyring tray-host)
     if(bus_fixture IN_LIST ARG_FIXTURES)
       list(APPEND ARG_ENVIRONMENT "QUORVANTA_TEST_SESSION_BUS=${bus_fixture}")
     endif()
