@@ -23,6 +23,7 @@
 #include "platform/notifier/BridgeNotification.h"
 #include "platform/notifier/SystemNotifier.h"
 
+#include <QCache>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -286,7 +287,9 @@ private:
     void onNotificationPosted(const QJsonObject &payload);
     void onNotificationRemoved(const QJsonObject &payload);
     void onSmsReceived(const QJsonObject &payload);
-    void copyOneTimeCode(const QString &code);
+    QCoro::Task<> offerOneTimeCode(QString code, QString source);
+    QCoro::Task<> copyOneTimeCode(QString code);
+    void noteOneTimeCodeCopied(const QString &code);
     void onCallState(const QJsonObject &payload);
     void onAppIcons(const QJsonObject &payload);
     void onClipboardImage(const QJsonObject &payload);
@@ -343,6 +346,9 @@ private:
     PhoneDnd m_phoneDnd;
     std::optional<QString> m_phoneActionToast;
     qint64 m_lastSelfClipboardChange = -1;
+    // Who sent each recent one-time code, for its notification once a later copy lands.
+    static constexpr int oneTimeCodesRemembered = 20;
+    QCache<QString, QString> m_oneTimeCodeSources{oneTimeCodesRemembered};
     bool m_isRinging = false;
 
     QPointer<BridgeSocket> m_socket;
