@@ -9,16 +9,11 @@
 #include "settings/FileChooser.h"
 
 #include <QPointer>
+#include <qpa/qplatformmenu.h>
 #include <QTimer>
 
 namespace {
 const QString forwardNotificationsKey = QStringLiteral("forwardNotifications");
-
-// A phone name or a copied text in a menu entry: its "&" is a character, not a mnemonic mark.
-QString asMenuText(QString outsideText)
-{
-    return outsideText.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
 } // namespace
 
 MenuBarMenu::MenuBarMenu(Services services, QObject *parent)
@@ -52,7 +47,7 @@ void MenuBarMenu::rebuild()
 {
     m_menu.clear();
     const bool bridgeUp = m_services.bridge.isConnected();
-    m_menu.addAction(asMenuText(headerText()))->setEnabled(false);
+    m_menu.addAction(menuText(headerText()))->setEnabled(false);
     m_menu.addSeparator();
     m_menu.addAction(tr("창 열기"), this, [this] { m_services.openMainWindow(); });
     addPhoneActions(bridgeUp);
@@ -98,7 +93,7 @@ void MenuBarMenu::rebuildHistoryMenu()
     m_historyMenu.clear();
     const auto entries = m_services.history.entries().mid(0, historyItems);
     for (const auto &entry : entries) {
-        m_historyMenu.addAction(asMenuText(ClipboardHistoryTitle::forMenu(entry.text)), this, [this, entry] {
+        m_historyMenu.addAction(menuText(ClipboardHistoryTitle::forMenu(entry.text)), this, [this, entry] {
             m_services.history.copy(entry);
             m_services.bridge.sendClipboardText(entry.text);
         });
@@ -132,6 +127,24 @@ void MenuBarMenu::toggleLoginItem(bool on)
         m_loginEnabled = m_services.loginItemEnabled();
     // The check mark follows the real state when the change was refused.
     scheduleRebuild();
+}
+
+// A phone name or a copied text in a menu entry is shown as written, with no mnemonic made of its
+// "&" or "_". In a Qt menu "&" marks a mnemonic and "&&" is one "&". A menu that a tray host reads
+// over D-Bus marks it with "_" ("__" is one "_"), and Qt turns the first "&" of the text into that
+// mark: a leading "&" takes that place, so the text's own ones stay characters.
+QString MenuBarMenu::menuText(const QString &outsideText)
+{
+    if (!isReadOverDBus())
+        return QString(outsideText).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString text = QString(outsideText).replace(QLatin1Char('_'), QStringLiteral("__"));
+    return text.contains(QLatin1Char('&')) ? QLatin1Char('&') + text : text;
+}
+
+bool MenuBarMenu::isReadOverDBus()
+{
+    const QPlatformMenu *exported = m_menu.platformMenu();
+    return exported && exported->inherits("QDBusPlatformMenu");
 }
 
 std::optional<PhysicalDevice> MenuBarMenu::connectedDevice() const

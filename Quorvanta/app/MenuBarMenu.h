@@ -19,7 +19,8 @@ class UserDefaults;
 
 // The tray icon's menu: the connected phone, one-click phone actions, the recent clipboard
 // texts, two switches, the way back to the main window and quit. Rebuilt whenever the phones,
-// the bridge or the history change, since a tray host may show the menu without asking first.
+// the bridge or the history change, since a tray host may show the menu without asking first,
+// and once the tray icon has taken it (its texts then take the form a tray host reads).
 // Main thread only.
 class MenuBarMenu : public QObject
 {
@@ -73,6 +74,9 @@ private:
     void rebuildHistoryMenu();
     void toggleNotifications(bool on);
     void toggleLoginItem(bool on);
+    QString menuText(const QString &outsideText);
+    // The tray shows this menu through a tray host that reads it over D-Bus.
+    bool isReadOverDBus();
 
     Services m_services;
     QMenu m_menu;

@@ -82,6 +82,7 @@ int main(int argc, char *argv[])
         [&scenes] { scenes.openWindow(QStringLiteral("main")); }, [] { QCoreApplication::quit(); },
         MenuBarMenu::chooseFilesToSend, LoginItem::isEnabled, setLoginItem});
     TrayIcon tray(trayMenu.menu());
+    trayMenu.rebuild();
     QObject::connect(&tray, &TrayIcon::activated, &scenes, [&scenes] { scenes.openWindow(QStringLiteral("main")); });
     // The tray icon keeps the application reachable with every window closed; without one,
     // closing the last window is the way to quit.

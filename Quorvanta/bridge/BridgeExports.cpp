@@ -1,6 +1,7 @@
 #include "bridge/BridgeExports.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,13 +12,15 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-// Backslashes first, so the ones the later steps add stay single. A CR is left as it is.
+// Backslashes first, so the ones the later steps add stay single. Every line break (CR LF, a lone
+// CR or LF) becomes one backslash-n: a reader that ends lines at a bare CR must find no new property.
 QString vCardValue(QString value)
 {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     value.replace(QLatin1Char(';'), QLatin1String("\\;"));
     value.replace(QLatin1Char(','), QLatin1String("\\,"));
-    value.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    value.replace(lineBreak, QStringLiteral("\\n"));
     return value;
 }
 

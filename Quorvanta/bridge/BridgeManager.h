@@ -23,6 +23,7 @@
 #include "platform/notifier/BridgeNotification.h"
 #include "platform/notifier/SystemNotifier.h"
 
+#include <QCache>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -286,7 +287,9 @@ private:
     void onNotificationPosted(const QJsonObject &payload);
     void onNotificationRemoved(const QJsonObject &payload);
     void onSmsReceived(const QJsonObject &payload);
-    void copyOneTimeCode(const QString &code);
+    QCoro::Task<> offerOneTimeCode(QString code, QString source);
+    QCoro::Task<> copyOneTimeCode(QString code);
+    void noteOneTimeCodeCopied(const QString &code);
     void onCallState(const QJsonObject &payload);
     void onAppIcons(const QJsonObject &payload);
     void onClipboardImage(const QJsonObject &payload);
@@ -347,6 +350,9 @@ private:
     // only over a clipboard that nothing but an earlier picture of ours changed meanwhile.
     quint64 m_clipboardImages = 0;
     qint64 m_clipboardImageChange = -1;
+    // Who sent each recent one-time code, for its notification once a later copy lands.
+    static constexpr int oneTimeCodesRemembered = 20;
+    QCache<QString, QString> m_oneTimeCodeSources{oneTimeCodesRemembered};
     bool m_isRinging = false;
 
     QPointer<BridgeSocket> m_socket;

@@ -74,34 +74,57 @@ void BridgeManager::onNotificationRemoved(const QJsonObject &payload)
 void BridgeManager::onSmsReceived(const QJsonObject &payload)
 {
     const auto body = string(payload, QStringLiteral("body"));
-    if (const auto code = body ? TextHelpers::extractOneTimeCode(*body) : std::nullopt) {
-        // Our own write, and a secret: the sync does not send it back, the history skips it.
-        // On Wayland it lands only while a window of ours has the focus; else the notification
-        // says so and its copy button asks again.
-        Pasteboard &pasteboard = Pasteboard::general();
-        const bool copied = pasteboard.setSensitiveText(*code);
-        if (copied)
-            m_lastSelfClipboardChange = pasteboard.changeCount();
-        else
-            qCInfo(Log::bridge(), "one-time code not copied: without the focus this Wayland client cannot set the clipboard");
-        if (m_systemNotifier)
-            m_systemNotifier->postOneTimeCode(*code, SmsMessage::senderText(payload), copied);
-        // The paste waits for the notification and the clipboard owner change to settle.
-        if (copied && OneTimeCodeAutofill::otpAutofillEnabled(m_defaults))
-            m_waitClock->after(oneTimeCodePasteDelay, this, OneTimeCodeAutofill::pasteIntoFrontApp);
-    }
+    if (const auto code = body ? TextHelpers::extractOneTimeCode(*body) : std::nullopt)
+        offerOneTimeCode(*code, SmsMessage::senderText(payload));
     refreshConversations();
 }
 
-// A Wayland client sets the clipboard only from a focused window: the copy waits for one of
-// ours, which is brought to the front for it.
-void BridgeManager::copyOneTimeCode(const QString &code)
+// Our own write, and a secret: the sync does not send it back, the history skips it. The
+// notification says "copied" only when the display server took the write; on Wayland it takes
+// one only from a focused window of ours with a fresh input serial, else the notification says
+// the code is not copied yet and its copy button asks again.
+QCoro::Task<> BridgeManager::offerOneTimeCode(QString code, QString source)
 {
+    QPointer<BridgeManager> self(this);
+    m_oneTimeCodeSources.insert(code, new QString(source));
     Pasteboard &pasteboard = Pasteboard::general();
-    if (pasteboard.setSensitiveTextOnFocus(code))
+    const bool copied = co_await pasteboard.setSensitiveText(code);
+    if (!self)
+        co_return;
+    if (copied)
         m_lastSelfClipboardChange = pasteboard.changeCount();
+    else
+        qCInfo(Log::bridge(), "one-time code not copied: the display server did not take the write");
+    if (m_systemNotifier)
+        m_systemNotifier->postOneTimeCode(code, source, copied);
+    // The paste waits for the notification and the clipboard owner change to settle.
+    if (copied && OneTimeCodeAutofill::otpAutofillEnabled(m_defaults))
+        m_waitClock->after(oneTimeCodePasteDelay, this, OneTimeCodeAutofill::pasteIntoFrontApp);
+}
+
+// The copy button: a write that cannot land now waits for a window of ours, which is brought to
+// the front for it; the notification says "copied" once the code is on the clipboard.
+QCoro::Task<> BridgeManager::copyOneTimeCode(QString code)
+{
+    QPointer<BridgeManager> self(this);
+    Pasteboard &pasteboard = Pasteboard::general();
+    QObject::connect(&pasteboard, &Pasteboard::pendingSecretLanded, this, &BridgeManager::noteOneTimeCodeCopied,
+                     Qt::UniqueConnection);
+    const bool copied = co_await pasteboard.setSensitiveTextWhenPossible(code);
+    if (!self)
+        co_return;
+    if (copied)
+        noteOneTimeCodeCopied(code);
     else if (m_activateApplication)
         m_activateApplication();
+}
+
+void BridgeManager::noteOneTimeCodeCopied(const QString &code)
+{
+    m_lastSelfClipboardChange = Pasteboard::general().changeCount();
+    const QString *source = m_oneTimeCodeSources.object(code);
+    if (m_systemNotifier)
+        m_systemNotifier->postOneTimeCode(code, source ? *source : QString(), true);
 }
 
 void BridgeManager::setSystemNotifier(SystemNotifier *notifier)
@@ -110,7 +133,8 @@ void BridgeManager::setSystemNotifier(SystemNotifier *notifier)
         QObject::disconnect(m_systemNotifier, nullptr, this, nullptr);
     m_systemNotifier = notifier;
     if (notifier)
-        QObject::connect(notifier, &SystemNotifier::oneTimeCodeCopyRequested, this, &BridgeManager::copyOneTimeCode);
+        QObject::connect(notifier, &SystemNotifier::oneTimeCodeCopyRequested, this,
+                         [this](const QString &code) { copyOneTimeCode(code); });
 }
 
 void BridgeManager::onCallState(const QJsonObject &payload)

@@ -11,33 +11,57 @@ namespace {
 
 const QString service = QStringLiteral("dev.bremmarod.quorvanta");
 const QString key = QStringLiteral("bridgeToken");
-// A locked keyring asks the user to unlock it; that prompt may stay unanswered.
-constexpr std::chrono::seconds loadDeadline{60};
+
+// What a read job answered, and whether its load had given up on it by then.
+struct PendingRead
+{
+    std::optional<TokenLoad> answer;
+    bool gaveUp = false;
+};
+
+TokenLoad loadFrom(const QKeychain::Job &job)
+{
+    switch (job.error()) {
+    case QKeychain::NoError:
+        return TokenLoad{true, static_cast<const QKeychain::ReadPasswordJob &>(job).textData()};
+    case QKeychain::EntryNotFound:
+        return TokenLoad{true, std::nullopt};
+    default:
+        qCInfo(Log::bridge()) << "keyring unavailable; the connection code is kept in memory";
+        return TokenLoad{};
+    }
+}
 
 } // namespace
 
+KeychainTokenStore::KeychainTokenStore(std::chrono::milliseconds loadDeadline)
+    : m_loadDeadline(loadDeadline)
+{
+}
+
+// The keyring library takes no request back: a job lives until its answer comes, however late,
+// and deletes itself after it. Deleting it earlier would leave the library calling a dead job.
 QCoro::Task<TokenLoad> KeychainTokenStore::load()
 {
-    auto job = std::make_unique<QKeychain::ReadPasswordJob>(service);
-    job->setAutoDelete(false);
+    auto *job = new QKeychain::ReadPasswordJob(service);
+    job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(key);
+    auto pending = std::make_shared<PendingRead>();
+    QObject::connect(job, &QKeychain::Job::finished, [pending](QKeychain::Job *done) {
+        if (pending->gaveUp)
+            qCInfo(Log::bridge(), "the keyring answered after the load gave up; its answer is not used");
+        else
+            pending->answer = loadFrom(*done);
+    });
     job->start();
-    const bool finished = co_await nextEmission(job.get(), &QKeychain::Job::finished, loadDeadline);
-    if (!finished) {
-        qCInfo(Log::bridge()) << "the keyring did not answer in" << loadDeadline.count()
-                              << "s; the connection code is kept in memory";
-        co_return TokenLoad{};
-    }
-    switch (job->error()) {
-    case QKeychain::NoError:
-        co_return TokenLoad{true, job->textData()};
-    case QKeychain::EntryNotFound:
-        co_return TokenLoad{true, std::nullopt};
-    default:
-        qCInfo(Log::bridge()) << "keyring unavailable; the connection code is kept in memory";
-        co_return TokenLoad{};
-    }
+    co_await nextEmission(job, &QKeychain::Job::finished, m_loadDeadline);
+    if (pending->answer)
+        co_return *pending->answer;
+    pending->gaveUp = true;
+    qCInfo(Log::bridge()) << "the keyring did not answer in" << std::chrono::duration<double>(m_loadDeadline).count()
+                          << "s; the connection code is kept in memory";
+    co_return TokenLoad{};
 }
 
 void KeychainTokenStore::save(const QString &code)

@@ -17,7 +17,7 @@ QList<Crumb> crumbs(const QString &path)
     QString accumulated = storageRoot;
     for (const QString &piece : path.mid(storageRoot.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         accumulated += QLatin1Char('/') + piece;
-        result.append({accumulated, FileLabels::folderDisplayNames().value(piece, piece), accumulated});
+        result.append({accumulated, FileLabels::folderDisplayName(piece, true), accumulated});
     }
     return result;
 }

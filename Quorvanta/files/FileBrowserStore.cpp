@@ -3,6 +3,7 @@
 #include "adb/PhoneShell.h"
 #include "files/Breadcrumb.h"
 #include "files/FileLabels.h"
+#include "platform/FileName.h"
 #include "platform/LocalDestination.h"
 #include "files/PhoneFileMimeData.h"
 #include "adb/PhoneFilePull.h"
@@ -125,7 +126,7 @@ QString FileBrowserStore::uploadPrompt() const
 {
     const QString folder = m_path.section(QLatin1Char('/'), -1);
     return tr("휴대폰의 ‘%1’ 폴더로 보낼 파일을 선택하세요.")
-        .arg(FileLabels::folderDisplayNames().value(folder, folder));
+        .arg(FileLabels::folderDisplayName(folder, true));
 }
 
 QList<ADBManager::DirEntry> FileBrowserStore::visibleOf(const QList<DirEntry> &entries, bool showSystem)
@@ -199,14 +200,15 @@ QCoro::Task<> FileBrowserStore::upload(QList<QUrl> files, QString serial)
     QPointer<FileBrowserStore> self(this);
     for (const QUrl &file : files) {
         const QString name = QFileInfo(file.toLocalFile()).fileName();
+        const QString shownName = FileName::withoutBidiControls(name);
         const bool installed = file.isLocalFile() && name.endsWith(QLatin1String(".apk"), Qt::CaseInsensitive);
         const bool sent = co_await sendOne(file, folder, serial);
         if (!self)
             co_return;
         if (!sent)
-            showToast(tr("‘%1’ 업로드 실패").arg(name));
+            showToast(tr("‘%1’ 업로드 실패").arg(shownName));
         else
-            showToast(installed ? tr("‘%1’ 설치됨").arg(name) : tr("‘%1’ 업로드됨").arg(name));
+            showToast(installed ? tr("‘%1’ 설치됨").arg(shownName) : tr("‘%1’ 업로드됨").arg(shownName));
     }
     co_await load(serial);
 }
@@ -264,7 +266,8 @@ QCoro::Task<> FileBrowserStore::download(QString name, QString serial)
         co_return;
     if (!saved)
         qCWarning(Log::adb()) << "download failed:" << saved.error();
-    showToast(saved ? tr("‘%1’ 다운로드 폴더에 저장했어요").arg(name) : tr("‘%1’ 저장에 실패했어요").arg(name));
+    const QString shownName = FileName::withoutBidiControls(name);
+    showToast(saved ? tr("‘%1’ 다운로드 폴더에 저장했어요").arg(shownName) : tr("‘%1’ 저장에 실패했어요").arg(shownName));
 }
 
 std::unique_ptr<PhoneFileMimeData> FileBrowserStore::dragData(const QString &name, const QString &serial) const

@@ -1,5 +1,7 @@
 #include "files/FileLabels.h"
 
+#include "platform/FileName.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -44,7 +46,8 @@ const QSet<QString> &hiddenSystemFolders()
 
 QString folderDisplayName(const QString &name, bool isDirectory)
 {
-    return isDirectory ? folderDisplayNames().value(name, name) : name;
+    const QString shown = FileName::withoutBidiControls(name);
+    return isDirectory ? folderDisplayNames().value(name, shown) : shown;
 }
 
 namespace {

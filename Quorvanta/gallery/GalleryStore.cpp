@@ -4,6 +4,7 @@
 #include "gallery/GalleryCacheCopy.h"
 #include "gallery/LocalFiles.h"
 #include "photoedit/PhotoSaver.h"
+#include "platform/FileName.h"
 #include "platform/LocalDestination.h"
 #include "platform/Log.h"
 #include "platform/PrivateFolder.h"
@@ -206,7 +207,7 @@ QVariantMap GalleryStore::photoAt(int index) const
     return {{QStringLiteral("id"), photo.id.toString(QUuid::WithoutBraces)},
             {QStringLiteral("remote"), photo.remote},
             {QStringLiteral("date"), photo.date},
-            {QStringLiteral("fileName"), photo.fileName()},
+            {QStringLiteral("fileName"), FileName::withoutBidiControls(photo.fileName())},
             {QStringLiteral("localPath"), photo.localPath},
             {QStringLiteral("localURL"), photo.hasFile() ? QUrl::fromLocalFile(photo.localPath) : QUrl()},
             {QStringLiteral("hasFile"), photo.hasFile()},

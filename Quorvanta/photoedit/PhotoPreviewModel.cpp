@@ -96,7 +96,7 @@ QString PhotoPreviewModel::remotePath(int position) const
 
 QString PhotoPreviewModel::fileName() const
 {
-    return FileName::lastComponent(remotePath(shownPosition()));
+    return FileName::withoutBidiControls(FileName::lastComponent(remotePath(shownPosition())));
 }
 
 std::optional<PhotoPreviewModel::Loaded> PhotoPreviewModel::load(const QString &path)

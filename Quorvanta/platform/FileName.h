@@ -15,4 +15,9 @@ bool isPlain(QStringView name);
 // The last non-empty "/"-separated part of a phone path; the path itself when it has none.
 QString lastComponent(const QString &path);
 
+// The name without the invisible marks that change the order in which text is shown (bidirectional
+// embeddings, overrides, isolates and marks): as it is shown and saved on this computer, so that
+// "evil<U+202E>gpj.exe" reads "evilgpj.exe" and not "evilexe.jpg".
+QString withoutBidiControls(QString name);
+
 } // namespace FileName

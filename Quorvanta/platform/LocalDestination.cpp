@@ -60,7 +60,7 @@ std::optional<QString> placeOntoFreeName(const QString &folder, const QString &n
 
 std::optional<QString> fileInside(const QString &folder, const QString &name)
 {
-    const QString lastComponent = name.section(QLatin1Char('/'), -1);
+    const QString lastComponent = FileName::withoutBidiControls(name.section(QLatin1Char('/'), -1));
     if (!FileName::isPlain(lastComponent))
         return std::nullopt;
     const QString path = QDir(folder).filePath(lastComponent);

@@ -12,8 +12,8 @@
 // input: only their last component is used, and the result must stay inside its folder.
 namespace LocalDestination {
 
-// The path of name's last component inside folder; nothing when that is no plain file name
-// (empty, ".", "..", control characters) or the path would leave the folder.
+// The path of name's last component, without bidirectional controls, inside folder; nothing when
+// that is no plain file name (empty, ".", "..", control characters) or the path would leave the folder.
 std::optional<QString> fileInside(const QString &folder, const QString &name);
 
 // "name.ext", then "name (2).ext", "name (3).ext", ...: the candidate for a given number, never

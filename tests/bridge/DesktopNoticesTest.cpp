@@ -1,5 +1,4 @@
-#include "BridgeTestBench.h"
-#include "NotificationServer.h"
+#include "DesktopNoticeBench.h"
 
 #include "bridge/NotificationFilter.h"
 #include "engine/Pasteboard.h"
@@ -21,18 +20,10 @@ struct Reading
     std::optional<QString> alert;
 };
 
-class DesktopNoticesTest : public ::testing::Test, public BridgeTestBench
+class DesktopNoticesTest : public ::testing::Test, public DesktopNoticeBench
 {
 protected:
-    void SetUp() override
-    {
-        server.clearCalls();
-        notifier = std::make_unique<SystemNotifier>(server.bus());
-        QSignalSpy ready(notifier.get(), &SystemNotifier::ready);
-        notifier->setUp();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !ready.isEmpty(); }, 5000));
-        bridge().setSystemNotifier(notifier.get());
-    }
+    void SetUp() override { connectNotifier(); }
 
     // Feeds the readings in order; each reading's alert (or none) is checked on its own.
     void expectAlerts(const QList<Reading> &readings)
@@ -55,8 +46,6 @@ protected:
         }
     }
 
-    NotificationServer server;
-    std::unique_ptr<SystemNotifier> notifier;
 };
 
 TEST_F(DesktopNoticesTest, LowBatteryAlertsOnceUntilTheLevelRecoversOrThePhoneCharges)
@@ -157,17 +146,24 @@ TEST_F(DesktopNoticesTest, OnWaylandACodeThatCouldNotBeCopiedSaysSoAndItsCopyBut
     EXPECT_EQ(calls[0].body, QStringLiteral("1588\n아직 클립보드에 복사되지 않았어요 · 복사를 눌러 주세요"));
     EXPECT_EQ(pasteboard.plainText(), QStringLiteral("older text"));
 
-    // The button brings a window of ours forward; with its focus the code lands, as a secret.
-    server.invokeAction(server.lastId(), QStringLiteral("GL_OTP_COPY"));
+    // The button brings a window of ours forward; with its focus the code lands, as a secret, and
+    // the notice, in place of the first, says so.
+    const uint firstNotice = server.lastId();
+    server.invokeAction(firstNotice, QStringLiteral("GL_OTP_COPY"));
     ASSERT_TRUE(waitUntil([&] { return pasteboard.plainText() == QStringLiteral("482913"); }, 5000));
     EXPECT_EQ(activations, 1);
     EXPECT_TRUE(pasteboard.holdsSecret());
+    calls = server.waitForNotifyCalls(2);
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[1].replacesId, firstNotice);
+    EXPECT_EQ(calls[1].summary, QStringLiteral("인증번호 482913"));
+    EXPECT_EQ(calls[1].body, QStringLiteral("1588\n클립보드에 복사됐어요 · Ctrl+V로 붙여넣기"));
 
     // With the focus a code lands at once, and the notice says so.
     bridge().handleEvent(QStringLiteral("sms.received"), {{"body", "인증번호 [771234]"}, {"address", "1588"}});
-    calls = server.waitForNotifyCalls(2);
-    ASSERT_EQ(calls.size(), 2);
-    EXPECT_EQ(calls[1].body, QStringLiteral("1588\n클립보드에 복사됐어요 · Ctrl+V로 붙여넣기"));
+    calls = server.waitForNotifyCalls(3);
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_EQ(calls[2].body, QStringLiteral("1588\n클립보드에 복사됐어요 · Ctrl+V로 붙여넣기"));
     EXPECT_EQ(pasteboard.plainText(), QStringLiteral("771234"));
     EXPECT_EQ(activations, 1);
 }

@@ -55,7 +55,9 @@ TEST(ExportsTest, ContactsBecomeVCardsWithEscapedValues)
         {contact("Kim, Jr.; 회사", "1;2,3"),
          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Kim\\, Jr.\\; 회사\r\nTEL;TYPE=CELL:1\\;2\\,3\r\nEND:VCARD\r\n"},
         {contact("a\\b\\", ""), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:a\\\\b\\\\\r\nEND:VCARD\r\n"},
-        {contact("줄\r\n바꿈\n끝", ""), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:줄\r\\n바꿈\\n끝\r\nEND:VCARD\r\n"},
+        // A reader that ends lines at a bare CR would take "TEL:..." for a property of its own.
+        {contact("줄\r\n바꿈\n끝\rTEL:0", "1\r2"),
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:줄\\n바꿈\\n끝\\nTEL:0\r\nTEL;TYPE=CELL:1\\n2\r\nEND:VCARD\r\n"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(exportContactsVCard({row.contact}), row.card) << shown(row.card);

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -96,47 +99,57 @@ TEST_F(CameraStreamSinkTest, ConnectionWithoutHelloIsDroppedAtTheDeadline)
     EXPECT_TRUE(device.sinkActive());
 }
 
-// Runs a peer as the user "nobody" against a sink in a folder that user can reach.
-class CameraStreamSinkForeignPeerTest : public ::testing::Test {
+// Runs a peer as the user "nobody". It reaches the socket through a descriptor opened before it
+// changed user, so no folder of the path, whatever its mode on this machine, stands in its way.
+class CameraStreamSinkForeignPeerTest : public CameraStreamSinkTest {
 protected:
     void SetUp() override
     {
         if (geteuid() != 0)
             GTEST_SKIP() << "needs root to run a peer as another user";
-        ASSERT_TRUE(mkdtemp(folder));
-        ASSERT_EQ(chmod(folder, 0755), 0);
-        path = std::string(folder) + "/camera.sock";
-        std::string error;
-        ASSERT_TRUE(sink.listen(path, error)) << error;
+        CameraStreamSinkTest::SetUp();
         // Opened up so that only the credential check stands in the way.
         ASSERT_EQ(chmod(path.c_str(), 0666), 0);
     }
-    void TearDown() override
-    {
-        ::unlink(path.c_str());
-        ::rmdir(folder);
-    }
-
-    char folder[64] = "/tmp/quorvanta-camera-sink-XXXXXX";
-    std::string path;
-    FakeEventLoop loop;
-    RecordingFrameOutput output;
-    QuorvantaCameraDeviceSource device{output, loop, [] { return uint64_t(1); }};
-    QuorvantaCameraStreamSink sink{device, loop};
 };
+
+// What the peer of another user saw, sent to the test through a pipe.
+struct PeerReport
+{
+    int step = 0;  // 0: turned away; otherwise the step that failed
+    int error = 0;
+};
+
+enum PeerStep { becomeNobody = 3, connectToSink = 4, notClosed = 5 };
+
+// socketPath names the sink's socket through a descriptor of this process.
+[[noreturn]] void runPeerAsNobody(const std::string &socketPath, int reportFd)
+{
+    PeerReport report;
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) {
+        report = {becomeNobody, errno};
+    } else if (TestSinkProducer intruder = TestSinkProducer::connectTo(socketPath); intruder.fd() < 0) {
+        report = {connectToSink, errno};
+    } else {
+        intruder.sendHello();
+        if (!intruder.closedByPeer())
+            report = {notClosed, 0};
+    }
+    [[maybe_unused]] const ssize_t written = write(reportFd, &report, sizeof(report));
+    _exit(0);
+}
 
 TEST_F(CameraStreamSinkForeignPeerTest, PeerOfAnotherUserIsTurnedAway)
 {
+    const int socketFile = open(path.c_str(), O_PATH | O_CLOEXEC);
+    ASSERT_GE(socketFile, 0) << std::strerror(errno);
+    int report[2];
+    ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);
     const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0)
-            _exit(3);
-        TestSinkProducer intruder = TestSinkProducer::connectTo(path);
-        if (intruder.fd() < 0)
-            _exit(4);
-        intruder.sendHello();
-        _exit(intruder.closedByPeer() ? 0 : 5);
-    }
+    if (child == 0)
+        runPeerAsNobody("/proc/self/fd/" + std::to_string(socketFile), report[1]);
+    close(report[1]);
+    close(socketFile);
     int status = 0;
     pid_t ended = 0;
     for (int round = 0; round < 1000 && ended == 0; ++round) {
@@ -147,10 +160,14 @@ TEST_F(CameraStreamSinkForeignPeerTest, PeerOfAnotherUserIsTurnedAway)
     if (ended == 0) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
+        close(report[0]);
         FAIL() << "the peer of another user was never answered";
     }
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not become nobody, 4: could not connect, 5: not closed";
+    PeerReport seen;
+    ASSERT_EQ(read(report[0], &seen, sizeof(seen)), ssize_t(sizeof(seen)));
+    close(report[0]);
+    EXPECT_EQ(seen.step, 0) << "3: could not become nobody, 4: could not connect, 5: not closed; "
+                            << std::strerror(seen.error);
     EXPECT_FALSE(device.sinkActive());
     EXPECT_FALSE(sink.hasProducer());
 }

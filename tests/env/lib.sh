@@ -21,6 +21,41 @@ load_state_env() {
   export XDG_STATE_HOME="$state/state" XDG_CACHE_HOME="$state/cache"
 }
 
+# A private session bus that activates only the services a fixture puts in STATE/services: never
+# the desktop's own (a keyring, a notification server, portals) that the standard service folders
+# would start on it. Exports DBUS_SESSION_BUS_ADDRESS and records the daemon's pid.
+start_session_bus() {
+  local state="$1" output
+  mkdir -p "$state/services"
+  cat > "$state/session-bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:tmpdir=$state/runtime</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$state/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+  <limit name="max_incoming_bytes">1000000000</limit>
+  <limit name="max_outgoing_bytes">1000000000</limit>
+  <limit name="max_message_size">1000000000</limit>
+  <limit name="service_start_timeout">120000</limit>
+  <limit name="max_completed_connections">100000</limit>
+  <limit name="max_connections_per_user">100000</limit>
+  <limit name="max_match_rules_per_connection">50000</limit>
+  <limit name="max_replies_per_connection">50000</limit>
+</busconfig>
+CONF
+  output="$(dbus-daemon --config-file="$state/session-bus.conf" --fork --print-address=1 --print-pid=1)"
+  record_pid "$state" "$(echo "$output" | sed -n 2p)"
+  export DBUS_SESSION_BUS_ADDRESS="$(echo "$output" | sed -n 1p)"
+}
+
 record_pid() {
   echo "$2" >> "$1/pids"
 }

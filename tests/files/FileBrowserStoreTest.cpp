@@ -3,6 +3,7 @@
 #include "files/FileBrowserStore.h"
 #include "files/PhoneFileMimeData.h"
 #include "files/PrivateFolders.h"
+#include "platform/RecordListModel.h"
 
 #include "PhoneSimulator.h"
 
@@ -206,6 +207,26 @@ TEST_F(FileBrowserStoreTest, DownloadsNeverReplaceAFileAndAFailedPullLeavesNothi
 
     // The toast goes by itself.
     EXPECT_TRUE(QTest::qWaitFor([&] { return store.toast().isEmpty(); }, 2000));
+}
+
+// A name whose marks would show "evilexe.jpg" reads and lands in the order of its letters; the
+// phone's file is still the one asked for.
+TEST_F(FileBrowserStoreTest, ANameThatTurnsItsTextAroundIsShownAndSavedInTheOrderItReads)
+{
+    const QString turned = QString::fromUtf16(u"evil\u202Egpj.exe");
+    simulator.writePhoneFile(phone, root + '/' + turned, "not a picture");
+    store.refresh();
+    waitForListing();
+    const int row = int(names().indexOf(turned));
+    ASSERT_GE(row, 0);
+    auto *rows = qobject_cast<RecordListModel *>(store.visibleEntryModel());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->get(row).value(QStringLiteral("displayName")), QStringLiteral("evilgpj.exe"));
+
+    QCoro::waitFor(store.download(turned, serial));
+    EXPECT_EQ(store.toast(), QStringLiteral("‘evilgpj.exe’ 다운로드 폴더에 저장했어요"));
+    EXPECT_EQ(filesIn(downloads()), QStringList({"evilgpj.exe"}));
+    EXPECT_EQ(readFile(QDir(downloads()).filePath("evilgpj.exe")), "not a picture");
 }
 
 TEST_F(FileBrowserStoreTest, FoldersLinksAndUnlistedNamesAreNeverPulled)

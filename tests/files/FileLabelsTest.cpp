@@ -27,6 +27,9 @@ TEST(FileLabelsTest, FoldersGetTheirLabelAndSymbolFilesKeepTheirName)
         {"a.apk", false, false, "a.apk", "shippingbox"},
         {"clip.mkv", false, false, "clip.mkv", "film"},
         {"Pictures", false, true, "Pictures", "link"},
+        // Marks that would show "evilexe.jpg" are left out of the label, not out of the name's type.
+        {QString::fromUtf16(u"evil\u202Egpj.exe"), false, false, "evilgpj.exe", "doc"},
+        {QString::fromUtf16(u"\u2067\u202Eredlof"), true, false, "redlof", "folder.fill"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(FileLabels::folderDisplayName(c.name, c.isDirectory), c.label) << c.name.toStdString();
@@ -60,6 +63,9 @@ TEST(BreadcrumbTest, CrumbsFollowThePathUnderTheStorageRoot)
               QList<Crumb>({{root, "내부 저장공간", root},
                             {root + "/DCIM", "카메라", root + "/DCIM"},
                             {root + "/DCIM/Camera", "카메라", root + "/DCIM/Camera"}}));
+    const QString turned = QString::fromUtf16(u"gpj\u202E.exe");
+    EXPECT_EQ(Breadcrumb::crumbs(root + '/' + turned),
+              QList<Crumb>({{root, "내부 저장공간", root}, {root + '/' + turned, "gpj.exe", root + '/' + turned}}));
     EXPECT_EQ(Breadcrumb::crumbs(root + "//a b//$x/"),
               QList<Crumb>({{root, "내부 저장공간", root},
                             {root + "/a b", "a b", root + "/a b"},

@@ -44,6 +44,11 @@ TEST(LocalDestinationTest, OnlyThePlainLastComponentLandsInsideTheFolder)
         {"new\nline", std::nullopt},
         {QStringLiteral("nul") + QChar(0), std::nullopt},
         {"up/escaped.txt", QDir(inside).filePath("escaped.txt")},
+        // Marks that turn the shown order around leave the name: it is saved in the order it reads.
+        {QString::fromUtf16(u"evil\u202Egpj.exe"), QDir(inside).filePath("evilgpj.exe")},
+        {QString::fromUtf16(u"\u202Dr\u202Ae\u202Bp\u202Co\u2066r\u2067t\u2068.\u2069p\u200Ed\u200Ff\u061C"),
+         QDir(inside).filePath("report.pdf")},
+        {QString::fromUtf16(u"\u202E\u2066"), std::nullopt},
     };
     for (const auto &[name, expected] : cases)
         EXPECT_EQ(LocalDestination::fileInside(inside, name), expected) << name.toStdString();

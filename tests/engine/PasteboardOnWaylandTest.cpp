@@ -1,0 +1,88 @@
+#include "support/WestonWindow.h"
+
+#include "engine/Pasteboard.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <qcoro/qcorotask.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window of ours with the compositor's focus, as the application's main window has it. The
+// compositor takes a clipboard write only when its serial (Qt's last input event) is newer than
+// the current selection's, and says nothing when it refuses one.
+class PasteboardOnWaylandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+        ASSERT_TRUE(window.showWithFocus());
+    }
+
+    // The compositor announces the new selection to our window when it gets the focus back.
+    bool otherProgramCopies(const QString &text)
+    {
+        return window.otherProgramCopies(text) && QTest::qWaitFor([&] { return pasteboard.plainText() == text; }, 10000);
+    }
+
+    WestonWindow window;
+    Pasteboard &pasteboard = Pasteboard::general();
+};
+
+TEST_F(PasteboardOnWaylandTest, AWriteTheCompositorTookIsOnTheClipboardOfEveryProgram)
+{
+    ASSERT_TRUE(window.userClicks());
+    EXPECT_TRUE(QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("111111"))));
+    EXPECT_EQ(window.otherProgramPastes(), QStringLiteral("111111"));
+    EXPECT_TRUE(pasteboard.holdsSecret());
+}
+
+// A second code with no input in between carries the same serial: the compositor keeps the first
+// code, which it copied when Qt let go of its source, without the secret's mark.
+TEST_F(PasteboardOnWaylandTest, ASecondWriteWithoutInputInBetweenIsRefusedAndTheFirstCodeStaysASecret)
+{
+    ASSERT_TRUE(window.userClicks());
+    ASSERT_TRUE(QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("121212"))));
+    EXPECT_FALSE(QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("343434"))));
+    EXPECT_EQ(window.otherProgramPastes(), QStringLiteral("121212"));
+    EXPECT_EQ(pasteboard.plainText(), QStringLiteral("121212"));
+    EXPECT_TRUE(pasteboard.holdsSecret());
+}
+
+// Another program's copy is newer than our window's last input: our write is refused, the clipboard
+// keeps that program's text, and later copies of other programs are seen as before.
+TEST_F(PasteboardOnWaylandTest, AfterARefusedWriteTheClipboardReadsWhatOtherProgramsCopy)
+{
+    ASSERT_TRUE(window.userClicks());
+    ASSERT_TRUE(otherProgramCopies(QStringLiteral("another program's text")));
+    EXPECT_FALSE(QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("565656"))));
+    EXPECT_EQ(pasteboard.plainText(), QStringLiteral("another program's text"));
+    EXPECT_FALSE(pasteboard.holdsSecret());
+    EXPECT_EQ(window.otherProgramPastes(), QStringLiteral("another program's text"));
+
+    QSignalSpy changed(&pasteboard, &Pasteboard::changed);
+    ASSERT_TRUE(otherProgramCopies(QStringLiteral("copied later")));
+    EXPECT_FALSE(changed.isEmpty());
+}
+
+// A code that could not land waits for the user's next input in our window, which gives it a
+// serial the compositor takes.
+TEST_F(PasteboardOnWaylandTest, ARefusedCodeWaitingToBeCopiedLandsAtTheUsersNextClick)
+{
+    ASSERT_TRUE(otherProgramCopies(QStringLiteral("newer than our last input")));
+    QSignalSpy landed(&pasteboard, &Pasteboard::pendingSecretLanded);
+    EXPECT_FALSE(QCoro::waitFor(pasteboard.setSensitiveTextWhenPossible(QStringLiteral("787878"))));
+    EXPECT_EQ(pasteboard.plainText(), QStringLiteral("newer than our last input"));
+
+    ASSERT_TRUE(window.userClicks());
+    ASSERT_TRUE(landed.size() == 1 || landed.wait(5000));
+    EXPECT_EQ(landed.first().first().toString(), QStringLiteral("787878"));
+    EXPECT_EQ(window.otherProgramPastes(), QStringLiteral("787878"));
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "support/WestonDesktop.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <functional>
+#include <memory>
+
+namespace WestonDesktop {
+
+namespace {
+
+constexpr int programDeadlineMs = 10000;
+
+// The test's own events go on meanwhile: a program that pastes our selection waits for this
+// process to hand over the data. wl-copy leaves a copy of itself serving the text until another
+// selection replaces it.
+QProcess::ExitStatus run(QProcess &program, const QString &name, const QStringList &arguments)
+{
+    program.start(name, arguments);
+    if (!QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, programDeadlineMs)) {
+        program.kill();
+        program.waitForFinished(programDeadlineMs);
+        return QProcess::CrashExit;
+    }
+    return program.exitStatus();
+}
+
+void fakeInput(const std::function<void(Display *)> &send)
+{
+    const std::unique_ptr<Display, int (*)(Display *)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!display)
+        return;
+    send(display.get());
+    XSync(display.get(), False);
+}
+
+} // namespace
+
+bool otherProgramCopies(const QString &text)
+{
+    QProcess copy;
+    return run(copy, QStringLiteral("wl-copy"), {QStringLiteral("--"), text}) == QProcess::NormalExit && copy.exitCode() == 0;
+}
+
+QString otherProgramPastes()
+{
+    QProcess paste;
+    if (run(paste, QStringLiteral("wl-paste"), {QStringLiteral("--no-newline")}) != QProcess::NormalExit)
+        return {};
+    return QString::fromUtf8(paste.readAllStandardOutput());
+}
+
+// The test window fills weston's output, the X11 backend's window at the top left of the private
+// X screen.
+void movePointerInto()
+{
+    fakeInput([](Display *display) { XTestFakeMotionEvent(display, 0, 512, 384, CurrentTime); });
+}
+
+void click()
+{
+    fakeInput([](Display *display) {
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    });
+}
+
+} // namespace WestonDesktop

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The desktop around a test window of tests/support/with-weston: other programs that copy and
+// paste through the compositor's clipboard (wl-clipboard), and the user's clicks.
+namespace WestonDesktop {
+
+// Another program copies the text: it takes the focus for a moment, as wl-copy does, with a
+// serial newer than any of ours, and gives it back when it is done.
+bool otherProgramCopies(const QString &text);
+// What another program pastes now: the compositor's clipboard, whoever holds it.
+QString otherProgramPastes();
+// The user's pointer, which rests outside weston's output until moved into it; a click there goes
+// to the focused window, with a fresh serial.
+void movePointerInto();
+void click();
+
+} // namespace WestonDesktop

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRasterWindow>
+#include <QString>
+
+// A window of the test on the compositor of tests/support/with-weston, as the application's main
+// window is on a desktop: the shell gives it the focus, and it fills the output. Every wait
+// here has a deadline of 10 s.
+class WestonWindow : public QRasterWindow
+{
+public:
+    // Shows the window; false when the focus did not come.
+    bool showWithFocus();
+    // Waits until the window has the focus (again).
+    bool hasFocus();
+    // A click of the user into the window, which the compositor sends with a fresh serial; false
+    // when it never arrived.
+    bool userClicks();
+    // Another program copies the text, or pastes what the clipboard holds: it takes the focus for
+    // a moment and gives it back. False (or nothing pasted) when the focus did not come back.
+    bool otherProgramCopies(const QString &text);
+    QString otherProgramPastes();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    int m_clicks = 0;
+    bool m_pointerInside = false;
+};
