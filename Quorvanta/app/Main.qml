@@ -68,7 +68,6 @@ ApplicationWindow {
     }
 
     MainContent {
-        id: content
         anchors.fill: parent
     }
 
@@ -81,7 +80,6 @@ ApplicationWindow {
             mirrorWindow = Qt.createComponent("MirrorWindow.qml").createObject(mainWindow, {
                 deviceManager: AppDelegate.deviceManager
             }) as Window
-            MirrorGeometry.placePopout(mirrorWindow, mainWindow, content.wayBackArea())
         }
         bringForward(mirrorWindow)
     }

@@ -63,15 +63,15 @@ CardBackground {
                 objectName: "cardCountBadge"
                 visible: card.items.length >= 2
                 radius: height / 2
-                color: Qt.alpha(Theme.brandAccent, 0.14)
+                color: Theme.subtleFill
                 implicitWidth: badgeText.implicitWidth + 12
-                implicitHeight: badgeText.implicitHeight + 2
+                implicitHeight: badgeText.implicitHeight + 4
                 PlainText {
                     id: badgeText
                     anchors.centerIn: parent
                     text: card.items.length
-                    font: Theme.font(11, Font.Bold)
-                    color: Theme.brandAccent
+                    font: Theme.caption11
+                    color: Theme.textSecondary
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     Accessible.ignored: !parent.visible

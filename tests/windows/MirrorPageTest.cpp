@@ -155,7 +155,7 @@ TEST_F(MirrorPageTest, StoppedAndFailedSessionsOfferAStartAgain)
     click("startButton");
     ASSERT_TRUE(showsState("failed"));
     EXPECT_TRUE(shown("failedState"));
-    EXPECT_TRUE(engine->failureMessage().contains(QStringLiteral("scripts/setup"))) << engine->failureMessage().toStdString();
+    EXPECT_TRUE(engine->failureMessage().contains(QStringLiteral("Quorvanta를 다시 설치해 주세요"))) << engine->failureMessage().toStdString();
 }
 
 TEST_F(MirrorPageTest, InputHintShowsOnTheFirstStreamingOnly)
