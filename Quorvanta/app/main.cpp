@@ -13,6 +13,7 @@
 #include "bridge/KeychainTokenStore.h"
 #include "clipboard/ClipboardHistory.h"
 #include "platform/LogFile.h"
+#include "platform/DesktopFileDialog.h"
 #include "platform/UserDefaults.h"
 #include "platform/actions/ActionsService.h"
 #include "platform/language/AppLanguage.h"
@@ -44,7 +45,9 @@ int runCommandLineAction(QApplication &application, const CommandLineActions::Re
 
 int main(int argc, char *argv[])
 {
+    DesktopFileDialog::preferPortal();
     QApplication application(argc, argv);
+    DesktopFileDialog::keepPreferenceToThisProcess();
     QApplication::setApplicationName(QStringLiteral("Quorvanta"));
     QApplication::setOrganizationDomain(QStringLiteral("bremmarod.dev"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANTA_VERSION));
