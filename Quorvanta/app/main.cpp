@@ -19,6 +19,7 @@
 #include "platform/language/AppLanguage.h"
 #include "platform/loginitem/LoginItem.h"
 #include "platform/notifier/SystemNotifier.h"
+#include "ui/AppLook.h"
 #include "ui/QuickItemAccessible.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ int main(int argc, char *argv[])
 
     LogFile::install();
     AppLanguage::applyAtStartup(application);
+    AppLook::install();
     QuickItemAccessible::install();
 
     SystemNotifier &notifier = SystemNotifier::shared();
