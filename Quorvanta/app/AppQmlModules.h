@@ -6,6 +6,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvanta_StylePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_BridgePlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_EnginePlugin)

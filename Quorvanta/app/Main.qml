@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Quorvanta.App
+import Quorvanta.Ui
 import Quorvanta.Windows
 import Quorvanta.Settings
 
@@ -15,19 +16,41 @@ ApplicationWindow {
     visible: true
     title: "Quorvanta"
 
+    // The window's menus in the app's look: a desktop menu bar's height on the window's surface,
+    // not the touch-sized grey default.
     menuBar: MenuBar {
         id: menuBar
-        // A desktop menu bar's height, not the touch-sized default.
         background: Rectangle {
             implicitHeight: 30
-            color: menuBar.palette.button
+            color: Theme.surface
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.hairline
+            }
         }
         delegate: MenuBarItem {
             id: menuTitle
             implicitHeight: 30
+            leftPadding: 10
+            rightPadding: 10
+            font: Theme.body13
             Accessible.onPressAction: menuTitle.triggered()
+            contentItem: PlainText {
+                text: menuTitle.text
+                font: menuTitle.font
+                color: Theme.textPrimary
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                anchors.fill: parent
+                anchors.margins: 3
+                radius: 6
+                color: menuTitle.highlighted ? Theme.subtleFill : "transparent"
+            }
         }
-        AppMenu {
+        ThemedMenu {
             title: "Quorvanta"
             Action {
                 objectName: "refreshDevicesAction"
@@ -47,7 +70,7 @@ ApplicationWindow {
                 enabled: AppDelegate.updater.canCheckForUpdates
                 onTriggered: AppDelegate.updater.checkForUpdates()
             }
-            MenuSeparator {}
+            ThemedMenuSeparator {}
             Action {
                 objectName: "quitAction"
                 text: qsTr("Quorvanta 종료")
@@ -55,7 +78,7 @@ ApplicationWindow {
                 onTriggered: Qt.quit()
             }
         }
-        AppMenu {
+        ThemedMenu {
             title: qsTr("편집")
             Action {
                 objectName: "pushClipboardAction"

@@ -191,5 +191,6 @@ QCoro::Task<> MenuBarMenu::pushFiles(QStringList paths)
 
 QStringList MenuBarMenu::chooseFilesToSend()
 {
-    return FileChooser::chooseFiles(tr("휴대폰으로 보낼 파일을 선택하세요."), tr("보내기"), true);
+    return FileChooser::chooseFiles(tr("휴대폰으로 보낼 파일을 선택하세요."), tr("보내기"), true,
+                                    FileChooser::downloadsFolder());
 }

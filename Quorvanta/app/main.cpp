@@ -13,11 +13,13 @@
 #include "bridge/KeychainTokenStore.h"
 #include "clipboard/ClipboardHistory.h"
 #include "platform/LogFile.h"
+#include "platform/DesktopFileDialog.h"
 #include "platform/UserDefaults.h"
 #include "platform/actions/ActionsService.h"
 #include "platform/language/AppLanguage.h"
 #include "platform/loginitem/LoginItem.h"
 #include "platform/notifier/SystemNotifier.h"
+#include "ui/AppLook.h"
 #include "ui/QuickItemAccessible.h"
 
 #include <QApplication>
@@ -44,7 +46,9 @@ int runCommandLineAction(QApplication &application, const CommandLineActions::Re
 
 int main(int argc, char *argv[])
 {
+    DesktopFileDialog::preferPortal();
     QApplication application(argc, argv);
+    DesktopFileDialog::keepPreferenceToThisProcess();
     QApplication::setApplicationName(QStringLiteral("Quorvanta"));
     QApplication::setOrganizationDomain(QStringLiteral("bremmarod.dev"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANTA_VERSION));
@@ -65,6 +69,7 @@ int main(int argc, char *argv[])
 
     LogFile::install();
     AppLanguage::applyAtStartup(application);
+    AppLook::install();
     QuickItemAccessible::install();
 
     SystemNotifier &notifier = SystemNotifier::shared();

@@ -96,7 +96,7 @@ QCoro::Task<> CallsController::chooseAndExport()
         co_await m_bridge->refreshRecentCalls();
     if (!self || !m_bridge)
         co_return;
-    const auto path = FileChooser::chooseSaveFile(QStringLiteral("Quorvanta-calls.csv"));
+    const auto path = FileChooser::chooseSaveFile(QStringLiteral("Quorvanta-calls.csv"), FileChooser::downloadsFolder());
     if (!path || !self || !m_bridge)
         co_return;
     const QString failure = writeTextExport(*path, exportCallLogCSV(m_bridge->recentCalls()));

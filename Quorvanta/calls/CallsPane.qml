@@ -111,36 +111,13 @@ Item {
         }
     }
 
-    Dialog {
+    ConfirmDialog {
         id: spamDialog
         objectName: "spamDialog"
-        focus: true
-        anchors.centerIn: parent
-        width: 340
-        modal: true
         title: qsTr("스팸으로 의심되는 번호예요")
-        Label {
-            textFormat: Label.PlainText
-            text: qsTr("%1 번호로 전화를 걸까요?").arg(TextHelpers.formatPhoneNumber(page.pendingNumber))
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        footer: Row {
-            layoutDirection: Qt.RightToLeft
-            spacing: 8
-            padding: 12
-            ProminentButton {
-                objectName: "spamDialAnyway"
-                text: qsTr("그래도 전화 걸기")
-                onClicked: spamDialog.accept()
-                Accessible.name: text
-            }
-            SecondaryButton {
-                text: qsTr("취소")
-                onClicked: spamDialog.reject()
-                Accessible.name: text
-            }
-        }
-        onAccepted: calls.dial(page.pendingNumber)
+        message: qsTr("%1 번호로 전화를 걸까요?").arg(TextHelpers.formatPhoneNumber(page.pendingNumber))
+        confirmText: qsTr("그래도 전화 걸기")
+        confirmName: "spamDialAnyway"
+        onConfirmed: calls.dial(page.pendingNumber)
     }
 }

@@ -48,13 +48,11 @@ Popup {
             color: Theme.textPrimary
         }
 
-        ScrollView {
+        ThemedScrollView {
             id: form
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
-            // A form taller than the sheet says so with its bar.
-            ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
             Column {
                 x: 20
@@ -156,6 +154,7 @@ Popup {
                 visible: sheet.editor !== null && !sheet.editor.isNew
                 enabled: !sheet.busy
                 text: sheet.editor && sheet.editor.deleting ? qsTr("삭제 중…") : qsTr("삭제")
+                destructive: true
                 onClicked: confirmDelete.open()
             }
             Item { Layout.fillWidth: true }
@@ -192,39 +191,14 @@ Popup {
         onActivated: sheet.saveRequested()
     }
 
-    Dialog {
+    ConfirmDialog {
         id: confirmDelete
         objectName: "confirmDeleteDialog"
-        focus: true
-        anchors.centerIn: parent
-        width: 340
-        modal: true
         title: qsTr("이 연락처를 삭제할까요?")
-        Label {
-            textFormat: Label.PlainText
-            text: qsTr("휴대폰에서도 이 연락처가 삭제돼요. 이 작업은 되돌릴 수 없어요.")
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        footer: Row {
-            layoutDirection: Qt.RightToLeft
-            spacing: 8
-            padding: 12
-            ProminentButton {
-                objectName: "confirmDeleteButton"
-                text: qsTr("삭제")
-                onClicked: confirmDelete.discarded()
-                Accessible.name: text
-            }
-            SecondaryButton {
-                text: qsTr("취소")
-                onClicked: confirmDelete.reject()
-                Accessible.name: text
-            }
-        }
-        onDiscarded: {
-            close()
-            sheet.deleteRequested()
-        }
+        message: qsTr("휴대폰에서도 이 연락처가 삭제돼요. 이 작업은 되돌릴 수 없어요.")
+        confirmText: qsTr("삭제")
+        destructive: true
+        confirmName: "confirmDeleteButton"
+        onConfirmed: sheet.deleteRequested()
     }
 }

@@ -62,8 +62,7 @@ Column {
                 id: removeButton
                 objectName: "removeField"
                 anchors.verticalCenter: parent.verticalCenter
-                width: 24
-                height: 24
+                padding: 2
                 hoverEnabled: true
                 onClicked: section.fields.remove(fieldRow.index)
                 ToolTip.visible: hovered
@@ -71,7 +70,7 @@ Column {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("이 항목을 지워요")
                 Accessible.onPressAction: removeButton.clicked()
-                contentItem: SymbolIcon { symbol: "minus.circle.fill"; pointSize: 14; color: Theme.danger }
+                contentItem: SymbolIcon { symbol: "minus.circle.fill"; pointSize: 16; color: Theme.dangerText }
                 background: null
             }
         }

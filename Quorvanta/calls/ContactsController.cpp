@@ -150,7 +150,7 @@ QCoro::Task<> ContactsController::chooseAndExport()
         co_await m_bridge->loadAllContacts();
     if (!self || !m_bridge)
         co_return;
-    const auto path = FileChooser::chooseSaveFile(QStringLiteral("Quorvanta-contacts.vcf"));
+    const auto path = FileChooser::chooseSaveFile(QStringLiteral("Quorvanta-contacts.vcf"), FileChooser::downloadsFolder());
     if (!path || !self || !m_bridge)
         co_return;
     const QString failure = writeTextExport(*path, exportContactsVCard(m_bridge->phoneContacts()));

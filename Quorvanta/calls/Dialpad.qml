@@ -163,36 +163,13 @@ Rectangle {
         }
     }
 
-    Dialog {
+    ConfirmDialog {
         id: confirmDial
         objectName: "confirmDialDialog"
-        focus: true
-        anchors.centerIn: parent
-        width: 340
-        modal: true
         title: qsTr("이 번호로 전화를 걸까요?")
-        Label {
-            textFormat: Label.PlainText
-            text: TextHelpers.formatPhoneNumber(dialModel.number)
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        footer: Row {
-            layoutDirection: Qt.RightToLeft
-            spacing: 8
-            padding: 12
-            ProminentButton {
-                objectName: "confirmDialButton"
-                text: qsTr("전화 걸기")
-                onClicked: confirmDial.accept()
-                Accessible.name: text
-            }
-            SecondaryButton {
-                text: qsTr("취소")
-                onClicked: confirmDial.reject()
-                Accessible.name: text
-            }
-        }
-        onAccepted: calls.dial(dialModel.number)
+        message: TextHelpers.formatPhoneNumber(dialModel.number)
+        confirmText: qsTr("전화 걸기")
+        confirmName: "confirmDialButton"
+        onConfirmed: calls.dial(dialModel.number)
     }
 }

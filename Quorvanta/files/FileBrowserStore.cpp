@@ -319,7 +319,7 @@ void FileBrowserStore::pickAndUpload()
     if (serial.isEmpty())
         return;
     QList<QUrl> files;
-    for (const QString &path : FileChooser::chooseFiles(uploadPrompt(), tr("업로드"), true))
+    for (const QString &path : FileChooser::chooseFiles(uploadPrompt(), tr("업로드"), true, FileChooser::downloadsFolder()))
         files.append(QUrl::fromLocalFile(path));
     if (!files.isEmpty())
         upload(files, serial);

@@ -109,11 +109,14 @@ QString formatFileSize(qint64 size)
     return QString::asprintf("%.2f GB", double(size) / step / step / step);
 }
 
-QString formatModifiedDate(const QString &modified)
+QString formatModifiedDate(const QString &modified, const DateLabels &labels)
 {
     const QStringList pieces = modified.split(QLatin1Char('-'), Qt::SkipEmptyParts);
     if (pieces.size() != 3)
         return modified;
+    const QDate date(pieces[0].toInt(), pieces[1].toInt(), pieces[2].toInt());
+    if (date.isValid())
+        return labels.numericDateLabel(date.startOfDay());
     return QStringLiteral("%1. %2. %3.").arg(pieces[0]).arg(pieces[1].toInt()).arg(pieces[2].toInt());
 }
 

@@ -100,7 +100,7 @@ Item {
                 visible: row.date !== ""
                 text: row.date
                 font: Theme.footnote11
-                color: Theme.textQuaternary
+                color: Theme.textTertiary
                 Accessible.ignored: true
             }
             PlainText {

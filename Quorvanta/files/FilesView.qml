@@ -43,7 +43,7 @@ Item {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             spacing: 4
 
-            MirrorToolButton {
+            ThemedToolButton {
                 objectName: "uploadItem"
                 visible: store.hasPhone
                 text: qsTr("업로드")
@@ -51,7 +51,7 @@ Item {
                 help: qsTr("이 폴더로 파일 보내기")
                 onClicked: store.pickAndUpload()
             }
-            MirrorToolButton {
+            ThemedToolButton {
                 objectName: "refreshItem"
                 text: qsTr("새로고침")
                 symbol: "arrow.clockwise"
@@ -123,7 +123,7 @@ Item {
                 Accessible.name: qsTr("파일")
                 Accessible.ignored: !visible
                 // The list itself scrolls for a screen reader; its bar is for the pointer.
-                ScrollBar.vertical: ScrollBar { Accessible.ignored: true }
+                ScrollBar.vertical: ThemedScrollBar {}
 
                 delegate: FileRow {
                     required property string name

@@ -150,13 +150,13 @@ Item {
         }
     }
 
-    Menu {
+    ThemedMenu {
         id: contextMenu
-        MenuItem {
+        ThemedMenuItem {
             text: qsTr("미리보기")
             onTriggered: cell.open()
         }
-        MenuItem {
+        ThemedMenuItem {
             text: qsTr("저장")
             onTriggered: cell.store.saveAt(cell.photoIndex)
         }

@@ -9,12 +9,12 @@
 #include "platform/Log.h"
 #include "platform/PrivateFolder.h"
 #include "platform/UserDefaults.h"
+#include "settings/FileChooser.h"
 #include "ui/DateLabels.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
@@ -289,17 +289,10 @@ void GalleryStore::saveSelected(const QString &folder)
 
 void GalleryStore::chooseFolderAndSaveSelected()
 {
-    auto *dialog = new QFileDialog(nullptr, tr("선택한 사진을 저장할 폴더를 고르세요."));
-    dialog->setFileMode(QFileDialog::Directory);
-    dialog->setOption(QFileDialog::ShowDirsOnly);
-    dialog->setLabelText(QFileDialog::Accept, tr("여기에 저장"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<GalleryStore> self(this);
-    connect(dialog, &QFileDialog::fileSelected, this, [self](const QString &folder) {
-        if (self && !folder.isEmpty())
-            self->saveSelected(folder);
-    });
-    dialog->open();
+    const auto folder =
+        FileChooser::chooseFolder(tr("선택한 사진을 저장할 폴더를 고르세요."), tr("여기에 저장"), defaultSaveFolder());
+    if (folder)
+        saveSelected(*folder);
 }
 
 void GalleryStore::setPhotos(QList<GalleryPhoto> photos)

@@ -69,7 +69,7 @@ Item {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             spacing: 4
 
-            GalleryToolButton {
+            ThemedToolButton {
                 objectName: "selectButton"
                 visible: !store.selecting
                 enabled: store.count > 0
@@ -78,7 +78,7 @@ Item {
                 help: qsTr("여러 사진을 골라 한 번에 저장해요")
                 onClicked: store.selecting = true
             }
-            GalleryToolButton {
+            ThemedToolButton {
                 objectName: "refreshButton"
                 visible: !store.selecting
                 text: qsTr("새로고침")
@@ -86,30 +86,32 @@ Item {
                 help: qsTr("휴대폰에서 사진을 다시 불러와요")
                 onClicked: store.refresh(phone.serial)
             }
-            GalleryToolButton {
+            ThemedToolButton {
                 objectName: "cancelButton"
                 visible: store.selecting
                 text: qsTr("취소")
                 symbol: "circle"
                 onClicked: store.cancelSelection()
             }
-            GalleryToolButton {
+            ThemedToolButton {
                 id: saveMenuButton
                 objectName: "saveMenuButton"
                 visible: store.selecting
                 enabled: store.selectedCount > 0
                 text: qsTr("저장 (%1)").arg(store.selectedCount)
                 symbol: "square.and.arrow.down"
+                menu: saveMenu
                 onClicked: saveMenu.popup(saveMenuButton, 0, saveMenuButton.height)
 
-                Menu {
+                ThemedMenu {
                     id: saveMenu
-                    MenuItem {
+                    ThemedMenuItem {
                         objectName: "saveToDefaultFolder"
                         text: qsTr("‘%1’에 저장").arg(store.defaultSaveFolderName())
                         onTriggered: store.saveSelected()
                     }
-                    MenuItem {
+                    ThemedMenuItem {
+                        objectName: "saveToOtherFolder"
                         text: qsTr("다른 폴더에 저장…")
                         onTriggered: store.chooseFolderAndSaveSelected()
                     }
@@ -166,9 +168,7 @@ Item {
             bottomMargin: 24
             cacheBuffer: 200
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                Accessible.ignored: !grid.visible
-            }
+            ScrollBar.vertical: ThemedScrollBar {}
 
             readonly property int columns: Math.max(1, Math.floor((width - 32 + 6) / (124 + 6)))
             readonly property real cellSize: (width - 32 - 6 * (columns - 1)) / columns

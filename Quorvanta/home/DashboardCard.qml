@@ -52,13 +52,13 @@ CardBackground {
                         anchors.verticalCenter: parent.verticalCenter
                         text: link.text
                         font: Theme.footnote11
-                        color: Theme.brandAccent
+                        color: Theme.accentText
                     }
                     SymbolIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         symbol: "chevron.right"
                         pointSize: 10
-                        color: Theme.brandAccent
+                        color: Theme.accentText
                         Accessible.ignored: true
                     }
                 }

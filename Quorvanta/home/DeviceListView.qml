@@ -58,38 +58,15 @@ Item {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("내 휴대폰")
         }
-        ToolButton {
+        ThemedToolButton {
             id: addButton
             objectName: "addDeviceButton"
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             visible: devicesPage.hasConnectedPhone
             text: qsTr("기기 추가")
-            hoverEnabled: true
-            font: Theme.body13Medium
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("다른 휴대폰을 연결해요")
-            ToolTip.delay: 600
-            Accessible.name: text
-            Accessible.description: qsTr("다른 휴대폰을 연결해요")
-            Accessible.ignored: !visible
-            Accessible.onPressAction: page.showPairing = true
+            symbol: "plus"
+            help: qsTr("다른 휴대폰을 연결해요")
             onClicked: page.showPairing = true
-            contentItem: Row {
-                spacing: 6
-                SymbolIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    symbol: "plus"
-                    pointSize: 14
-                    color: Theme.textPrimary
-                    Accessible.ignored: true
-                }
-                PlainText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: addButton.text
-                    font: addButton.font
-                    color: Theme.textPrimary
-                }
-            }
         }
     }
 

@@ -19,7 +19,7 @@ Flickable {
     contentHeight: sections.height + 48
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+    ScrollBar.vertical: ThemedScrollBar {}
 
     Column {
         id: sections

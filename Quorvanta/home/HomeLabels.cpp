@@ -24,28 +24,27 @@ Badge badge(AdbDevice::ConnectionState state)
     const QString lock = QStringLiteral("lock.circle.fill");
     const QString warning = QStringLiteral("warning");
     const QString secondary = QStringLiteral("secondary");
-    // The badge texts are shown as they stand, in every language.
     switch (state) {
     case State::Device:
-        return {QStringLiteral("연결됨"), QStringLiteral("checkmark.circle.fill"), QStringLiteral("success")};
+        return {QCoreApplication::translate("HomeLabels", "연결됨"), QStringLiteral("checkmark.circle.fill"), QStringLiteral("success")};
     case State::Offline:
-        return {QStringLiteral("오프라인"), QStringLiteral("wifi.slash"), warning};
+        return {QCoreApplication::translate("HomeLabels", "오프라인"), QStringLiteral("wifi.slash"), warning};
     case State::Unauthorized:
-        return {QStringLiteral("인증 필요"), lock, warning};
+        return {QCoreApplication::translate("HomeLabels", "인증 필요"), lock, warning};
     case State::Bootloader:
-        return {QStringLiteral("부트로더"), question, secondary};
+        return {QCoreApplication::translate("HomeLabels", "부트로더"), question, secondary};
     case State::Recovery:
-        return {QStringLiteral("복구 모드"), question, secondary};
+        return {QCoreApplication::translate("HomeLabels", "복구 모드"), question, secondary};
     case State::Sideload:
-        return {QStringLiteral("사이드로드"), question, secondary};
+        return {QCoreApplication::translate("HomeLabels", "사이드로드"), question, secondary};
     case State::Host:
-        return {QStringLiteral("호스트"), question, secondary};
+        return {QCoreApplication::translate("HomeLabels", "호스트"), question, secondary};
     case State::Authorizing:
-        return {QStringLiteral("인증 중"), lock, warning};
+        return {QCoreApplication::translate("HomeLabels", "인증 중"), lock, warning};
     case State::Unknown:
         break;
     }
-    return {QStringLiteral("알 수 없음"), question, secondary};
+    return {QCoreApplication::translate("HomeLabels", "알 수 없음"), question, secondary};
 }
 
 BatteryChip battery(std::optional<qint64> level)

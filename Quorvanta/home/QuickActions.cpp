@@ -19,14 +19,13 @@ bool clipboardHasContent()
     return data && data->hasImage();
 }
 
-// Shown as they stand, like the phone's own names for its modes.
 QList<QVariantMap> dndModeRows()
 {
     const auto mode = [](const char *filter, const QString &title) {
         return QVariantMap{{QStringLiteral("filter"), QString::fromLatin1(filter)}, {QStringLiteral("title"), title}};
     };
-    return {mode("all", QStringLiteral("전체 받기")), mode("priority", QStringLiteral("중요 알림만")),
-            mode("alarms", QStringLiteral("알람만")), mode("none", QStringLiteral("모두 차단"))};
+    return {mode("all", QuickActions::tr("전체 받기")), mode("priority", QuickActions::tr("중요 알림만")),
+            mode("alarms", QuickActions::tr("알람만")), mode("none", QuickActions::tr("모두 차단"))};
 }
 
 } // namespace
@@ -83,7 +82,8 @@ void QuickActions::sendFile()
 {
     if (!m_bridge)
         return;
-    const QStringList files = FileChooser::chooseFiles({}, tr("보내기"), false);
+    const QStringList files =
+        FileChooser::chooseFiles(tr("휴대폰으로 보낼 파일을 선택하세요."), tr("보내기"), false, FileChooser::downloadsFolder());
     if (!files.isEmpty())
         sendFile(m_bridge, files.constFirst());
 }

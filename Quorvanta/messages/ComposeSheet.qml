@@ -228,7 +228,7 @@ Popup {
             }
             Rectangle { id: stripLine; anchors { left: parent.left; right: parent.right; top: strip.bottom } height: 1; color: Theme.hairline }
 
-            ScrollView {
+            ThemedScrollView {
                 id: editorScroll
                 anchors { left: parent.left; right: parent.right; top: stripLine.bottom; bottom: bottomLine.top }
                 TextArea {
@@ -308,9 +308,10 @@ Popup {
                     visible: compose.scheduling
                     spacing: 8
                     SymbolIcon { anchors.verticalCenter: parent.verticalCenter; symbol: "clock.fill"; pointSize: 12; color: Theme.brandAccent }
-                    DateTimeField {
+                    DateTimePicker {
                         objectName: "fireDateField"
                         value: compose.fireDate
+                        Accessible.name: qsTr("보낼 시각")
                         onPicked: date => compose.fireDate = date
                     }
                 }

@@ -205,7 +205,7 @@ QCoro::Task<> MessagesController::exportAll()
         messagesByThread.insert(conversation.threadId, std::move(messages));
     }
     const QString text = exportMessagesCSV(bridge->conversations(), messagesByThread);
-    const auto path = FileChooser::chooseSaveFile(QStringLiteral("Quorvanta-messages.csv"));
+    const auto path = FileChooser::chooseSaveFile(QStringLiteral("Quorvanta-messages.csv"), FileChooser::downloadsFolder());
     if (!path || !self || !bridge)
         co_return;
     const QString failure = writeTextExport(*path, text);

@@ -39,7 +39,7 @@ Item {
                 spacing: 2
                 model: pane.controller.conversations
                 reuseItems: true
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                ScrollBar.vertical: ThemedScrollBar {}
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("대화")
                 Accessible.ignored: !visible
@@ -123,7 +123,7 @@ Item {
                 model: pane.controller.thread
                 reuseItems: true
                 // Only a thread taller than the area scrolls; a shorter one's list reaches above it.
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; visible: messageList.contentHeight > messageList.height }
+                ScrollBar.vertical: ThemedScrollBar { visible: messageList.contentHeight > messageList.height }
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("메시지")
                 Accessible.ignored: !visible

@@ -1,9 +1,9 @@
 #include "messages/PhotoChooser.h"
 
+#include "settings/FileChooser.h"
+
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QImageReader>
-#include <QStandardPaths>
 
 namespace {
 
@@ -29,11 +29,12 @@ std::optional<QString> choosePhoto()
 {
     if (choice())
         return choice()();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString path = QFileDialog::getOpenFileName(nullptr, QString(), folder, imageFilter());
-    if (path.isEmpty())
+    const QStringList paths = FileChooser::chooseFiles(QCoreApplication::translate("PhotoChooser", "첨부할 사진을 고르세요."),
+                                                       QCoreApplication::translate("PhotoChooser", "첨부"), false,
+                                                       FileChooser::picturesFolder(), {imageFilter()});
+    if (paths.isEmpty())
         return std::nullopt;
-    return path;
+    return paths.constFirst();
 }
 
 void setChoice(Choice replacement)

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-// The desktop's open dialog for one picture file, modal. Tests replace it.
+// The open dialog for one picture file, modal, starting in the Pictures folder. Tests replace it.
 namespace PhotoChooser {
 
 // The chosen file's path; nothing when cancelled.

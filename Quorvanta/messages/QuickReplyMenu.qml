@@ -16,7 +16,7 @@ ToolButton {
     text: qsTr("빠른 답장")
     hoverEnabled: true
     onClicked: menu.open()
-    ToolTip.visible: hovered
+    ToolTip.visible: hovered && !menu.visible
     ToolTip.text: text
     ToolTip.delay: 500
     Accessible.role: Accessible.ButtonMenu
@@ -32,22 +32,22 @@ ToolButton {
         color: button.hovered ? Theme.subtleFill : "transparent"
     }
 
-    Menu {
+    ThemedMenu {
         id: menu
         objectName: "quickReplyMenu"
         y: -implicitHeight
 
         Repeater {
             model: QuickReplyStore.templates
-            delegate: PlainMenuItem {
+            delegate: ThemedMenuItem {
                 required property string modelData
                 text: modelData
                 onTriggered: button.picked(modelData)
                 Accessible.name: modelData
             }
         }
-        MenuSeparator {}
-        MenuItem {
+        ThemedMenuSeparator {}
+        ThemedMenuItem {
             objectName: "manageQuickReplies"
             text: qsTr("빠른 답장 관리…")
             onTriggered: manage.open()

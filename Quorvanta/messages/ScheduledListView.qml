@@ -111,7 +111,7 @@ Rectangle {
                 rightMargin: 12
                 spacing: 4
                 model: ScheduleStore
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                ScrollBar.vertical: ThemedScrollBar {}
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("예약된 메시지")
                 Accessible.ignored: !visible

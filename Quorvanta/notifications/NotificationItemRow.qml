@@ -238,21 +238,21 @@ Item {
         }
     }
 
-    Menu {
+    ThemedMenu {
         id: contextMenu
         objectName: "rowContextMenu"
-        MenuItem {
+        ThemedMenuItem {
             objectName: "snooze10"
             text: qsTr("10분 미루기")
             onTriggered: row.controller.snooze(row.item.key, 10)
         }
-        MenuItem {
+        ThemedMenuItem {
             objectName: "snooze60"
             text: qsTr("1시간 미루기")
             onTriggered: row.controller.snooze(row.item.key, 60)
         }
-        MenuSeparator {}
-        PlainMenuItem {
+        ThemedMenuSeparator {}
+        ThemedMenuItem {
             objectName: "blockApp"
             text: qsTr("‘%1’ 알림 끄기").arg(row.item.appName)
             onTriggered: row.controller.block(row.item.package)

@@ -162,49 +162,15 @@ Rectangle {
         }
     }
 
-    Dialog {
+    ConfirmDialog {
         id: clearDialog
         objectName: "clearAllDialog"
-        focus: true
-        anchors.centerIn: parent
-        modal: true
         title: qsTr("폰의 알림을 모두 지울까요?")
-        standardButtons: Dialog.NoButton
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 12
-            PlainText {
-                text: qsTr("휴대폰에 표시된 알림도 함께 사라져요. 이 작업은 되돌릴 수 없어요.")
-                font: Theme.body13
-                color: Theme.textPrimary
-                wrapMode: Text.Wrap
-                Layout.preferredWidth: 320
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                spacing: 8
-                SecondaryButton {
-                    id: cancelButton
-                    objectName: "clearAllCancel"
-                    text: qsTr("취소")
-                    onClicked: clearDialog.close()
-                    Accessible.role: Accessible.Button
-                    Accessible.name: text
-                }
-                ProminentButton {
-                    id: confirmButton
-                    objectName: "clearAllConfirm"
-                    text: qsTr("모두 지우기")
-                    onClicked: {
-                        clearDialog.close()
-                        notifications.dismissAll()
-                    }
-                    Accessible.role: Accessible.Button
-                    Accessible.name: text
-                }
-            }
-        }
+        message: qsTr("휴대폰에 표시된 알림도 함께 사라져요. 이 작업은 되돌릴 수 없어요.")
+        confirmText: qsTr("모두 지우기")
+        destructive: true
+        confirmName: "clearAllConfirm"
+        cancelName: "clearAllCancel"
+        onConfirmed: notifications.dismissAll()
     }
 }

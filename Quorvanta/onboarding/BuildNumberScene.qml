@@ -12,10 +12,10 @@ ColumnLayout {
 
     spacing: 0
 
-    MockAppBar { title: "소프트웨어 정보" }
-    MockRow { title: "모델명"; subtitle: "SM-S948N" }
+    MockAppBar { title: qsTr("소프트웨어 정보") }
+    MockRow { title: qsTr("모델명"); subtitle: "SM-S948N" }
     MockDivider {}
-    MockRow { title: "Android 버전"; subtitle: "16" }
+    MockRow { title: qsTr("Android 버전"); subtitle: "16" }
     MockDivider {}
     Item {
         Layout.fillWidth: true
@@ -24,8 +24,8 @@ ColumnLayout {
             id: buildRow
             objectName: "buildNumberRow"
             anchors.fill: parent
-            title: "빌드 번호"
-            subtitle: scene.done ? "개발자 모드가 켜졌습니다" : "탭하여 개발자 되기"
+            title: qsTr("빌드 번호")
+            subtitle: scene.done ? qsTr("개발자 모드가 켜졌습니다") : qsTr("탭하여 개발자 되기")
             highlighted: true
         }
         TapPulse {

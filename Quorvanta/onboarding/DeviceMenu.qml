@@ -12,7 +12,7 @@ Item {
     property string heading
     property string selected
     // The two unchosen devices, above and below the chosen one.
-    property var others: ["내장 마이크", "외부 헤드셋"]
+    property var others: [qsTr("내장 마이크"), qsTr("외부 헤드셋")]
 
     implicitWidth: 230
     implicitHeight: column.implicitHeight + 6

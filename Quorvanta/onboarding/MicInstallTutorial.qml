@@ -7,13 +7,13 @@ TutorialFlow {
     id: lesson
     objectName: "micInstallTutorial"
     captions: [
-        "설정에서 ‘폰을 다른 앱의 마이크로’를 켜면 설치가 시작돼요.",
-        "데스크톱의 소리 설정 ‘입력’에서도 ‘Quorvanta 마이크’를 고를 수 있어요.",
-        "이제 다른 앱의 마이크 목록에 ‘Quorvanta 마이크’가 떠요."
+        qsTr("설정에서 ‘폰을 다른 앱의 마이크로’를 켜면 설치가 시작돼요."),
+        qsTr("데스크톱의 소리 설정 ‘입력’에서도 ‘Quorvanta 마이크’를 고를 수 있어요."),
+        qsTr("이제 다른 앱의 마이크 목록에 ‘Quorvanta 마이크’가 떠요.")
     ]
-    ctaTitle: "소리 설정에서 확인"
+    ctaTitle: qsTr("소리 설정에서 확인")
     onCtaTriggered: lesson.ctaProblem = SettingsShortcuts.openSoundSettings()
-    note: "안 보이면 오디오 재시작이 필요할 수 있어요(드물게 로그아웃/재부팅)."
+    note: qsTr("안 보이면 오디오 재시작이 필요할 수 있어요(드물게 로그아웃/재부팅).")
     stages: [
         Component {
             MicToggleRow {
@@ -30,12 +30,12 @@ TutorialFlow {
         Component {
             DesktopSettingsWindow {
                 objectName: "soundSettingsStage"
-                title: "설정"
-                pages: [{ label: "네트워크", symbol: "wifi" }, { label: "소리", symbol: "speaker.wave.2.fill" },
-                        { label: "전원", symbol: "battery.75percent" }]
-                page: "소리"
-                group: "입력"
-                rowLabel: "입력 장치"
+                title: qsTr("설정")
+                pages: [{ label: qsTr("네트워크"), symbol: "wifi" }, { label: qsTr("소리"), symbol: "speaker.wave.2.fill" },
+                        { label: qsTr("전원"), symbol: "battery.75percent" }]
+                page: qsTr("소리")
+                group: qsTr("입력")
+                rowLabel: qsTr("입력 장치")
                 choice: "Quorvanta 마이크"
             }
         },
@@ -43,7 +43,7 @@ TutorialFlow {
             DeviceMenu {
                 id: micList
                 objectName: "micListStage"
-                heading: "마이크"
+                heading: qsTr("마이크")
                 selected: "Quorvanta 마이크"
                 LessonPointer {
                     pressing: true

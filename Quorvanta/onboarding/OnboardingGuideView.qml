@@ -19,11 +19,11 @@ Rectangle {
     readonly property int sceneCount: 3
     readonly property var steps: [
         { title: qsTr("개발자 옵션 켜기"),
-          detail: "설정 → 휴대전화 정보 → 소프트웨어 정보에서 ‘빌드 번호’를 7번 연속으로 누르세요." },
+          detail: qsTr("설정 → 휴대전화 정보 → 소프트웨어 정보에서 ‘빌드 번호’를 7번 연속으로 누르세요.") },
         { title: qsTr("무선 디버깅 켜기"),
-          detail: "설정 → 개발자 옵션 → ‘무선 디버깅’을 켜고, 현재 Wi-Fi에서 허용하세요." },
+          detail: qsTr("설정 → 개발자 옵션 → ‘무선 디버깅’을 켜고, 현재 Wi-Fi에서 허용하세요.") },
         { title: qsTr("QR 코드로 페어링"),
-          detail: "‘QR 코드로 기기 페어링’을 눌러 Quorvanta가 보여주는 QR을 스캔하면 끝입니다." }
+          detail: qsTr("‘QR 코드로 기기 페어링’을 눌러 Quorvanta가 보여주는 QR을 스캔하면 끝입니다.") }
     ]
 
     function advance() { scene = (scene + 1) % sceneCount }

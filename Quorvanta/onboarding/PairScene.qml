@@ -10,15 +10,15 @@ ColumnLayout {
 
     spacing: 0
 
-    MockAppBar { title: "무선 디버깅" }
+    MockAppBar { title: qsTr("무선 디버깅") }
     Item {
         Layout.fillWidth: true
         implicitHeight: qrRow.implicitHeight
         MockRow {
             id: qrRow
             anchors.fill: parent
-            title: "QR 코드로 기기 페어링"
-            subtitle: "카메라로 QR 스캔"
+            title: qsTr("QR 코드로 기기 페어링")
+            subtitle: qsTr("카메라로 QR 스캔")
             highlighted: true
         }
         TapPulse {
@@ -28,7 +28,7 @@ ColumnLayout {
         }
     }
     MockDivider {}
-    MockRow { title: "페어링 코드로 기기 페어링"; subtitle: "6자리 코드 입력" }
+    MockRow { title: qsTr("페어링 코드로 기기 페어링"); subtitle: qsTr("6자리 코드 입력") }
     Item { Layout.fillHeight: true }
     Rectangle {
         objectName: "qrCard"

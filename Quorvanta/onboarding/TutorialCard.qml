@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Controls.Basic
 import Quorvanta.Ui
 
-// A lesson in the hub: icon, title, two-line description and a play symbol that lights on hover.
+// A lesson in the hub: icon, title, description and a play symbol that lights on hover.
 AbstractButton {
     id: card
 
@@ -50,17 +50,13 @@ AbstractButton {
                 font: Theme.footnote11
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
             }
         }
         SymbolIcon {
             objectName: "cardPlay"
             symbol: "play.circle.fill"
             pointSize: 20
-            color: Theme.brandAccent
-            opacity: card.hover ? 1.0 : 0.55
-            Behavior on opacity { SpringNumberAnimation { spring: Theme.hoverSpring } }
+            color: card.hover ? Theme.brandAccent : Theme.textSecondary
         }
     }
 }

@@ -15,18 +15,18 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        MockAppBar { title: "개발자 옵션" }
+        MockAppBar { title: qsTr("개발자 옵션") }
         MockRow {
             objectName: "usbDebuggingRow"
-            title: "USB 디버깅"
-            subtitle: "USB 연결 시 디버그 모드"
+            title: qsTr("USB 디버깅")
+            subtitle: qsTr("USB 연결 시 디버그 모드")
             MockSwitch { objectName: "usbDebuggingSwitch"; on: false }
         }
         MockDivider {}
         MockRow {
             objectName: "wirelessDebuggingRow"
-            title: "무선 디버깅"
-            subtitle: "Wi-Fi로 디버그 모드"
+            title: qsTr("무선 디버깅")
+            subtitle: qsTr("Wi-Fi로 디버그 모드")
             highlighted: true
             MockSwitch { objectName: "wirelessDebuggingSwitch"; on: scene.on }
         }

@@ -79,12 +79,11 @@ Rectangle {
 
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.hairline }
 
-        ScrollView {
+        ThemedScrollView {
             id: scroll
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
-            ScrollBar.vertical.policy: ScrollBar.AlwaysOn
 
             ColumnLayout {
                 width: scroll.availableWidth - 48

@@ -19,28 +19,6 @@ FocusScope {
 
     signal closeRequested()
 
-    component SaveMenuItem: MenuItem {
-        id: item
-        property string symbol
-        Accessible.name: text
-        Accessible.onPressAction: item.triggered()
-        contentItem: Row {
-            spacing: 8
-            SymbolIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                symbol: item.symbol
-                pointSize: 13
-                color: Theme.textPrimary
-            }
-            PlainText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: item.text
-                font: Theme.body13
-                color: Theme.textPrimary
-            }
-        }
-    }
-
     implicitWidth: 940
     implicitHeight: 760
     focus: true
@@ -129,7 +107,7 @@ FocusScope {
                     enabled: previewModel.canSave
                     hoverEnabled: true
                     focusPolicy: Qt.NoFocus
-                    ToolTip.visible: hovered
+                    ToolTip.visible: hovered && !saveMenu.visible
                     ToolTip.text: qsTr("이 사진을 컴퓨터나 휴대폰에 저장해요")
                     ToolTip.delay: 600
                     Accessible.role: Accessible.ButtonMenu
@@ -155,16 +133,16 @@ FocusScope {
                     }
                     background: Item {}
 
-                    Menu {
+                    ThemedMenu {
                         id: saveMenu
                         y: saveButton.height
-                        SaveMenuItem {
+                        ThemedMenuItem {
                             objectName: "saveToComputer"
                             symbol: "laptopcomputer"
                             text: qsTr("컴퓨터에 저장")
                             onTriggered: previewModel.save(false)
                         }
-                        SaveMenuItem {
+                        ThemedMenuItem {
                             objectName: "saveToPhone"
                             symbol: "iphone"
                             text: qsTr("휴대폰에 저장")

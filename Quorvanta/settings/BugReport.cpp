@@ -72,7 +72,7 @@ void BugReport::copy()
 
 void BugReport::save()
 {
-    if (const auto path = FileChooser::chooseSaveFile(QString::fromUtf8(suggestedFileName)))
+    if (const auto path = FileChooser::chooseSaveFile(QString::fromUtf8(suggestedFileName), FileChooser::downloadsFolder()))
         saveTo(*path);
 }
 

@@ -82,7 +82,7 @@ Item {
                 color: Theme.surfaceSecondary
                 Layout.fillWidth: true
                 Layout.preferredHeight: 170
-                ScrollView {
+                ThemedScrollView {
                     anchors.fill: parent
                     anchors.margins: 8
                     clip: true
@@ -90,7 +90,6 @@ Item {
                     // which left the end of a long report out of reach.
                     contentWidth: availableWidth
                     contentHeight: diagnosticsText.height
-                    ScrollBar.vertical.policy: ScrollBar.AlwaysOn
                     TextEdit {
                         id: diagnosticsText
                         objectName: "diagnosticsText"

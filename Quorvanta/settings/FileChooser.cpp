@@ -1,10 +1,29 @@
 #include "settings/FileChooser.h"
 
+#include "platform/DesktopFileDialog.h"
+
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QQuickWindow>
 #include <QStandardPaths>
 
 namespace {
+
+enum class Mode { Files, Folder, Save };
+
+// What a dialog asks for and where it starts.
+struct Question
+{
+    Mode mode = Mode::Files;
+    QString title;
+    QString acceptLabel;
+    bool several = false;
+    QString folder;
+    QString suggestedName;
+    // Filters as "이미지 (*.png *.jpg)".
+    QStringList nameFilters;
+};
 
 FileChooser::FilesChoice &filesChoice()
 {
@@ -24,25 +43,58 @@ FileChooser::SaveChoice &saveChoice()
     return choice;
 }
 
-std::optional<QString> chosen(const QString &path)
+std::optional<QString> first(const QStringList &paths)
 {
-    if (path.isEmpty())
+    if (paths.isEmpty() || paths.constFirst().isEmpty())
         return std::nullopt;
-    return path;
+    return paths.constFirst();
 }
 
-} // namespace
-
-namespace FileChooser {
-
-QStringList chooseFiles(const QString &title, const QString &acceptLabel, bool several)
+QString existingFolder(const QString &folder)
 {
-    if (filesChoice())
-        return filesChoice()(title, acceptLabel, several);
-    QFileDialog dialog(nullptr, title);
-    dialog.setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setLabelText(QFileDialog::Accept, acceptLabel);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+// The window the dialog belongs to: the one the user works in.
+QWindow *ownerWindow()
+{
+    if (QWindow *focused = QGuiApplication::focusWindow())
+        return focused;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (window->isVisible() && qobject_cast<QQuickWindow *>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+QStringList desktopDialog(const Question &question)
+{
+    QFileDialog dialog(nullptr, question.title, question.folder);
+    // Without an answering portal, Qt's own dialog, in the app language.
+    if (!DesktopFileDialog::available())
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+    switch (question.mode) {
+    case Mode::Files:
+        dialog.setFileMode(question.several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        break;
+    case Mode::Folder:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        break;
+    case Mode::Save:
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(QDir(question.folder).filePath(question.suggestedName));
+        break;
+    }
+    if (!question.acceptLabel.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, question.acceptLabel);
+    if (!question.nameFilters.isEmpty())
+        dialog.setNameFilters(question.nameFilters);
+    // The desktop places its dialog over the window it belongs to.
+    dialog.winId();
+    dialog.windowHandle()->setTransientParent(ownerWindow());
     if (dialog.exec() != QDialog::Accepted)
         return {};
     QStringList files = dialog.selectedFiles();
@@ -50,25 +102,46 @@ QStringList chooseFiles(const QString &title, const QString &acceptLabel, bool s
     return files;
 }
 
-std::optional<QString> chooseFolder(const QString &prompt)
+QStringList ask(Question question)
 {
-    if (folderChoice())
-        return folderChoice()(prompt);
-    QFileDialog dialog;
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setLabelText(QFileDialog::Accept, prompt);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return chosen(dialog.selectedFiles().constFirst());
+    question.folder = existingFolder(question.folder);
+    return desktopDialog(question);
 }
 
-std::optional<QString> chooseSaveFile(const QString &suggestedName)
+} // namespace
+
+namespace FileChooser {
+
+QStringList chooseFiles(const QString &title, const QString &acceptLabel, bool several, const QString &startFolder,
+                        const QStringList &nameFilters)
+{
+    if (filesChoice())
+        return filesChoice()(title, acceptLabel, several);
+    return ask({Mode::Files, title, acceptLabel, several, startFolder, {}, nameFilters});
+}
+
+std::optional<QString> chooseFolder(const QString &title, const QString &acceptLabel, const QString &startFolder)
+{
+    if (folderChoice())
+        return folderChoice()(acceptLabel);
+    return first(ask({Mode::Folder, title, acceptLabel, false, startFolder, {}, {}}));
+}
+
+std::optional<QString> chooseSaveFile(const QString &suggestedName, const QString &startFolder)
 {
     if (saveChoice())
         return saveChoice()(suggestedName);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return chosen(QFileDialog::getSaveFileName(nullptr, QString(), QDir(folder).filePath(suggestedName)));
+    return first(ask({Mode::Save, {}, {}, false, startFolder, suggestedName, {}}));
+}
+
+QString downloadsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+QString picturesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
 void setFilesChoice(FilesChoice choice)

@@ -6,20 +6,28 @@
 #include <functional>
 #include <optional>
 
-// The desktop's file, folder and save dialogs, modal. Tests replace them.
+// The file, folder and save dialogs, modal: the desktop's own (its file chooser through the XDG
+// desktop portal, or its theme's), else Qt's dialog in the app language. Each opens in the folder
+// the action concerns, or the home folder when that folder is missing. Tests replace them.
 namespace FileChooser {
 
-// Existing files to open, one or `several`; empty when cancelled.
-QStringList chooseFiles(const QString &title, const QString &acceptLabel, bool several);
+// Existing files to open, one or `several`, narrowed by name filters such as "이미지 (*.png *.jpg)";
+// empty when cancelled.
+QStringList chooseFiles(const QString &title, const QString &acceptLabel, bool several, const QString &startFolder,
+                        const QStringList &nameFilters = {});
 // The chosen folder's path; nothing when cancelled.
-std::optional<QString> chooseFolder(const QString &prompt);
+std::optional<QString> chooseFolder(const QString &title, const QString &acceptLabel, const QString &startFolder);
 // The path to save to, with the suggested name filled in; nothing when cancelled.
-std::optional<QString> chooseSaveFile(const QString &suggestedName);
+std::optional<QString> chooseSaveFile(const QString &suggestedName, const QString &startFolder);
+
+// The user's folders the dialogs start in.
+QString downloadsFolder();
+QString picturesFolder();
 
 using FilesChoice = std::function<QStringList(const QString &title, const QString &acceptLabel, bool several)>;
 using FolderChoice = std::function<std::optional<QString>(const QString &prompt)>;
 using SaveChoice = std::function<std::optional<QString>(const QString &suggestedName)>;
-// Replaces the dialogs; an empty function puts the desktop's back.
+// Replaces the dialogs; an empty function puts the real ones back.
 void setFilesChoice(FilesChoice choice);
 void setFolderChoice(FolderChoice choice);
 void setSaveChoice(SaveChoice choice);

@@ -50,7 +50,9 @@ QString SettingsActions::galleryFolderName() const
 
 QString SettingsActions::chooseGalleryFolder()
 {
-    const auto folder = FileChooser::chooseFolder(QStringLiteral("이 폴더 사용"));
+    const QString chosen = m_defaults.stringValue(QString::fromLatin1(SettingsKeys::galleryFolder));
+    const auto folder =
+        FileChooser::chooseFolder({}, tr("이 폴더 사용"), chosen.isEmpty() ? FileChooser::downloadsFolder() : chosen);
     if (!folder)
         return {};
     m_defaults.set(QString::fromLatin1(SettingsKeys::galleryFolder), *folder);
@@ -71,7 +73,7 @@ bool SettingsActions::changeLoginItem(bool enabled)
 
 QStringList SettingsActions::languageNames() const
 {
-    return {QStringLiteral("시스템 기본"), QStringLiteral("한국어"), QStringLiteral("English"), QStringLiteral("日本語"),
+    return {tr("시스템 기본"), QStringLiteral("한국어"), QStringLiteral("English"), QStringLiteral("日本語"),
             QStringLiteral("简体中文")};
 }
 

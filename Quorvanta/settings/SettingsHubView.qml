@@ -8,7 +8,7 @@ import Quorvanta.Settings
 
 // The "설정" section of the main window: application-wide options in eight groups and the bug
 // report. Each row reads its key when the section is made and writes it on a user change.
-ScrollView {
+ThemedScrollView {
     id: hub
 
     // For the bug report's diagnostics.

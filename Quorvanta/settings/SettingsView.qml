@@ -165,7 +165,7 @@ Item {
         contentHeight: pages.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar { Accessible.ignored: true }
+        ScrollBar.vertical: ThemedScrollBar {}
 
         // Only the shown tab exists, so a tab made again reads its keys again.
         Column {

@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvanta.Ui
 
 // The card surface: a rounded surface fill, a faint inner outline and a soft shadow.
 // Content goes inside, above the fill and below the outline.

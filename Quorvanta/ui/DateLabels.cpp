@@ -119,3 +119,23 @@ QString DateLabels::daySectionLabel(const QDateTime &date) const
         return QCoreApplication::translate("Localizable", "어제");
     return format(date, isInCurrentYear(date) ? "MMMdEEEE" : "yMMMd");
 }
+
+QString DateLabels::dateTimeLabel(const QDateTime &date) const
+{
+    return format(date, isInCurrentYear(date) ? "MMMEdjmm" : "yMMMEdjmm");
+}
+
+QString DateLabels::dayLabel(const QDateTime &date) const
+{
+    return format(date, "yMMMMEEEEd");
+}
+
+QString DateLabels::monthLabel(const QDateTime &date) const
+{
+    return format(date, "yMMMM");
+}
+
+QString DateLabels::numericDateLabel(const QDateTime &date) const
+{
+    return format(date, "yMd");
+}

@@ -20,6 +20,14 @@ public:
     QString listDateLabel(const QDateTime &date) const;
     // "오늘", "어제", month, day and weekday within the year, else year, month and day.
     QString daySectionLabel(const QDateTime &date) const;
+    // A moment to choose: weekday, day and month (and year outside this one), hours and minutes.
+    QString dateTimeLabel(const QDateTime &date) const;
+    // The whole day with its weekday, for screen readers.
+    QString dayLabel(const QDateTime &date) const;
+    // Month and year, above a calendar.
+    QString monthLabel(const QDateTime &date) const;
+    // Year, month and day in digits.
+    QString numericDateLabel(const QDateTime &date) const;
 
 private:
     QString format(const QDateTime &date, const char *skeleton) const;

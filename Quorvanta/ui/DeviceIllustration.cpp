@@ -1,6 +1,7 @@
 #include "ui/DeviceIllustration.h"
 
 #include "ui/DeviceIllustrationLayout.h"
+#include "ui/ShadowPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,10 +11,6 @@
 #include <utility>
 
 namespace {
-
-// Blur is drawn as a stack of ever larger, fainter copies of the shape: soft edges without
-// a shader, so it renders the same under the software scene graph.
-constexpr int blurLayers = 14;
 
 QColor grey(qreal level, qreal opacity = 1.0)
 {
@@ -28,18 +25,12 @@ QColor withOpacity(QColor colour, qreal opacity)
     return colour;
 }
 
-void paintBlurredRoundedRect(QPainter *painter, const QRectF &rect, qreal radius, const QColor &colour,
-                             qreal blur)
+// A blurred copy of the shape that fades out over `blur` beyond its edge.
+void paintBlurredRoundedRect(QPainter *painter, const QRectF &rect, qreal radius, const QColor &colour, qreal blur)
 {
-    painter->setPen(Qt::NoPen);
-    const qreal layerOpacity = colour.alphaF() / blurLayers * 2;
-    for (int layer = blurLayers; layer >= 1; --layer) {
-        const qreal spread = blur * (layer - blurLayers / 2.0) / blurLayers;
-        const QRectF grown = rect.adjusted(-spread, -spread, spread, spread);
-        painter->setBrush(withOpacity(colour, layerOpacity));
-        const qreal grownRadius = std::max(radius + spread, 0.0);
-        painter->drawRoundedRect(grown, grownRadius, grownRadius);
-    }
+    const QImage picture =
+        ShadowPicture::roundedRect(rect.size(), radius, blur, colour, painter->device()->devicePixelRatioF());
+    painter->drawImage(rect.adjusted(-blur, -blur, blur, blur), picture);
 }
 
 using Form = DeviceForm::Form;
@@ -163,7 +154,7 @@ void DeviceIllustration::paintGlow(QPainter *painter, const DeviceIllustrationLa
     const QSizeF scaled = layout.size * glowScale;
     const QRectF glow(body.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled);
     paintBlurredRoundedRect(painter, glow, layout.cornerRadius * glowScale, withOpacity(m_accent, 0.28),
-                            layout.glowBlur);
+                            layout.glowBlur / 2);
 }
 
 void DeviceIllustration::paintBody(QPainter *painter, const DeviceIllustrationLayout &layout) const
@@ -171,7 +162,7 @@ void DeviceIllustration::paintBody(QPainter *painter, const DeviceIllustrationLa
     const QRectF body(QPointF(0, 0), layout.size);
     const qreal radius = layout.cornerRadius;
     paintBlurredRoundedRect(painter, body.translated(0, layout.shadowOffset), radius, grey(0, 0.35),
-                            layout.shadowBlur);
+                            layout.shadowBlur / 2);
 
     QLinearGradient fill(body.topLeft(), body.bottomRight());
     fill.setColorAt(0, grey(0.34));

@@ -1,9 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// The large prominent bordered button of the state views: accent fill, white label.
+// The large prominent bordered button of the state views: accent fill, white label; red for an
+// action that destroys something.
 Button {
     id: button
+
+    property bool destructive: false
 
     font: Theme.body13Medium
     leftPadding: 18
@@ -25,7 +28,8 @@ Button {
     background: Rectangle {
         implicitHeight: 32
         radius: 7
-        color: button.down ? Theme.accentFillPressed : Theme.accentFill
+        color: button.destructive ? (button.down ? Theme.dangerFillPressed : Theme.dangerFill)
+                                  : (button.down ? Theme.accentFillPressed : Theme.accentFill)
         opacity: button.enabled ? 1 : 0.5
 
         FocusRing {

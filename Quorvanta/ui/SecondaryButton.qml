@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // The plain button beside a ProminentButton (취소 next to 보내기): the same size and corners,
-// a quiet fill and a dark label.
+// a quiet fill and a dark label, red for an action that destroys something.
 Button {
     id: button
+
+    property bool destructive: false
 
     font: Theme.body13Medium
     leftPadding: 18
@@ -19,7 +21,7 @@ Button {
     contentItem: PlainText {
         text: button.text
         font: button.font
-        color: Theme.textPrimary
+        color: button.destructive ? Theme.dangerText : Theme.textPrimary
         opacity: button.enabled ? 1 : 0.5
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

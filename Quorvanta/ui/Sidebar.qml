@@ -10,6 +10,9 @@ Rectangle {
 
     property NavigationModel navigation
     property QtObject deviceManager: null
+    // The rows at their full height need about 660 points with the header and the status card;
+    // a shorter window tightens them so every section stays in sight.
+    readonly property bool compact: height < 680
 
     readonly property SidebarEntry selectedEntry: {
         for (let index = 0; index < rows.count; ++index) {
@@ -63,7 +66,7 @@ Rectangle {
             contentHeight: list.height + 8
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ThemedScrollBar {}
 
             Rectangle {
                 id: selectionPill
@@ -92,6 +95,7 @@ Rectangle {
                     model: sidebar.navigation.sidebar
                     delegate: SidebarEntry {
                         width: list.width
+                        compact: sidebar.compact
                         navigation: sidebar.navigation
                         onFocusMoveRequested: (index) => sidebar.focusRow(index)
                     }

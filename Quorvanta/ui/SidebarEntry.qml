@@ -12,6 +12,7 @@ Column {
     required property string icon
     required property string heading
     property NavigationModel navigation
+    property bool compact: false
     readonly property alias row: sectionRow
 
     signal focusMoveRequested(int index)
@@ -22,7 +23,7 @@ Column {
         visible: entry.heading !== ""
         leftPadding: 12
         rightPadding: 12
-        topPadding: 12
+        topPadding: entry.compact ? 8 : 12
         bottomPadding: 1
         text: Localizable.text(entry.heading)
         font: Theme.font(10, Font.DemiBold)
@@ -35,6 +36,7 @@ Column {
         id: sectionRow
         objectName: "row-" + entry.featureId
         width: entry.width
+        verticalPadding: entry.compact ? 6 : 9
         feature: ({ id: entry.featureId, title: entry.title, icon: entry.icon })
         selected: entry.navigation.selection === entry.featureId
         onClicked: entry.navigation.navigate(entry.featureId)

@@ -15,8 +15,7 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     leftPadding: 12
     rightPadding: 12
-    topPadding: 9
-    bottomPadding: 9
+    verticalPadding: 9
     Accessible.role: Accessible.Button
     Accessible.name: Localizable.text(feature.title)
     Accessible.selected: selected

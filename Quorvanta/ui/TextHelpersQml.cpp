@@ -55,3 +55,18 @@ QString TextHelpersQml::daySectionLabel(const QDateTime &date)
 {
     return DateLabels().daySectionLabel(date);
 }
+
+QString TextHelpersQml::dateTimeLabel(const QDateTime &date)
+{
+    return DateLabels().dateTimeLabel(date);
+}
+
+QString TextHelpersQml::dayLabel(const QDateTime &date)
+{
+    return DateLabels().dayLabel(date);
+}
+
+QString TextHelpersQml::monthLabel(const QDateTime &date)
+{
+    return DateLabels().monthLabel(date);
+}

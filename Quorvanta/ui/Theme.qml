@@ -32,6 +32,9 @@ QtObject {
     // Fills under white text, in both schemes: 4.5:1.
     readonly property color accentFill: "#0B7A4F"
     readonly property color accentFillPressed: "#086240"
+    // Fills of destructive actions under white text, in both schemes: 4.5:1.
+    readonly property color dangerFill: "#C4282E"
+    readonly property color dangerFillPressed: "#A21F24"
 
     readonly property color textSecondary: blackOrWhite(0.62, 0.77)
     // Dark enough for 4.5:1 on every light surface: dates and footnotes must stay readable.

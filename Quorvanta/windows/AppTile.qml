@@ -142,27 +142,27 @@ Item {
         onClicked: tile.uninstall()
     }
 
-    Menu {
+    ThemedMenu {
         id: contextMenu
         objectName: "appTileMenu"
 
-        SymbolMenuItem {
+        ThemedMenuItem {
             objectName: "openOnPhoneItem"
             text: qsTr("휴대폰에서 열기")
             symbol: "arrow.up.forward.app"
             onTriggered: tile.open()
         }
-        SymbolMenuItem {
+        ThemedMenuItem {
             objectName: "openWindowItem"
             text: qsTr("새 창에서 열기")
             symbol: "macwindow.badge.plus"
             onTriggered: tile.openWindow()
         }
-        SymbolMenuItem {
+        ThemedMenuItem {
             objectName: "uninstallItem"
             text: qsTr("삭제")
             symbol: "trash"
-            tint: Theme.danger
+            destructive: true
             visible: !tile.system
             height: visible ? implicitHeight : 0
             onTriggered: tile.uninstall()

@@ -53,7 +53,7 @@ Rectangle {
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("앱")
         }
-        MirrorToolButton {
+        ThemedToolButton {
             objectName: "refreshAppsButton"
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             enabled: !controller.loading
@@ -238,70 +238,30 @@ Rectangle {
                     }
 
                     // Along the page's edge rather than the centred grid's.
-                    ScrollBar.vertical: ScrollBar {
+                    ScrollBar.vertical: ThemedScrollBar {
                         parent: scrollArea
                         x: scrollArea.width - width
                         height: scrollArea.height
-                        Accessible.ignored: !visible
                     }
                 }
             }
         }
     }
 
-    Dialog {
+    ConfirmDialog {
         id: uninstallDialog
         objectName: "uninstallDialog"
-        focus: true
-        anchors.centerIn: parent
-        modal: true
-        width: Math.min(420, page.width - 64)
+        // The title names an app label from the phone; the dialog shows it as written.
         title: qsTr("‘%1’을(를) 삭제할까요?").arg(page.confirmingUninstall ? page.confirmingUninstall.label : "")
+        message: qsTr("휴대폰에서 이 앱과 데이터가 삭제돼요. 이 작업은 되돌릴 수 없어요.")
+        confirmText: qsTr("삭제")
+        destructive: true
+        confirmName: "confirmUninstallButton"
+        cancelName: "cancelUninstallButton"
+        onConfirmed: {
+            if (page.confirmingUninstall)
+                controller.uninstall(page.confirmingUninstall.packageName)
+        }
         onClosed: page.confirmingUninstall = null
-
-        // The title names an app label from the phone.
-        header: PlainText {
-            text: uninstallDialog.title
-            visible: text !== ""
-            elide: Text.ElideRight
-            font.bold: true
-            color: uninstallDialog.palette.windowText
-            padding: 12
-        }
-        contentItem: PlainText {
-            text: qsTr("휴대폰에서 이 앱과 데이터가 삭제돼요. 이 작업은 되돌릴 수 없어요.")
-            font: Theme.body13Medium
-            color: Theme.textSecondary
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-            Accessible.ignored: !uninstallDialog.visible
-        }
-        footer: Row {
-            padding: 12
-            spacing: 8
-            layoutDirection: Qt.RightToLeft
-
-            ProminentButton {
-                objectName: "confirmUninstallButton"
-                text: qsTr("삭제")
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.ignored: !uninstallDialog.visible
-                onClicked: {
-                    if (page.confirmingUninstall)
-                        controller.uninstall(page.confirmingUninstall.packageName)
-                    uninstallDialog.close()
-                }
-            }
-            SecondaryButton {
-                objectName: "cancelUninstallButton"
-                text: qsTr("취소")
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.ignored: !uninstallDialog.visible
-                onClicked: uninstallDialog.close()
-            }
-        }
     }
 }

@@ -19,14 +19,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: "macwindow.on.rectangle"
             pointSize: 44
-            color: Qt.rgba(1, 1, 1, 0.7)
+            color: Theme.textSecondary
             Accessible.ignored: true
         }
         PlainText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("별도 창에서 미러링 중이에요")
             font: Theme.headline15
-            color: "white"
+            color: Theme.textPrimary
         }
         ProminentButton {
             objectName: "dockButton"

@@ -78,7 +78,7 @@ Item {
             spacing: 4
             visible: !page.detached
 
-            MirrorToolButton {
+            ThemedToolButton {
                 objectName: "screenshotItem"
                 visible: controller.hasDevice
                 text: qsTr("스크린샷")
@@ -86,7 +86,7 @@ Item {
                 help: qsTr("폰 화면을 캡처해 컴퓨터에 저장하고 클립보드에 복사")
                 onClicked: Bridge.takeScreenshot()
             }
-            MirrorToolButton {
+            ThemedToolButton {
                 objectName: "recordingItem"
                 visible: controller.hasDevice
                 text: page.recording ? qsTr("녹화 정지") : qsTr("화면 녹화")
@@ -95,27 +95,28 @@ Item {
                 help: page.recording ? qsTr("녹화를 멈추고 컴퓨터에 저장") : qsTr("폰 화면 녹화 시작 (최대 3분)")
                 onClicked: page.recording ? Bridge.stopScreenRecording() : Bridge.startScreenRecording()
             }
-            MirrorToolButton {
+            ThemedToolButton {
                 id: controlsItem
                 objectName: "controlsPositionItem"
                 visible: page.streaming
                 text: qsTr("컨트롤 위치")
                 symbol: "slider.horizontal.3"
                 help: qsTr("뒤로·홈·최근 앱 컨트롤 막대의 위치를 바꿔요")
+                menu: controlsMenu
                 onClicked: controlsMenu.open()
 
-                Menu {
+                ThemedMenu {
                     id: controlsMenu
                     y: controlsItem.height
                     title: qsTr("컨트롤 위치")
-                    MenuItem {
+                    ThemedMenuItem {
                         objectName: "controlsBottom"
                         text: qsTr("아래쪽")
                         checkable: true
                         checked: !controller.controlsVertical
                         onTriggered: controller.controlsPos = "bottom"
                     }
-                    MenuItem {
+                    ThemedMenuItem {
                         objectName: "controlsRight"
                         text: qsTr("오른쪽")
                         checkable: true
@@ -124,7 +125,7 @@ Item {
                     }
                 }
             }
-            MirrorToolButton {
+            ThemedToolButton {
                 objectName: "popOutItem"
                 visible: page.streaming
                 text: qsTr("새 창으로 열기")
@@ -132,7 +133,7 @@ Item {
                 help: qsTr("미러링을 별도 창으로 띄워요")
                 onClicked: controller.popOut()
             }
-            MirrorToolButton {
+            ThemedToolButton {
                 objectName: "stopItem"
                 visible: page.streaming
                 text: qsTr("정지")
@@ -140,7 +141,7 @@ Item {
                 help: qsTr("화면 미러링을 정지해요")
                 onClicked: controller.stop()
             }
-            MirrorToolButton {
+            ThemedToolButton {
                 objectName: "startItem"
                 visible: !page.streaming && controller.hasDevice
                 text: qsTr("화면 미러링 시작")

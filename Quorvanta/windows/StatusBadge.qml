@@ -12,7 +12,8 @@ Rectangle {
     implicitWidth: row.implicitWidth + 16
     implicitHeight: row.implicitHeight + 10
     radius: height / 2
-    color: Qt.rgba(0, 0, 0, 0.35)
+    // A backing of its own: the badge sits over whatever the phone shows, bright pictures too.
+    color: Qt.rgba(0, 0, 0, 0.62)
     border.color: Qt.rgba(1, 1, 1, 0.12)
     border.width: 0.5
     Accessible.role: Accessible.StaticText
@@ -32,7 +33,7 @@ Rectangle {
         PlainText {
             text: badge.text
             font.family: badge.monospacedDigits ? "monospace" : Theme.micro10.family
-            font.pointSize: Theme.micro10.pointSize
+            font.pixelSize: Theme.micro10.pixelSize
             color: Qt.rgba(1, 1, 1, 0.92)
         }
     }

@@ -13,7 +13,8 @@ Rectangle {
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 14
     radius: height / 2
-    color: Qt.rgba(0, 0, 0, 0.5)
+    // Dark enough that its white texts read over a bright camera picture.
+    color: Qt.rgba(0, 0, 0, 0.62)
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     Accessible.ignored: !visible

@@ -20,6 +20,29 @@ Column {
     topPadding: 12
     spacing: 8
 
+    // A pill's plain text button: white on the pill's dark backing.
+    component PillButton: Button {
+        id: pillButton
+        anchors.verticalCenter: parent.verticalCenter
+        flat: true
+        font: Theme.font(10, Font.DemiBold)
+        ToolTip.visible: hovered
+        Accessible.name: text
+        Accessible.ignored: !visible
+        Accessible.description: ToolTip.text
+        Accessible.onPressAction: clicked()
+        contentItem: PlainText {
+            text: pillButton.text
+            font: pillButton.font
+            color: Qt.rgba(1, 1, 1, 0.85)
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 6
+            color: pillButton.down ? Qt.rgba(1, 1, 1, 0.2) : pillButton.hovered ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+        }
+    }
+
     WebcamPill {
         objectName: "installingPill"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -40,18 +63,10 @@ Column {
             radius: 3.5
             color: Theme.success
         }
-        Button {
+        PillButton {
             objectName: "stopSendingButton"
-            anchors.verticalCenter: parent.verticalCenter
-            flat: true
             text: qsTr("중지")
-            font: Theme.micro10
-            ToolTip.visible: hovered
             ToolTip.text: qsTr("다른 앱으로의 송출을 멈춰요")
-            Accessible.name: text
-            Accessible.ignored: !visible
-            Accessible.description: ToolTip.text
-            Accessible.onPressAction: clicked()
             onClicked: overlay.stopRequested()
         }
     }
@@ -60,18 +75,10 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: overlay.state === "sending" && overlay.micToApps && overlay.micStatus === "notInstalled"
         text: qsTr("마이크도 쓰려면 한 번만 설치하면 돼요")
-        Button {
+        PillButton {
             objectName: "micInstallButton"
-            anchors.verticalCenter: parent.verticalCenter
-            flat: true
             text: qsTr("마이크 켜기")
-            font: Theme.micro10
-            ToolTip.visible: hovered
             ToolTip.text: qsTr("‘Quorvanta 마이크’ 설치")
-            Accessible.name: text
-            Accessible.ignored: !visible
-            Accessible.description: ToolTip.text
-            Accessible.onPressAction: clicked()
             onClicked: overlay.micInstallRequested()
         }
     }

@@ -69,7 +69,7 @@ Item {
             spacing: 4
             visible: controller.hasDevice
 
-            MirrorToolButton {
+            ThemedToolButton {
                 objectName: "rotateItem"
                 symbol: "rotate.right"
                 help: qsTr("화면이 누워 있으면 90도씩 돌려요")
@@ -77,7 +77,7 @@ Item {
                 Accessible.ignored: !visible
                 onClicked: controller.rotate()
             }
-            MirrorToolButton {
+            ThemedToolButton {
                 id: settingsItem
                 objectName: "settingsItem"
                 symbol: "slider.horizontal.3"
@@ -109,7 +109,7 @@ Item {
                         contentHeight: settingsPanel.implicitHeight
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        ScrollIndicator.vertical: ScrollIndicator {}
+                        ScrollBar.vertical: ThemedScrollBar {}
 
                         WebcamSettingsPanel {
                             id: settingsPanel

@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -444,6 +444,30 @@
         <source>개발자가 되기까지 %1단계 남았습니다</source>
         <translation>%1 steps left to become a developer</translation>
     </message>
+    <message>
+        <source>소프트웨어 정보</source>
+        <translation>Software information</translation>
+    </message>
+    <message>
+        <source>모델명</source>
+        <translation>Model name</translation>
+    </message>
+    <message>
+        <source>Android 버전</source>
+        <translation>Android version</translation>
+    </message>
+    <message>
+        <source>빌드 번호</source>
+        <translation>Build number</translation>
+    </message>
+    <message>
+        <source>개발자 모드가 켜졌습니다</source>
+        <translation>You are now a developer</translation>
+    </message>
+    <message>
+        <source>탭하여 개발자 되기</source>
+        <translation>Tap to become a developer</translation>
+    </message>
 </context>
 <context>
     <name>BundledTool</name>
@@ -601,7 +625,58 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CameraApprovalTutorial</name>
+    <message>
+        <source>‘웹캠·마이크로 사용’을 누르면 폰 카메라가 ‘Quorvanta 카메라’로 켜져요.</source>
+        <translation>Press ‘Use as webcam and microphone’ and the phone&apos;s camera turns on as ‘Quorvanta 카메라’.</translation>
+    </message>
+    <message>
+        <source>화상 통화 앱의 설정에서 ‘비디오’를 열고 카메라 목록을 누르세요.</source>
+        <translation>In the video call app&apos;s settings, open ‘Video’ and click the camera list.</translation>
+    </message>
+    <message>
+        <source>목록에서 ‘Quorvanta 카메라’를 고르면 끝이에요.</source>
+        <translation>Choose ‘Quorvanta 카메라’ in the list and you are done.</translation>
+    </message>
+    <message>
+        <source>카메라 설정 열기</source>
+        <translation>Open camera settings</translation>
+    </message>
+    <message>
+        <source>목록에 없으면 그 앱을 다시 시작하세요. 데스크톱 설정에서 카메라 접근이 꺼져 있으면 켜 주세요.</source>
+        <translation>If it is not in the list, restart that app. If camera access is off in the desktop&apos;s settings, turn it on.</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>내장 카메라</source>
+        <translation>Built-in camera</translation>
+    </message>
+    <message>
+        <source>USB 웹캠</source>
+        <translation>USB webcam</translation>
     </message>
 </context>
 <context>
@@ -768,6 +843,10 @@
         <source>예약하지 못했어요. 예약 메시지를 저장할 수 없어요.</source>
         <translation>Could not schedule. The scheduled messages cannot be saved.</translation>
     </message>
+    <message>
+        <source>보낼 시각</source>
+        <translation>Send at</translation>
+    </message>
 </context>
 <context>
     <name>ComposeSheetModel</name>
@@ -793,6 +872,13 @@
     <message>
         <source>메시지를 보내요</source>
         <translation>Send the message</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -952,7 +1038,30 @@
     <name>DateTimeField</name>
     <message>
         <source>보낼 시각</source>
-        <translation>Send at</translation>
+        <translation type="vanished">Send at</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimePicker</name>
+    <message>
+        <source>이전 달</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>다음 달</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>시각</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>시</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>분</source>
+        <translation>Minute</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1106,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceMenu</name>
+    <message>
+        <source>내장 마이크</source>
+        <translation>Built-in microphone</translation>
+    </message>
+    <message>
+        <source>외부 헤드셋</source>
+        <translation>External headset</translation>
+    </message>
+</context>
+<context>
     <name>DevicesSections</name>
     <message>
         <source>다른 기기</source>
@@ -1031,7 +1151,7 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1204,7 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1236,80 @@
     <message>
         <source>업로드</source>
         <translation>Upload</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoice</name>
+    <message>
+        <source>파일 열기</source>
+        <translation type="vanished">Open File</translation>
+    </message>
+    <message>
+        <source>폴더 선택</source>
+        <translation type="vanished">Choose Folder</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장</source>
+        <translation type="vanished">Save As</translation>
+    </message>
+    <message>
+        <source>열기</source>
+        <translation type="vanished">Open</translation>
+    </message>
+    <message>
+        <source>선택</source>
+        <translation type="vanished">Select</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation type="vanished">Save</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation type="vanished">Home</translation>
+    </message>
+    <message>
+        <source>데스크톱</source>
+        <translation type="vanished">Desktop</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation type="vanished">Documents</translation>
+    </message>
+    <message>
+        <source>다운로드</source>
+        <translation type="vanished">Downloads</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation type="vanished">Pictures</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserWindow</name>
+    <message>
+        <source>상위 폴더</source>
+        <translation type="vanished">Parent folder</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="vanished">Name</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="vanished">Cancel</translation>
+    </message>
+    <message>
+        <source>‘%1’ 파일이 이미 있어요. 바꿀까요?</source>
+        <translation type="vanished">‘%1’ already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>바꾸면 원래 파일은 사라져요.</source>
+        <translation type="vanished">Replacing it removes the original file.</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation type="vanished">Replace</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1584,45 @@
     <message>
         <source>새 알림</source>
         <translation>New notification</translation>
+    </message>
+</context>
+<context>
+    <name>HomeLabels</name>
+    <message>
+        <source>연결됨</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>오프라인</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>인증 필요</source>
+        <translation>Needs authorization</translation>
+    </message>
+    <message>
+        <source>부트로더</source>
+        <translation>Bootloader</translation>
+    </message>
+    <message>
+        <source>복구 모드</source>
+        <translation>Recovery mode</translation>
+    </message>
+    <message>
+        <source>사이드로드</source>
+        <translation>Sideload</translation>
+    </message>
+    <message>
+        <source>호스트</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>인증 중</source>
+        <translation>Authorizing</translation>
+    </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1989,57 @@
     <message>
         <source>문자 대화를 CSV 파일로 저장해요</source>
         <translation>Save your conversations as a CSV file</translation>
+    </message>
+</context>
+<context>
+    <name>MicInstallTutorial</name>
+    <message>
+        <source>설정에서 ‘폰을 다른 앱의 마이크로’를 켜면 설치가 시작돼요.</source>
+        <translation>Turn on ‘Phone as microphone for other apps’ in Settings and the installation starts.</translation>
+    </message>
+    <message>
+        <source>데스크톱의 소리 설정 ‘입력’에서도 ‘Quorvanta 마이크’를 고를 수 있어요.</source>
+        <translation>You can also choose ‘Quorvanta 마이크’ under ‘Input’ in the desktop&apos;s sound settings.</translation>
+    </message>
+    <message>
+        <source>이제 다른 앱의 마이크 목록에 ‘Quorvanta 마이크’가 떠요.</source>
+        <translation>‘Quorvanta 마이크’ now appears in other apps&apos; microphone lists.</translation>
+    </message>
+    <message>
+        <source>소리 설정에서 확인</source>
+        <translation>Check in sound settings</translation>
+    </message>
+    <message>
+        <source>안 보이면 오디오 재시작이 필요할 수 있어요(드물게 로그아웃/재부팅).</source>
+        <translation>If it does not appear, the audio system may need a restart (rarely a log-out or reboot).</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>네트워크</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>소리</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>전원</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>입력 장치</source>
+        <translation>Input device</translation>
+    </message>
+    <message>
+        <source>마이크</source>
+        <translation>Microphone</translation>
     </message>
 </context>
 <context>
@@ -2171,7 +2455,7 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -2220,12 +2504,44 @@
         <source>이제 연결하기</source>
         <translation>Connect now</translation>
     </message>
+    <message>
+        <source>설정 → 휴대전화 정보 → 소프트웨어 정보에서 ‘빌드 번호’를 7번 연속으로 누르세요.</source>
+        <translation>Go to Settings → About phone → Software information and tap ‘Build number’ 7 times in a row.</translation>
+    </message>
+    <message>
+        <source>설정 → 개발자 옵션 → ‘무선 디버깅’을 켜고, 현재 Wi-Fi에서 허용하세요.</source>
+        <translation>Turn on Settings → Developer options → ‘Wireless debugging’ and allow it on the current Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>‘QR 코드로 기기 페어링’을 눌러 Quorvanta가 보여주는 QR을 스캔하면 끝입니다.</source>
+        <translation>Tap ‘Pair device with QR code’ and scan the QR code Quorvanta shows, and you are done.</translation>
+    </message>
 </context>
 <context>
     <name>PairScene</name>
     <message>
         <source>Quorvanta의 QR을 스캔하세요</source>
         <translation>Scan Quorvanta&apos;s QR code</translation>
+    </message>
+    <message>
+        <source>무선 디버깅</source>
+        <translation>Wireless debugging</translation>
+    </message>
+    <message>
+        <source>QR 코드로 기기 페어링</source>
+        <translation>Pair device with QR code</translation>
+    </message>
+    <message>
+        <source>카메라로 QR 스캔</source>
+        <translation>Scan the QR code with the camera</translation>
+    </message>
+    <message>
+        <source>페어링 코드로 기기 페어링</source>
+        <translation>Pair device with pairing code</translation>
+    </message>
+    <message>
+        <source>6자리 코드 입력</source>
+        <translation>Enter the 6-digit code</translation>
     </message>
 </context>
 <context>
@@ -2304,6 +2620,14 @@
     <message>
         <source>이미지</source>
         <translation>Images</translation>
+    </message>
+    <message>
+        <source>첨부할 사진을 고르세요.</source>
+        <translation>Choose the photos to attach.</translation>
+    </message>
+    <message>
+        <source>첨부</source>
+        <translation>Attach</translation>
     </message>
 </context>
 <context>
@@ -2483,6 +2807,26 @@
     <message>
         <source>파일을 보내지 못했어요</source>
         <translation>Couldn&apos;t send the file</translation>
+    </message>
+    <message>
+        <source>전체 받기</source>
+        <translation>Allow all</translation>
+    </message>
+    <message>
+        <source>중요 알림만</source>
+        <translation>Priority only</translation>
+    </message>
+    <message>
+        <source>알람만</source>
+        <translation>Alarms only</translation>
+    </message>
+    <message>
+        <source>모두 차단</source>
+        <translation>Block all</translation>
+    </message>
+    <message>
+        <source>휴대폰으로 보낼 파일을 선택하세요.</source>
+        <translation>Choose the files to send to the phone.</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +3015,17 @@
     <message>
         <source>휴대폰에서 실행할 미러링 서버 파일이 설치되어 있지 않아요. Quorvanta를 다시 설치해 주세요.</source>
         <translation>The mirroring server file that runs on the phone isn't installed. Please reinstall Quorvanta.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsActions</name>
+    <message>
+        <source>이 폴더 사용</source>
+        <translation>Use This Folder</translation>
+    </message>
+    <message>
+        <source>시스템 기본</source>
+        <translation>System default</translation>
     </message>
 </context>
 <context>
@@ -3036,6 +3391,33 @@
     <message>
         <source>막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요.</source>
         <translation>Stuck somewhere? Follow the step-by-step animations. You can watch them here again any time.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorials</name>
+    <message>
+        <source>휴대폰 연결하기</source>
+        <translation>Connect your phone</translation>
+    </message>
+    <message>
+        <source>개발자 옵션 → 무선 디버깅 → QR 코드로 한 번에 연결해요.</source>
+        <translation>Developer options → Wireless debugging → connect in one go with a QR code.</translation>
+    </message>
+    <message>
+        <source>폰을 웹캠으로 켜기</source>
+        <translation>Use the phone as a webcam</translation>
+    </message>
+    <message>
+        <source>‘웹캠·마이크로 사용’을 누르고 화상 통화 앱의 카메라 목록에서 ‘Quorvanta 카메라’를 고르면 돼요.</source>
+        <translation>Press ‘Use as webcam and microphone’, then choose ‘Quorvanta 카메라’ in the video call app&apos;s camera list.</translation>
+    </message>
+    <message>
+        <source>폰을 마이크로 켜기</source>
+        <translation>Use the phone as a microphone</translation>
+    </message>
+    <message>
+        <source>스위치 한 번이면 ‘Quorvanta 마이크’가 다른 앱과 소리 설정의 마이크 목록에 떠요.</source>
+        <translation>One switch and ‘Quorvanta 마이크’ appears in other apps&apos; and the sound settings&apos; microphone lists.</translation>
     </message>
 </context>
 <context>
@@ -3486,6 +3868,26 @@ carry on from your computer without reaching for your phone.</translation>
     <message>
         <source>허용</source>
         <translation>Allow</translation>
+    </message>
+    <message>
+        <source>개발자 옵션</source>
+        <translation>Developer options</translation>
+    </message>
+    <message>
+        <source>USB 디버깅</source>
+        <translation>USB debugging</translation>
+    </message>
+    <message>
+        <source>USB 연결 시 디버그 모드</source>
+        <translation>Debug mode when USB is connected</translation>
+    </message>
+    <message>
+        <source>무선 디버깅</source>
+        <translation>Wireless debugging</translation>
+    </message>
+    <message>
+        <source>Wi-Fi로 디버그 모드</source>
+        <translation>Debug mode over Wi-Fi</translation>
     </message>
 </context>
 </TS>

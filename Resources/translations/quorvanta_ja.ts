@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>キャンセル</translation>
+        <translation type="vanished">キャンセル</translation>
     </message>
 </context>
 <context>
@@ -444,6 +444,30 @@
         <source>개발자가 되기까지 %1단계 남았습니다</source>
         <translation>デベロッパーになるまであと%1ステップです</translation>
     </message>
+    <message>
+        <source>소프트웨어 정보</source>
+        <translation>ソフトウェア情報</translation>
+    </message>
+    <message>
+        <source>모델명</source>
+        <translation>モデル名</translation>
+    </message>
+    <message>
+        <source>Android 버전</source>
+        <translation>Android バージョン</translation>
+    </message>
+    <message>
+        <source>빌드 번호</source>
+        <translation>ビルド番号</translation>
+    </message>
+    <message>
+        <source>개발자 모드가 켜졌습니다</source>
+        <translation>開発者モードがオンになりました</translation>
+    </message>
+    <message>
+        <source>탭하여 개발자 되기</source>
+        <translation>タップして開発者になる</translation>
+    </message>
 </context>
 <context>
     <name>BundledTool</name>
@@ -601,7 +625,58 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>キャンセル</translation>
+        <translation type="vanished">キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CameraApprovalTutorial</name>
+    <message>
+        <source>‘웹캠·마이크로 사용’을 누르면 폰 카메라가 ‘Quorvanta 카메라’로 켜져요.</source>
+        <translation>「ウェブカメラ・マイクとして使う」を押すと、スマホのカメラが‘Quorvanta 카메라’としてオンになります。</translation>
+    </message>
+    <message>
+        <source>화상 통화 앱의 설정에서 ‘비디오’를 열고 카메라 목록을 누르세요.</source>
+        <translation>ビデオ通話アプリの設定で「ビデオ」を開き、カメラの一覧をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>목록에서 ‘Quorvanta 카메라’를 고르면 끝이에요.</source>
+        <translation>一覧で‘Quorvanta 카메라’を選べば完了です。</translation>
+    </message>
+    <message>
+        <source>카메라 설정 열기</source>
+        <translation>カメラ設定を開く</translation>
+    </message>
+    <message>
+        <source>목록에 없으면 그 앱을 다시 시작하세요. 데스크톱 설정에서 카메라 접근이 꺼져 있으면 켜 주세요.</source>
+        <translation>一覧にない場合は、そのアプリを再起動してください。デスクトップの設定でカメラへのアクセスがオフなら、オンにしてください。</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>내장 카메라</source>
+        <translation>内蔵カメラ</translation>
+    </message>
+    <message>
+        <source>USB 웹캠</source>
+        <translation>USB ウェブカメラ</translation>
     </message>
 </context>
 <context>
@@ -768,6 +843,10 @@
         <source>예약하지 못했어요. 예약 메시지를 저장할 수 없어요.</source>
         <translation>予約できませんでした。予約メッセージを保存できません。</translation>
     </message>
+    <message>
+        <source>보낼 시각</source>
+        <translation>送信日時</translation>
+    </message>
 </context>
 <context>
     <name>ComposeSheetModel</name>
@@ -793,6 +872,13 @@
     <message>
         <source>메시지를 보내요</source>
         <translation>メッセージを送信</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -952,7 +1038,30 @@
     <name>DateTimeField</name>
     <message>
         <source>보낼 시각</source>
-        <translation>送信日時</translation>
+        <translation type="vanished">送信日時</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimePicker</name>
+    <message>
+        <source>이전 달</source>
+        <translation>前の月</translation>
+    </message>
+    <message>
+        <source>다음 달</source>
+        <translation>次の月</translation>
+    </message>
+    <message>
+        <source>시각</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>시</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>분</source>
+        <translation>分</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1106,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceMenu</name>
+    <message>
+        <source>내장 마이크</source>
+        <translation>内蔵マイク</translation>
+    </message>
+    <message>
+        <source>외부 헤드셋</source>
+        <translation>外部ヘッドセット</translation>
+    </message>
+</context>
+<context>
     <name>DevicesSections</name>
     <message>
         <source>다른 기기</source>
@@ -1031,7 +1151,7 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>キャンセル</translation>
+        <translation type="vanished">キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1204,7 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>キャンセル</translation>
+        <translation type="vanished">キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1236,80 @@
     <message>
         <source>업로드</source>
         <translation>アップロード</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoice</name>
+    <message>
+        <source>파일 열기</source>
+        <translation type="vanished">ファイルを開く</translation>
+    </message>
+    <message>
+        <source>폴더 선택</source>
+        <translation type="vanished">フォルダを選択</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장</source>
+        <translation type="vanished">名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>열기</source>
+        <translation type="vanished">開く</translation>
+    </message>
+    <message>
+        <source>선택</source>
+        <translation type="vanished">選択</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation type="vanished">保存</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation type="vanished">ホーム</translation>
+    </message>
+    <message>
+        <source>데스크톱</source>
+        <translation type="vanished">デスクトップ</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation type="vanished">ドキュメント</translation>
+    </message>
+    <message>
+        <source>다운로드</source>
+        <translation type="vanished">ダウンロード</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation type="vanished">ピクチャ</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserWindow</name>
+    <message>
+        <source>상위 폴더</source>
+        <translation type="vanished">親フォルダ</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="vanished">名前</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="vanished">キャンセル</translation>
+    </message>
+    <message>
+        <source>‘%1’ 파일이 이미 있어요. 바꿀까요?</source>
+        <translation type="vanished">「%1」はすでにあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>바꾸면 원래 파일은 사라져요.</source>
+        <translation type="vanished">置き換えると元のファイルはなくなります。</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation type="vanished">置き換える</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1584,45 @@
     <message>
         <source>새 알림</source>
         <translation>新しい通知</translation>
+    </message>
+</context>
+<context>
+    <name>HomeLabels</name>
+    <message>
+        <source>연결됨</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>오프라인</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>인증 필요</source>
+        <translation>承認が必要</translation>
+    </message>
+    <message>
+        <source>부트로더</source>
+        <translation>ブートローダー</translation>
+    </message>
+    <message>
+        <source>복구 모드</source>
+        <translation>リカバリーモード</translation>
+    </message>
+    <message>
+        <source>사이드로드</source>
+        <translation>サイドロード</translation>
+    </message>
+    <message>
+        <source>호스트</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>인증 중</source>
+        <translation>承認中</translation>
+    </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>不明</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1989,57 @@
     <message>
         <source>문자 대화를 CSV 파일로 저장해요</source>
         <translation>メッセージの会話をCSVファイルに保存します</translation>
+    </message>
+</context>
+<context>
+    <name>MicInstallTutorial</name>
+    <message>
+        <source>설정에서 ‘폰을 다른 앱의 마이크로’를 켜면 설치가 시작돼요.</source>
+        <translation>設定で「スマホをほかのアプリのマイクに」をオンにすると、インストールが始まります。</translation>
+    </message>
+    <message>
+        <source>데스크톱의 소리 설정 ‘입력’에서도 ‘Quorvanta 마이크’를 고를 수 있어요.</source>
+        <translation>デスクトップのサウンド設定の「入力」でも‘Quorvanta 마이크’を選べます。</translation>
+    </message>
+    <message>
+        <source>이제 다른 앱의 마이크 목록에 ‘Quorvanta 마이크’가 떠요.</source>
+        <translation>これで、ほかのアプリのマイク一覧に‘Quorvanta 마이크’が表示されます。</translation>
+    </message>
+    <message>
+        <source>소리 설정에서 확인</source>
+        <translation>サウンド設定で確認</translation>
+    </message>
+    <message>
+        <source>안 보이면 오디오 재시작이 필요할 수 있어요(드물게 로그아웃/재부팅).</source>
+        <translation>表示されない場合は、オーディオの再起動が必要なことがあります（まれにログアウト/再起動）。</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>네트워크</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>소리</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>전원</source>
+        <translation>電源</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>입력 장치</source>
+        <translation>入力デバイス</translation>
+    </message>
+    <message>
+        <source>마이크</source>
+        <translation>マイク</translation>
     </message>
 </context>
 <context>
@@ -2171,7 +2455,7 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>キャンセル</translation>
+        <translation type="vanished">キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2220,12 +2504,44 @@
         <source>이제 연결하기</source>
         <translation>今すぐ接続</translation>
     </message>
+    <message>
+        <source>설정 → 휴대전화 정보 → 소프트웨어 정보에서 ‘빌드 번호’를 7번 연속으로 누르세요.</source>
+        <translation>設定 → デバイス情報 → ソフトウェア情報 で「ビルド番号」を7回続けてタップしてください。</translation>
+    </message>
+    <message>
+        <source>설정 → 개발자 옵션 → ‘무선 디버깅’을 켜고, 현재 Wi-Fi에서 허용하세요.</source>
+        <translation>設定 → 開発者向けオプション →「ワイヤレス デバッグ」をオンにして、今の Wi-Fi で許可してください。</translation>
+    </message>
+    <message>
+        <source>‘QR 코드로 기기 페어링’을 눌러 Quorvanta가 보여주는 QR을 스캔하면 끝입니다.</source>
+        <translation>「QR コードによるデバイスのペア設定」をタップして、Quorvanta が表示する QR コードをスキャンすれば完了です。</translation>
+    </message>
 </context>
 <context>
     <name>PairScene</name>
     <message>
         <source>Quorvanta의 QR을 스캔하세요</source>
         <translation>QuorvantaのQRコードをスキャンしてください</translation>
+    </message>
+    <message>
+        <source>무선 디버깅</source>
+        <translation>ワイヤレス デバッグ</translation>
+    </message>
+    <message>
+        <source>QR 코드로 기기 페어링</source>
+        <translation>QR コードによるデバイスのペア設定</translation>
+    </message>
+    <message>
+        <source>카메라로 QR 스캔</source>
+        <translation>カメラで QR コードをスキャン</translation>
+    </message>
+    <message>
+        <source>페어링 코드로 기기 페어링</source>
+        <translation>ペア設定コードによるデバイスのペア設定</translation>
+    </message>
+    <message>
+        <source>6자리 코드 입력</source>
+        <translation>6 桁のコードを入力</translation>
     </message>
 </context>
 <context>
@@ -2304,6 +2620,14 @@
     <message>
         <source>이미지</source>
         <translation>画像</translation>
+    </message>
+    <message>
+        <source>첨부할 사진을 고르세요.</source>
+        <translation>添付する写真を選んでください。</translation>
+    </message>
+    <message>
+        <source>첨부</source>
+        <translation>添付</translation>
     </message>
 </context>
 <context>
@@ -2483,6 +2807,26 @@
     <message>
         <source>파일을 보내지 못했어요</source>
         <translation>ファイルを送信できませんでした</translation>
+    </message>
+    <message>
+        <source>전체 받기</source>
+        <translation>すべて受信</translation>
+    </message>
+    <message>
+        <source>중요 알림만</source>
+        <translation>重要な通知のみ</translation>
+    </message>
+    <message>
+        <source>알람만</source>
+        <translation>アラームのみ</translation>
+    </message>
+    <message>
+        <source>모두 차단</source>
+        <translation>すべてブロック</translation>
+    </message>
+    <message>
+        <source>휴대폰으로 보낼 파일을 선택하세요.</source>
+        <translation>スマホに送るファイルを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +3015,17 @@
     <message>
         <source>휴대폰에서 실행할 미러링 서버 파일이 설치되어 있지 않아요. Quorvanta를 다시 설치해 주세요.</source>
         <translation>スマホで実行するミラーリングサーバーのファイルがインストールされていません。Quorvantaを再インストールしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsActions</name>
+    <message>
+        <source>이 폴더 사용</source>
+        <translation>このフォルダを使う</translation>
+    </message>
+    <message>
+        <source>시스템 기본</source>
+        <translation>システムのデフォルト</translation>
     </message>
 </context>
 <context>
@@ -3036,6 +3391,33 @@
     <message>
         <source>막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요.</source>
         <translation>どこかでつまずきましたか？ステップごとのアニメーションに沿って進めてください。いつでもここで見直せます。</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorials</name>
+    <message>
+        <source>휴대폰 연결하기</source>
+        <translation>スマホを接続する</translation>
+    </message>
+    <message>
+        <source>개발자 옵션 → 무선 디버깅 → QR 코드로 한 번에 연결해요.</source>
+        <translation>開発者向けオプション → ワイヤレス デバッグ → QR コードで一度に接続します。</translation>
+    </message>
+    <message>
+        <source>폰을 웹캠으로 켜기</source>
+        <translation>スマホをウェブカメラにする</translation>
+    </message>
+    <message>
+        <source>‘웹캠·마이크로 사용’을 누르고 화상 통화 앱의 카메라 목록에서 ‘Quorvanta 카메라’를 고르면 돼요.</source>
+        <translation>「ウェブカメラ・マイクとして使う」を押して、ビデオ通話アプリのカメラ一覧で‘Quorvanta 카메라’を選ぶだけです。</translation>
+    </message>
+    <message>
+        <source>폰을 마이크로 켜기</source>
+        <translation>スマホをマイクにする</translation>
+    </message>
+    <message>
+        <source>스위치 한 번이면 ‘Quorvanta 마이크’가 다른 앱과 소리 설정의 마이크 목록에 떠요.</source>
+        <translation>スイッチひとつで、‘Quorvanta 마이크’がほかのアプリとサウンド設定のマイク一覧に表示されます。</translation>
     </message>
 </context>
 <context>
@@ -3486,6 +3868,26 @@
     <message>
         <source>허용</source>
         <translation>許可</translation>
+    </message>
+    <message>
+        <source>개발자 옵션</source>
+        <translation>開発者向けオプション</translation>
+    </message>
+    <message>
+        <source>USB 디버깅</source>
+        <translation>USB デバッグ</translation>
+    </message>
+    <message>
+        <source>USB 연결 시 디버그 모드</source>
+        <translation>USB 接続時はデバッグモード</translation>
+    </message>
+    <message>
+        <source>무선 디버깅</source>
+        <translation>ワイヤレス デバッグ</translation>
+    </message>
+    <message>
+        <source>Wi-Fi로 디버그 모드</source>
+        <translation>Wi-Fi でデバッグモード</translation>
     </message>
 </context>
 </TS>

@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
 </context>
 <context>
@@ -444,6 +444,30 @@
         <source>개발자가 되기까지 %1단계 남았습니다</source>
         <translation>再按 %1 次即可成为开发者</translation>
     </message>
+    <message>
+        <source>소프트웨어 정보</source>
+        <translation>软件信息</translation>
+    </message>
+    <message>
+        <source>모델명</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Android 버전</source>
+        <translation>Android 版本</translation>
+    </message>
+    <message>
+        <source>빌드 번호</source>
+        <translation>版本号</translation>
+    </message>
+    <message>
+        <source>개발자 모드가 켜졌습니다</source>
+        <translation>已开启开发者模式</translation>
+    </message>
+    <message>
+        <source>탭하여 개발자 되기</source>
+        <translation>点按成为开发者</translation>
+    </message>
 </context>
 <context>
     <name>BundledTool</name>
@@ -601,7 +625,58 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
+    </message>
+</context>
+<context>
+    <name>CameraApprovalTutorial</name>
+    <message>
+        <source>‘웹캠·마이크로 사용’을 누르면 폰 카메라가 ‘Quorvanta 카메라’로 켜져요.</source>
+        <translation>按下“用作网络摄像头·麦克风”，手机摄像头就会以‘Quorvanta 카메라’开启。</translation>
+    </message>
+    <message>
+        <source>화상 통화 앱의 설정에서 ‘비디오’를 열고 카메라 목록을 누르세요.</source>
+        <translation>在视频通话应用的设置中打开“视频”，然后点击摄像头列表。</translation>
+    </message>
+    <message>
+        <source>목록에서 ‘Quorvanta 카메라’를 고르면 끝이에요.</source>
+        <translation>在列表中选择‘Quorvanta 카메라’即可。</translation>
+    </message>
+    <message>
+        <source>카메라 설정 열기</source>
+        <translation>打开摄像头设置</translation>
+    </message>
+    <message>
+        <source>목록에 없으면 그 앱을 다시 시작하세요. 데스크톱 설정에서 카메라 접근이 꺼져 있으면 켜 주세요.</source>
+        <translation>如果列表中没有，请重新启动该应用。如果桌面设置中关闭了摄像头访问，请将其开启。</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>알림</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>내장 카메라</source>
+        <translation>内置摄像头</translation>
+    </message>
+    <message>
+        <source>USB 웹캠</source>
+        <translation>USB 网络摄像头</translation>
     </message>
 </context>
 <context>
@@ -768,6 +843,10 @@
         <source>예약하지 못했어요. 예약 메시지를 저장할 수 없어요.</source>
         <translation>未能预约。无法保存定时信息。</translation>
     </message>
+    <message>
+        <source>보낼 시각</source>
+        <translation>发送时间</translation>
+    </message>
 </context>
 <context>
     <name>ComposeSheetModel</name>
@@ -793,6 +872,13 @@
     <message>
         <source>메시지를 보내요</source>
         <translation>发送信息</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -952,7 +1038,30 @@
     <name>DateTimeField</name>
     <message>
         <source>보낼 시각</source>
-        <translation>发送时间</translation>
+        <translation type="vanished">发送时间</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimePicker</name>
+    <message>
+        <source>이전 달</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>다음 달</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>시각</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>시</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>분</source>
+        <translation>分</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1106,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceMenu</name>
+    <message>
+        <source>내장 마이크</source>
+        <translation>内置麦克风</translation>
+    </message>
+    <message>
+        <source>외부 헤드셋</source>
+        <translation>外部耳机</translation>
+    </message>
+</context>
+<context>
     <name>DevicesSections</name>
     <message>
         <source>다른 기기</source>
@@ -1031,7 +1151,7 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1204,7 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1236,80 @@
     <message>
         <source>업로드</source>
         <translation>上传</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoice</name>
+    <message>
+        <source>파일 열기</source>
+        <translation type="vanished">打开文件</translation>
+    </message>
+    <message>
+        <source>폴더 선택</source>
+        <translation type="vanished">选择文件夹</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장</source>
+        <translation type="vanished">另存为</translation>
+    </message>
+    <message>
+        <source>열기</source>
+        <translation type="vanished">打开</translation>
+    </message>
+    <message>
+        <source>선택</source>
+        <translation type="vanished">选择</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation type="vanished">保存</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation type="vanished">主文件夹</translation>
+    </message>
+    <message>
+        <source>데스크톱</source>
+        <translation type="vanished">桌面</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation type="vanished">文档</translation>
+    </message>
+    <message>
+        <source>다운로드</source>
+        <translation type="vanished">下载</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation type="vanished">图片</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserWindow</name>
+    <message>
+        <source>상위 폴더</source>
+        <translation type="vanished">上级文件夹</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="vanished">名称</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="vanished">取消</translation>
+    </message>
+    <message>
+        <source>‘%1’ 파일이 이미 있어요. 바꿀까요?</source>
+        <translation type="vanished">“%1”已存在。要替换吗？</translation>
+    </message>
+    <message>
+        <source>바꾸면 원래 파일은 사라져요.</source>
+        <translation type="vanished">替换后原文件将被删除。</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation type="vanished">替换</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1584,45 @@
     <message>
         <source>새 알림</source>
         <translation>新通知</translation>
+    </message>
+</context>
+<context>
+    <name>HomeLabels</name>
+    <message>
+        <source>연결됨</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>오프라인</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>인증 필요</source>
+        <translation>需要授权</translation>
+    </message>
+    <message>
+        <source>부트로더</source>
+        <translation>引导加载程序</translation>
+    </message>
+    <message>
+        <source>복구 모드</source>
+        <translation>恢复模式</translation>
+    </message>
+    <message>
+        <source>사이드로드</source>
+        <translation>旁加载</translation>
+    </message>
+    <message>
+        <source>호스트</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>인증 중</source>
+        <translation>正在授权</translation>
+    </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1989,57 @@
     <message>
         <source>문자 대화를 CSV 파일로 저장해요</source>
         <translation>将信息对话保存为 CSV 文件</translation>
+    </message>
+</context>
+<context>
+    <name>MicInstallTutorial</name>
+    <message>
+        <source>설정에서 ‘폰을 다른 앱의 마이크로’를 켜면 설치가 시작돼요.</source>
+        <translation>在设置中开启“将手机用作其他应用的麦克风”即开始安装。</translation>
+    </message>
+    <message>
+        <source>데스크톱의 소리 설정 ‘입력’에서도 ‘Quorvanta 마이크’를 고를 수 있어요.</source>
+        <translation>也可以在桌面声音设置的“输入”中选择‘Quorvanta 마이크’。</translation>
+    </message>
+    <message>
+        <source>이제 다른 앱의 마이크 목록에 ‘Quorvanta 마이크’가 떠요.</source>
+        <translation>现在‘Quorvanta 마이크’会出现在其他应用的麦克风列表中。</translation>
+    </message>
+    <message>
+        <source>소리 설정에서 확인</source>
+        <translation>在声音设置中查看</translation>
+    </message>
+    <message>
+        <source>안 보이면 오디오 재시작이 필요할 수 있어요(드물게 로그아웃/재부팅).</source>
+        <translation>如果没有出现，可能需要重启音频服务（少数情况下需要注销/重启）。</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>네트워크</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>소리</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>전원</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>입력 장치</source>
+        <translation>输入设备</translation>
+    </message>
+    <message>
+        <source>마이크</source>
+        <translation>麦克风</translation>
     </message>
 </context>
 <context>
@@ -2171,7 +2455,7 @@
     </message>
     <message>
         <source>취소</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
 </context>
 <context>
@@ -2220,12 +2504,44 @@
         <source>이제 연결하기</source>
         <translation>立即连接</translation>
     </message>
+    <message>
+        <source>설정 → 휴대전화 정보 → 소프트웨어 정보에서 ‘빌드 번호’를 7번 연속으로 누르세요.</source>
+        <translation>在 设置 → 关于手机 → 软件信息 中连续点按“版本号”7 次。</translation>
+    </message>
+    <message>
+        <source>설정 → 개발자 옵션 → ‘무선 디버깅’을 켜고, 현재 Wi-Fi에서 허용하세요.</source>
+        <translation>开启 设置 → 开发者选项 → “无线调试”，并在当前 Wi-Fi 上允许。</translation>
+    </message>
+    <message>
+        <source>‘QR 코드로 기기 페어링’을 눌러 Quorvanta가 보여주는 QR을 스캔하면 끝입니다.</source>
+        <translation>点按“使用二维码配对设备”，扫描 Quorvanta 显示的二维码即可完成。</translation>
+    </message>
 </context>
 <context>
     <name>PairScene</name>
     <message>
         <source>Quorvanta의 QR을 스캔하세요</source>
         <translation>扫描 Quorvanta 的二维码</translation>
+    </message>
+    <message>
+        <source>무선 디버깅</source>
+        <translation>无线调试</translation>
+    </message>
+    <message>
+        <source>QR 코드로 기기 페어링</source>
+        <translation>使用二维码配对设备</translation>
+    </message>
+    <message>
+        <source>카메라로 QR 스캔</source>
+        <translation>用相机扫描二维码</translation>
+    </message>
+    <message>
+        <source>페어링 코드로 기기 페어링</source>
+        <translation>使用配对码配对设备</translation>
+    </message>
+    <message>
+        <source>6자리 코드 입력</source>
+        <translation>输入 6 位配对码</translation>
     </message>
 </context>
 <context>
@@ -2304,6 +2620,14 @@
     <message>
         <source>이미지</source>
         <translation>图片</translation>
+    </message>
+    <message>
+        <source>첨부할 사진을 고르세요.</source>
+        <translation>选择要附加的照片。</translation>
+    </message>
+    <message>
+        <source>첨부</source>
+        <translation>附加</translation>
     </message>
 </context>
 <context>
@@ -2483,6 +2807,26 @@
     <message>
         <source>파일을 보내지 못했어요</source>
         <translation>无法发送文件</translation>
+    </message>
+    <message>
+        <source>전체 받기</source>
+        <translation>全部接收</translation>
+    </message>
+    <message>
+        <source>중요 알림만</source>
+        <translation>仅限重要通知</translation>
+    </message>
+    <message>
+        <source>알람만</source>
+        <translation>仅限闹钟</translation>
+    </message>
+    <message>
+        <source>모두 차단</source>
+        <translation>全部屏蔽</translation>
+    </message>
+    <message>
+        <source>휴대폰으로 보낼 파일을 선택하세요.</source>
+        <translation>选择要发送到手机的文件。</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +3015,17 @@
     <message>
         <source>휴대폰에서 실행할 미러링 서버 파일이 설치되어 있지 않아요. Quorvanta를 다시 설치해 주세요.</source>
         <translation>未安装在手机上运行的镜像服务器文件。请重新安装 Quorvanta。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsActions</name>
+    <message>
+        <source>이 폴더 사용</source>
+        <translation>使用此文件夹</translation>
+    </message>
+    <message>
+        <source>시스템 기본</source>
+        <translation>系统默认</translation>
     </message>
 </context>
 <context>
@@ -3036,6 +3391,33 @@
     <message>
         <source>막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요.</source>
         <translation>遇到困难了吗？跟着分步动画操作即可。随时可以在这里重新观看。</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorials</name>
+    <message>
+        <source>휴대폰 연결하기</source>
+        <translation>连接手机</translation>
+    </message>
+    <message>
+        <source>개발자 옵션 → 무선 디버깅 → QR 코드로 한 번에 연결해요.</source>
+        <translation>开发者选项 → 无线调试 → 用二维码一次连接。</translation>
+    </message>
+    <message>
+        <source>폰을 웹캠으로 켜기</source>
+        <translation>将手机用作网络摄像头</translation>
+    </message>
+    <message>
+        <source>‘웹캠·마이크로 사용’을 누르고 화상 통화 앱의 카메라 목록에서 ‘Quorvanta 카메라’를 고르면 돼요.</source>
+        <translation>按下“用作网络摄像头·麦克风”，然后在视频通话应用的摄像头列表中选择‘Quorvanta 카메라’即可。</translation>
+    </message>
+    <message>
+        <source>폰을 마이크로 켜기</source>
+        <translation>将手机用作麦克风</translation>
+    </message>
+    <message>
+        <source>스위치 한 번이면 ‘Quorvanta 마이크’가 다른 앱과 소리 설정의 마이크 목록에 떠요.</source>
+        <translation>只需打开一个开关，‘Quorvanta 마이크’就会出现在其他应用和声音设置的麦克风列表中。</translation>
     </message>
 </context>
 <context>
@@ -3486,6 +3868,26 @@
     <message>
         <source>허용</source>
         <translation>允许</translation>
+    </message>
+    <message>
+        <source>개발자 옵션</source>
+        <translation>开发者选项</translation>
+    </message>
+    <message>
+        <source>USB 디버깅</source>
+        <translation>USB 调试</translation>
+    </message>
+    <message>
+        <source>USB 연결 시 디버그 모드</source>
+        <translation>连接 USB 后进入调试模式</translation>
+    </message>
+    <message>
+        <source>무선 디버깅</source>
+        <translation>无线调试</translation>
+    </message>
+    <message>
+        <source>Wi-Fi로 디버그 모드</source>
+        <translation>通过 Wi-Fi 进入调试模式</translation>
     </message>
 </context>
 </TS>

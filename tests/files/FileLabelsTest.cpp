@@ -46,12 +46,23 @@ TEST(FileLabelsTest, SizesStepByKibibytesAndDatesReadAsKoreanDates)
     for (const auto &[size, text] : sizes)
         EXPECT_EQ(FileLabels::formatFileSize(size), text) << size;
 
+    const DateLabels korean(QLocale(QLocale::Korean, QLocale::SouthKorea), QDateTime::currentDateTime());
     const std::pair<QString, QString> dates[] = {
         {"2024-12-31", "2024. 12. 31."}, {"2024-03-05", "2024. 3. 5."}, {"2024-xx-05", "2024. 0. 5."},
         {"", ""},                       {"Mar 5", "Mar 5"},             {"2024-03", "2024-03"},
     };
     for (const auto &[modified, text] : dates)
-        EXPECT_EQ(FileLabels::formatModifiedDate(modified), text) << modified.toStdString();
+        EXPECT_EQ(FileLabels::formatModifiedDate(modified, korean), text) << modified.toStdString();
+}
+
+// A file's date reads as its window language writes dates.
+TEST(FileLabelsTest, DatesFollowTheWindowLanguage)
+{
+    const std::pair<const char *, QString> cases[] = {{"en", "3/5/2024"}, {"ja", "2024/3/5"}, {"zh-Hans", "2024/3/5"}};
+    for (const auto &[language, date] : cases) {
+        const DateLabels labels(QLocale(QString::fromLatin1(language)), QDateTime::currentDateTime());
+        EXPECT_EQ(FileLabels::formatModifiedDate("2024-03-05", labels), date) << language;
+    }
 }
 
 TEST(BreadcrumbTest, CrumbsFollowThePathUnderTheStorageRoot)

@@ -1,5 +1,7 @@
 #include "OnboardingScene.h"
 
+#include <QColor>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,13 +57,16 @@ TEST_F(TutorialHubTest, HoverEnlargesTheCardAndLightsItsPlaySymbol)
     QQuickItem *connect = card(QStringLiteral("connect"));
     scene.hover(connect);
     QuickScene::settle(400);
+    QQuickItem *play = scene.find(QStringLiteral("cardPlay"), connect);
     EXPECT_NEAR(connect->scale(), 1.01, 1e-6);
-    EXPECT_NEAR(scene.find(QStringLiteral("cardPlay"), connect)->opacity(), 1.0, 1e-6);
+    const QColor lit = play->property("color").value<QColor>();
     scene.hover(scene.find(QStringLiteral("tutorialGrid")));
     QTest::mouseMove(&scene.window(), QPoint(5, 5));
     QuickScene::settle(400);
     EXPECT_NEAR(connect->scale(), 1.0, 1e-6);
-    EXPECT_NEAR(scene.find(QStringLiteral("cardPlay"), connect)->opacity(), 0.55, 1e-6);
+    // At rest the symbol is drawn in a quieter colour, never faded below its contrast.
+    EXPECT_NE(play->property("color").value<QColor>(), lit);
+    EXPECT_NEAR(play->opacity(), 1.0, 1e-6);
 }
 
 TEST_F(TutorialHubTest, ConnectCardShowsTheGuideWithoutItsConnectButton)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTimer>
 #include <QTranslator>
@@ -71,6 +72,18 @@ QLocale shownSystemLocale()
         }
     }
     return QLocale(QLocale::Korean, QLocale::SouthKorea);
+}
+
+// Qt's own texts (its dialogs' buttons, key names) in the window language, Korean included, from
+// the translations Qt installs beside itself.
+void installQtTranslations(QCoreApplication &application, const QLocale &windowLocale)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(windowLocale, QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 } // namespace
@@ -155,6 +168,7 @@ void applyAtStartup(QCoreApplication &application)
 {
     const QLocale windowLocale = locale(UserDefaults::standard().stringValue(QString::fromLatin1(languageKey)));
     QLocale::setDefault(windowLocale);
+    installQtTranslations(application, windowLocale);
 
     auto *translator = new QTranslator(&application);
     for (const QString &language : preferredLanguages()) {

@@ -39,8 +39,9 @@ void startNewInstanceAndQuit();
 // Replaces what relaunch() does (the single-instance owner hands over its claim; tests record).
 void setRelauncher(std::function<void()> relauncher);
 
-// Applies the stored choice to the process: default locale and the translator of the
-// language list's first entry that has one. The translator stays owned by the application.
+// Applies the stored choice to the process: default locale, Qt's own translations for it, and the
+// translator of the language list's first entry that has one. The translators stay owned by the
+// application.
 void applyAtStartup(QCoreApplication &application);
 // Translation file base names tried for a locale, e.g. "quorvanta_en".
 QString translationFile(const QLocale &locale);

@@ -1,0 +1,49 @@
+#include "ui/AppFont.h"
+
+#include <QGuiApplication>
+
+namespace AppFont {
+namespace {
+const QString korean = QStringLiteral("Noto Sans CJK KR");
+const QString japanese = QStringLiteral("Noto Sans CJK JP");
+const QString chinese = QStringLiteral("Noto Sans CJK SC");
+const QString emoji = QStringLiteral("Noto Color Emoji");
+} // namespace
+
+QString family(const QLocale &language)
+{
+    switch (language.language()) {
+    case QLocale::Japanese:
+        return japanese;
+    case QLocale::Chinese:
+        return chinese;
+    default:
+        return korean;
+    }
+}
+
+QStringList families(const QLocale &language)
+{
+    QStringList faces{family(language)};
+    for (const QString &face : {korean, japanese, chinese}) {
+        if (!faces.contains(face))
+            faces.append(face);
+    }
+    faces.append(emoji);
+    return faces;
+}
+
+QFont applicationFont(const QLocale &language)
+{
+    QFont font = QGuiApplication::font();
+    font.setFamilies(families(language));
+    font.setPixelSize(13);
+    return font;
+}
+
+void install()
+{
+    QGuiApplication::setFont(applicationFont(QLocale()));
+}
+
+} // namespace AppFont

@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Quorvanta.Ui
+
+// Asks before an action: a raised rounded panel like the sheets, with the question, what the
+// action does, "취소" and the action's button, red when the action destroys something.
+// `confirmed` follows the action's button, before the dialog closes; "취소" and Escape reject it.
+Dialog {
+    id: dialog
+
+    property string message
+    property string confirmText
+    property bool destructive: false
+    // Names of the two buttons, for tests and scripts that press them.
+    property string confirmName: "confirmButton"
+    property string cancelName: "cancelButton"
+    signal confirmed()
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(380, parent ? parent.width - 32 : 380)
+    modal: true
+    focus: true
+    padding: 20
+    closePolicy: Popup.CloseOnEscape
+    header: null
+    footer: null
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.28)
+    }
+    background: Item {
+        SoftShadow {
+            anchors.fill: parent
+            radius: 14
+            blur: 24
+            offsetY: 8
+            color: Qt.rgba(0, 0, 0, 0.24)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: Theme.surfaceRaised
+            border.color: Theme.hairline
+        }
+    }
+    contentItem: ColumnLayout {
+        spacing: 8
+        PlainText {
+            objectName: "confirmTitle"
+            Layout.fillWidth: true
+            text: dialog.title
+            font: Theme.headline15
+            color: Theme.textPrimary
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        PlainText {
+            objectName: "confirmMessage"
+            Layout.fillWidth: true
+            visible: dialog.message !== ""
+            text: dialog.message
+            font: Theme.body13
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        RowLayout {
+            Layout.topMargin: 12
+            Layout.alignment: Qt.AlignRight
+            spacing: 8
+            SecondaryButton {
+                objectName: dialog.cancelName
+                text: qsTr("취소")
+                onClicked: dialog.reject()
+            }
+            ProminentButton {
+                objectName: dialog.confirmName
+                text: dialog.confirmText
+                destructive: dialog.destructive
+                onClicked: {
+                    dialog.confirmed()
+                    dialog.close()
+                }
+            }
+        }
+    }
+}

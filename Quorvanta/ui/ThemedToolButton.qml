@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Quorvanta.Ui
+
+// A toolbar button: a symbol and an optional title, its explanation as a help tag, and a faint
+// rounded fill under the pointer.
+ToolButton {
+    id: button
+
+    property string symbol
+    property string help
+    property color tint: Theme.textPrimary
+    // The menu the button opens, if any: its help tag steps aside while the menu is open.
+    property T.Popup menu: null
+
+    hoverEnabled: true
+    padding: 6
+    font: Theme.body13Medium
+    ToolTip.visible: hovered && help !== "" && !(menu && menu.visible)
+    ToolTip.text: help
+    ToolTip.delay: 600
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.ignored: !visible
+    Accessible.description: help
+    // A disabled button ignores a screen reader's press as it ignores a click.
+    Accessible.onPressAction: if (button.enabled) button.clicked()
+
+    contentItem: Row {
+        spacing: 6
+        opacity: button.enabled ? 1 : 0.4
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.symbol !== ""
+            // A symbol is drawn only when the button names one.
+            symbol: visible ? button.symbol : "xmark"
+            pointSize: 14
+            color: button.tint
+            Accessible.ignored: true
+        }
+        PlainText {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text !== ""
+            text: button.text
+            font: button.font
+            color: button.tint
+        }
+    }
+    background: Rectangle {
+        implicitWidth: 28
+        implicitHeight: 28
+        radius: 6
+        color: button.down ? Theme.surfaceSunken : button.hovered ? Theme.subtleFill : "transparent"
+
+        FocusRing {
+            anchors.fill: parent
+            anchors.margins: -2
+            shown: button.visualFocus
+        }
+    }
+}
