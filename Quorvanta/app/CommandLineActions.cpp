@@ -54,11 +54,20 @@ QCoro::Task<int> ringPhone(QDBusConnection bus)
     co_return 0;
 }
 
+// A clipboard that did not go says why, and the command fails.
 QCoro::Task<int> pushClipboard(QDBusConnection bus)
 {
     const auto reply = co_await callRunningInstance(bus, methodCall(QStringLiteral("PushClipboard")));
-    if (!reply)
-        co_await PushClipboardIntent::perform();
+    PushClipboardAnswer answer;
+    if (reply && reply->size() == 2)
+        answer = {reply->at(0).toBool(), reply->at(1).toString()};
+    else
+        answer = co_await PushClipboardIntent::perform();
+    if (!answer.sent) {
+        QTextStream(stderr) << answer.message << Qt::endl;
+        co_return 1;
+    }
+    print(answer.message);
     co_return 0;
 }
 

@@ -16,9 +16,9 @@ std::optional<int> CompanionBridge::battery() const
     return level ? std::optional<int>(int(*level)) : std::nullopt;
 }
 
-QCoro::Task<> CompanionBridge::pushMacClipboard()
+QCoro::Task<ClipboardPush::Outcome> CompanionBridge::pushMacClipboard()
 {
-    co_await m_manager->pushMacClipboard();
+    co_return co_await m_manager->pushClipboardOnRequest();
 }
 
 QCoro::Task<> CompanionBridge::replyToNotification(QString key, QString text)

@@ -21,7 +21,7 @@ public:
     void ensure(const QString &serial) override { m_manager->ensure(serial); }
     void deviceGone() override { m_manager->deviceGone(); }
     void setSystemNotifier(SystemNotifier *notifier) override { m_manager->setSystemNotifier(notifier); }
-    QCoro::Task<> pushMacClipboard() override;
+    QCoro::Task<ClipboardPush::Outcome> pushMacClipboard() override;
     QCoro::Task<> replyToNotification(QString key, QString text) override;
     QCoro::Task<> ringPhone() override;
     QCoro::Task<bool> sendSms(QString address, QString body) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bridge/ClipboardPush.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <QString>
@@ -34,7 +36,8 @@ public:
     virtual void deviceGone() = 0;
     virtual void setSystemNotifier(SystemNotifier *notifier) = 0;
 
-    virtual QCoro::Task<> pushMacClipboard() = 0;
+    // The computer's clipboard to the phone, as the user asked for it.
+    virtual QCoro::Task<ClipboardPush::Outcome> pushMacClipboard() = 0;
     virtual QCoro::Task<> replyToNotification(QString key, QString text) = 0;
     virtual QCoro::Task<> ringPhone() = 0;
     virtual QCoro::Task<bool> sendSms(QString address, QString body) = 0;

@@ -2,8 +2,10 @@
 
 #include "app/AppDelegate.h"
 
-QCoro::Task<> PushClipboardIntent::perform()
+QCoro::Task<PushClipboardAnswer> PushClipboardIntent::perform()
 {
-    if (AppDelegate *delegate = AppDelegate::shared())
-        co_await delegate->bridge()->pushMacClipboard();
+    using Outcome = ClipboardPush::Outcome;
+    AppDelegate *delegate = AppDelegate::shared();
+    const Outcome outcome = delegate ? co_await delegate->bridge()->pushMacClipboard() : Outcome::notConnected;
+    co_return PushClipboardAnswer{outcome == Outcome::sent, ClipboardPush::description(outcome)};
 }

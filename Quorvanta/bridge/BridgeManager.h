@@ -8,6 +8,7 @@
 #include "bridge/CallAudioInfo.h"
 #include "bridge/CallEvent.h"
 #include "bridge/CallLogEntry.h"
+#include "bridge/ClipboardPush.h"
 #include "bridge/Contact.h"
 #include "bridge/ContactDetail.h"
 #include "bridge/InstalledApp.h"
@@ -141,7 +142,10 @@ public:
     QCoro::Task<bool> sendSms(QString address, QString body);
     QCoro::Task<bool> replyToNotification(QString key, QString text);
     QCoro::Task<bool> sendClipboardText(QString text);
+    // The clipboard's text, or else its image, unless it holds a secret: true when the phone took it.
     QCoro::Task<bool> pushMacClipboard();
+    // The same, asked for by the user, who is told what became of it.
+    QCoro::Task<ClipboardPush::Outcome> pushClipboardOnRequest();
 
     // Device, contact, clipboard and app commands; message, notification, call and media commands.
     struct MmsResult
@@ -293,6 +297,7 @@ private:
     void onCallState(const QJsonObject &payload);
     void onAppIcons(const QJsonObject &payload);
     void onClipboardImage(const QJsonObject &payload);
+    QCoro::Task<ClipboardPush::Outcome> sendClipboardContent();
 
     // Setters that notify only on a change.
     void setNotifications(QList<BridgeNotification> notifications);

@@ -153,18 +153,40 @@ QCoro::Task<bool> BridgeManager::sendClipboardText(QString text)
 
 QCoro::Task<bool> BridgeManager::pushMacClipboard()
 {
-    if (const auto text = Pasteboard::general().plainText(); text && !text->isEmpty())
-        co_return co_await sendClipboardText(*text);
+    co_return co_await sendClipboardContent() == ClipboardPush::Outcome::sent;
+}
+
+// Asked for by the user: only a clipboard this program knows to be current, and never to a phone
+// that is not there.
+QCoro::Task<ClipboardPush::Outcome> BridgeManager::pushClipboardOnRequest()
+{
+    if (!isConnected())
+        co_return ClipboardPush::Outcome::notConnected;
+    if (!Pasteboard::general().canRead())
+        co_return ClipboardPush::Outcome::unreadable;
+    co_return co_await sendClipboardContent();
+}
+
+// A secret never leaves for the phone, however the clipboard is sent.
+QCoro::Task<ClipboardPush::Outcome> BridgeManager::sendClipboardContent()
+{
+    using Outcome = ClipboardPush::Outcome;
+    Pasteboard &pasteboard = Pasteboard::general();
+    if (pasteboard.holdsSecret())
+        co_return Outcome::secret;
+    if (const auto text = pasteboard.plainText(); text && !text->isEmpty())
+        co_return co_await sendClipboardText(*text) ? Outcome::sent : Outcome::notTaken;
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     const QImage image = data && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
     if (image.isNull())
-        co_return false;
+        co_return Outcome::nothingToSend;
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        co_return false;
+        co_return Outcome::nothingToSend;
     const QJsonObject payload{{QStringLiteral("kind"), QStringLiteral("image")},
                               {QStringLiteral("image"), QString::fromLatin1(png.toBase64())}};
-    co_return phoneTookClipboard(co_await request(QStringLiteral("clipboard.set"), payload));
+    co_return phoneTookClipboard(co_await request(QStringLiteral("clipboard.set"), payload)) ? Outcome::sent
+                                                                                             : Outcome::notTaken;
 }

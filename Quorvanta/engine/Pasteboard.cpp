@@ -77,6 +77,11 @@ bool Pasteboard::canWrite() const
     return !m_writeNeedsFocus || QGuiApplication::focusWindow();
 }
 
+bool Pasteboard::canRead() const
+{
+    return canWrite();
+}
+
 void Pasteboard::setPlainText(const QString &text)
 {
     auto *data = new QMimeData;

@@ -40,6 +40,9 @@ public:
     // Whether a write can land now: a Wayland client sets the clipboard only while one of its
     // windows has the keyboard focus.
     bool canWrite() const;
+    // Whether what the clipboard reads is the desktop's current clipboard: a Wayland client is
+    // told about other programs' copies only while one of its windows has the focus.
+    bool canRead() const;
     // Replace whatever the clipboard holds.
     void setPlainText(const QString &text);
     void setImage(const QImage &image);

@@ -1,23 +1,9 @@
 #include "home/QuickActions.h"
 
 #include "bridge/BridgeManager.h"
-#include "engine/Pasteboard.h"
 #include "settings/FileChooser.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-
 namespace {
-
-// Whether the clipboard holds anything the phone could take: text, else a picture.
-bool clipboardHasContent()
-{
-    if (const auto text = Pasteboard::general().plainText(); text && !text->isEmpty())
-        return true;
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasImage();
-}
 
 QList<QVariantMap> dndModeRows()
 {
@@ -115,14 +101,10 @@ QCoro::Task<> QuickActions::sendClipboard(QPointer<BridgeManager> bridge)
 {
     if (!bridge)
         co_return;
-    if (!clipboardHasContent()) {
-        bridge->showToast(tr("보낼 내용이 없어요"));
-        co_return;
-    }
-    const bool sent = co_await bridge->pushMacClipboard();
+    const ClipboardPush::Outcome outcome = co_await bridge->pushClipboardOnRequest();
     if (!bridge)
         co_return;
-    bridge->showToast(sent ? tr("클립보드를 폰으로 보냈어요") : tr("클립보드를 보내지 못했어요"));
+    bridge->showToast(ClipboardPush::description(outcome));
 }
 
 QCoro::Task<> QuickActions::sendFile(QPointer<BridgeManager> bridge, QString path)

@@ -3890,4 +3890,31 @@ carry on from your computer without reaching for your phone.</translation>
         <translation>Debug mode over Wi-Fi</translation>
     </message>
 </context>
+<context>
+    <name>ClipboardPush</name>
+    <message>
+        <source>클립보드를 폰으로 보냈어요</source>
+        <translation>Clipboard sent to your phone</translation>
+    </message>
+    <message>
+        <source>보낼 내용이 없어요</source>
+        <translation>Nothing to send</translation>
+    </message>
+    <message>
+        <source>비밀번호나 인증번호는 폰으로 보내지 않아요</source>
+        <translation>Passwords and verification codes are never sent to the phone</translation>
+    </message>
+    <message>
+        <source>Wayland에서는 Quorvanta 창이 활성일 때만 클립보드를 읽을 수 있어요. 창에서 다시 보내 주세요</source>
+        <translation>On Wayland, Quorvanta can read the clipboard only while its window is active. Send it again from the window</translation>
+    </message>
+    <message>
+        <source>휴대폰이 연결되어 있지 않아요.</source>
+        <translation>Your phone is not connected.</translation>
+    </message>
+    <message>
+        <source>클립보드를 보내지 못했어요</source>
+        <translation>Couldn&apos;t send the clipboard</translation>
+    </message>
+</context>
 </TS>

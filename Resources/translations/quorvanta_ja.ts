@@ -3890,4 +3890,31 @@
         <translation>Wi-Fi でデバッグモード</translation>
     </message>
 </context>
+<context>
+    <name>ClipboardPush</name>
+    <message>
+        <source>클립보드를 폰으로 보냈어요</source>
+        <translation>クリップボードをスマホに送りました</translation>
+    </message>
+    <message>
+        <source>보낼 내용이 없어요</source>
+        <translation>送信する内容がありません</translation>
+    </message>
+    <message>
+        <source>비밀번호나 인증번호는 폰으로 보내지 않아요</source>
+        <translation>パスワードや認証コードはスマホに送りません</translation>
+    </message>
+    <message>
+        <source>Wayland에서는 Quorvanta 창이 활성일 때만 클립보드를 읽을 수 있어요. 창에서 다시 보내 주세요</source>
+        <translation>Wayland では Quorvanta のウィンドウがアクティブなときだけクリップボードを読み取れます。ウィンドウからもう一度送ってください</translation>
+    </message>
+    <message>
+        <source>휴대폰이 연결되어 있지 않아요.</source>
+        <translation>スマホが接続されていません。</translation>
+    </message>
+    <message>
+        <source>클립보드를 보내지 못했어요</source>
+        <translation>クリップボードを送信できませんでした</translation>
+    </message>
+</context>
 </TS>

@@ -3890,4 +3890,31 @@
         <translation>通过 Wi-Fi 进入调试模式</translation>
     </message>
 </context>
+<context>
+    <name>ClipboardPush</name>
+    <message>
+        <source>클립보드를 폰으로 보냈어요</source>
+        <translation>已将剪贴板发送到手机</translation>
+    </message>
+    <message>
+        <source>보낼 내용이 없어요</source>
+        <translation>没有可发送的内容</translation>
+    </message>
+    <message>
+        <source>비밀번호나 인증번호는 폰으로 보내지 않아요</source>
+        <translation>密码和验证码不会发送到手机</translation>
+    </message>
+    <message>
+        <source>Wayland에서는 Quorvanta 창이 활성일 때만 클립보드를 읽을 수 있어요. 창에서 다시 보내 주세요</source>
+        <translation>在 Wayland 上，只有 Quorvanta 窗口处于活动状态时才能读取剪贴板。请从窗口中重新发送</translation>
+    </message>
+    <message>
+        <source>휴대폰이 연결되어 있지 않아요.</source>
+        <translation>手机未连接。</translation>
+    </message>
+    <message>
+        <source>클립보드를 보내지 못했어요</source>
+        <translation>无法发送剪贴板</translation>
+    </message>
+</context>
 </TS>

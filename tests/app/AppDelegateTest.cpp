@@ -101,14 +101,22 @@ TEST_F(AppDelegateTest, ShortcutActionsWorkThroughTheRunningDelegate)
     delegate->applicationDidFinishLaunching();
     log.clear();
     QCoro::waitFor(RingPhoneIntent::perform());
-    QCoro::waitFor(PushClipboardIntent::perform());
+    const PushClipboardAnswer pushed = QCoro::waitFor(PushClipboardIntent::perform());
+    EXPECT_TRUE(pushed.sent);
+    EXPECT_EQ(pushed.message, QStringLiteral("클립보드를 폰으로 보냈어요"));
+    // What kept it from going is said in the answer.
+    bridge->pushOutcome = ClipboardPush::Outcome::secret;
+    const PushClipboardAnswer refused = QCoro::waitFor(PushClipboardIntent::perform());
+    EXPECT_FALSE(refused.sent);
+    EXPECT_EQ(refused.message, QStringLiteral("비밀번호나 인증번호는 폰으로 보내지 않아요"));
     bridge->smsConfirmed = true;
     EXPECT_TRUE(QCoro::waitFor(SendSMSIntent::perform(QStringLiteral("010-1234-5678"), QStringLiteral("도착"))));
     bridge->smsConfirmed = false;
     EXPECT_FALSE(QCoro::waitFor(SendSMSIntent::perform(QStringLiteral("010"), QString())));
     EXPECT_EQ(log.filter(QStringLiteral("bridge.")),
               (CallLog{QStringLiteral("bridge.ringPhone"), QStringLiteral("bridge.pushMacClipboard"),
-                       QStringLiteral("bridge.sendSms 010-1234-5678 도착"), QStringLiteral("bridge.sendSms 010 ")}));
+                       QStringLiteral("bridge.pushMacClipboard"), QStringLiteral("bridge.sendSms 010-1234-5678 도착"),
+                       QStringLiteral("bridge.sendSms 010 ")}));
 
     struct Case
     {
@@ -135,7 +143,9 @@ TEST(ShortcutActionsWithoutDelegate, AnswerAsIfNoPhoneWereThere)
 {
     ASSERT_EQ(AppDelegate::shared(), nullptr);
     QCoro::waitFor(RingPhoneIntent::perform());
-    QCoro::waitFor(PushClipboardIntent::perform());
+    const PushClipboardAnswer pushed = QCoro::waitFor(PushClipboardIntent::perform());
+    EXPECT_FALSE(pushed.sent);
+    EXPECT_EQ(pushed.message, QStringLiteral("휴대폰이 연결되어 있지 않아요."));
     EXPECT_FALSE(QCoro::waitFor(SendSMSIntent::perform(QStringLiteral("010"), QStringLiteral("x"))));
     const PhoneBatteryAnswer answer = QCoro::waitFor(PhoneBatteryIntent::perform());
     EXPECT_EQ(answer.value, 0);

@@ -26,6 +26,7 @@ public:
     bool connected = false;
     std::optional<int> level;
     bool smsConfirmed = true;
+    ClipboardPush::Outcome pushOutcome = ClipboardPush::Outcome::sent;
     SystemNotifier *notifier = nullptr;
 
     void setConnected(bool value)
@@ -39,10 +40,10 @@ public:
     void ensure(const QString &serial) override { m_log.append(QStringLiteral("bridge.ensure ") + serial); }
     void deviceGone() override { m_log.append(QStringLiteral("bridge.deviceGone")); }
     void setSystemNotifier(SystemNotifier *value) override { notifier = value; }
-    QCoro::Task<> pushMacClipboard() override
+    QCoro::Task<ClipboardPush::Outcome> pushMacClipboard() override
     {
         m_log.append(QStringLiteral("bridge.pushMacClipboard"));
-        co_return;
+        co_return pushOutcome;
     }
     QCoro::Task<> replyToNotification(QString key, QString text) override
     {

@@ -95,11 +95,17 @@ TEST(CommandLineActionsTest, SwitchesCallTheRunningInstanceOrAnswerWithoutOne)
         co_return true;
     };
     actions.phoneBattery = []() -> QCoro::Task<PhoneBatteryAnswer> { co_return PhoneBatteryAnswer{80, QStringLiteral("80")}; };
-    actions.pushClipboard = []() -> QCoro::Task<> { co_return; };
+    PushClipboardAnswer pushAnswer;
+    actions.pushClipboard = [&]() -> QCoro::Task<PushClipboardAnswer> { co_return pushAnswer; };
 
     const QDBusConnection client = connection(QStringLiteral("command line"));
     const CommandLineActions::Request sms{CommandLineActions::Action::sendSms, QStringLiteral("010"), QStringLiteral("hi")};
+    const CommandLineActions::Request push{CommandLineActions::Action::pushClipboard, {}, {}};
     EXPECT_EQ(QCoro::waitFor(CommandLineActions::run(sms, client)), 1);
+    // Without a running instance nothing can go, and the command says so.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(QCoro::waitFor(CommandLineActions::run(push, client)), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "휴대폰이 연결되어 있지 않아요.\n");
 
     SingleInstance running(connection(QStringLiteral("running app")));
     ASSERT_TRUE(running.claim());
@@ -109,6 +115,26 @@ TEST(CommandLineActionsTest, SwitchesCallTheRunningInstanceOrAnswerWithoutOne)
     EXPECT_EQ(QCoro::waitFor(CommandLineActions::run(sms, client)), 0);
     EXPECT_EQ(QCoro::waitFor(CommandLineActions::run({CommandLineActions::Action::ringPhone, {}, {}}, client)), 0);
     EXPECT_EQ(performed, (QStringList{QStringLiteral("010 hi"), QStringLiteral("ring")}));
+
+    // The clipboard: a push the running instance did not make fails the command with its reason.
+    const struct
+    {
+        PushClipboardAnswer answer;
+        int exitCode;
+        std::string printed;
+        std::string complained;
+    } pushes[] = {
+        {{true, QStringLiteral("클립보드를 폰으로 보냈어요")}, 0, "클립보드를 폰으로 보냈어요\n", ""},
+        {{false, QStringLiteral("비밀번호나 인증번호는 폰으로 보내지 않아요")}, 1, "", "비밀번호나 인증번호는 폰으로 보내지 않아요\n"},
+    };
+    for (const auto &expected : pushes) {
+        pushAnswer = expected.answer;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(QCoro::waitFor(CommandLineActions::run(push, client)), expected.exitCode);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), expected.printed);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), expected.complained);
+    }
     running.release();
 }
 

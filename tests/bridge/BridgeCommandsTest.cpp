@@ -1,5 +1,7 @@
 #include "BridgeTestBench.h"
 
+#include "engine/Pasteboard.h"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
@@ -326,6 +328,54 @@ TEST_F(BridgeCommandsTest, TheClipboardGoesAsTextBeforeAnImageAndNothingGoesWith
     companion.clearLogs();
     QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(QCoro::waitFor(bridge().pushMacClipboard()));
+    EXPECT_TRUE(companion.receivedFrames().isEmpty());
+}
+
+// However the clipboard is sent (sync, menu, quick action, automation), a secret stays on this
+// computer; asked for by the user, a push also says why nothing went.
+TEST_F(BridgeCommandsTest, NoSecretAndNoClipboardOfUnknownAgeGoesToThePhone)
+{
+    using Outcome = ClipboardPush::Outcome;
+    connectNow();
+    Pasteboard &pasteboard = Pasteboard::general();
+    const auto passwordManagerCopy = [] {
+        auto *data = new QMimeData;
+        data->setText(QStringLiteral("hunter2"));
+        data->setData(QStringLiteral("x-kde-passwordManagerHint"), "secret");
+        QGuiApplication::clipboard()->setMimeData(data);
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> prepare;
+        Outcome outcome;
+    } cases[] = {
+        {"a password manager's secret", passwordManagerCopy, Outcome::secret},
+        {"our one-time code", [&] { QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("616161"))); }, Outcome::secret},
+        {"our code offered again without its mark",
+         [] { QGuiApplication::clipboard()->setText(QStringLiteral("616161")); }, Outcome::secret},
+        // A Wayland client without the focus does not know what other programs copied since.
+        {"a clipboard read without the focus",
+         [&] {
+             pasteboard.setPlainText(QStringLiteral("older copy"));
+             pasteboard.setWriteNeedsFocus(true);
+         },
+         Outcome::unreadable},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        test.prepare();
+        EXPECT_EQ(QCoro::waitFor(bridge().pushClipboardOnRequest()), test.outcome);
+        pasteboard.setWriteNeedsFocus(false);
+        if (test.outcome == Outcome::secret) {
+            EXPECT_FALSE(QCoro::waitFor(bridge().pushMacClipboard()));
+        }
+        EXPECT_TRUE(companion.receivedFrames().isEmpty());
+    }
+
+    pasteboard.setPlainText(QStringLiteral("회의 10시"));
+    bridge().disconnect();
+    EXPECT_EQ(QCoro::waitFor(bridge().pushClipboardOnRequest()), Outcome::notConnected);
     EXPECT_TRUE(companion.receivedFrames().isEmpty());
 }
 

@@ -223,6 +223,7 @@ TEST_F(HomeScreensTest, ClipboardTileSendsTheClipboardAndTellsEmptyFromFailed)
         QJsonObject phoneState;
         QString toast;
         bool sends;
+        bool secret = false;
     };
     const QJsonObject refuses{{"replies", QJsonObject{{"clipboard.set", QJsonObject{{"ok", false}}}}}};
     const QJsonObject silent{{"faults", QJsonObject{{"silent", QJsonArray{"clipboard.set"}}}}};
@@ -231,13 +232,16 @@ TEST_F(HomeScreensTest, ClipboardTileSendsTheClipboardAndTellsEmptyFromFailed)
         {"text", QStringLiteral("회의 10시"), {}, QStringLiteral("클립보드를 폰으로 보냈어요"), true},
         {"phone refuses", QStringLiteral("회의 10시"), refuses, QStringLiteral("클립보드를 보내지 못했어요"), true},
         {"no answer", QStringLiteral("회의 10시"), silent, QStringLiteral("클립보드를 보내지 못했어요"), true},
+        {"a one-time code", QStringLiteral("616161"), {}, QStringLiteral("비밀번호나 인증번호는 폰으로 보내지 않아요"), false, true},
     };
     connectBridge();
     show(QStringLiteral("QuickActionsGrid { serial: \"R58M\"; width: 360 }"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         setPhoneState(c.phoneState);
-        if (c.text)
+        if (c.secret)
+            ASSERT_TRUE(QCoro::waitFor(Pasteboard::general().setSensitiveText(*c.text)));
+        else if (c.text)
             Pasteboard::general().setPlainText(*c.text);
         else
             QGuiApplication::clipboard()->clear();

@@ -45,9 +45,9 @@ TEST(ActionsServiceTest, EachMethodAnswersWhenItsActionHasFinished)
         co_return recipient == QStringLiteral("010-1234-5678");
     };
     actions.phoneBattery = []() -> QCoro::Task<PhoneBatteryAnswer> { co_return PhoneBatteryAnswer{0, QStringLiteral("휴대폰 배터리는 0%예요.")}; };
-    actions.pushClipboard = [&]() -> QCoro::Task<> {
+    actions.pushClipboard = [&]() -> QCoro::Task<PushClipboardAnswer> {
         performed.append(QStringLiteral("push"));
-        co_return;
+        co_return PushClipboardAnswer{false, QStringLiteral("비밀번호나 인증번호는 폰으로 보내지 않아요")};
     };
 
     QDBusConnection serviceBus = privateBus(QStringLiteral("service"));
@@ -68,7 +68,9 @@ TEST(ActionsServiceTest, EachMethodAnswersWhenItsActionHasFinished)
     EXPECT_EQ(battery.signature(), QStringLiteral("is"));
     EXPECT_EQ(battery.arguments(), (QVariantList{0, QStringLiteral("휴대폰 배터리는 0%예요.")}));
 
-    EXPECT_EQ(callAction(serviceName, QStringLiteral("PushClipboard")).type(), QDBusMessage::ReplyMessage);
+    const QDBusMessage pushed = callAction(serviceName, QStringLiteral("PushClipboard"));
+    EXPECT_EQ(pushed.signature(), QStringLiteral("bs"));
+    EXPECT_EQ(pushed.arguments(), (QVariantList{false, QStringLiteral("비밀번호나 인증번호는 폰으로 보내지 않아요")}));
     EXPECT_EQ(performed.last(), QStringLiteral("push"));
 }
 

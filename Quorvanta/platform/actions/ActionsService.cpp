@@ -34,10 +34,11 @@ int ActionsService::PhoneBattery(QString &)
     return 0;
 }
 
-void ActionsService::PushClipboard()
+bool ActionsService::PushClipboard(QString &)
 {
     setDelayedReply(true);
     answerPush(message(), connection());
+    return false;
 }
 
 // The answers take the message and connection by value: the object may be gone when they resume.
@@ -61,6 +62,6 @@ QCoro::Task<> ActionsService::answerBattery(QDBusMessage call, QDBusConnection b
 
 QCoro::Task<> ActionsService::answerPush(QDBusMessage call, QDBusConnection bus)
 {
-    co_await m_actions.pushClipboard();
-    bus.send(call.createReply());
+    const PushClipboardAnswer answer = co_await m_actions.pushClipboard();
+    bus.send(call.createReply(QVariantList{answer.sent, answer.message}));
 }

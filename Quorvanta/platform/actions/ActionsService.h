@@ -23,7 +23,7 @@ public slots:
     Q_SCRIPTABLE void RingPhone();
     Q_SCRIPTABLE bool SendSms(const QString &recipient, const QString &body);
     Q_SCRIPTABLE int PhoneBattery(QString &dialog);
-    Q_SCRIPTABLE void PushClipboard();
+    Q_SCRIPTABLE bool PushClipboard(QString &message);
 
 private:
     QCoro::Task<> answerRing(QDBusMessage call, QDBusConnection bus);

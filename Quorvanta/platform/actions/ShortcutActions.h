@@ -19,11 +19,18 @@ struct PhoneBatteryAnswer
     QString dialog;
 };
 
+struct PushClipboardAnswer
+{
+    bool sent = false;
+    // What became of it, for the user.
+    QString message;
+};
+
 // What each automation action does inside the application.
 struct ShortcutActions
 {
     std::function<QCoro::Task<>()> ringPhone;
     std::function<QCoro::Task<bool>(QString recipient, QString body)> sendSms;
     std::function<QCoro::Task<PhoneBatteryAnswer>()> phoneBattery;
-    std::function<QCoro::Task<>()> pushClipboard;
+    std::function<QCoro::Task<PushClipboardAnswer>()> pushClipboard;
 };
