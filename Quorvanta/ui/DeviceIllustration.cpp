@@ -154,7 +154,7 @@ void DeviceIllustration::paintGlow(QPainter *painter, const DeviceIllustrationLa
     const QSizeF scaled = layout.size * glowScale;
     const QRectF glow(body.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled);
     paintBlurredRoundedRect(painter, glow, layout.cornerRadius * glowScale, withOpacity(m_accent, 0.28),
-                            layout.glowBlur / 2);
+                            layout.glowBlur);
 }
 
 void DeviceIllustration::paintBody(QPainter *painter, const DeviceIllustrationLayout &layout) const

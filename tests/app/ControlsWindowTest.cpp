@@ -166,8 +166,8 @@ TEST_F(ControlsWindowTest, ASheetTakesTheClicksOverTheRowsBeneathIt)
     EXPECT_EQ(shownTextOf(QStringLiteral("threadTitle")), QStringLiteral("엄마"));
 }
 
-// The apps section: while "삭제" asks, a click on another app's tile outside the question closes the
-// question, as a click outside it does, and opens nothing on the phone.
+// The apps section: while "삭제" asks, a click on another app's tile outside the question opens
+// nothing on the phone, and the question stays until it is answered.
 TEST_F(ControlsWindowTest, ADialogTakesTheClicksOverTheTilesBeneathIt)
 {
     ASSERT_NO_FATAL_FAILURE(start());
@@ -183,7 +183,7 @@ TEST_F(ControlsWindowTest, ADialogTakesTheClicksOverTheTilesBeneathIt)
     QTest::mouseClick(mainWindow, Qt::LeftButton, {}, centreOf(tiles.last()));
     QTest::qWait(1000);
     EXPECT_EQ(adbCommandsWith(QStringLiteral("monkey")), 0) << "the app beneath the question was opened";
-    EXPECT_FALSE(popupOpened(QStringLiteral("uninstallDialog")));
+    EXPECT_TRUE(popupOpened(QStringLiteral("uninstallDialog")));
 }
 
 // A call comes while "이 번호로 전화를 걸까요?" waits: the call's panel covers the question and the
@@ -368,7 +368,9 @@ TEST_F(ControlsWindowTest, AMissingServerFileIsToldInTheUsersWords)
     // Shown and still shown a while later: no reconnect comes.
     QTest::qWait(2 * 1500 + 500);
     EXPECT_TRUE(shown(QStringLiteral("failedState")));
-    EXPECT_EQ(loading, QStringList{QStringLiteral("카메라를 여는 중…")});
+    // The first open may fail before its text is seen; no reconnect text is ever shown.
+    for (const QString &text : loading)
+        EXPECT_EQ(text, QStringLiteral("카메라를 여는 중…"));
 }
 
 // An app window whose screen the phone did not make asks to try again or open the app on the

@@ -264,7 +264,7 @@ TEST(DeviceIllustrationTest, GlowShowsTheAccentOnlyWhenAsked)
     const QRectF drawing = phone->property("drawingRect").toRectF();
     EXPECT_NEAR(drawing.height(), 200, 0.01);
     EXPECT_NEAR(drawing.width(), 94, 0.01);
-    const QPoint besideTheBody(int(drawing.left()) - 8, int(drawing.center().y()));
+    const QPoint besideTheBody(int(drawing.left()) - 4, int(drawing.center().y()));
 
     const QColor plain = scene.grab().pixelColor(besideTheBody);
     EXPECT_LT(plain.red() - plain.green(), 10) << "no accent without the glow";
