@@ -12,6 +12,12 @@ Button {
 
     property date value
     property date earliest: new Date()
+    // The chosen moment's parts, read once here for the calendar and the time fields.
+    readonly property int valueYear: value.getFullYear()
+    readonly property int valueMonth: value.getMonth()
+    readonly property int valueDay: value.getDate()
+    readonly property int valueHours: value.getHours()
+    readonly property int valueMinutes: value.getMinutes()
     signal picked(date date)
 
     // The moment made of a day and a time, never before the earliest choice.
@@ -90,8 +96,8 @@ Button {
         focus: true
         onAboutToShow: {
             picker.earliest = new Date()
-            shownYear = picker.value.getFullYear()
-            shownMonth = picker.value.getMonth()
+            shownYear = picker.valueYear
+            shownMonth = picker.valueMonth
         }
 
         background: Item {
@@ -174,9 +180,9 @@ Button {
                     required property var model
                     readonly property date noon: new Date(model.year, model.month, model.day, 12)
                     readonly property bool inMonth: model.month === calendar.shownMonth
-                    readonly property bool selected: inMonth && model.year === picker.value.getFullYear()
-                                                     && model.month === picker.value.getMonth()
-                                                     && model.day === picker.value.getDate()
+                    readonly property bool selected: inMonth && model.year === picker.valueYear
+                                                     && model.month === picker.valueMonth
+                                                     && model.day === picker.valueDay
                     readonly property bool past: new Date(model.year, model.month, model.day + 1) <= picker.earliest
 
                     implicitWidth: 32
@@ -189,7 +195,7 @@ Button {
                     Accessible.name: TextHelpers.dayLabel(noon)
                     Accessible.onPressAction: if (day.enabled) day.clicked()
                     onClicked: picker.choose(picker.chosen(model.year, model.month, model.day,
-                                                           picker.value.getHours(), picker.value.getMinutes()))
+                                                           picker.valueHours, picker.valueMinutes))
 
                     contentItem: PlainText {
                         text: day.text
@@ -225,10 +231,10 @@ Button {
                     implicitWidth: 96
                     from: 0
                     to: 23
-                    value: picker.value.getHours()
+                    value: picker.valueHours
                     Accessible.name: qsTr("시")
-                    onValueModified: picker.choose(picker.chosen(picker.value.getFullYear(), picker.value.getMonth(),
-                                                                 picker.value.getDate(), value, picker.value.getMinutes()))
+                    onValueModified: picker.choose(picker.chosen(picker.valueYear, picker.valueMonth,
+                                                                 picker.valueDay, value, picker.valueMinutes))
                 }
                 PlainText {
                     text: ":"
@@ -240,11 +246,11 @@ Button {
                     implicitWidth: 96
                     from: 0
                     to: 59
-                    value: picker.value.getMinutes()
+                    value: picker.valueMinutes
                     textFromValue: (number, locale) => String(number).padStart(2, "0")
                     Accessible.name: qsTr("분")
-                    onValueModified: picker.choose(picker.chosen(picker.value.getFullYear(), picker.value.getMonth(),
-                                                                 picker.value.getDate(), picker.value.getHours(), value))
+                    onValueModified: picker.choose(picker.chosen(picker.valueYear, picker.valueMonth,
+                                                                 picker.valueDay, picker.valueHours, value))
                 }
             }
         }
