@@ -64,7 +64,7 @@ public:
     void bits(quint32 value, int count)
     {
         for (int bit = count - 1; bit >= 0; --bit)
-            m_bits.append((value >> bit) & 1);
+            m_bits.append(bit < 32 && ((value >> bit) & 1));
     }
     void unsignedCode(quint32 value)
     {
