@@ -5,7 +5,11 @@
 #include "platform/notifier/SystemNotifier.h"
 
 #include <QCryptographicHash>
+#include <QDBusContext>
+#include <QDBusServer>
 #include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -14,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -44,6 +50,33 @@ BridgeNotification phoneNotification(const QString &key, const QString &title)
     notification.canReply = true;
     return notification;
 }
+
+// A notification server that takes every call and never answers it.
+class SilentServer : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    SilentServer()
+    {
+        connect(&m_listener, &QDBusServer::newConnection, this, [this](const QDBusConnection &peer) {
+            QDBusConnection(peer).registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
+                                                 QDBusConnection::ExportAllSlots);
+        });
+    }
+    QString address() const { return m_listener.address(); }
+
+public slots:
+    QString GetServerInformation()
+    {
+        setDelayedReply(true);
+        return {};
+    }
+
+private:
+    QDBusServer m_listener{QStringLiteral("unix:tmpdir=") + QDir::tempPath()};
+};
 
 class SystemNotifierTest : public ::testing::Test
 {
@@ -281,6 +314,19 @@ TEST(SystemNotifierAuthorization, AuthorizedOnlyWhenAServerAnswers)
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
     EXPECT_FALSE(noBusAnswer);
+}
+
+TEST(SystemNotifierAuthorization, AServerThatNeverAnswersCountsAsNoneWithinSeconds)
+{
+    SilentServer server;
+    SystemNotifier notifier(QDBusConnection::connectToPeer(server.address(), QStringLiteral("silent server")));
+    std::optional<bool> authorized;
+    QElapsedTimer waited;
+    waited.start();
+    notifier.isAuthorized().then([&](bool answer) { authorized = answer; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return authorized.has_value(); }, 15000));
+    EXPECT_FALSE(*authorized);
+    EXPECT_LT(waited.elapsed(), 10000);
 }
 
 } // namespace

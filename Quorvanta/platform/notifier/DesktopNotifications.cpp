@@ -13,8 +13,9 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
-// A notification shown once waits this long for the server.
-constexpr int showOnceTimeoutMs = 5000;
+// Every call waits this long for the server: one that hangs must not hold the queue or a
+// settings check for D-Bus's own 25 s.
+constexpr int serverTimeoutMs = 5000;
 
 QDBusMessage methodCall(const QString &method)
 {
@@ -58,7 +59,7 @@ QCoro::Task<> DesktopNotifications::showQueued()
     while (!m_queue.isEmpty()) {
         const DesktopNotification notification = m_queue.dequeue();
         const QDBusPendingCall pending =
-            m_bus.asyncCall(notifyCall(notification, m_serverIds.value(notification.identifier, 0u)));
+            m_bus.asyncCall(notifyCall(notification, m_serverIds.value(notification.identifier, 0u)), serverTimeoutMs);
         const QDBusReply<uint> reply = co_await pending;
         if (!self)
             co_return;
@@ -70,21 +71,21 @@ QCoro::Task<> DesktopNotifications::showQueued()
 
 QCoro::Task<bool> DesktopNotifications::showOnce(DesktopNotification notification)
 {
-    const QDBusPendingCall pending = m_bus.asyncCall(notifyCall(notification, 0), showOnceTimeoutMs);
+    const QDBusPendingCall pending = m_bus.asyncCall(notifyCall(notification, 0), serverTimeoutMs);
     const QDBusReply<uint> reply = co_await pending;
     co_return reply.isValid();
 }
 
 QCoro::Task<QStringList> DesktopNotifications::capabilities()
 {
-    const QDBusPendingCall pending = m_bus.asyncCall(methodCall(QStringLiteral("GetCapabilities")));
+    const QDBusPendingCall pending = m_bus.asyncCall(methodCall(QStringLiteral("GetCapabilities")), serverTimeoutMs);
     const QDBusReply<QStringList> reply = co_await pending;
     co_return reply.isValid() ? reply.value() : QStringList();
 }
 
 QCoro::Task<bool> DesktopNotifications::serverAnswers()
 {
-    const QDBusPendingCall pending = m_bus.asyncCall(methodCall(QStringLiteral("GetServerInformation")));
+    const QDBusPendingCall pending = m_bus.asyncCall(methodCall(QStringLiteral("GetServerInformation")), serverTimeoutMs);
     const QDBusMessage reply = co_await pending;
     co_return reply.type() == QDBusMessage::ReplyMessage;
 }
