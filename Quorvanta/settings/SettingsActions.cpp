@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -116,7 +117,8 @@ QString SettingsActions::openNotificationSettings()
 int SettingsActions::checkNotificationAuthorization()
 {
     const int check = ++m_lastCheck;
-    runAuthorizationCheck(check);
+    // Started once the caller holds the id: an answer ready at once would otherwise come first.
+    QTimer::singleShot(0, this, [this, check] { runAuthorizationCheck(check); });
     return check;
 }
 

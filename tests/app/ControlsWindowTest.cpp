@@ -282,6 +282,11 @@ TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
     EXPECT_TRUE(waitUntil([&] {
         return shownText(QStringLiteral("데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요."));
     }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return shownText(QStringLiteral("시스템 설정에서 켜기")); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("시스템 설정에서 켜기")));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownText(QStringLiteral("알림 설정을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요."));
+    }, 5000));
 }
 
 // A bug report is said to be sent once the endpoint took it; one the endpoint did not take waits

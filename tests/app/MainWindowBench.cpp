@@ -10,6 +10,7 @@
 #include "support/QuickItemSearch.h"
 
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -165,8 +166,18 @@ void MainWindowBench::click(QQuickItem *item)
 {
     ASSERT_TRUE(item);
     scrollIntoView(item);
+    waitForDrawnFrame(item->window());
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// Rows and columns place an item that has just appeared at the next frame: until then it sits
+// where another control is, and a click there would press that one.
+void MainWindowBench::waitForDrawnFrame(QQuickWindow *window)
+{
+    QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+    window->update();
+    drawn.wait(2000);
 }
 
 void MainWindowBench::scrollIntoView(QQuickItem *item)

@@ -54,8 +54,10 @@ public:
     bool popupOpened(const QString &name) const;
     // The shown top-level window of that object name (the pop-out "mirror", an "appWindow").
     static QQuickWindow *shownWindow(const QString &objectName);
-    // A mouse click in the middle of the item, in its window, once scrolled into view.
+    // A mouse click in the middle of the item, in its window, once scrolled into view and drawn.
     static void click(QQuickItem *item);
+    // Waits until the window has drawn a frame, so every item sits where the user sees it.
+    static void waitForDrawnFrame(QQuickWindow *window);
     // Scrolls the nearest list or scrolling pane around the item until the item is in sight.
     static void scrollIntoView(QQuickItem *item);
     // Opens a section through its sidebar row and waits until its screen is there and settled.
