@@ -91,6 +91,7 @@ ApplicationWindow {
     }
 
     MainContent {
+        id: content
         anchors.fill: parent
     }
 
@@ -103,6 +104,7 @@ ApplicationWindow {
             mirrorWindow = Qt.createComponent("MirrorWindow.qml").createObject(mainWindow, {
                 deviceManager: AppDelegate.deviceManager
             }) as Window
+            MirrorGeometry.placePopout(mirrorWindow, content)
         }
         bringForward(mirrorWindow)
     }

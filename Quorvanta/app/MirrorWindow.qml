@@ -37,9 +37,10 @@ SceneWindow {
         onTriggered: view.appear()
     }
     onClosing: view.controller.close()
-    // Closing the window brings the phone back into the main window.
+    // Closing the window brings the phone back into the main window. Escape does so while the
+    // phone does not have the keyboard (the phone takes every key it is given).
     Shortcut {
-        sequences: ["Ctrl+W", "Ctrl+F4"]
+        sequences: ["Ctrl+W", "Ctrl+F4", "Escape"]
         onActivated: window.close()
     }
 }

@@ -28,12 +28,6 @@ PopupShield {
                                          && bridge.phoneActionToast !== null
     readonly property var messageSpring: Motion.spring(0.38, 0.82)
 
-    // On the screen, where the mirroring page shows its way back while the phone is in the
-    // pop-out window: the middle of the section pane.
-    function wayBackArea(): rect {
-        const centre = detail.mapToGlobal(detail.width / 2, detail.height / 2)
-        return Qt.rect(centre.x - 130, centre.y - 90, 260, 180)
-    }
     function screenFor(section: string): var {
         return screens[section] !== undefined ? screens[section] : placeholderScreen
     }

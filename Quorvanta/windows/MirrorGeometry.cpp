@@ -1,5 +1,6 @@
 #include "windows/MirrorGeometry.h"
 
+#include <QQuickWindow>
 #include <QScreen>
 
 #include <algorithm>
@@ -74,10 +75,17 @@ QPoint MirrorGeometry::popoutPosition(QRect available, QRect mainWindow, QRect k
     return place != places.end() ? *place : places.at(2);
 }
 
-void MirrorGeometry::placePopout(QWindow *popout, QWindow *mainWindow, QRect keepVisible)
+void MirrorGeometry::placePopout(QWindow *popout, QQuickItem *mainContent)
 {
+    QWindow *mainWindow = mainContent ? mainContent->window() : nullptr;
     if (!popout || !mainWindow || !mainWindow->screen())
         return;
+    auto *sectionPane = mainContent->findChild<QQuickItem *>(QStringLiteral("detail"));
+    if (!sectionPane)
+        sectionPane = mainContent;
+    // Where the mirroring page shows "이 창으로 가져오기" while the phone is popped out.
+    const QPointF paneCentre = sectionPane->mapToGlobal(QPointF(sectionPane->width() / 2, sectionPane->height() / 2));
+    const QRect keepVisible(paneCentre.toPoint() - QPoint(130, 90), QSize(260, 180));
     const QRect available = mainWindow->screen()->availableGeometry();
     popout->setHeight(std::min(popout->height(), available.height()));
     popout->setPosition(popoutPosition(available, mainWindow->frameGeometry(), keepVisible, popout->size()));

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
+#include <QQuickItem>
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,9 +36,10 @@ public:
     // else at an edge of the screen; never over `keepVisible` (the main window's way back) when
     // one of those places spares it.
     static QPoint popoutPosition(QRect available, QRect mainWindow, QRect keepVisible, QSize size);
-    // Places the pop-out window so, no taller than the screen's free area. On Wayland the
-    // compositor places windows itself: there only the height is kept.
-    Q_INVOKABLE static void placePopout(QWindow *popout, QWindow *mainWindow, QRect keepVisible);
+    // Places the pop-out window so, no taller than the screen's free area, sparing the middle of
+    // the section pane ("detail") of the main window's content. On Wayland the compositor places
+    // windows itself: there only the height is kept.
+    Q_INVOKABLE static void placePopout(QWindow *popout, QQuickItem *mainContent);
     // "m:ss", seconds rounded half away from zero.
     Q_INVOKABLE static QString formatElapsed(double seconds);
 };

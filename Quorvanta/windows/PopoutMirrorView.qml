@@ -8,8 +8,7 @@ import Quorvanta.Windows
 // The pop-out window's content: the phone mirrored by the window's own engine in a body that
 // scales with the window, the control bar and the way back to the main window near the bottom
 // edge (and for a moment after it opens). The way back also shows while the pointer nears its
-// own corner, so it stays there as the pointer goes to it; Escape takes it too while the phone
-// does not have the keyboard.
+// own corner, so it stays there as the pointer goes to it.
 Rectangle {
     id: view
     objectName: "popoutMirrorView"
@@ -32,8 +31,6 @@ Rectangle {
     readonly property var overlaySpring: Motion.spring(0.18, 0.85)
 
     color: Qt.rgba(0.05, 0.05, 0.05, 1)
-    focus: true
-    Keys.onEscapePressed: controller.dock()
 
     ScrcpyEngine {
         id: engine
