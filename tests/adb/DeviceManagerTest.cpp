@@ -253,8 +253,7 @@ TEST(DeviceManagerDeadlineTest, APhoneThatStopsAnsweringHoldsUpNeitherThePollsNo
     EXPECT_EQ(manager.phase(), Phase::Loaded);
     EXPECT_EQ(manager.devices().size(), 2);
 
-    // Asked again after each failure, each time after a longer pause: 2 s, then 4 s. The
-    // simulated adb notes its start a little after it was run, by up to a second when loaded.
+    // Asked again after each failure, each time after a longer pause: 2 s, then 4 s.
     ASSERT_TRUE(QTest::qWaitFor([&] { return askedA1().size() >= 3; }, 60000));
     const QList<double> asked = askedA1();
     const double firstGap = asked[1] - asked[0];
