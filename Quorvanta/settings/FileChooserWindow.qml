@@ -34,6 +34,8 @@ Window {
     function open(url: url) {
         folderUrl = url
         selectedPaths = []
+        // The keys start again from the top of the folder opened.
+        list.currentIndex = -1
     }
     function select(path: string, adding: bool) {
         if (!adding || !several) {

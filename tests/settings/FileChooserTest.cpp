@@ -1,132 +1,39 @@
 #include "settings/FileChooser.h"
+#include "support/FileChooserPlayer.h"
 #include "support/QuickItemSearch.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Quorvanta_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvanta_UiPlugin)
 
 namespace {
 
-QQuickWindow *openDialog()
-{
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    for (QWindow *window : windows) {
-        if (window->objectName() == QStringLiteral("fileChooserWindow") && window->isExposed())
-            return qobject_cast<QQuickWindow *>(window);
-    }
-    return nullptr;
-}
-
-// The app's own file dialog, as no desktop file chooser runs here. Each dialog holds the call
-// that opened it until it closes, so a timer plays the user meanwhile.
-class FileChooserTest : public ::testing::Test
+// The app's own file dialog, as no desktop file chooser runs here.
+class FileChooserTest : public ::testing::Test, public FileChooserPlayer
 {
 protected:
     FileChooserTest()
     {
         for (const char *folder : {"photos/2026", "photos/trip", "empty"})
             QDir().mkpath(path(folder));
-        for (const char *file : {"photos/a.png", "photos/b.jpg", "photos/notes.txt", "photos/report.pdf"}) {
+        for (const char *file : {"photos/a.png", "photos/b.jpg", "photos/notes.txt", "photos/report.pdf",
+                                 "photos/trip/map.png"}) {
             QFile made(path(file));
             made.open(QIODevice::WriteOnly);
             made.write("x");
         }
-        m_player.setInterval(20);
-        QObject::connect(&m_player, &QTimer::timeout, [this] { play(); });
     }
 
     QString path(const char *relative) const { return folder.filePath(QString::fromUtf8(relative)); }
 
-    // Runs `act` on the dialog once it shows. A dialog `act` leaves open fails the test and is
-    // closed, so the call that opened it returns.
-    void whenShown(std::function<void(QQuickWindow &)> act)
-    {
-        m_act = std::move(act);
-        m_waited.start();
-        m_player.start();
-    }
-
-    static QQuickItem *item(QQuickWindow &dialog, const char *name)
-    {
-        QQuickItem *found = findQuickItem(dialog.contentItem(), QString::fromLatin1(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    // The rows the dialog lists, once its folder has been read and drawn.
-    static QStringList rows(QQuickWindow &dialog)
-    {
-        QQuickItem *list = item(dialog, "fileChooserList");
-        QStringList names;
-        (void)QTest::qWaitFor(
-            [&] {
-                names.clear();
-                const auto *content = list->property("contentItem").value<QQuickItem *>();
-                for (QQuickItem *row : content->childItems()) {
-                    if (row->property("fileName").isValid())
-                        names.append(row->property("fileName").toString());
-                }
-                return !names.isEmpty() && names.size() == list->property("count").toInt();
-            },
-            5000);
-        names.sort();
-        return names;
-    }
-    static QQuickItem *row(QQuickWindow &dialog, const QString &name)
-    {
-        (void)rows(dialog);
-        const auto *content = item(dialog, "fileChooserList")->property("contentItem").value<QQuickItem *>();
-        for (QQuickItem *each : content->childItems()) {
-            if (each->property("fileName").toString() == name)
-                return each;
-        }
-        ADD_FAILURE() << "no row " << name.toStdString();
-        return nullptr;
-    }
-    static void click(QQuickItem *target, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        ASSERT_TRUE(target);
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(target->window(), Qt::LeftButton, modifiers, centre.toPoint());
-    }
-
     QTemporaryDir folder;
-
-private:
-    void play()
-    {
-        QQuickWindow *dialog = openDialog();
-        if (!dialog && m_waited.elapsed() < 10000)
-            return;
-        m_player.stop();
-        if (!dialog) {
-            ADD_FAILURE() << "no dialog showed";
-            return;
-        }
-        m_act(*dialog);
-        QTimer::singleShot(3000, dialog, [dialog] {
-            if (!dialog->isVisible())
-                return;
-            ADD_FAILURE() << "the dialog stayed open";
-            dialog->close();
-        });
-    }
-
-    std::function<void(QQuickWindow &)> m_act;
-    QTimer m_player;
-    QElapsedTimer m_waited;
 };
 
 TEST_F(FileChooserTest, AFolderIsChosenAmongTheFoldersOfTheStartFolder)
@@ -196,10 +103,10 @@ TEST_F(FileChooserTest, ASaveGoesUnderTheNameGivenAndReplacesAFileOnlyWhenConfir
         name->setProperty("text", "notes.txt");
         click(item(dialog, "fileChooserAccept"));
         QQuickItem *keep = findQuickItem(dialog.contentItem(), "cancelButton");
-        askedFirst = QTest::qWaitFor([&] { return keep && keep->isVisible(); }, 5000) && openDialog();
+        askedFirst = QTest::qWaitFor([&] { return keep && keep->isVisible(); }, 5000) && shownDialog();
         click(keep);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !keep->isVisible(); }, 5000));
-        EXPECT_TRUE(openDialog()) << "keeping the file keeps the dialog open";
+        EXPECT_TRUE(shownDialog()) << "keeping the file keeps the dialog open";
         click(item(dialog, "fileChooserAccept"));
         QQuickItem *replace = findQuickItem(dialog.contentItem(), "confirmButton");
         ASSERT_TRUE(QTest::qWaitFor([&] { return replace && replace->isVisible(); }, 5000));
@@ -218,6 +125,34 @@ TEST_F(FileChooserTest, AMissingStartFolderOpensTheHomeFolder)
     });
     (void)FileChooser::chooseFolder({}, {}, path("gone"));
     EXPECT_EQ(shownFolder, QDir::homePath());
+}
+
+// Backspace and Alt+Up go up; arrows move through the list; Enter opens a folder, or chooses a file.
+TEST_F(FileChooserTest, TheKeyboardWalksFoldersAndChooses)
+{
+    QStringList shown;
+    whenShown([&](QQuickWindow &dialog) {
+        QQuickItem *folderShown = item(dialog, "shownFolder");
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(&dialog, key, modifiers);
+            shown.append(folderShown->property("text").toString());
+        };
+        press(Qt::Key_Backspace);
+        (void)rows(dialog);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        (void)rows(dialog);
+        press(Qt::Key_Up, Qt::AltModifier);
+        (void)rows(dialog);
+        for (int step = 0; step < 4; ++step)
+            press(Qt::Key_Down);
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(FileChooser::chooseFiles("보낼 파일", "보내기", false, path("photos/2026")).join(",").toStdString(),
+              path("photos/b.jpg").toStdString());
+    const QString photos = path("photos");
+    EXPECT_EQ(shown, QStringList({photos, photos, photos, path("photos/trip"), photos, photos, photos, photos, photos, photos}));
 }
 
 } // namespace
