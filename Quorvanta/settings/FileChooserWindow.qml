@@ -23,6 +23,8 @@ Window {
     // The folder shown, kept here: the folder model reports its own changes only once read.
     property url folderUrl: choice.folder
     property bool done: false
+    // Whether the arrow keys moved through this folder's entries: only then is Enter about one of them.
+    property bool keysMoved: false
 
     // The answer, given once; whoever asked closes the window then.
     function finish(paths: var) {
@@ -36,6 +38,7 @@ Window {
         selectedPaths = []
         // The keys start again from the top of the folder opened.
         list.currentIndex = -1
+        keysMoved = false
     }
     function select(path: string, adding: bool) {
         if (!adding || !several) {
@@ -61,7 +64,7 @@ Window {
     }
     // Enter on a folder of the list opens it, unless folders are what is chosen.
     function enter() {
-        const row = list.activeFocus ? list.currentItem as FileChooserRow : null
+        const row = list.activeFocus && keysMoved ? list.currentItem as FileChooserRow : null
         if (row && row.fileIsDir && mode !== "folder")
             open(row.fileUrl)
         else
@@ -213,13 +216,18 @@ Window {
                     clip: true
                     model: entries
                     boundsBehavior: Flickable.StopAtBounds
-                    focus: true
+                    focus: chooser.mode !== "save"
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("폴더 내용")
                     // Moving through the list by keys picks the row, as a click does, but opens no folder.
+                    Keys.onPressed: event => {
+                        if (event.key === Qt.Key_Up || event.key === Qt.Key_Down)
+                            chooser.keysMoved = true
+                        event.accepted = false
+                    }
                     onCurrentItemChanged: {
                         const row = currentItem as FileChooserRow
-                        if (activeFocus && row && !(row.fileIsDir && chooser.mode !== "folder"))
+                        if (chooser.keysMoved && row && !(row.fileIsDir && chooser.mode !== "folder"))
                             chooser.select(row.filePath, false)
                     }
                     ScrollBar.vertical: ThemedScrollBar {}
@@ -260,6 +268,7 @@ Window {
                 objectName: "saveNameField"
                 Layout.fillWidth: true
                 visible: chooser.mode === "save"
+                focus: chooser.mode === "save"
                 text: chooser.choice.suggestedName
                 Accessible.name: qsTr("이름")
             }
