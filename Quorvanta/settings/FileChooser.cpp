@@ -122,6 +122,9 @@ QStringList appDialog(const Question &question)
     }
     choice->setParent(window);
     window->setTransientParent(owner);
+    // Over the middle of its window, where a desktop without a window manager would leave it in a corner.
+    if (owner)
+        window->setPosition(owner->geometry().center() - QPoint(window->width() / 2, window->height() / 2));
     window->show();
     window->requestActivate();
     QEventLoop answer;
