@@ -76,12 +76,17 @@ QVariantList FileChoice::places()
 
 QString FileChoice::pathIn(const QString &folder, const QString &name) const
 {
-    return QDir(folder).filePath(name);
+    return QDir::cleanPath(QDir(folder).filePath(name));
 }
 
 bool FileChoice::exists(const QString &path) const
 {
     return QFileInfo::exists(path);
+}
+
+bool FileChoice::isFolder(const QString &path) const
+{
+    return QFileInfo(path).isDir();
 }
 
 void FileChoice::finish(const QStringList &paths)

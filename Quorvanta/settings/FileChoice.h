@@ -56,6 +56,7 @@ public:
     Q_INVOKABLE QUrl urlOf(const QString &path) const { return QUrl::fromLocalFile(path); }
     Q_INVOKABLE QString pathIn(const QString &folder, const QString &name) const;
     Q_INVOKABLE bool exists(const QString &path) const;
+    Q_INVOKABLE bool isFolder(const QString &path) const;
 
     bool isFinished() const { return m_finished; }
     QStringList chosenPaths() const { return m_chosenPaths; }

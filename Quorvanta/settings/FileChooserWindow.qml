@@ -57,6 +57,8 @@ Window {
             return
         if (mode === "folder")
             finish([selectedPaths.length > 0 ? selectedPaths[0] : shownFolder])
+        else if (mode === "save" && choice.isFolder(savePath))
+            openTyped()
         else if (mode === "save" && choice.exists(savePath))
             replaceDialog.open()
         else
@@ -69,6 +71,20 @@ Window {
             open(row.fileUrl)
         else
             accept()
+    }
+    // A folder's name typed to save under opens that folder, as ".." opens the one above.
+    function openTyped() {
+        open(choice.urlOf(savePath))
+        nameField.text = choice.suggestedName
+    }
+    // A file picked where one is saved gives its name to the one saved.
+    function pick(row: FileChooserRow, adding: bool) {
+        if (row.fileIsDir && mode !== "folder")
+            open(row.fileUrl)
+        else
+            select(row.filePath, adding)
+        if (mode === "save" && !row.fileIsDir)
+            nameField.text = row.fileName
     }
     function goUp() {
         if (shownFolder !== "/")
@@ -228,19 +244,14 @@ Window {
                     onCurrentItemChanged: {
                         const row = currentItem as FileChooserRow
                         if (chooser.keysMoved && row && !(row.fileIsDir && chooser.mode !== "folder"))
-                            chooser.select(row.filePath, false)
+                            chooser.pick(row, false)
                     }
                     ScrollBar.vertical: ThemedScrollBar {}
                     delegate: FileChooserRow {
                         id: row
                         width: ListView.view.width
                         selected: chooser.selectedPaths.includes(row.filePath)
-                        onPicked: adding => {
-                            if (row.fileIsDir && chooser.mode !== "folder")
-                                chooser.open(row.fileUrl)
-                            else
-                                chooser.select(row.filePath, adding)
-                        }
+                        onPicked: adding => chooser.pick(row, adding)
                         onOpened: {
                             if (row.fileIsDir)
                                 chooser.open(row.fileUrl)

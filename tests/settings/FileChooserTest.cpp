@@ -116,6 +116,31 @@ TEST_F(FileChooserTest, ASaveGoesUnderTheNameGivenAndReplacesAFileOnlyWhenConfir
     EXPECT_TRUE(askedFirst) << "replacing a file is asked first";
 }
 
+// Where a file is saved, a folder's name typed opens that folder and ".." the one above; a file
+// clicked gives its name.
+TEST_F(FileChooserTest, InASaveFolderNamesOpenFoldersAndAClickedFileGivesItsName)
+{
+    QStringList shown;
+    QString nameAfterClick;
+    whenShown([&](QQuickWindow &dialog) {
+        QQuickItem *name = item(dialog, "saveNameField");
+        const auto typeAndAccept = [&](const QString &typed) {
+            name->setProperty("text", typed);
+            click(item(dialog, "fileChooserAccept"));
+            shown.append(item(dialog, "shownFolder")->property("text").toString());
+        };
+        typeAndAccept("trip");
+        typeAndAccept("..");
+        click(row(dialog, "notes.txt"));
+        nameAfterClick = name->property("text").toString();
+        name->setProperty("text", "new.txt");
+        click(item(dialog, "fileChooserAccept"));
+    });
+    EXPECT_EQ(FileChooser::chooseSaveFile("x.csv", path("photos")), path("photos/new.txt"));
+    EXPECT_EQ(shown, QStringList({path("photos/trip"), path("photos")}));
+    EXPECT_EQ(nameAfterClick, "notes.txt");
+}
+
 TEST_F(FileChooserTest, AMissingStartFolderOpensTheHomeFolder)
 {
     QString shownFolder;
