@@ -1,29 +1,22 @@
 #include "settings/FileChooser.h"
 
 #include "platform/DesktopFileDialog.h"
+#include "settings/FileChoice.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
 
 namespace {
 
-enum class Mode { Files, Folder, Save };
-
-// What a dialog asks for and where it starts.
-struct Question
-{
-    Mode mode = Mode::Files;
-    QString title;
-    QString acceptLabel;
-    bool several = false;
-    QString folder;
-    QString suggestedName;
-    // Filters as "이미지 (*.png *.jpg)".
-    QStringList nameFilters;
-};
+using Mode = FileChoice::Mode;
+using Question = FileChoice::Question;
 
 FileChooser::FilesChoice &filesChoice()
 {
@@ -71,9 +64,6 @@ QWindow *ownerWindow()
 QStringList desktopDialog(const Question &question)
 {
     QFileDialog dialog(nullptr, question.title, question.folder);
-    // Without an answering portal, Qt's own dialog, in the app language.
-    if (!DesktopFileDialog::available())
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
     switch (question.mode) {
     case Mode::Files:
         dialog.setFileMode(question.several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
@@ -102,10 +92,56 @@ QStringList desktopDialog(const Question &question)
     return files;
 }
 
+// The engine of the window the dialog belongs to, so the dialog shares its look and language;
+// one of the dialog's own when no window of the app shows.
+QQmlEngine *engineFor(QWindow *owner)
+{
+    if (QQmlEngine *engine = owner ? qmlEngine(owner) : nullptr)
+        return engine;
+    static QQmlEngine *ownEngine = [] {
+        auto *engine = new QQmlEngine(QCoreApplication::instance());
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        return engine;
+    }();
+    return ownEngine;
+}
+
+// The app's own dialog, for a desktop without a file chooser. Callers wait for the answer, so the
+// events run on meanwhile, as in any modal dialog.
+QStringList appDialog(const Question &question)
+{
+    QWindow *owner = ownerWindow();
+    QQmlComponent component(engineFor(owner), QUrl(QStringLiteral("qrc:/Quorvanta/Settings/FileChooserWindow.qml")));
+    auto *choice = new FileChoice(question);
+    auto *window = qobject_cast<QWindow *>(
+        component.createWithInitialProperties({{QStringLiteral("choice"), QVariant::fromValue(choice)}}));
+    if (!window) {
+        qWarning().noquote() << "The file dialog did not load:" << component.errorString();
+        delete choice;
+        return {};
+    }
+    choice->setParent(window);
+    window->setTransientParent(owner);
+    // Over the middle of its window, where a desktop without a window manager would leave it in a corner.
+    if (owner)
+        window->setPosition(owner->geometry().center() - QPoint(window->width() / 2, window->height() / 2));
+    window->show();
+    window->requestActivate();
+    QEventLoop answer;
+    QObject::connect(choice, &FileChoice::finished, &answer, &QEventLoop::quit);
+    if (!choice->isFinished())
+        answer.exec();
+    const QStringList paths = choice->chosenPaths();
+    window->deleteLater();
+    return paths;
+}
+
 QStringList ask(Question question)
 {
     question.folder = existingFolder(question.folder);
-    return desktopDialog(question);
+    if (DesktopFileDialog::available())
+        return desktopDialog(question);
+    return appDialog(question);
 }
 
 } // namespace

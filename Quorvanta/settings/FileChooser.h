@@ -7,8 +7,9 @@
 #include <optional>
 
 // The file, folder and save dialogs, modal: the desktop's own (its file chooser through the XDG
-// desktop portal, or its theme's), else Qt's dialog in the app language. Each opens in the folder
-// the action concerns, or the home folder when that folder is missing. Tests replace them.
+// desktop portal, or its theme's), else the app's own window in the app's look and language. Each
+// opens in the folder the action concerns, or the home folder when that folder is missing. Tests
+// replace them.
 namespace FileChooser {
 
 // Existing files to open, one or `several`, narrowed by name filters such as "이미지 (*.png *.jpg)";

@@ -1242,74 +1242,74 @@
     <name>FileChoice</name>
     <message>
         <source>파일 열기</source>
-        <translation type="vanished">Open File</translation>
+        <translation>Open File</translation>
     </message>
     <message>
         <source>폴더 선택</source>
-        <translation type="vanished">Choose Folder</translation>
+        <translation>Choose Folder</translation>
     </message>
     <message>
         <source>다른 이름으로 저장</source>
-        <translation type="vanished">Save As</translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="vanished">Open</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="vanished">Select</translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="vanished">Save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="vanished">Home</translation>
-    </message>
-    <message>
-        <source>데스크톱</source>
-        <translation type="vanished">Desktop</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation type="vanished">Documents</translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>다운로드</source>
-        <translation type="vanished">Downloads</translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>사진</source>
-        <translation type="vanished">Pictures</translation>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>Documents</translation>
     </message>
 </context>
 <context>
     <name>FileChooserWindow</name>
     <message>
         <source>상위 폴더</source>
-        <translation type="vanished">Parent folder</translation>
+        <translation>Enclosing Folder</translation>
+    </message>
+    <message>
+        <source>폴더 내용</source>
+        <translation>Folder Contents</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="vanished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="vanished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>‘%1’ 파일이 이미 있어요. 바꿀까요?</source>
-        <translation type="vanished">‘%1’ already exists. Replace it?</translation>
+        <translation>“%1” already exists. Replace it?</translation>
     </message>
     <message>
         <source>바꾸면 원래 파일은 사라져요.</source>
-        <translation type="vanished">Replacing it removes the original file.</translation>
+        <translation>Replacing it removes the original file.</translation>
     </message>
     <message>
         <source>바꾸기</source>
-        <translation type="vanished">Replace</translation>
+        <translation>Replace</translation>
     </message>
 </context>
 <context>

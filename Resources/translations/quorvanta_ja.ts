@@ -1242,74 +1242,74 @@
     <name>FileChoice</name>
     <message>
         <source>파일 열기</source>
-        <translation type="vanished">ファイルを開く</translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>폴더 선택</source>
-        <translation type="vanished">フォルダを選択</translation>
+        <translation>フォルダを選択</translation>
     </message>
     <message>
         <source>다른 이름으로 저장</source>
-        <translation type="vanished">名前を付けて保存</translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="vanished">開く</translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="vanished">選択</translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="vanished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="vanished">ホーム</translation>
-    </message>
-    <message>
-        <source>데스크톱</source>
-        <translation type="vanished">デスクトップ</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation type="vanished">ドキュメント</translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>다운로드</source>
-        <translation type="vanished">ダウンロード</translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>사진</source>
-        <translation type="vanished">ピクチャ</translation>
+        <translation>ピクチャ</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>書類</translation>
     </message>
 </context>
 <context>
     <name>FileChooserWindow</name>
     <message>
         <source>상위 폴더</source>
-        <translation type="vanished">親フォルダ</translation>
+        <translation>上のフォルダ</translation>
+    </message>
+    <message>
+        <source>폴더 내용</source>
+        <translation>フォルダの内容</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="vanished">名前</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="vanished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>‘%1’ 파일이 이미 있어요. 바꿀까요?</source>
-        <translation type="vanished">「%1」はすでにあります。置き換えますか？</translation>
+        <translation>“%1”はすでにあります。置き換えますか？</translation>
     </message>
     <message>
         <source>바꾸면 원래 파일은 사라져요.</source>
-        <translation type="vanished">置き換えると元のファイルはなくなります。</translation>
+        <translation>置き換えると元のファイルは失われます。</translation>
     </message>
     <message>
         <source>바꾸기</source>
-        <translation type="vanished">置き換える</translation>
+        <translation>置き換える</translation>
     </message>
 </context>
 <context>

@@ -1242,74 +1242,74 @@
     <name>FileChoice</name>
     <message>
         <source>파일 열기</source>
-        <translation type="vanished">打开文件</translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>폴더 선택</source>
-        <translation type="vanished">选择文件夹</translation>
+        <translation>选择文件夹</translation>
     </message>
     <message>
         <source>다른 이름으로 저장</source>
-        <translation type="vanished">另存为</translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="vanished">打开</translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="vanished">选择</translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="vanished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="vanished">主文件夹</translation>
-    </message>
-    <message>
-        <source>데스크톱</source>
-        <translation type="vanished">桌面</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation type="vanished">文档</translation>
+        <translation>主文件夹</translation>
     </message>
     <message>
         <source>다운로드</source>
-        <translation type="vanished">下载</translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>사진</source>
-        <translation type="vanished">图片</translation>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>文档</translation>
     </message>
 </context>
 <context>
     <name>FileChooserWindow</name>
     <message>
         <source>상위 폴더</source>
-        <translation type="vanished">上级文件夹</translation>
+        <translation>上级文件夹</translation>
+    </message>
+    <message>
+        <source>폴더 내용</source>
+        <translation>文件夹内容</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="vanished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="vanished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>‘%1’ 파일이 이미 있어요. 바꿀까요?</source>
-        <translation type="vanished">“%1”已存在。要替换吗？</translation>
+        <translation>“%1”已存在。要替换吗？</translation>
     </message>
     <message>
         <source>바꾸면 원래 파일은 사라져요.</source>
-        <translation type="vanished">替换后原文件将被删除。</translation>
+        <translation>替换后原文件将会消失。</translation>
     </message>
     <message>
         <source>바꾸기</source>
-        <translation type="vanished">替换</translation>
+        <translation>替换</translation>
     </message>
 </context>
 <context>

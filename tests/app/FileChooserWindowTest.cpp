@@ -1,0 +1,160 @@
+// The app's own file dialog as a user meets it from the real main window on a desktop where no
+// file chooser answers (a test's bus has none): it opens where the action concerns, lists that
+// folder, and what is chosen there, or not, shows in the app.
+#include "MainWindowBench.h"
+
+#include "settings/SettingsKeys.h"
+#include "support/FileChooserPlayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FileChooserWindowTest : public ::testing::Test, public MainWindowBench, public FileChooserPlayer
+{
+protected:
+    FileChooserWindowTest()
+        : MainWindowBench(QStringLiteral("galaxy"))
+    {
+        UserDefaults::standard().set(QStringLiteral("onboardingGuideShown"), true);
+        for (const char *folder : {"휴가 사진", "스크린샷"})
+            QDir().mkpath(inDownloads(folder));
+        writeFile(inDownloads("메모.txt"), "장보기");
+    }
+
+    using MainWindowBench::click;
+
+    void TearDown() override
+    {
+        for (QObject *root : engine.rootObjects())
+            delete root;
+    }
+
+    static QString downloads() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
+    static QString inDownloads(const char *name) { return QDir(downloads()).filePath(QString::fromUtf8(name)); }
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray contentOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void openSettings()
+    {
+        ASSERT_NO_FATAL_FAILURE(loadMainWindow());
+        ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("settings")));
+    }
+
+    // What the user sees of the dialog as it opens: its window is the app's, over the main window.
+    struct FirstLook
+    {
+        bool appWindow = false;
+        QString title;
+        QString folder;
+        QStringList rows;
+    };
+    FirstLook lookAt(QQuickWindow &dialog)
+    {
+        bool widgetShown = false;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            widgetShown = widgetShown || widget->isVisible();
+        return {!widgetShown && dialog.transientParent() == mainWindow, dialog.title(),
+                item(dialog, "shownFolder")->property("text").toString(), rows(dialog)};
+    }
+
+    QString shownGalleryFolder() const { return find(QStringLiteral("galleryFolder"))->property("value").toString(); }
+    QString storedGalleryFolder() const
+    {
+        return UserDefaults::standard().stringValue(QString::fromLatin1(SettingsKeys::galleryFolder));
+    }
+};
+
+// "변경…" opens in Downloads with its folders only; the folder chosen is stored and shown, and
+// the next dialog opens there. Escape changes nothing.
+TEST_F(FileChooserWindowTest, TheGalleryFolderIsChosenInTheAppsOwnDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    QQuickItem *change = find(QStringLiteral("chooseFolderButton"));
+    ASSERT_TRUE(change);
+
+    FirstLook look;
+    whenShown([&](QQuickWindow &dialog) {
+        look = lookAt(dialog);
+        click(row(dialog, QStringLiteral("휴가 사진")));
+        click(item(dialog, "fileChooserAccept"));
+    });
+    ASSERT_NO_FATAL_FAILURE(click(change));
+    EXPECT_TRUE(look.appWindow) << "the dialog is the app's window over the main window";
+    EXPECT_EQ(look.title.toStdString(), "폴더 선택");
+    EXPECT_EQ(look.folder, downloads());
+    EXPECT_EQ(look.rows, QStringList({"스크린샷", "휴가 사진"}));
+    EXPECT_EQ(storedGalleryFolder(), inDownloads("휴가 사진"));
+    EXPECT_EQ(shownGalleryFolder().toStdString(), "휴가 사진");
+
+    whenShown([&](QQuickWindow &dialog) {
+        look = lookAt(dialog);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    ASSERT_NO_FATAL_FAILURE(click(change));
+    EXPECT_EQ(look.folder, inDownloads("휴가 사진")) << "it opens in the folder chosen before";
+    EXPECT_EQ(storedGalleryFolder(), inDownloads("휴가 사진"));
+    EXPECT_EQ(shownGalleryFolder().toStdString(), "휴가 사진");
+}
+
+// The bug report's "파일로 저장" proposes its name in Downloads and saves under the name typed;
+// a name already taken is asked about, and kept, the file is left as it was.
+TEST_F(FileChooserWindowTest, TheBugReportIsSavedUnderTheNameTypedAndReplacesNothingUnasked)
+{
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_NO_FATAL_FAILURE(click(find(QStringLiteral("bugReportButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("bugReportSheet")); }));
+    QQuickItem *sheet = popup(QStringLiteral("bugReportSheet"))->property("contentItem").value<QQuickItem *>();
+    QQuickItem *save = shownItem(QStringLiteral("saveButton"), sheet);
+    ASSERT_TRUE(save);
+
+    FirstLook look;
+    QString proposed;
+    whenShown([&](QQuickWindow &dialog) {
+        look = lookAt(dialog);
+        QQuickItem *name = item(dialog, "saveNameField");
+        proposed = name->property("text").toString();
+        name->setProperty("text", QStringLiteral("문제 리포트.txt"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(click(save));
+    EXPECT_TRUE(look.appWindow);
+    EXPECT_EQ(look.folder, downloads());
+    EXPECT_EQ(look.rows, QStringList({"메모.txt", "스크린샷", "휴가 사진"}));
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral(".txt"))) << proposed.toStdString();
+    EXPECT_TRUE(contentOf(inDownloads("문제 리포트.txt")).contains("Quorvanta")) << "the report was saved";
+
+    bool askedFirst = false;
+    whenShown([&](QQuickWindow &dialog) {
+        item(dialog, "saveNameField")->setProperty("text", QStringLiteral("메모.txt"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        askedFirst = QTest::qWaitFor(
+            [&] {
+                QQuickItem *keep = findQuickItem(dialog.contentItem(), QStringLiteral("cancelButton"));
+                return keep && keep->isVisible();
+            },
+            5000);
+        click(findQuickItem(dialog.contentItem(), QStringLiteral("cancelButton")));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    ASSERT_NO_FATAL_FAILURE(click(save));
+    EXPECT_TRUE(askedFirst) << "replacing a file is asked first";
+    EXPECT_EQ(contentOf(inDownloads("메모.txt")), QByteArray("장보기"));
+}
+
+} // namespace
