@@ -69,7 +69,8 @@ Item {
         visible: !cell.hasFile || thumbnail.failed
         symbol: "photo"
         pointSize: 18
-        color: Theme.textQuaternary
+        // Its thin strokes need the full text colour to stand out from the cell.
+        color: Theme.textPrimary
         Accessible.ignored: true
     }
     Rectangle {

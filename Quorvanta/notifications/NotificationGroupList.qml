@@ -1,7 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls.Basic
 import Quorvanta.Notifications
+import Quorvanta.Ui
 
 // The cards of the page, one per app; new cards come in from the top, removed ones leave to the side.
 ListView {
@@ -18,6 +20,7 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: qsTr("알림")
     Accessible.ignored: !visible
+    ScrollBar.vertical: ThemedScrollBar {}
 
     add: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250 }

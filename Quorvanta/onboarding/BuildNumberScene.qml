@@ -38,8 +38,10 @@ ColumnLayout {
     Rectangle {
         Layout.alignment: Qt.AlignHCenter
         Layout.bottomMargin: 16
+        // A long language takes a second line inside the phone's screen.
+        Layout.maximumWidth: scene.width - 24
         implicitWidth: message.implicitWidth + 24
-        implicitHeight: message.implicitHeight + 16
+        implicitHeight: message.height + 16
         radius: height / 2
         color: Qt.rgba(0, 0, 0, 0.55)
         Behavior on implicitWidth { NumberAnimation { duration: 350; easing.type: Easing.InOutQuad } }
@@ -48,6 +50,9 @@ ColumnLayout {
             id: message
             objectName: "progressMessage"
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 24)
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
             text: scene.done ? qsTr("개발자 모드를 켰습니다! 🎉")
                              : qsTr("개발자가 되기까지 %1단계 남았습니다").arg(scene.remaining)
             color: "white"

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Quorvanta.Ui
 
-// One feature of the welcome page: symbol tile, title and a two-line detail.
+// One feature of the welcome page: symbol tile, title and a short detail.
 Item {
     id: chip
 
@@ -40,20 +40,14 @@ Item {
             font: Theme.caption12
             color: Theme.textPrimary
         }
-        // Two lines at most, in a box of fixed height so the chips line up.
-        Item {
+        // As many lines as the language needs: the chips line up at their tops.
+        PlainText {
             Layout.fillWidth: true
-            Layout.preferredHeight: 28
-            PlainText {
-                width: parent.width
-                text: chip.feature.detail
-                font: Theme.micro10
-                color: Theme.textTertiary
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
+            text: chip.feature.detail
+            font: Theme.micro10
+            color: Theme.textTertiary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
         }
     }
 }

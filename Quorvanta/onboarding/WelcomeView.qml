@@ -224,6 +224,7 @@ Item {
                         required property var modelData
                         property bool shown: false
                         objectName: "featureChip" + index
+                        Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         feature: modelData

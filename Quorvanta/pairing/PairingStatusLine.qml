@@ -65,9 +65,8 @@ RowLayout {
         text: line.statusText
         font: Theme.body13Medium
         color: Theme.textPrimary
+        // A reason why pairing cannot work here is read whole, however long the language makes it.
         wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

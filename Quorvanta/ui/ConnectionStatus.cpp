@@ -23,7 +23,7 @@ ConnectionStatus::Description ConnectionStatus::describe(Phase phase, const QStr
     }
     if (readyPhoneNames.isEmpty()) {
         return {QCoreApplication::translate("StatusChip", "연결된 기기 없음"), QStringLiteral("circle.fill"),
-                QStringLiteral("textQuaternary")};
+                QStringLiteral("textTertiary")};
     }
     // The translated format is looked up first, then filled, so a translation may move the name.
     const QString text = readyPhoneNames.size() == 1

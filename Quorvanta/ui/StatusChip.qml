@@ -41,8 +41,8 @@ Rectangle {
             text: status.text
             font: Theme.caption12
             color: Theme.textSecondary
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            // A long phone name in a long language takes a second line rather than losing its end.
+            wrapMode: Text.Wrap
         }
     }
 }

@@ -19,12 +19,12 @@ QtObject {
     readonly property color surfaceSunken: adaptive("#ECEFF3", "#14181F")
     readonly property color surfaceRaised: adaptive("#FFFFFF", "#2C3340")
     readonly property color textPrimary: adaptive("#18191C", "#FFFFFF")
-    readonly property color brandAccent: adaptive("#12A36B", "#2BC489")
-    readonly property color brandAccentDeep: adaptive("#0E8657", "#22A874")
+    readonly property color brandAccent: adaptive("#0E8657", "#2BC489")
+    readonly property color brandAccentDeep: adaptive("#0B7A4F", "#22A874")
     // The accent for small text and for fills under white text: 4.5:1 where the bright accent is not.
     readonly property color accentText: adaptive("#096B45", "#2BC489")
-    readonly property color success: adaptive("#2BA84A", "#30D158")
-    readonly property color warning: adaptive("#E5933A", "#FF9F0A")
+    readonly property color success: adaptive("#218A3C", "#30D158")
+    readonly property color warning: adaptive("#A8641A", "#FF9F0A")
     readonly property color danger: adaptive("#E5484D", "#FF453A")
     // The same meanings for small text: 4.5:1 on every light surface.
     readonly property color successText: adaptive("#1E7B36", "#30D158")

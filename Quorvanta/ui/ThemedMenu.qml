@@ -9,6 +9,16 @@ Menu {
 
     padding: 5
     margins: 8
+    // As wide as its widest entry: the stock menu keeps to its background's width and cuts the rest.
+    contentWidth: {
+        let widest = 0
+        for (let index = 0; index < count; ++index) {
+            const entry = itemAt(index)
+            if (entry)
+                widest = Math.max(widest, entry.implicitWidth)
+        }
+        return widest
+    }
     delegate: ThemedMenuItem {}
 
     background: Item {

@@ -867,7 +867,7 @@
     <name>Composer</name>
     <message>
         <source>메시지</source>
-        <translation>Messages</translation>
+        <translation>Text message</translation>
     </message>
     <message>
         <source>메시지를 보내요</source>
@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>전화·연락처</source>
-        <translation>Calls·Contacts</translation>
+        <translation>Calls &amp; Contacts</translation>
     </message>
     <message>
         <source>알림</source>

@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>전화·연락처</source>
-        <translation>通話·連絡先</translation>
+        <translation>電話・連絡先</translation>
     </message>
     <message>
         <source>알림</source>

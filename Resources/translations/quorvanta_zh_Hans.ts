@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>전화·연락처</source>
-        <translation>通话·联系人</translation>
+        <translation>电话·联系人</translation>
     </message>
     <message>
         <source>알림</source>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/AppLook.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -9,6 +11,7 @@
 inline QQuickWindow *loadMainQml(QQmlApplicationEngine &engine)
 {
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    AppLook::install();
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Quorvanta/App/Main.qml")));

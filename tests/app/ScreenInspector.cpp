@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -17,6 +18,18 @@ double linear(double channel)
 double luminance(const QColor &colour)
 {
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// The same for a pixel, from a table: every pixel of every text is read.
+double luminance(QRgb pixel)
+{
+    static const auto table = [] {
+        std::array<double, 256> values{};
+        for (int level = 0; level < 256; ++level)
+            values[level] = linear(level / 255.0);
+        return values;
+    }();
+    return 0.2126 * table[qRed(pixel)] + 0.7152 * table[qGreen(pixel)] + 0.0722 * table[qBlue(pixel)];
 }
 
 QColor over(const QColor &top, double alpha, const QColor &bottom)
@@ -36,10 +49,51 @@ bool isControl(const QQuickItem *item)
     return item->inherits("QQuickControl") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
 }
 
+bool isVerticalIndicator(const QQuickItem *item)
+{
+    return (item->inherits("QQuickScrollBar") || item->inherits("QQuickScrollIndicator"))
+           && item->property("orientation").toInt() == Qt::Vertical;
+}
+
 bool hasWords(const QString &text)
 {
     static const QRegularExpression letterOrDigit(QStringLiteral("[\\p{L}\\p{N}]"));
     return text.contains(letterOrDigit);
+}
+
+// Large text in the accessibility guidelines' sense: 18 pt, or 14 pt bold (at 96 dpi).
+bool isLarge(const QQuickItem *text)
+{
+    const QFont font = text->property("font").value<QFont>();
+    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
+    return pixels >= 24 || (pixels >= 18.5 && font.weight() >= QFont::DemiBold);
+}
+
+// A symbol drawn again over itself: the one below is the outline that sets it off, not a symbol.
+bool isOutlineOfSibling(const QQuickItem *symbol)
+{
+    const QQuickItem *parent = symbol->parentItem();
+    if (!parent)
+        return false;
+    const QList<QQuickItem *> siblings = parent->childItems();
+    const QRectF own = symbol->mapRectToScene(QRectF(0, 0, symbol->width(), symbol->height()));
+    for (qsizetype index = siblings.indexOf(symbol) + 1; index < siblings.size(); ++index) {
+        const QQuickItem *above = siblings[index];
+        if (above->inherits("SymbolIcon") && above->isVisible()
+            && above->property("symbol") == symbol->property("symbol")
+            && above->mapRectToScene(QRectF(0, 0, above->width(), above->height())).intersects(own))
+            return true;
+    }
+    return false;
+}
+
+bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item)
+{
+    for (const QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent == ancestor)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -62,6 +116,7 @@ double ScreenInspector::contrast(const QColor &first, const QColor &second)
 QStringList ScreenInspector::problems()
 {
     m_problems.clear();
+    m_texts.clear();
     m_picture = m_window.grabWindow();
     if (QQuickItem *popup = topmostPopup()) {
         inspect(popup, 1.0);
@@ -71,6 +126,7 @@ QStringList ScreenInspector::problems()
                 inspect(child, 1.0);
         }
     }
+    inspectOverlaps();
     m_problems.removeDuplicates();
     return m_problems;
 }
@@ -81,8 +137,12 @@ QQuickItem *ScreenInspector::topmostPopup() const
         return nullptr;
     const QList<QQuickItem *> children = m_overlay->childItems();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if ((*it)->isVisible() && (*it)->opacity() > 0 && (*it)->inherits("QQuickPopupItem"))
-            return *it;
+        if (!(*it)->isVisible() || (*it)->opacity() <= 0 || !(*it)->inherits("QQuickPopupItem"))
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(*it);
+        if (accessible && accessible->role() == QAccessible::ToolTip)
+            continue;
+        return *it;
     }
     return nullptr;
 }
@@ -113,10 +173,14 @@ void ScreenInspector::inspect(QQuickItem *item, double opacity)
     }
     if (isText(item))
         inspectText(item, shown, opacity);
+    else if (item->inherits("SymbolIcon"))
+        inspectSymbol(item, shown, opacity);
     if (item->inherits("QQuickItemView"))
         inspectListRows(item);
-    else if (item->inherits("QQuickFlickable"))
-        inspectScrollReach(item);
+    if (item->inherits("QQuickFlickable"))
+        inspectScrolling(item);
+    if (item->inherits("QQuickScrollBar"))
+        inspectScrollBar(item);
     for (QQuickItem *child : item->childItems())
         inspect(child, opacity);
 }
@@ -132,16 +196,45 @@ void ScreenInspector::inspectText(QQuickItem *item, const QRectF &shown, double 
             m_problems << QStringLiteral("a visible text without text: %1").arg(describe(item));
         return;
     }
-    // Inactive controls are exempt from the contrast rule, as in the accessibility guidelines.
-    if (shown.isEmpty() || !item->isEnabled())
+    if (shown.isEmpty())
         return;
-    const QColor colour = item->property("color").value<QColor>();
+    const QRectF allGlyphs = glyphRect(item);
+    const QRectF glyphs = allGlyphs & shown & QRectF(0, 0, m_window.width(), m_window.height());
+    if (item->property("truncated").toBool())
+        m_problems << QStringLiteral("cut short with an ellipsis: %1").arg(describe(item));
+    if (!glyphs.isEmpty())
+        m_texts.append({item, glyphs});
+    // Inactive controls are exempt from the contrast rule, as in the accessibility guidelines. A
+    // text half scrolled out of sight is read when it is scrolled in.
+    if (!item->isEnabled() || glyphs.height() < allGlyphs.height() / 2)
+        return;
     const QColor background = backgroundAround(shown);
-    const double ratio = contrast(over(colour, colour.alphaF() * opacity, background), background);
-    if (ratio < minimumContrast)
-        m_problems << QStringLiteral("contrast %1:1 (%2 on %3): %4")
+    const double ratio = shownContrast(item->property("color").value<QColor>(), opacity, glyphs, background);
+    if (ratio < (isLarge(item) ? minimumLargeContrast : minimumContrast))
+        m_problems << QStringLiteral("contrast %1:1 on %2: %3")
                           .arg(ratio, 0, 'f', 2)
-                          .arg(colour.name(QColor::HexArgb), background.name(), describe(item));
+                          .arg(background.name(), describe(item));
+}
+
+void ScreenInspector::inspectSymbol(QQuickItem *item, const QRectF &shown, double opacity)
+{
+    if (!item->isEnabled() || shown.width() < 2 || shown.height() < 2 || isOutlineOfSibling(item))
+        return;
+    // The symbol's own box is mostly clear: its surroundings are read a little outside it.
+    const QColor background = backgroundAround(shown.adjusted(-2, -2, 2, 2));
+    const double ratio = shownContrast(item->property("color").value<QColor>(), opacity, shown, background);
+    if (ratio < minimumLargeContrast)
+        m_problems << QStringLiteral("symbol contrast %1:1 on %2: %3 '%4'")
+                          .arg(ratio, 0, 'f', 2)
+                          .arg(background.name(), describe(item), item->property("symbol").toString());
+}
+
+double ScreenInspector::shownContrast(const QColor &colour, double opacity, const QRectF &drawn,
+                                      const QColor &background) const
+{
+    const double asked = contrast(over(colour, colour.alphaF() * opacity, background), background);
+    const double rendered = contrast(strongestAgainst(drawn, background), background);
+    return std::min(asked, rendered);
 }
 
 void ScreenInspector::inspectListRows(QQuickItem *view)
@@ -161,19 +254,57 @@ void ScreenInspector::inspectListRows(QQuickItem *view)
     }
 }
 
-// What lies below the scrollable height can never be scrolled into view.
-void ScreenInspector::inspectScrollReach(QQuickItem *flickable)
+// What lies below the scrollable height can never be scrolled into view, and a pane that scrolls
+// shows a scroll bar so its user knows there is more.
+void ScreenInspector::inspectScrolling(QQuickItem *flickable)
 {
     auto *content = flickable->property("contentItem").value<QQuickItem *>();
     if (!content)
         return;
+    const qreal contentHeight = flickable->property("contentHeight").toReal();
     // Content shorter than the view is seen whole without scrolling.
-    const qreal reach = std::max(flickable->property("contentHeight").toReal(), flickable->height());
+    const qreal reach = std::max(contentHeight, flickable->height());
     for (QQuickItem *child : content->childItems()) {
         if (child->isVisible() && child->height() > 0 && child->y() + child->height() > reach + 1)
             m_problems << QStringLiteral("cannot be scrolled to (%1 below the end): %2")
                               .arg(child->y() + child->height() - reach)
                               .arg(describe(child));
+    }
+    const bool scrolls = flickable->property("interactive").toBool() && contentHeight > flickable->height() + 1;
+    if (!scrolls)
+        return;
+    // A scroll bar is the pane's child, or its scroll view's.
+    QList<QQuickItem *> near = flickable->childItems();
+    if (flickable->parentItem())
+        near += flickable->parentItem()->childItems();
+    const bool indicated = std::any_of(near.cbegin(), near.cend(), [](QQuickItem *candidate) {
+        return isVerticalIndicator(candidate) && candidate->isVisible();
+    });
+    if (!indicated)
+        m_problems << QStringLiteral("scrolls with no scroll bar: %1").arg(describe(flickable));
+}
+
+void ScreenInspector::inspectScrollBar(QQuickItem *bar)
+{
+    auto *thumb = bar->property("contentItem").value<QQuickItem *>();
+    const bool drawn = thumb && thumb->isVisible() && thumb->opacity() > 0;
+    if (drawn && bar->property("size").toReal() >= 1.0)
+        m_problems << QStringLiteral("a scroll bar with nothing to scroll: %1").arg(describe(bar));
+}
+
+// Two texts drawn over one another: neither can be read.
+void ScreenInspector::inspectOverlaps()
+{
+    for (qsizetype first = 0; first < m_texts.size(); ++first) {
+        for (qsizetype second = first + 1; second < m_texts.size(); ++second) {
+            const ShownText &one = m_texts[first];
+            const ShownText &other = m_texts[second];
+            if (isAncestor(one.item, other.item) || isAncestor(other.item, one.item))
+                continue;
+            const QRectF both = one.glyphs & other.glyphs;
+            if (both.width() > 2 && both.height() > 2)
+                m_problems << QStringLiteral("texts over one another: %1 and %2").arg(describe(one.item), describe(other.item));
+        }
     }
 }
 
@@ -190,6 +321,31 @@ QRectF ScreenInspector::shownRect(QQuickItem *item, bool *cutByNonScrollingParen
             *cutByNonScrollingParent = true;
     }
     return shown;
+}
+
+QRectF ScreenInspector::glyphRect(QQuickItem *text) const
+{
+    const qreal width = std::min(text->property("contentWidth").toReal(), text->width());
+    const qreal height = std::min(text->property("contentHeight").toReal(), text->height());
+    const qreal left = text->property("leftPadding").toReal();
+    const qreal right = text->property("rightPadding").toReal();
+    const qreal top = text->property("topPadding").toReal();
+    const qreal bottom = text->property("bottomPadding").toReal();
+    const int horizontal = text->property("effectiveHorizontalAlignment").isValid()
+                               ? text->property("effectiveHorizontalAlignment").toInt()
+                               : text->property("horizontalAlignment").toInt();
+    const int vertical = text->property("verticalAlignment").toInt();
+    qreal x = left;
+    if (horizontal & Qt::AlignRight)
+        x = text->width() - right - width;
+    else if (horizontal & Qt::AlignHCenter)
+        x = left + (text->width() - left - right - width) / 2;
+    qreal y = top;
+    if (vertical & Qt::AlignBottom)
+        y = text->height() - bottom - height;
+    else if (vertical & Qt::AlignVCenter)
+        y = top + (text->height() - top - bottom - height) / 2;
+    return text->mapRectToScene(QRectF(x, y, width, height));
 }
 
 // The colour most of the item's edge shows: the glyphs rarely reach the edge of their box.
@@ -216,6 +372,28 @@ QColor ScreenInspector::backgroundAround(const QRectF &rect) const
         }
     }
     return QColor::fromRgb(most);
+}
+
+QColor ScreenInspector::strongestAgainst(const QRectF &rect, const QColor &background) const
+{
+    const qreal scale = m_picture.devicePixelRatio();
+    const QRect pixels = QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect() & m_picture.rect();
+    // The strongest colour is the lightest or the darkest one drawn.
+    QRgb lightest = background.rgb();
+    QRgb darkest = background.rgb();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QRgb pixel = m_picture.pixel(x, y);
+            if (luminance(pixel) > luminance(lightest))
+                lightest = pixel;
+            if (luminance(pixel) < luminance(darkest))
+                darkest = pixel;
+        }
+    }
+    const QRgb strongest = contrast(QColor::fromRgb(lightest), background) > contrast(QColor::fromRgb(darkest), background)
+                               ? lightest
+                               : darkest;
+    return QColor::fromRgb(strongest);
 }
 
 QString ScreenInspector::describe(QQuickItem *item) const

@@ -6,13 +6,21 @@
 #include <QStringList>
 
 // Reads a window as a user sees it: the rendered picture and the visible items on it. Lists what
-// a user could not read: a text or list row without text, a text or control outside the window or
-// cut off by its container, and a text whose contrast with what is drawn behind it is below 4.5:1.
+// a user could not read or use:
+// - a text or list row without text, a text or control outside the window or cut off by its
+//   container;
+// - a text drawn with less contrast than 4.5:1 against what is behind it (3:1 for large text), and
+//   a symbol with less than 3:1; the colours are read from the rendered pixels;
+// - a text cut short with an ellipsis, and texts drawn over one another;
+// - a pane that scrolls without a scroll bar, and a scroll bar shown with nothing to scroll.
 // With a popup open only the topmost popup is read: the dimmed page behind it is not for reading.
+// A tooltip is not read as a popup: it comes and goes with the pointer.
 class ScreenInspector
 {
 public:
     static constexpr double minimumContrast = 4.5;
+    // Large text (24 px, or 18.5 px bold) and symbols.
+    static constexpr double minimumLargeContrast = 3.0;
 
     explicit ScreenInspector(QQuickWindow &window);
 
@@ -24,18 +32,34 @@ public:
     static double contrast(const QColor &first, const QColor &second);
 
 private:
+    struct ShownText
+    {
+        QQuickItem *item;
+        QRectF glyphs;
+    };
+
     QQuickItem *topmostPopup() const;
     void inspect(QQuickItem *item, double opacity);
     void inspectText(QQuickItem *item, const QRectF &shown, double opacity);
+    void inspectSymbol(QQuickItem *item, const QRectF &shown, double opacity);
     void inspectListRows(QQuickItem *view);
-    void inspectScrollReach(QQuickItem *flickable);
+    void inspectScrolling(QQuickItem *flickable);
+    void inspectScrollBar(QQuickItem *bar);
+    void inspectOverlaps();
     // The part of the item inside every clipping ancestor; empty when scrolled out of view.
     QRectF shownRect(QQuickItem *item, bool *cutByNonScrollingParent) const;
+    // Where a text item draws its glyphs, in the window.
+    QRectF glyphRect(QQuickItem *text) const;
     QColor backgroundAround(const QRectF &rect) const;
+    // The drawn colour in the rectangle that stands out most from the background.
+    QColor strongestAgainst(const QRectF &rect, const QColor &background) const;
+    // The lower of the contrast the item's colour asks for and the contrast drawn.
+    double shownContrast(const QColor &colour, double opacity, const QRectF &drawn, const QColor &background) const;
     QString describe(QQuickItem *item) const;
 
     QQuickWindow &m_window;
     QImage m_picture;
     QQuickItem *m_overlay = nullptr;
     QStringList m_problems;
+    QList<ShownText> m_texts;
 };

@@ -6,11 +6,13 @@
 #include "app/AppParts.h"
 #include "app/CompanionBridge.h"
 #include "messages/ScheduleStore.h"
+#include "platform/language/AppLanguage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,27 @@ namespace {
 
 const QString serial = QStringLiteral("R5CT10ABCDE");
 const QString phone = QStringLiteral("galaxy");
+
+// The window language of this run: each offered language has its own CTest entry.
+QString walkLanguage()
+{
+    return qEnvironmentVariable("QUORVANTA_WALK_LANGUAGE", QStringLiteral("ko"));
+}
+
+// The language as a user's choice applies it at start-up, once, before the first window.
+void applyWalkLanguage()
+{
+    static bool applied = false;
+    if (applied)
+        return;
+    applied = true;
+    const auto language = AppLanguage::fromRawValue(walkLanguage());
+    ASSERT_TRUE(language) << walkLanguage().toStdString();
+    UserDefaults::standard().set(QString::fromLatin1(AppLanguage::languageKey), walkLanguage());
+    UserDefaults::standard().set(QString::fromLatin1(AppLanguage::languageListKey),
+                                 QJsonArray{AppLanguage::languageCode(*language)});
+    AppLanguage::applyAtStartup(*QCoreApplication::instance());
+}
 
 QList<QString> qmlWarnings;
 QtMessageHandler previousHandler = nullptr;
@@ -53,6 +76,7 @@ protected:
         simulator.writePhoneFile(phone, QStringLiteral("/sdcard/Documents/메모.txt"), "장보기 목록");
         plugInPhoneInDailyUse(serial, DailyPhone::companionState());
 
+        applyWalkLanguage();
         UserDefaults::standard().set(QStringLiteral("onboardingGuideShown"), true);
         UserDefaults::standard().set(QStringLiteral("crashReportDsn"), QString());
         previousHandler = qInstallMessageHandler(recordQmlWarnings);
@@ -84,6 +108,10 @@ protected:
     }
 
     QString sizeName() const { return QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height()); }
+    QString pictureFolder() const
+    {
+        return QStringLiteral("%1/screen-walk/%2/%3").arg(qEnvironmentVariable("QUORVANTA_BUILD_DIR"), walkLanguage(), sizeName());
+    }
 
     static QQuickItem *scrollingPane(QQuickItem *item)
     {
@@ -93,12 +121,22 @@ protected:
         return pane;
     }
 
-    // Opens a section through its sidebar row and waits until it shows this text.
-    void openSection(const QString &featureId, const QString &shows)
+    // Opens a section through its sidebar row and waits until it is ready to be read.
+    void openSection(const QString &featureId, const std::function<bool()> &ready)
     {
         click(shownItem(QStringLiteral("row-") + featureId));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownText(shows) && screenSettled(featureId); }, 20000))
-            << featureId.toStdString() << " never showed " << shows.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ready() && screenSettled(featureId); }, 20000))
+            << featureId.toStdString() << " never got ready";
+    }
+    // A section whose readiness shows as the phone's own text, which no language changes.
+    void openSection(const QString &featureId, const char *phoneText)
+    {
+        openSection(featureId, [this, text = QString::fromUtf8(phoneText)] { return shownText(text); });
+    }
+    // A section whose readiness shows as an item of that object name.
+    void openSectionShowing(const QString &featureId, const char *objectName)
+    {
+        openSection(featureId, [this, name = QString::fromLatin1(objectName)] { return shownItem(name); });
     }
 
     bool screenSettled(const QString &featureId) const
@@ -114,9 +152,8 @@ protected:
         waitUntilStill(window);
         ScreenInspector inspector(window);
         const QStringList problems = inspector.problems();
-        const QString folder = qEnvironmentVariable("QUORVANTA_BUILD_DIR") + QStringLiteral("/screen-walk/") + sizeName();
-        QDir().mkpath(folder);
-        inspector.picture().save(QStringLiteral("%1/%2.png").arg(folder, screen));
+        QDir().mkpath(pictureFolder());
+        inspector.picture().save(QStringLiteral("%1/%2.png").arg(pictureFolder(), screen));
         EXPECT_TRUE(problems.isEmpty()) << screen.toStdString() << ":\n" << problems.join('\n').toStdString();
         EXPECT_TRUE(qmlWarnings.isEmpty()) << screen.toStdString() << ":\n" << qmlWarnings.join('\n').toStdString();
         qmlWarnings.clear();
@@ -141,6 +178,65 @@ protected:
         }, 3000);
     }
 
+    static void rightClick(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        scrollIntoView(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(item->window(), Qt::RightButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    // Reads a section from its top to its end, a window's height at a time: what lies below the
+    // fold must read as well as what shows first.
+    void lookDownThePage(const QString &featureId)
+    {
+        look(featureId);
+        QQuickItem *pane = scrollingPaneOf(shownItem(QStringLiteral("screen-") + featureId));
+        for (int step = 2; pane && step < 10; ++step) {
+            const qreal end = pane->property("contentHeight").toReal() - pane->height();
+            const qreal top = pane->property("contentY").toReal();
+            if (top >= end - 1)
+                break;
+            pane->setProperty("contentY", std::min(end, top + pane->height() * 0.8));
+            look(QStringLiteral("%1-%2").arg(featureId).arg(step));
+        }
+        if (pane)
+            pane->setProperty("contentY", 0);
+    }
+
+    // The largest pane of a screen that scrolls up and down.
+    static QQuickItem *scrollingPaneOf(QQuickItem *screen)
+    {
+        QQuickItem *largest = nullptr;
+        const std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!child->isVisible())
+                    continue;
+                const bool scrolls = child->inherits("QQuickFlickable") && child->property("interactive").toBool()
+                                     && child->property("contentHeight").toReal() > child->height() + 1;
+                if (scrolls && (!largest || child->height() * child->width() > largest->height() * largest->width()))
+                    largest = child;
+                search(child);
+            }
+        };
+        if (screen)
+            search(screen);
+        return largest;
+    }
+
+    // Whether one of the popups of that name is open: each row of a list has a context menu of its
+    // own, held by the row, which a list's delegate holds by item only.
+    bool anyPopupOpened(const QString &name, QQuickItem *from = nullptr) const
+    {
+        QQuickItem *root = from ? from : mainWindow->contentItem();
+        for (QObject *child : root->children()) {
+            if (child->objectName() == name && child->inherits("QQuickPopup") && child->property("opened").toBool())
+                return true;
+        }
+        const QList<QQuickItem *> items = root->childItems();
+        return std::any_of(items.cbegin(), items.cend(), [&](QQuickItem *item) { return anyPopupOpened(name, item); });
+    }
+
     // Opens a sheet or popup as a user does, looks at it, and closes it with Escape.
     void visitPopup(const QString &screen, QQuickItem *opener, const std::function<bool()> &shown)
     {
@@ -161,37 +257,60 @@ TEST_P(ScreenWalkTest, MessagesShowItsConversations)
     look("messages");
 }
 
-// Every section of the main window as a user goes through them with a phone in daily use.
+// Every section of the main window as a user goes through them with a phone in daily use, each
+// read from its top to its end.
 TEST_P(ScreenWalkTest, EverySectionReads)
 {
     start();
-    const QList<std::pair<QString, QString>> sections{
-        {"devices", "내 휴대폰"}, {"notifications", "카카오톡"}, {"calls", "엄마"},   {"messages", "김민지"},
-        {"mirror", "화면 미러링"}, {"webcam", "웹캠 · 마이크"}, {"apps", "네이버"}, {"gallery", "갤러리"},
-        {"media", "밤편지"},       {"files", "파일"},           {"help", "튜토리얼"}, {"settings", "설정"}};
-    for (const auto &[featureId, shows] : sections) {
-        ASSERT_NO_FATAL_FAILURE(openSection(featureId, shows));
-        if (featureId == "gallery") {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("galleryCell"); }, 20000)) << "no photos shown";
-        }
-        look(featureId);
+    const QList<std::pair<QString, std::function<bool()>>> sections{
+        {"devices", [&] { return shownItem("screenPreview"); }},
+        {"notifications", [&] { return shownText("카카오톡"); }},
+        {"calls", [&] { return shownText("엄마"); }},
+        {"messages", [&] { return shownText("김민지"); }},
+        {"mirror", [&] { return shownItem("screen-mirror"); }},
+        {"webcam", [&] { return shownItem("screen-webcam"); }},
+        {"apps", [&] { return shownText("네이버"); }},
+        {"gallery", [&] { return shownItem("galleryCell"); }},
+        {"media", [&] { return shownText("밤편지"); }},
+        // The phone's folders with their dates.
+        {"files", [&] { return shownItem("phoneContent") && !shownItem("loading"); }},
+        {"help", [&] { return shownItem("tutorialCard-connect"); }},
+        {"settings", [&] { return shownItem("galleryFolder"); }}};
+    for (const auto &[featureId, ready] : sections) {
+        ASSERT_NO_FATAL_FAILURE(openSection(featureId, ready));
+        lookDownThePage(featureId);
     }
 }
 
-// The sheets and popups a user opens from the sections.
+// The sheets, dialogs and menus a user opens from the sections.
 TEST_P(ScreenWalkTest, SheetsRead)
 {
     start();
     openSection("messages", "김민지");
     visitPopup("compose-sheet", shownItem("newMessageButton"), [&] { return popupOpened("composeSheet"); });
+    // A message for later: the time row, then its calendar in the app's language.
+    click(shownItem("newMessageButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("composeSheet"); }, 10000));
+    click(shownItem("scheduleToggle"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("fireDateField"); }, 10000));
+    look("compose-schedule");
+    visitPopup("compose-date-picker", shownItem("fireDateField"), [&] { return popupOpened("dateTimePopup"); });
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpened("composeSheet"); }, 10000));
     visitPopup("scheduled-list", shownItem("scheduledButton"), [&] { return popupOpened("scheduledSheet"); });
     openSection("notifications", "카카오톡");
     visitPopup("notification-settings", shownItem("notificationSettingsButton"),
                [&] { return popupOpened("notificationSettingsPopup"); });
     visitPopup("mute-keywords", shownItem("muteKeywordsButton"), [&] { return popupOpened("muteKeywordsPopup"); });
+    visitPopup("clear-all-dialog", shownItem("clearAllButton"), [&] { return popupOpened("clearAllDialog"); });
+    rightClick(shownItem("rowTapArea"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anyPopupOpened("rowContextMenu"); }, 10000));
+    look("notification-menu");
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !anyPopupOpened("rowContextMenu"); }, 10000));
     openSection("calls", "엄마");
     click(shownItem("segmentedSwitchSegment1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("김민지") && !shownText("최근 통화"); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("김민지") && shownItem("newContactButton"); }, 10000));
     look("contacts");
     // A contact with a memo: the sheet as it opens, then scrolled down to the whole memo.
     click(shownText("김민지"));
@@ -203,17 +322,27 @@ TEST_P(ScreenWalkTest, SheetsRead)
     const QRectF memoShown = memo->mapRectToItem(scrollingPane(memo), QRectF(0, 0, memo->width(), memo->height()));
     EXPECT_TRUE(QRectF(QPointF(), scrollingPane(memo)->size()).contains(memoShown)) << "the memo cannot be scrolled whole into view";
     look("contact-editor-memo");
+    click(shownItem("deleteContactButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("confirmDeleteDialog"); }, 10000));
+    look("contact-delete-dialog");
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpened("confirmDeleteDialog"); }, 10000));
     QTest::keyClick(mainWindow, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !popupOpened("contactEditor"); }, 10000));
-    openSection("webcam", "웹캠 · 마이크");
+    openSection("apps", "네이버");
+    rightClick(shownItem("appTile"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anyPopupOpened("appTileMenu"); }, 10000));
+    look("app-menu");
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    openSectionShowing("webcam", "screen-webcam");
     visitPopup("webcam-settings", shownItem("settingsItem"), [&] { return popupOpened("settingsPopup"); });
-    openSection("settings", "설정");
+    openSectionShowing("settings", "galleryFolder");
     visitPopup("bug-report", shownItem("bugReportButton"), [&] { return popupOpened("bugReportSheet"); });
-    openSection("gallery", "갤러리");
+    openSectionShowing("gallery", "galleryCell");
     // A picture opens once its file is on the computer.
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("galleryCell") && shownItem("galleryCell")->property("hasFile").toBool(); }, 20000));
     visitPopup("photo-preview", shownItem("galleryCell"), [&] { return popupOpened("previewSheet"); });
-    openSection("devices", "내 휴대폰");
+    openSectionShowing("devices", "screenPreview");
     visitPopup("pairing-sheet", shownItem("addDeviceButton"), [&] { return popupOpened("pairingSheet"); });
 }
 
@@ -221,7 +350,7 @@ TEST_P(ScreenWalkTest, SheetsRead)
 TEST_P(ScreenWalkTest, TutorialsRead)
 {
     start();
-    openSection("help", "튜토리얼");
+    openSectionShowing("help", "tutorialCard-connect");
     for (const QString lesson : {"connect", "cameraExtension", "micDriver"}) {
         click(shownItem("tutorialCard-" + lesson));
         ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("tutorialSheet"); }, 10000)) << lesson.toStdString();
@@ -250,8 +379,7 @@ TEST_P(ScreenWalkTest, WrongConnectionCodeReads)
 {
     keyringCode = QStringLiteral("WRNG-CODE-2345");
     start(Bridge::MayNotConnect);
-    openSection("notifications", "컴패니언 앱과 연결하기");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("failureLabel"); }, 30000)) << "no reason shown";
+    openSection("notifications", [&] { return shownItem("failureLabel"); });
     look("bridge-wrong-code");
 }
 
@@ -261,6 +389,8 @@ TEST_P(ScreenWalkTest, WelcomeReads)
     simulator.setTransports({});
     start(Bridge::MayNotConnect);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("welcomeView") && shownItem("guideLink"); }, 20000));
+    // The feature chips come in one after another; the connection dots never stand still.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("featureChip4") && shownItem("featureChip4")->opacity() == 1.0; }, 10000));
     look("welcome");
     visitPopup("welcome-guide", shownItem("guideLink"), [&] { return popupOpened("welcomeGuideSheet"); });
 }

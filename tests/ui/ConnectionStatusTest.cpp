@@ -45,7 +45,7 @@ TEST(ConnectionStatusTest, PhaseAndReadyPhonesGiveTextSymbolAndColour)
     const QList<std::tuple<Phase, QStringList, Description>> cases{
         {Phase::Idle, {}, searching},
         {Phase::Loading, {"Galaxy S24"}, searching},
-        {Phase::Loaded, {}, {"연결된 기기 없음", "circle.fill", "textQuaternary"}},
+        {Phase::Loaded, {}, {"연결된 기기 없음", "circle.fill", "textTertiary"}},
         {Phase::Loaded, {"Galaxy S24"}, {"Galaxy S24 연결됨", "checkmark.circle.fill", "success"}},
         {Phase::Loaded, {"A", "B"}, {"휴대폰 2대 연결됨", "checkmark.circle.fill", "success"}},
         {Phase::Loaded, {"A", "B", "C"}, {"휴대폰 3대 연결됨", "checkmark.circle.fill", "success"}},
