@@ -42,7 +42,7 @@ ColumnLayout {
         SymbolIcon {
             symbol: "exclamationmark.triangle.fill"
             pointSize: 14
-            color: "orange"
+            color: Theme.warning
             Layout.alignment: Qt.AlignTop
             Accessible.ignored: true
         }
