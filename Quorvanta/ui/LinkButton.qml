@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Quorvanta.Ui
 
 // A plain text button in the accent colour, with an optional symbol before its text.
@@ -15,11 +16,12 @@ ToolButton {
     // A disabled button ignores a screen reader's press as it ignores a click.
     Accessible.onPressAction: if (button.enabled) button.clicked()
     Accessible.ignored: !visible
-    contentItem: Row {
+    // A button narrower than its text wraps the text rather than drawing past its edge.
+    contentItem: RowLayout {
         spacing: 4
         opacity: button.enabled ? 1 : 0.4
         SymbolIcon {
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.alignment: Qt.AlignVCenter
             visible: button.symbol !== ""
             // An icon is drawn only when the button names one.
             symbol: visible ? button.symbol : "xmark"
@@ -27,10 +29,12 @@ ToolButton {
             color: Theme.brandAccent
         }
         PlainText {
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
             text: button.text
             font: button.symbol !== "" ? Theme.body13Medium : Theme.footnote11
             color: Theme.accentText
+            wrapMode: Text.Wrap
         }
     }
     background: null

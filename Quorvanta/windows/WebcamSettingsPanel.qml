@@ -17,6 +17,15 @@ ColumnLayout {
     width: 280
     spacing: 12
 
+    // One column of labels, so the pickers line up: as wide as the widest label in this language.
+    readonly property real labelColumnWidth: Math.ceil(Math.max(64, labelMetrics.advanceWidth(facingPicker.label),
+        labelMetrics.advanceWidth(qualityPicker.label), labelMetrics.advanceWidth(fpsPicker.label),
+        labelMetrics.advanceWidth(aspectPicker.label), labelMetrics.advanceWidth(volumeLabel.text)))
+    FontMetrics {
+        id: labelMetrics
+        font: Theme.body13Medium
+    }
+
     component Heading: PlainText {
         font: Theme.headline15
         color: Theme.textPrimary
@@ -38,8 +47,7 @@ ColumnLayout {
         Layout.fillWidth: true
         function choose(index: int) { choice.chosen(choice.options[index][1]) }
         PlainText {
-            // One column of labels, so the pickers line up.
-            Layout.preferredWidth: 64
+            Layout.preferredWidth: panel.labelColumnWidth
             text: choice.label
             font: Theme.body13Medium
             color: Theme.textPrimary
@@ -78,6 +86,7 @@ ColumnLayout {
         text: qsTr("카메라")
     }
     Choice {
+        id: facingPicker
         objectName: "facingPicker"
         label: qsTr("카메라")
         value: panel.settings.facing
@@ -86,6 +95,7 @@ ColumnLayout {
         options: [[qsTr("전면"), "front"], [qsTr("후면"), "back"]]
     }
     Choice {
+        id: qualityPicker
         objectName: "qualityPicker"
         label: qsTr("화질")
         value: panel.settings.quality
@@ -94,6 +104,7 @@ ColumnLayout {
         help: qsTr("4K는 폰 카메라가 지원할 때만 열려요. 기기에 따라 4K는 30fps만 지원해요.")
     }
     Choice {
+        id: fpsPicker
         objectName: "fpsPicker"
         label: qsTr("부드러움")
         value: panel.settings.fps
@@ -101,6 +112,7 @@ ColumnLayout {
         options: [["30 fps", 30], ["60 fps", 60]]
     }
     Choice {
+        id: aspectPicker
         objectName: "aspectPicker"
         label: qsTr("비율")
         value: panel.settings.aspect
@@ -192,9 +204,12 @@ ColumnLayout {
     PlainText {
         objectName: "micFailure"
         visible: panel.controller.micStatus === "failed"
+        // Wrapped within the panel: a long reason must not widen every row past its edge.
+        Layout.fillWidth: true
         text: panel.controller.micFailure
         font: Theme.micro10
         color: Theme.dangerText
+        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         Accessible.ignored: !visible
@@ -204,7 +219,8 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
         PlainText {
-            Layout.preferredWidth: 64
+            id: volumeLabel
+            Layout.preferredWidth: panel.labelColumnWidth
             text: qsTr("볼륨")
             font: Theme.body13Medium
             color: Theme.textPrimary
@@ -279,6 +295,7 @@ ColumnLayout {
     }
     LinkButton {
         objectName: "helpLink"
+        Layout.fillWidth: true
         text: qsTr("잘 안 되면 — 튜토리얼 보기")
         symbol: "questionmark.circle"
         Accessible.role: Accessible.Link
