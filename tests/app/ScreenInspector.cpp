@@ -87,6 +87,19 @@ bool isOutlineOfSibling(const QQuickItem *symbol)
     return false;
 }
 
+// Whether a pane that cut `before` down to `after` can scroll the rest into view: a list that
+// scrolls up and down cannot show what it cuts at its sides.
+bool scrollsToReveal(const QQuickItem *pane, const QRectF &before, const QRectF &after)
+{
+    if (!pane->inherits("QQuickFlickable"))
+        return false;
+    const bool cutAtSides = after.left() > before.left() || after.right() < before.right();
+    const bool cutAtEnds = after.top() > before.top() || after.bottom() < before.bottom();
+    const bool scrollsSideways = pane->property("contentWidth").toReal() > pane->width() + 1;
+    const bool scrollsUpAndDown = pane->property("contentHeight").toReal() > pane->height() + 1;
+    return (!cutAtSides || scrollsSideways) && (!cutAtEnds || scrollsUpAndDown);
+}
+
 bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item)
 {
     for (const QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
@@ -202,6 +215,8 @@ void ScreenInspector::inspectText(QQuickItem *item, const QRectF &shown, double 
     const QRectF glyphs = allGlyphs & shown & QRectF(0, 0, m_window.width(), m_window.height());
     if (item->property("truncated").toBool())
         m_problems << QStringLiteral("cut short with an ellipsis: %1").arg(describe(item));
+    else if (item->inherits("QQuickText") && item->property("contentWidth").toReal() > item->width() + 1)
+        m_problems << QStringLiteral("drawn past its own box: %1").arg(describe(item));
     if (!glyphs.isEmpty())
         m_texts.append({item, glyphs});
     // Inactive controls are exempt from the contrast rule, as in the accessibility guidelines. A
@@ -317,7 +332,7 @@ QRectF ScreenInspector::shownRect(QQuickItem *item, bool *cutByNonScrollingParen
             continue;
         const QRectF before = shown;
         shown &= parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
-        if (shown != before && !shown.isEmpty() && !parent->inherits("QQuickFlickable"))
+        if (shown != before && !shown.isEmpty() && !scrollsToReveal(parent, before, shown))
             *cutByNonScrollingParent = true;
     }
     return shown;
