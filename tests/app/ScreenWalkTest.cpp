@@ -151,7 +151,15 @@ protected:
         QQuickWindow &window = shown ? *shown : *mainWindow;
         waitUntilStill(window);
         ScreenInspector inspector(window);
-        const QStringList problems = inspector.problems();
+        QStringList problems = inspector.problems();
+        // A screen that never stands still (a lesson's looping demo) may be read mid-fade: what
+        // is wrong reads the same a moment later, a passing frame does not.
+        if (!problems.isEmpty()) {
+            QTest::qWait(1500);
+            waitUntilStill(window);
+            const QStringList again = ScreenInspector(window).problems();
+            problems.removeIf([&](const QString &problem) { return !again.contains(problem); });
+        }
         QDir().mkpath(pictureFolder());
         inspector.picture().save(QStringLiteral("%1/%2.png").arg(pictureFolder(), screen));
         EXPECT_TRUE(problems.isEmpty()) << screen.toStdString() << ":\n" << problems.join('\n').toStdString();
