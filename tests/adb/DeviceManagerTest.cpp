@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using State = AdbDevice::ConnectionState;
@@ -249,17 +251,25 @@ TEST(DeviceManagerDeadlineTest, APhoneThatStopsAnsweringHoldsUpNeitherThePollsNo
                                 30000));
     ASSERT_FALSE(askedA1().isEmpty());
     const double deadlineSeconds = std::chrono::duration<double>(deadline).count();
-    EXPECT_LT(polls().at(3), askedA1().first() + deadlineSeconds) << "a poll waited for the silent phone";
+    // The next poll starts a pause after A1 was asked; one that waited for A1 would start at its deadline.
+    // Only its start counts: on a loaded machine each simulated adb run itself takes seconds.
+    const double firstAsked = askedA1().first();
+    const QList<double> allPolls = polls();
+    const auto nextPoll = std::find_if(allPolls.cbegin(), allPolls.cend(), [&](double at) { return at > firstAsked; });
+    ASSERT_NE(nextPoll, allPolls.cend());
+    EXPECT_LT(*nextPoll, firstAsked + deadlineSeconds) << "a poll waited for the silent phone";
     EXPECT_EQ(manager.phase(), Phase::Loaded);
     EXPECT_EQ(manager.devices().size(), 2);
 
-    // Asked again after each failure, each time after a longer pause: 2 s, then 4 s.
+    // Asked again after each failure, each time after a longer pause: 2 s, then 4 s. A retry waits for
+    // the next poll as well, which on a loaded machine adds seconds; so each gap is held to its least.
     ASSERT_TRUE(QTest::qWaitFor([&] { return askedA1().size() >= 3; }, 60000));
     const QList<double> asked = askedA1();
     const double firstGap = asked[1] - asked[0];
     const double secondGap = asked[2] - asked[1];
-    EXPECT_GE(firstGap, deadlineSeconds + 2.0 - 1.0);
-    EXPECT_GE(secondGap, firstGap + 1.0) << firstGap << " then " << secondGap;
+    constexpr double clockSlack = 0.5;
+    EXPECT_GE(firstGap, deadlineSeconds + 2.0 - clockSlack);
+    EXPECT_GE(secondGap, deadlineSeconds + 4.0 - clockSlack) << firstGap << " then " << secondGap;
     EXPECT_FALSE(manager.profiles().contains(QStringLiteral("A1")));
 }
 

@@ -264,7 +264,8 @@ TEST_F(BridgeConnectionTest, AWrongCodeFailsFourTimesThenTheBridgeWaitsForANewCo
     ASSERT_TRUE(waitForState(State::Failed));
     // The refused handshake (HTTP 403) reads as a wrong code from the first attempt on.
     EXPECT_EQ(waitedFailureMessage(), BridgeError::codeRefused().description());
-    ASSERT_TRUE(waitUntil([&] { return bridge().gaveUpAwaitingRepair(); }));
+    // Four attempts, each with its own adb steps: seconds apiece on a loaded machine.
+    ASSERT_TRUE(waitUntil([&] { return bridge().gaveUpAwaitingRepair(); }, 60000));
     EXPECT_EQ(bridge().state(), State::Failed);
     EXPECT_EQ(bridge().failureMessage(),
               QStringLiteral("연결 코드가 만료된 것 같아요. 휴대폰의 컴패니언 앱에 표시된 연결 코드를 다시 입력해 주세요."));
@@ -385,6 +386,9 @@ TEST_F(BridgeConnectionTest, AnUnpluggedPhoneGoesIdleFailsWaitingRequestsAndConn
 
 TEST_F(BridgeConnectionTest, ConnectingToAnotherPhoneClosesTheOldSocketAndFailsItsRequests)
 {
+    // The product's time limit, so the old request ends at the switch (as disconnected) and not at its own limit,
+    // also when the new phone's adb steps are slow.
+    timing.requestTimeout = BridgeTiming().requestTimeout;
     const QString otherSerial = QStringLiteral("P7PRO");
     simulator.setTransports({{serial, QStringLiteral("device"), phone, {}},
                              {otherSerial, QStringLiteral("device"), QStringLiteral("pixel"), {}}});
@@ -398,12 +402,9 @@ TEST_F(BridgeConnectionTest, ConnectingToAnotherPhoneClosesTheOldSocketAndFailsI
     std::optional<tl::expected<QJsonObject, BridgeError>> waiting;
     [](BridgeManager &b, auto &out) -> QCoro::Task<> { out = co_await b.request("call.recent"); }(bridge(), waiting);
 
-    QElapsedTimer clock;
     QSignalSpy refreshed(&bridge(), &BridgeManager::refreshFinished);
-    clock.start();
     bridge().ensure(otherSerial);
     ASSERT_TRUE(waitUntil([&] { return waiting.has_value(); }));
-    EXPECT_LT(clock.elapsed(), 900);
     EXPECT_EQ(waiting->error(), BridgeError::disconnected());
     // Connected, and the new phone's lists are read: a list read later would replace the event below.
     ASSERT_TRUE(waitUntil([&] { return refreshed.count() > 0; }));

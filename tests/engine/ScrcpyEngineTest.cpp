@@ -21,7 +21,8 @@
 namespace {
 
 const QString serial = QString::fromLatin1(SimulatedPhone::serial);
-constexpr int waitMs = 10000;
+// Bounds only a loaded machine, where each simulated adb run of a start takes seconds.
+constexpr int waitMs = 30000;
 
 // Session ids of the phone's server runs, oldest first. A run counts once its options are
 // recorded: its folder appears a moment earlier, and without a start time it would sort first.

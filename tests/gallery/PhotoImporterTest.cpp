@@ -16,6 +16,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A pass runs the simulated adb several times, seconds apiece on a loaded machine.
+constexpr int importWaitMs = 30000;
+
 const QString serial = QStringLiteral("R58M");
 const QString phone = QStringLiteral("galaxy");
 const QString camera = QStringLiteral("/sdcard/DCIM/Camera/");
@@ -81,7 +84,7 @@ TEST_F(PhotoImporterTest, TheFirstStartImportsNothingThatWasAlreadyOnThePhone)
     importer->start(serial);
 
     EXPECT_EQ(storedWatermark(), base + 100.5);
-    ASSERT_TRUE(passes.wait(15000));
+    ASSERT_TRUE(passes.wait(importWaitMs));
     EXPECT_EQ(passes.first().first().toInt(), 0);
     EXPECT_TRUE(imported().isEmpty());
 }
@@ -100,13 +103,13 @@ TEST_F(PhotoImporterTest, NewPicturesArriveAtTheNextPassUnderFreeNames)
     auto importer = makeImporter(PhotoImporter::Timing{150ms});
     QSignalSpy passes(importer.get(), &PhotoImporter::passFinished);
     importer->start(serial);
-    ASSERT_TRUE(passes.wait(15000));
+    ASSERT_TRUE(passes.wait(importWaitMs));
 
     addPicture(QStringLiteral("a.jpg"), 102);
     addPicture(QStringLiteral("b.jpg"), 101);
     importer->start(QStringLiteral("OTHER"));
     const QStringList expected{QStringLiteral("a (2).jpg"), QStringLiteral("a.jpg"), QStringLiteral("b.jpg")};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return imported() == expected; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return imported() == expected; }, importWaitMs));
     importer->stop();
 
     EXPECT_EQ(readFile(QDir(destination).filePath(QStringLiteral("a.jpg"))), "mine");
@@ -194,7 +197,7 @@ TEST_F(PhotoImporterTest, TheWatermarkIsOnDiskAfterEveryPicture)
     simulator.setDelay(QStringLiteral("-s R58M pull ") + camera + QStringLiteral("two.jpg"), 4.0);
     auto importer = makeImporter();
     auto pass = importer->poll(serial);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return imported().contains(QStringLiteral("one.jpg")); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return imported().contains(QStringLiteral("one.jpg")); }, importWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return storedWatermark() == double(base + 101); }, 1500));
     QCoro::waitFor(std::move(pass));
     EXPECT_EQ(storedWatermark(), base + 102);

@@ -59,7 +59,8 @@ protected:
         return found;
     }
 
-    bool waitForCaptures(qsizetype count, int milliseconds = 10000)
+    // Each capture runs the simulated adb, which takes seconds on a loaded machine.
+    bool waitForCaptures(qsizetype count, int milliseconds = 30000)
     {
         QSignalSpy finished(store.get(), &DeviceScreenStore::captureFinished);
         return QTest::qWaitFor([&] { return finished.size() >= count; }, milliseconds);

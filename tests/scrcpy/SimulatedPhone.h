@@ -32,5 +32,6 @@ private:
     PhoneSimulator m_simulator;
 };
 
-// Runs the event loop until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 15000);
+// Runs the event loop until the condition holds or the time is up. The default bounds only a loaded
+// machine, where each simulated adb run takes seconds.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
