@@ -10,6 +10,7 @@ FileChoice::FileChoice(Question question, QObject *parent)
     : QObject(parent)
     , m_question(std::move(question))
 {
+    m_places.setRows(usualFolders());
 }
 
 QString FileChoice::title() const
@@ -53,7 +54,7 @@ QStringList FileChoice::patterns() const
     return patterns;
 }
 
-QVariantList FileChoice::places()
+QList<QVariantMap> FileChoice::usualFolders()
 {
     const std::pair<QStandardPaths::StandardLocation, const char *> locations[] = {
         {QStandardPaths::HomeLocation, QT_TR_NOOP("홈")},
@@ -61,7 +62,7 @@ QVariantList FileChoice::places()
         {QStandardPaths::PicturesLocation, QT_TR_NOOP("사진")},
         {QStandardPaths::DocumentsLocation, QT_TR_NOOP("문서")},
     };
-    QVariantList places;
+    QList<QVariantMap> places;
     QStringList seen;
     for (const auto &[location, name] : locations) {
         const QString path = QStandardPaths::writableLocation(location);

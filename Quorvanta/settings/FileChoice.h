@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/RecordListModel.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // One question to the app's own file dialog and its answer: what to choose, where to start, and
@@ -21,8 +22,8 @@ class FileChoice : public QObject
     Q_PROPERTY(QString suggestedName READ suggestedName CONSTANT)
     // Name patterns of the files shown ("*.png"); empty shows every file.
     Q_PROPERTY(QStringList patterns READ patterns CONSTANT)
-    // [{name, path}] of the user's usual folders that exist.
-    Q_PROPERTY(QVariantList places READ places CONSTANT)
+    // The user's usual folders that exist: name, path.
+    Q_PROPERTY(RecordListModel *places READ places CONSTANT)
 
 public:
     enum class Mode { Files, Folder, Save };
@@ -50,7 +51,7 @@ public:
     QUrl folder() const { return QUrl::fromLocalFile(m_question.folder); }
     QString suggestedName() const { return m_question.suggestedName; }
     QStringList patterns() const;
-    static QVariantList places();
+    RecordListModel *places() { return &m_places; }
 
     Q_INVOKABLE QString pathOf(const QUrl &url) const { return url.toLocalFile(); }
     Q_INVOKABLE QUrl urlOf(const QString &path) const { return QUrl::fromLocalFile(path); }
@@ -67,7 +68,10 @@ signals:
     void finished();
 
 private:
+    static QList<QVariantMap> usualFolders();
+
     Question m_question;
+    RecordListModel m_places{{"name", "path"}};
     QStringList m_chosenPaths;
     bool m_finished = false;
 };

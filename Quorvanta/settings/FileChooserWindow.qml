@@ -167,16 +167,17 @@ Window {
                         model: chooser.choice.places
                         delegate: ItemDelegate {
                             id: place
-                            required property var modelData
-                            readonly property bool current: chooser.shownFolder === modelData.path
+                            required property string name
+                            required property string path
+                            readonly property bool current: chooser.shownFolder === path
                             width: parent.width
                             height: 30
                             leftPadding: 10
-                            text: modelData.name
+                            text: name
                             Accessible.role: Accessible.Button
                             Accessible.name: text
                             Accessible.onPressAction: place.clicked()
-                            onClicked: chooser.open(chooser.choice.urlOf(modelData.path))
+                            onClicked: chooser.open(chooser.choice.urlOf(path))
                             contentItem: PlainText {
                                 text: place.text
                                 font: Theme.body13Medium

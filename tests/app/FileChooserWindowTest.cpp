@@ -81,7 +81,7 @@ protected:
 };
 
 // "변경…" opens in Downloads with its folders only; the folder chosen is stored and shown, and
-// the next dialog opens there. Escape changes nothing.
+// the next dialog opens there, where the place "다운로드" goes back to Downloads. Escape changes nothing.
 TEST_F(FileChooserWindowTest, TheGalleryFolderIsChosenInTheAppsOwnDialog)
 {
     ASSERT_NO_FATAL_FAILURE(openSettings());
@@ -102,12 +102,16 @@ TEST_F(FileChooserWindowTest, TheGalleryFolderIsChosenInTheAppsOwnDialog)
     EXPECT_EQ(storedGalleryFolder(), inDownloads("휴가 사진"));
     EXPECT_EQ(shownGalleryFolder().toStdString(), "휴가 사진");
 
+    QString folderAfterPlace;
     whenShown([&](QQuickWindow &dialog) {
         look = lookAt(dialog);
+        click(shownText(QStringLiteral("다운로드"), dialog.contentItem()));
+        folderAfterPlace = item(dialog, "shownFolder")->property("text").toString();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     ASSERT_NO_FATAL_FAILURE(click(change));
     EXPECT_EQ(look.folder, inDownloads("휴가 사진")) << "it opens in the folder chosen before";
+    EXPECT_EQ(folderAfterPlace, downloads()) << "the usual places open their folder";
     EXPECT_EQ(storedGalleryFolder(), inDownloads("휴가 사진"));
     EXPECT_EQ(shownGalleryFolder().toStdString(), "휴가 사진");
 }
