@@ -81,7 +81,7 @@ QCoro::Task<> GalleryStore::load(QString serial)
         std::vector<QCoro::Task<>> batch;
         const qsizetype end = std::min<qsizetype>(first + batchSize, photos.size());
         for (qsizetype index = first; index < end; ++index)
-            batch.push_back(cachePhoto(generation, int(index), serial, photos[index].remote));
+            batch.push_back(cachePhoto(generation, int(index), serial, photos[index].remote, photos[index].date));
         for (QCoro::Task<> &pull : batch)
             co_await pull;
         if (!self || generation != m_generation)
@@ -90,10 +90,10 @@ QCoro::Task<> GalleryStore::load(QString serial)
     setLoading(false);
 }
 
-QCoro::Task<> GalleryStore::cachePhoto(int generation, int index, QString serial, QString remote)
+QCoro::Task<> GalleryStore::cachePhoto(int generation, int index, QString serial, QString remote, double phoneDate)
 {
     QPointer<GalleryStore> self(this);
-    const std::optional<QString> copy = co_await GalleryCacheCopy::ensure(m_adb, m_cacheDir, serial, remote);
+    const std::optional<QString> copy = co_await GalleryCacheCopy::ensure(m_adb, m_cacheDir, serial, remote, phoneDate);
     if (copy && self && generation == m_generation)
         setLocalPath(index, *copy);
 }

@@ -98,7 +98,7 @@ signals:
     void photoChanged(int index);
 
 private:
-    QCoro::Task<> cachePhoto(int generation, int index, QString serial, QString remote);
+    QCoro::Task<> cachePhoto(int generation, int index, QString serial, QString remote, double phoneDate);
     void clear();
     void setPhotos(QList<GalleryPhoto> photos);
     void setLoading(bool loading);

@@ -45,7 +45,7 @@ QCoro::Task<> RecentPhotosStore::load(QString serial)
 
     for (int row = 0; row < items.size(); ++row) {
         const std::optional<QString> copy =
-            co_await GalleryCacheCopy::ensure(m_adb, m_cacheDir, serial, items[row].remote, m_pullDeadline);
+            co_await GalleryCacheCopy::ensure(m_adb, m_cacheDir, serial, items[row].remote, listed[row].date, m_pullDeadline);
         if (!current())
             co_return;
         const QString local = copy.value_or(GalleryCacheCopy::pathIn(m_cacheDir, items[row].remote));

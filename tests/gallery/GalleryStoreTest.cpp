@@ -55,6 +55,16 @@ protected:
         return pulled;
     }
 
+    // A copy an earlier load left, carrying the picture's time on the phone then.
+    void writeCachedCopy(const QString &remote, const QByteArray &bytes, const QDateTime &phoneTime) const
+    {
+        QFile cached(cachePath(remote));
+        ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
+        cached.write(bytes);
+        ASSERT_TRUE(cached.flush());
+        ASSERT_TRUE(cached.setFileTime(phoneTime, QFileDevice::FileModificationTime));
+    }
+
     QStringList leftovers() const
     {
         return QDir(cache.path()).entryList({QStringLiteral(".pull-*")}, QDir::Files | QDir::Hidden);
@@ -106,11 +116,7 @@ TEST_F(GalleryStoreTest, CachedCopiesAreReusedAndAFailedPullLeavesNoFile)
     const QString b = camera + QStringLiteral("b.jpg");
     addPicture(a, 2);
     addPicture(b, 1);
-    {
-        QFile cached(cachePath(a));
-        ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
-        cached.write("cached earlier");
-    }
+    ASSERT_NO_FATAL_FAILURE(writeCachedCopy(a, "cached earlier", base.addSecs(2)));
     simulator.setFault(QStringLiteral("-s R58M pull ") + b, 1, QString(), QStringLiteral("adb: error: failed to copy\n"));
 
     QCoro::waitFor(store.load(serial));
@@ -127,6 +133,24 @@ TEST_F(GalleryStoreTest, CachedCopiesAreReusedAndAFailedPullLeavesNoFile)
     QCoro::waitFor(store.load(serial));
     EXPECT_EQ(store.photos()[1].localPath, cachePath(b));
     EXPECT_EQ(pulledPaths(), (QStringList{b, b}));
+}
+
+// An edit saved over the picture on the phone changes its time there: the old copy is replaced,
+// and the new one serves the next load.
+TEST_F(GalleryStoreTest, APictureChangedOnThePhoneIsPulledAgain)
+{
+    const QString a = camera + QStringLiteral("a.jpg");
+    addPicture(a, 60);
+    ASSERT_NO_FATAL_FAILURE(writeCachedCopy(a, "before the edit", base));
+
+    QCoro::waitFor(store.load(serial));
+    ASSERT_EQ(store.photos().size(), 1);
+    EXPECT_EQ(store.photos()[0].localPath, cachePath(a));
+    EXPECT_EQ(readFile(cachePath(a)), "picture " + a.toUtf8());
+    EXPECT_TRUE(leftovers().isEmpty());
+
+    QCoro::waitFor(store.load(serial));
+    EXPECT_EQ(pulledPaths(), QStringList{a});
 }
 
 TEST_F(GalleryStoreTest, AFailedListingGivesAnEmptyGalleryWithoutAToast)
