@@ -4,8 +4,8 @@
 #include "photoedit/EditRenderer.h"
 #include "photoedit/SaveName.h"
 #include "platform/FileName.h"
+#include "platform/picture/PictureGate.h"
 
-#include <QFile>
 #include <QMetaProperty>
 #include <QUrl>
 #include <QtConcurrent>
@@ -101,10 +101,10 @@ QString PhotoPreviewModel::fileName() const
 
 std::optional<PhotoPreviewModel::Loaded> PhotoPreviewModel::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> bytes = PictureGate::readFile(path);
+    if (!bytes)
         return std::nullopt;
-    Loaded loaded{file.readAll(), {}, {}, false};
+    Loaded loaded{std::move(*bytes), {}, {}, false};
     DecodedPicture decoded = EditRenderer::decode(loaded.original);
     if (decoded.image.isNull())
         return std::nullopt;

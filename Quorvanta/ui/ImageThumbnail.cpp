@@ -3,7 +3,6 @@
 #include "platform/picture/PictureGate.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QtConcurrent>
 
@@ -13,11 +12,11 @@ namespace ImageThumbnail {
 
 QImage image(const QString &filePath, qreal maxPixel)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = PictureGate::readFile(filePath);
+    if (!bytes)
         return {};
     const int side = qMax(1, int(maxPixel));
-    return PictureGate::decode(file.readAll(), QSize(side, side)).image;
+    return PictureGate::decode(*bytes, QSize(side, side)).image;
 }
 
 std::optional<QByteArray> make(const QString &filePath, qreal maxPixel)

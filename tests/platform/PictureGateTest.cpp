@@ -7,7 +7,9 @@
 #include "support/PeakMemory.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -215,4 +217,27 @@ TEST(PictureGateTest, ProgressiveJpegsAreDecodedWhenTheirCoefficientsFit)
     const DecodedPicture refused = PictureGate::decode(PictureBombs::progressiveJpeg({14000, 14000}), {400, 400});
     EXPECT_TRUE(refused.image.isNull());
     EXPECT_EQ(refused.fullSize, QSize(14000, 14000));
+}
+
+// A file's size comes from outside too: one larger than any phone photo is not read at all.
+TEST(PictureGateTest, AFileLargerThanAnyPhotoIsNotRead)
+{
+    QTemporaryDir folder;
+    const QString small = folder.filePath(QStringLiteral("small.jpg"));
+    const QString huge = folder.filePath(QStringLiteral("huge.jpg"));
+    const QByteArray picture = PictureFixtures::encoded(PictureFixtures::quadrants({40, 30}), "JPEG");
+    for (const QString &path : {small, huge}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(picture);
+    }
+    // Sparse: it takes no disk.
+    ASSERT_TRUE(QFile::resize(huge, 600 * megabyte));
+
+    EXPECT_EQ(PictureGate::readFile(small), picture);
+    std::optional<QByteArray> read;
+    const qint64 growth = peakMemoryGrowth([&] { read = PictureGate::readFile(huge); });
+    EXPECT_FALSE(read);
+    EXPECT_LT(growth, 16 * megabyte);
+    EXPECT_FALSE(PictureGate::readFile(folder.filePath(QStringLiteral("missing.jpg"))));
 }

@@ -14,6 +14,8 @@ public:
     // The largest picture handed out whole (a 200-megapixel photo at half its sides): the editor
     // holds it, an edited copy and the copies it shows within one decode's budget.
     static constexpr qint64 largestPicture = 200LL * 1024 * 1024;
+    // The largest picture file read: a 200-megapixel photo of a current phone is well under it.
+    static constexpr qint64 largestFile = 128LL * 1024 * 1024;
 
     // Bytes taken from the budget for one decode, given back when it ends.
     class Reservation

@@ -2,9 +2,12 @@
 
 #include "platform/Log.h"
 #include "platform/picture/HeifPicture.h"
+#include "platform/picture/PictureBudget.h"
 #include "platform/picture/JpegDecoder.h"
 #include "platform/picture/JpegPicture.h"
 #include "platform/picture/QtPicture.h"
+
+#include <QFile>
 
 namespace PictureGate {
 
@@ -29,6 +32,19 @@ DecodedPicture decode(const QByteArray &bytes, QSize fit)
     if (decoded.image.isNull())
         qCWarning(Log::app()).noquote() << "picture not decoded:" << decoded.refusal;
     return decoded;
+}
+
+std::optional<QByteArray> readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (file.size() > PictureBudget::largestFile) {
+        qCWarning(Log::app()).noquote() << "picture not read: a file of" << file.size() << "bytes";
+        return std::nullopt;
+    }
+    // Read no further than the limit, should the file grow meanwhile.
+    return file.read(PictureBudget::largestFile);
 }
 
 } // namespace PictureGate

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <QString>
+
+#include <optional>
 
 // The one way pictures from outside are decoded (photos, thumbnails, MMS pictures, icons, contact
 // photos, artwork, clipboard pictures). It reads the header first and decodes the picture only in
@@ -16,5 +19,9 @@ namespace PictureGate {
 // The picture upright, no larger than fit when fit is valid (proportions kept), and never larger
 // than PictureBudget::largestPicture.
 DecodedPicture decode(const QByteArray &bytes, QSize fit = {});
+
+// A picture file's bytes, read only when the file is no larger than PictureBudget::largestFile
+// (its size comes from outside too); nothing when it cannot be read or is larger.
+std::optional<QByteArray> readFile(const QString &path);
 
 } // namespace PictureGate
