@@ -61,7 +61,8 @@ QCoro::Task<std::optional<QString>> ensure(ADBManager &adb, QString cacheDir, QS
         stampWithPhoneDate(temporary, phoneDate);
     const bool placed = pulled && moveIntoPlace(temporary, target);
     QFile::remove(temporary);
-    if (!placed)
+    // An older copy still shows the picture while the phone cannot give the new one.
+    if (!placed && !QFileInfo::exists(target))
         co_return std::nullopt;
     co_return target;
 }

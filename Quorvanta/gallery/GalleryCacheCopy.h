@@ -19,7 +19,8 @@ namespace GalleryCacheCopy {
 
 QString pathIn(const QString &cacheDir, const QString &remote);
 
-// The copy's path once it exists (pulled now or earlier); nothing when the pull failed.
+// The copy's path once it exists (pulled now or earlier, an older one when pulling the picture
+// again failed); nothing when the pull failed and there is no copy.
 // phoneDate is the picture's modification time on the phone in seconds since 1970, 0 when unknown
 // (any earlier copy then serves).
 QCoro::Task<std::optional<QString>> ensure(ADBManager &adb, QString cacheDir, QString serial, QString remote,

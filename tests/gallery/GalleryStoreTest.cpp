@@ -136,21 +136,27 @@ TEST_F(GalleryStoreTest, CachedCopiesAreReusedAndAFailedPullLeavesNoFile)
 }
 
 // An edit saved over the picture on the phone changes its time there: the old copy is replaced,
-// and the new one serves the next load.
+// and the new one serves the next load. While the new one cannot be pulled, the old one shows.
 TEST_F(GalleryStoreTest, APictureChangedOnThePhoneIsPulledAgain)
 {
     const QString a = camera + QStringLiteral("a.jpg");
     addPicture(a, 60);
     ASSERT_NO_FATAL_FAILURE(writeCachedCopy(a, "before the edit", base));
 
+    simulator.setFault(QStringLiteral("-s R58M pull ") + a, 1, QString(), QStringLiteral("adb: error: failed to copy\n"));
     QCoro::waitFor(store.load(serial));
     ASSERT_EQ(store.photos().size(), 1);
+    EXPECT_EQ(store.photos()[0].localPath, cachePath(a));
+    EXPECT_EQ(readFile(cachePath(a)), "before the edit");
+
+    simulator.clearFaults();
+    QCoro::waitFor(store.load(serial));
     EXPECT_EQ(store.photos()[0].localPath, cachePath(a));
     EXPECT_EQ(readFile(cachePath(a)), "picture " + a.toUtf8());
     EXPECT_TRUE(leftovers().isEmpty());
 
     QCoro::waitFor(store.load(serial));
-    EXPECT_EQ(pulledPaths(), QStringList{a});
+    EXPECT_EQ(pulledPaths(), (QStringList{a, a})) << "the new copy serves the next load";
 }
 
 TEST_F(GalleryStoreTest, AFailedListingGivesAnEmptyGalleryWithoutAToast)

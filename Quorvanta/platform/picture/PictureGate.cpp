@@ -2,9 +2,9 @@
 
 #include "platform/Log.h"
 #include "platform/picture/HeifPicture.h"
-#include "platform/picture/PictureBudget.h"
 #include "platform/picture/JpegDecoder.h"
 #include "platform/picture/JpegPicture.h"
+#include "platform/picture/PictureBudget.h"
 #include "platform/picture/QtPicture.h"
 
 #include <QFile>
