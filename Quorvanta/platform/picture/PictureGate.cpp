@@ -39,12 +39,14 @@ std::optional<QByteArray> readFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    if (file.size() > PictureBudget::largestFile) {
-        qCWarning(Log::app()).noquote() << "picture not read: a file of" << file.size() << "bytes";
+    const qint64 size = file.size();
+    if (size > PictureBudget::largestFile) {
+        qCWarning(Log::app()).noquote() << "picture not read: a file of" << size << "bytes";
         return std::nullopt;
     }
-    // Read no further than the limit, should the file grow meanwhile.
-    return file.read(PictureBudget::largestFile);
+    // The size read was checked: a file that grows meanwhile is read no further. (A read of the
+    // limit itself would allocate all of it up front.)
+    return file.read(size);
 }
 
 } // namespace PictureGate
