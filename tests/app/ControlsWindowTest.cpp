@@ -317,9 +317,14 @@ TEST_F(ControlsWindowTest, ABugReportIsSaidSentOnlyOnceTheEndpointTookIt)
     }, 15000)) << shownTextOf(QStringLiteral("bugReportStatus")).toStdString();
     EXPECT_FALSE(shownText(QStringLiteral("버그 리포트를 보냈어요. 고마워요!")));
 
+    // The endpoint takes the report only after the page was read: until then it is on its way.
     endpoint.setStatus(200);
+    endpoint.hold();
+    const qsizetype earlier = endpoint.requests().size();
     ASSERT_NO_FATAL_FAILURE(sendReport());
+    ASSERT_TRUE(waitUntil([&] { return endpoint.requests().size() > earlier; }, 15000));
     EXPECT_EQ(shownTextOf(QStringLiteral("bugReportStatus")), QStringLiteral("버그 리포트를 보내는 중…"));
+    endpoint.release();
     EXPECT_TRUE(waitUntil([&] {
         return shownTextOf(QStringLiteral("bugReportStatus")) == QStringLiteral("버그 리포트를 보냈어요. 고마워요!");
     }, 15000)) << shownTextOf(QStringLiteral("bugReportStatus")).toStdString();

@@ -1,6 +1,6 @@
 #include "LocalHttpReceiver.h"
 
-#include <QTcpSocket>
+#include <utility>
 
 LocalHttpReceiver::LocalHttpReceiver(int status)
     : m_status(status)
@@ -28,12 +28,28 @@ LocalHttpReceiver::LocalHttpReceiver(int status)
                     return;
                 request.body = buffer->mid(headerEnd + 4, length);
                 m_requests.append(request);
-                socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\nContent-Length: 2\r\n"
-                              "Connection: close\r\n\r\n{}");
-                socket->disconnectFromHost();
+                if (m_holding)
+                    m_unanswered.append(socket);
+                else
+                    answer(socket);
                 emit received();
             });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
+}
+
+void LocalHttpReceiver::release()
+{
+    m_holding = false;
+    for (const QPointer<QTcpSocket> &socket : std::exchange(m_unanswered, {}))
+        if (socket)
+            answer(socket);
+}
+
+void LocalHttpReceiver::answer(QTcpSocket *socket)
+{
+    socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\nContent-Length: 2\r\n"
+                  "Connection: close\r\n\r\n{}");
+    socket->disconnectFromHost();
 }

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 // A small HTTP endpoint on 127.0.0.1 that records each request and answers with a fixed status.
 class LocalHttpReceiver : public QObject
@@ -23,15 +25,20 @@ public:
 
     quint16 port() const { return m_server.serverPort(); }
     void setStatus(int status) { m_status = status; }
+    // While held, requests are recorded but their answers wait until release().
+    void hold() { m_holding = true; }
+    void release();
     const QList<Request> &requests() const { return m_requests; }
 
 signals:
     void received();
 
 private:
-    void serve(QTcpSocket *socket);
+    void answer(QTcpSocket *socket);
 
     QTcpServer m_server;
     int m_status;
+    bool m_holding = false;
     QList<Request> m_requests;
+    QList<QPointer<QTcpSocket>> m_unanswered;
 };

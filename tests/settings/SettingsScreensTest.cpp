@@ -283,8 +283,9 @@ TEST_F(SettingsScreensTest, BugReportSheetCollectsFreshEachTimeAndSendsOnlyOnceC
         // Queued, not yet taken by the endpoint: the page says it is on its way.
         QQuickItem *status = item(QStringLiteral("bugReportStatus"));
         EXPECT_EQ(status->isVisible(), presentation == 1) << "presentation " << presentation;
-        if (presentation == 1)
+        if (presentation == 1) {
             EXPECT_EQ(status->property("text").toString(), QStringLiteral("버그 리포트를 보내는 중…"));
+        }
     }
 }
 
