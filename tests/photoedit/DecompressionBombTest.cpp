@@ -322,6 +322,8 @@ TEST_F(DecompressionBombTest, TwoHundredMegapixelPhotosShowAndEditScaled)
         // Tile by tile, any size: the largest within the budget.
         {"HEIC grid", heicPhoto(), PictureFit::largestWithin({16320, 12240}, PictureBudget::largestPicture)},
     };
+    // Tile by tile, a 200 MP photo takes minutes to open in a sanitized build on a busy machine.
+    constexpr int editorWorkMs = 300000;
     defaults.set(QStringLiteral("galleryFolder"), saveFolder.path());
     PhotoSaver saver;
     saver.setUserDefaults(&defaults);
@@ -347,16 +349,16 @@ TEST_F(DecompressionBombTest, TwoHundredMegapixelPhotosShowAndEditScaled)
         // Opened, turned and saved: the editor's whole work stays within the budget.
         const qint64 editorGrowth = peakMemoryGrowth([&] {
             model.open();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !model.loading() && !model.busy(); }, 60000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !model.loading() && !model.busy(); }, editorWorkMs));
             ASSERT_TRUE(model.hasImage());
             EXPECT_EQ(model.imageSize(), QSizeF(c.edited.scaled(PhotoPreviewModel::displayLongSide,
                                                                 PhotoPreviewModel::displayLongSide, Qt::KeepAspectRatio)));
             EXPECT_TRUE(showsQuadrants(model.displayImage()));
             EXPECT_EQ(model.baseImage().size(), c.edited);
             model.rotate(1);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return model.canSave(); }, 60000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model.canSave(); }, editorWorkMs));
             model.save(false);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !saver.toast().isEmpty(); }, 60000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !saver.toast().isEmpty(); }, editorWorkMs));
         });
         recordPeak(std::string(c.name) + ", preview, turn and save", editorGrowth);
         EXPECT_LT(editorGrowth, pictureMemoryBound) << editorGrowth / megabyte << " MB";
