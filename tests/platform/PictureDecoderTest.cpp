@@ -1,0 +1,180 @@
+#include "platform/picture/PictureDecoderPool.h"
+
+#include "../photoedit/HevcBombs.h"
+#include "../photoedit/PictureBombs.h"
+#include "../photoedit/PictureFixtures.h"
+#include "support/PeakMemory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTest>
+#include <QtConcurrent>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr qint64 megabyte = 1024 * 1024;
+
+QByteArray smallPhoto()
+{
+    return PictureFixtures::encoded(PictureFixtures::quadrants({120, 90}), "JPEG");
+}
+
+// A picture that keeps a decoder busy for a while: 324 MB of coefficients to gather.
+QByteArray slowPicture()
+{
+    static const QByteArray picture = PictureBombs::progressiveJpeg({12000, 9000}, 2);
+    return picture;
+}
+
+// The decoder programs running as children of this process now.
+QSet<QString> runningDecoderProcesses()
+{
+    QSet<QString> running;
+    const QString parent = QString::number(getpid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid ...: the name may hold spaces, the fields after it do not.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (line.contains("(quorvanta-pictu") && rest.size() > 1 && rest.at(1) == parent.toLatin1())
+            running.insert(pid);
+    }
+    return running;
+}
+
+// A process's data segment (VmData) in bytes; -1 when it has gone.
+qint64 dataBytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmData:"))
+            return line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+// Waits until the decoder's data has grown by `bytes` over what it held when first seen: it has
+// taken its picture and is decoding it.
+bool waitUntilDecoding(PictureDecoderPool &pool, qint64 bytes)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    qint64 pid = 0;
+    qint64 idle = -1;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!pid && !pool.runningDecoders().isEmpty()) {
+            pid = pool.runningDecoders().first();
+            idle = dataBytes(pid);
+        }
+        if (pid && dataBytes(pid) > idle + bytes)
+            return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
+
+bool showsQuadrantsSmall(const QImage &image)
+{
+    return image.size() == QSize(120, 90) && PictureFixtures::meanDifference(image, PictureFixtures::quadrants({120, 90})) < 8;
+}
+
+} // namespace
+
+// A decoder killed while it works costs that picture alone: the caller gets a placeholder with the
+// reason, and the next picture is decoded by a new decoder.
+TEST(PictureDecoderTest, ADecoderKilledMidDecodeCostsOnePlaceholder)
+{
+    PictureDecoderPool pool(PictureDecoderPool::installedProgram());
+    const QByteArray slow = slowPicture();
+    QFuture<DecodedPicture> decoding = QtConcurrent::run([&] { return pool.decode(slow, {}); });
+    ASSERT_TRUE(waitUntilDecoding(pool, 64 * megabyte));
+    for (const qint64 pid : pool.runningDecoders())
+        kill(pid_t(pid), SIGKILL);
+    const DecodedPicture killed = decoding.result();
+    EXPECT_TRUE(killed.image.isNull());
+    EXPECT_TRUE(killed.refusal.contains(QStringLiteral("signal 9"))) << killed.refusal.toStdString();
+
+    EXPECT_TRUE(showsQuadrantsSmall(pool.decode(smallPhoto(), {}).image));
+}
+
+// A decoder that ended between two pictures (killed, or gone idle) is replaced at the next one.
+TEST(PictureDecoderTest, ADecoderThatEndedWhileIdleIsReplaced)
+{
+    PictureDecoderPool pool(PictureDecoderPool::installedProgram());
+    ASSERT_TRUE(showsQuadrantsSmall(pool.decode(smallPhoto(), {}).image));
+    const QList<qint64> first = pool.runningDecoders();
+    ASSERT_EQ(first.size(), 1);
+    kill(pid_t(first.first()), SIGKILL);
+    EXPECT_TRUE(showsQuadrantsSmall(pool.decode(smallPhoto(), {}).image));
+    EXPECT_NE(pool.runningDecoders(), first);
+}
+
+// HEVC data that codes far more than its boxes declare: a tile declared 64x64 carrying a
+// 16000x16000 picture, an item of 7680x7680 holding eight pictures. Decoded in this process they
+// took 1.5 and 0.9 GB; in the decoder its cap stops them, and this process does not grow.
+TEST(PictureDecoderTest, PicturesPastTheCapCostOnlyTheirDecoder)
+{
+    const std::optional<QByteArray> lyingTiles = HevcBombs::gridOfLyingTiles({16000, 16000});
+    const std::optional<QByteArray> manyPictures = HevcBombs::itemOfManyPictures({7680, 7680}, 8);
+    if (!lyingTiles || !manyPictures)
+        GTEST_SKIP() << "ffmpeg or libheif cannot code HEVC here";
+    PictureDecoderPool pool(PictureDecoderPool::installedProgram());
+    for (const QByteArray &bomb : {*lyingTiles, *manyPictures}) {
+        for (const QSize fit : {QSize(200, 200), QSize()}) {
+            DecodedPicture decoded;
+            const qint64 growth = peakMemoryGrowth([&] { decoded = pool.decode(bomb, fit); });
+            EXPECT_TRUE(decoded.image.isNull());
+            EXPECT_LT(growth, 32 * megabyte) << growth / megabyte << " MB";
+        }
+    }
+    EXPECT_TRUE(showsQuadrantsSmall(pool.decode(smallPhoto(), {}).image));
+}
+
+// However many pictures are asked for at once, at most two decoders run, and every picture comes.
+TEST(PictureDecoderTest, AtMostTwoDecodersRunAtOnce)
+{
+    PictureDecoderPool pool(PictureDecoderPool::installedProgram());
+    const QByteArray photo = PictureFixtures::encoded(PictureFixtures::quadrants({3000, 2000}), "JPEG");
+    QThreadPool callers;
+    callers.setMaxThreadCount(6);
+    // The application's own pool may keep decoders of earlier tests.
+    const QSet<QString> before = runningDecoderProcesses();
+    QList<QFuture<QImage>> pictures;
+    for (int caller = 0; caller < 6; ++caller)
+        pictures.append(QtConcurrent::run(&callers, [&] { return pool.decode(photo, {300, 300}).image; }));
+    int most = 0;
+    while (!std::all_of(pictures.cbegin(), pictures.cend(), [](const QFuture<QImage> &one) { return one.isFinished(); })) {
+        most = std::max(most, int((runningDecoderProcesses() - before).size()));
+        QTest::qWait(5);
+    }
+    EXPECT_LE(most, PictureDecoderPool::mostDecoders);
+    EXPECT_GE(most, 1);
+    for (QFuture<QImage> &picture : pictures)
+        EXPECT_EQ(picture.result().size(), QSize(300, 200));
+}
+
+// A decoder is ours, but it has just read a crafted file: its answer is checked against its
+// pixels, so a lying one costs a placeholder, never this process (no read past the memory it
+// shared, no SIGBUS from memory it could shrink, no wait past the deadline).
+TEST(PictureDecoderTest, AnAnswerThatDoesNotMatchItsPixelsIsRefused)
+{
+    const QString lying = QDir(qEnvironmentVariable("QUORVANTA_SOURCE_DIR")).filePath(QStringLiteral("tests/platform/lying_picture_decoder.py"));
+    PictureDecoderPool pool(lying, std::chrono::milliseconds(1500));
+    for (const char *mode : {"short-pixels", "unsealed-pixels", "no-pixels", "huge-picture", "narrow-rows", "garbage", "silent", "crash"}) {
+        SCOPED_TRACE(mode);
+        qputenv("LYING_DECODER_MODE", mode);
+        const DecodedPicture decoded = pool.decode(smallPhoto(), {});
+        EXPECT_TRUE(decoded.image.isNull());
+        EXPECT_FALSE(decoded.refusal.isEmpty());
+    }
+    qunsetenv("LYING_DECODER_MODE");
+}
