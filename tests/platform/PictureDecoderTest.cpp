@@ -51,16 +51,10 @@ QSet<QString> runningDecoderProcesses()
     return running;
 }
 
-// A process's data segment (VmData) in bytes; -1 when it has gone.
+// A process's data segment (VmData) in bytes; negative when it has gone.
 qint64 dataBytes(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmData:"))
-            return line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
-    return -1;
+    return statusKilobytes("VmData:", QString::number(pid)) * 1024;
 }
 
 // Waits until the decoder's data has grown by `bytes` over what it held when first seen: it has
