@@ -48,22 +48,11 @@ constexpr qint64 pictureMemoryBound = 512 * megabyte;
 const QString serial = QStringLiteral("R58M");
 const QString camera = QStringLiteral("/sdcard/DCIM/Camera/");
 
-// The project's own overlay seed with its two size fields, the size the overlay declares ('ispe')
-// and the canvas it composes, made side x side: 456 bytes.
+// The project's own overlay seed (456 bytes) made to declare and compose side x side.
 QByteArray overlayBomb(int side)
 {
     QFile seed(QStringLiteral(QUORVANTA_OVERLAY_SEED));
-    if (!seed.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = seed.readAll();
-    const qsizetype declared = bytes.indexOf("ispe") + 8;
-    qToBigEndian<quint32>(quint32(side), bytes.data() + declared);
-    qToBigEndian<quint32>(quint32(side), bytes.data() + declared + 4);
-    // The overlay's own bytes open the 'idat': version, flags, four fill colours, then the canvas.
-    const qsizetype canvas = bytes.indexOf("idat") + 4 + 10;
-    qToBigEndian<quint16>(quint16(side), bytes.data() + canvas);
-    qToBigEndian<quint16>(quint16(side), bytes.data() + canvas + 2);
-    return bytes;
+    return seed.open(QIODevice::ReadOnly) ? PictureBombs::resizedOverlay(seed.readAll(), side) : QByteArray();
 }
 
 // A current phone's 200-megapixel photo as a baseline JPEG: red, green, blue and yellow quadrants.

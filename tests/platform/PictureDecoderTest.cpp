@@ -112,6 +112,40 @@ TEST(PictureDecoderTest, ADecoderThatEndedWhileIdleIsReplaced)
     EXPECT_NE(pool.runningDecoders(), first);
 }
 
+// Two pictures in one decoder when it is killed: each is decoded again, alone.
+TEST(PictureDecoderTest, PicturesThatSharedAKilledDecoderAreDecodedAgainAlone)
+{
+    PictureDecoderPool pool(PictureDecoderPool::installedProgram(), PictureDecoderPool::defaultDeadline(), 1);
+    // 144 MB of coefficients each: both fit the decoder's cap together.
+    const QByteArray slow = PictureBombs::progressiveJpeg({8000, 6000}, 2);
+    QList<QFuture<DecodedPicture>> decoding;
+    for (int picture = 0; picture < 2; ++picture)
+        decoding.append(QtConcurrent::run([&] { return pool.decode(slow, {400, 400}); }));
+    ASSERT_TRUE(waitUntilDecoding(pool, 2 * 140 * megabyte));
+    for (const qint64 pid : pool.runningDecoders())
+        kill(pid_t(pid), SIGKILL);
+    for (QFuture<DecodedPicture> &one : decoding)
+        EXPECT_EQ(one.result().image.size(), QSize(400, 300)) << one.result().refusal.toStdString();
+}
+
+// A picture that takes its decoder's memory costs only its own placeholder: a photo decoded
+// beside it in the same decoder still shows.
+TEST(PictureDecoderTest, APictureBesideOneThatTakesTheCapStillShows)
+{
+    const std::optional<QByteArray> manyPictures = HevcBombs::itemOfManyPictures({7680, 7680}, 8);
+    if (!manyPictures)
+        GTEST_SKIP() << "ffmpeg cannot code HEVC here";
+    PictureDecoderPool pool(PictureDecoderPool::installedProgram(), PictureDecoderPool::defaultDeadline(), 1);
+    // Whole, the progressive photo's coefficients and pixels take half the cap.
+    const QByteArray photo = slowPicture();
+    for (int round = 0; round < 3; ++round) {
+        QFuture<DecodedPicture> bomb = QtConcurrent::run([&] { return pool.decode(*manyPictures, {200, 200}); });
+        QFuture<DecodedPicture> beside = QtConcurrent::run([&] { return pool.decode(photo, {}); });
+        EXPECT_TRUE(bomb.result().image.isNull());
+        EXPECT_FALSE(beside.result().image.isNull()) << beside.result().refusal.toStdString();
+    }
+}
+
 // HEVC data that codes far more than its boxes declare: a tile declared 64x64 carrying a
 // 16000x16000 picture, an item of 7680x7680 holding eight pictures. Decoded in this process they
 // took 1.5 and 0.9 GB; in the decoder its cap stops them, and this process does not grow.

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <algorithm>
 #include <functional>
 
 // A memory figure of a process's status ("VmRSS:", say) in kilobytes; -1 when it cannot be read.
@@ -29,5 +30,9 @@ inline qint64 peakMemoryGrowth(const std::function<void()> &work)
     const qint64 before = statusKilobytes("VmRSS:");
     work();
     const qint64 peak = statusKilobytes("VmHWM:");
-    return before < 0 || peak < 0 ? -1 : (peak - before) * 1024;
+    if (before < 0 || peak < 0)
+        return -1;
+    // The kernel keeps its resident counts per thread and adds them up late, by a few pages: a
+    // peak a little under the count before means no growth.
+    return std::max<qint64>(peak - before, 0) * 1024;
 }

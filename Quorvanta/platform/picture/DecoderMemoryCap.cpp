@@ -5,6 +5,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <atomic>
+
 namespace DecoderMemoryCap {
 
 namespace {
@@ -21,6 +24,8 @@ qint64 dataBytes()
     return -1;
 }
 
+std::atomic<qint64> heldWhenApplied{-1};
+
 } // namespace
 
 bool apply()
@@ -28,9 +33,16 @@ bool apply()
     const qint64 held = dataBytes();
     if (held < 0)
         return false;
+    heldWhenApplied = held;
     const rlim_t limit = rlim_t(held + bytes);
     const rlimit cap{limit, limit};
     return setrlimit(RLIMIT_DATA, &cap) == 0;
+}
+
+qint64 grown()
+{
+    const qint64 held = dataBytes();
+    return heldWhenApplied < 0 || held < 0 ? 0 : std::max<qint64>(held - heldWhenApplied, 0);
 }
 
 } // namespace DecoderMemoryCap

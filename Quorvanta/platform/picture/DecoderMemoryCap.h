@@ -12,5 +12,8 @@ inline constexpr qint64 bytes = 512LL * 1024 * 1024;
 
 // Sets the cap for this process (its soft and hard limit both); false when it cannot be set.
 bool apply();
+// How much the data segment has grown since the cap was set (what a decode left behind when
+// nothing is being decoded); 0 before.
+qint64 grown();
 
 } // namespace DecoderMemoryCap

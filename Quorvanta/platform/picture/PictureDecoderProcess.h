@@ -3,26 +3,30 @@
 #include "platform/UniqueFd.h"
 #include "platform/picture/DecodedPicture.h"
 
-#include <QByteArray>
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sys/types.h>
 #include <tl/expected.hpp>
 
-// One running picture decoder program, spoken to over a socket pair: it decodes one picture at a
-// time. Used by one thread at a time (PictureDecoderPool hands it out).
+// One running picture decoder program. It serves two lanes, each a socket pair on which it
+// decodes one picture at a time, so two pictures may be decoded at once under its one memory cap.
+// Each lane is used by one thread at a time; the two may be used from two threads at once.
 class PictureDecoderProcess
 {
 public:
-    // Why a decode brought no answer; the decoder is gone afterwards.
+    static constexpr int lanes = 2;
+
+    // Why a decode brought no picture or refusal. The decoder is gone afterwards.
     struct Failure
     {
         enum class Kind {
-            // It ended before it took the request (gone idle, say): the request may go to a new one.
+            // It ended before it took the picture (gone idle, say): the picture may go to a new one.
             EndedUnasked,
             CapReached,
             Crashed,
@@ -32,6 +36,7 @@ public:
         Kind kind;
         QString reason;
     };
+
     ~PictureDecoderProcess();
     PictureDecoderProcess(const PictureDecoderProcess &) = delete;
     PictureDecoderProcess &operator=(const PictureDecoderProcess &) = delete;
@@ -40,23 +45,25 @@ public:
     static std::unique_ptr<PictureDecoderProcess> start(const QString &program, QString *why);
 
     pid_t pid() const { return m_pid; }
-    // Whether the program has ended (idle, killed or crashed) and cannot take a request.
+    // Whether the program has ended (idle, killed or crashed): it takes no more pictures.
     bool hasEnded();
 
-    // Sends the picture and waits up to `within` for its answer.
-    tl::expected<DecodedPicture, Failure> decode(const QByteArray &bytes, QSize fit, std::chrono::milliseconds within);
+    // Sends the picture (a sealed memfd of its bytes) on the lane and waits up to `within` for
+    // its answer.
+    tl::expected<DecodedPicture, Failure> decode(int lane, int bytes, QSize fit, std::chrono::milliseconds within);
 
 private:
-    PictureDecoderProcess(pid_t pid, UniqueFd socket);
-    // Waits for the decoder to say it took the request.
-    std::optional<Failure> awaitTaken(std::chrono::milliseconds within);
-    tl::expected<DecodedPicture, Failure> awaitReply(std::chrono::milliseconds within);
+    PictureDecoderProcess(pid_t pid, std::array<UniqueFd, lanes> sockets);
+    std::optional<Failure> awaitTaken(int socket, std::chrono::milliseconds within);
+    tl::expected<DecodedPicture, Failure> awaitReply(int socket, std::chrono::milliseconds within);
     Failure failureAfterEnd();
     Failure stop(Failure::Kind kind, const QString &reason);
-    // Reaps the program, waiting at most `within` for it to end by itself before it is killed.
-    int reap(std::chrono::milliseconds within);
+    // How the program ended, waiting at most `within` for it to end by itself before it is
+    // killed. Reaped once; later calls get the same status.
+    int endStatus(std::chrono::milliseconds within);
 
-    pid_t m_pid;
-    UniqueFd m_socket;
-    bool m_reaped = false;
+    const pid_t m_pid;
+    const std::array<UniqueFd, lanes> m_sockets;
+    std::mutex m_reaping;
+    std::optional<int> m_status;
 };

@@ -6,15 +6,37 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace PictureGate {
 
-DecodedPicture decode(const QByteArray &bytes, QSize fit)
+namespace {
+
+DecodedPicture logged(DecodedPicture decoded)
 {
-    DecodedPicture decoded = bytes.isEmpty() ? DecodedPicture::refused(QStringLiteral("no bytes"))
-                                             : PictureDecoderPool::shared().decode(bytes, fit);
     if (decoded.image.isNull())
         qCWarning(Log::app()).noquote() << "picture not decoded:" << decoded.refusal;
     return decoded;
+}
+
+} // namespace
+
+DecodedPicture decode(const QByteArray &bytes, QSize fit)
+{
+    return logged(bytes.isEmpty() ? DecodedPicture::refused(QStringLiteral("no bytes"))
+                                  : PictureDecoderPool::shared().decode(bytes, fit));
+}
+
+DecodedPicture decodeFile(const QString &path, QSize fit)
+{
+    const UniqueFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat status{};
+    if (!file.isValid() || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return logged(DecodedPicture::refused(QStringLiteral("no picture file to read")));
+    if (status.st_size > PictureBudget::largestFile)
+        return logged(DecodedPicture::refused(QStringLiteral("a file of %1 bytes").arg(status.st_size)));
+    return logged(PictureDecoderPool::pictureOf(PictureDecoderPool::shared().tryDecode(file.get(), fit)));
 }
 
 std::optional<QByteArray> readFile(const QString &path)

@@ -21,6 +21,10 @@ namespace PictureGate {
 // when refused, undecodable, or when its decoder failed (the reason goes to the log).
 DecodedPicture decode(const QByteArray &bytes, QSize fit = {});
 
+// The same for a picture file, which the decoder reads itself; refused when the file is larger
+// than PictureBudget::largestFile.
+DecodedPicture decodeFile(const QString &path, QSize fit = {});
+
 // A picture file's bytes, read only when the file is no larger than PictureBudget::largestFile
 // (its size comes from outside too); nothing when it cannot be read or is larger.
 std::optional<QByteArray> readFile(const QString &path);

@@ -3,8 +3,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <utility>
+#include <unistd.h>
 
 namespace SealedMemory {
 
@@ -36,52 +35,9 @@ UniqueFd copyOf(const void *data, size_t size)
     return fd;
 }
 
-View::View(View &&other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr))
-    , m_size(std::exchange(other.m_size, 0))
+bool isSealed(int fd)
 {
-}
-
-View &View::operator=(View &&other) noexcept
-{
-    if (this != &other) {
-        unmap(m_data, m_size);
-        m_data = std::exchange(other.m_data, nullptr);
-        m_size = std::exchange(other.m_size, 0);
-    }
-    return *this;
-}
-
-View::~View()
-{
-    unmap(m_data, m_size);
-}
-
-View View::of(int fd, size_t least, size_t most)
-{
-    struct stat status{};
-    // Sealed against shrinking, the memory cannot vanish under the mapping (SIGBUS).
-    if (fd < 0 || (fcntl(fd, F_GET_SEALS) & allSeals) != allSeals || fstat(fd, &status) != 0)
-        return {};
-    const size_t size = size_t(status.st_size);
-    if (size < least || size > most || size == 0)
-        return {};
-    void *mapped = mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
-    if (mapped == MAP_FAILED)
-        return {};
-    return View(static_cast<const uchar *>(mapped), size);
-}
-
-const uchar *View::release()
-{
-    m_size = 0;
-    return std::exchange(m_data, nullptr);
-}
-
-void View::unmap(const void *data, size_t size)
-{
-    if (data)
-        munmap(const_cast<void *>(data), size);
+    return fd >= 0 && (fcntl(fd, F_GET_SEALS) & allSeals) == allSeals;
 }
 
 } // namespace SealedMemory

@@ -1,26 +1,30 @@
 #pragma once
 
+#include "DecoderActivity.h"
+
 #include "platform/UniqueFd.h"
+#include "platform/picture/DecodedPicture.h"
+#include "platform/picture/DecoderMessages.h"
 
-#include <chrono>
-
-// The picture decoder program's work: it answers the application's decode requests on its socket
-// one at a time, until the socket ends or nothing comes for idleTime.
+// One lane of the picture decoder program: it answers the application's decode requests on its
+// socket one at a time, until the socket ends or the decoder leaves.
 class PictureDecoderServer
 {
 public:
-    // An idle decoder goes, giving its memory back; the next picture starts a new one.
-    static constexpr std::chrono::seconds idleTime{30};
+    PictureDecoderServer(UniqueFd socket, DecoderActivity &activity);
 
-    explicit PictureDecoderServer(UniqueFd socket);
-
-    // Serves until it should end; the program's exit code (DecoderMessages::ExitCode).
-    int serve();
+    // Serves until the socket ends, a request is malformed or the decoder leaves. An allocation
+    // that fails at the memory cap ends the whole program (DecoderMessages::capReached) once its
+    // picture is answered.
+    void serve();
 
 private:
-    enum class Served { Answered, Stop, CapReached };
-    Served serveOne();
+    bool serveOne();
+    // Decodes the picture of the request and replies; false when the socket refused the reply.
+    bool answer(const DecoderMessages::Request &request, int bytes);
+    bool reply(const DecodedPicture &decoded);
     bool refuse(const char *reason);
 
     UniqueFd m_socket;
+    DecoderActivity &m_activity;
 };
