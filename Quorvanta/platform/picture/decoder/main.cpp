@@ -3,7 +3,7 @@
 // the sockets of its lanes as descriptors 3 and 4 and reuses it; see PictureDecoderPool.
 #include "DecoderActivity.h"
 #include "PictureDecoderServer.h"
-#include "SanitizerCapExit.h"
+#include "SanitizedCap.h"
 
 #include "platform/picture/DecoderMemoryCap.h"
 #include "platform/picture/DecoderMessages.h"
@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
     closeInheritedDescriptors();
     if (!hasLanes())
         return DecoderMessages::unusable;
-    SanitizerCapExit::install();
+    SanitizedCap::install();
     returnFreedMemory();
     // Qt's image readers are plug-ins, found through the application object.
     QCoreApplication application(argc, argv);

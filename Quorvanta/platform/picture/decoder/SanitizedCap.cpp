@@ -1,4 +1,4 @@
-#include "SanitizerCapExit.h"
+#include "SanitizedCap.h"
 
 #include "platform/picture/DecoderMessages.h"
 
@@ -19,11 +19,54 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace SanitizerCapExit {
+// Null from malloc at the cap; a small quarantine, as freed memory held there counts against it.
+extern "C" const char *__asan_default_options()
+{
+    return "allocator_may_return_null=1:quarantine_size_mb=16";
+}
+
+// new and delete over malloc, so that new throws at the cap as in a plain build.
+void *operator new(std::size_t size)
+{
+    if (void *memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void *operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    return std::malloc(size ? size : 1);
+}
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void *memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace SanitizedCap {
 
 namespace {
 
@@ -79,12 +122,12 @@ void install()
     __sanitizer_set_death_callback(onDeath);
 }
 
-} // namespace SanitizerCapExit
+} // namespace SanitizedCap
 
 #else
 
-namespace SanitizerCapExit {
+namespace SanitizedCap {
 void install() {}
-} // namespace SanitizerCapExit
+} // namespace SanitizedCap
 
 #endif
