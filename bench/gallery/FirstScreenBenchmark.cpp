@@ -49,10 +49,11 @@ const QStringList &photoFiles()
     static QTemporaryDir folder;
     static const QStringList files = [] {
         QStringList paths;
+        // Six photos of their own; decoding costs the same whichever repeats.
+        QList<QByteArray> distinct;
+        for (int index = 0; index < 6; ++index)
+            distinct.append(cameraPhoto(index));
         for (int index = 0; index < photosOnScreen; ++index) {
-            static QList<QByteArray> distinct;
-            if (distinct.size() < 6)
-                distinct.append(cameraPhoto(index));
             const QString path = folder.filePath(QStringLiteral("IMG_%1.jpg").arg(index));
             QFile file(path);
             file.open(QIODevice::WriteOnly);
@@ -93,8 +94,7 @@ void firstScreenInThisProcess(benchmark::State &state)
 }
 BENCHMARK(firstScreenInThisProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
-namespace {
+// One photo at a time: what a decoder adds to each (sharing, the socket, mapping the pixels).
 void onePhotoThroughDecoders(benchmark::State &state)
 {
     const QString file = photoFiles().first();
@@ -102,6 +102,7 @@ void onePhotoThroughDecoders(benchmark::State &state)
         benchmark::DoNotOptimize(ImageThumbnail::image(file, cellSide));
 }
 BENCHMARK(onePhotoThroughDecoders)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void onePhotoInThisProcess(benchmark::State &state)
 {
     const QString file = photoFiles().first();
@@ -111,4 +112,5 @@ void onePhotoInThisProcess(benchmark::State &state)
     }
 }
 BENCHMARK(onePhotoInThisProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
+
+} // namespace
