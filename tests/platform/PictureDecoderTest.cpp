@@ -33,6 +33,20 @@ QByteArray slowPicture()
     return picture;
 }
 
+// HEVC items declared 7680x7680 holding eight pictures of that size, and grids of tiles declared
+// 64x64 coding 16000x16000: made once, as ffmpeg takes seconds for each.
+const std::optional<QByteArray> &manyPictures()
+{
+    static const std::optional<QByteArray> item = HevcBombs::itemOfManyPictures({7680, 7680}, 8);
+    return item;
+}
+
+const std::optional<QByteArray> &lyingTiles()
+{
+    static const std::optional<QByteArray> grid = HevcBombs::gridOfLyingTiles({16000, 16000});
+    return grid;
+}
+
 // The decoder programs running as children of this process now.
 QSet<QString> runningDecoderProcesses()
 {
@@ -132,14 +146,12 @@ TEST(PictureDecoderTest, PicturesThatSharedAKilledDecoderAreDecodedAgainAlone)
 // beside it in the same decoder still shows.
 TEST(PictureDecoderTest, APictureBesideOneThatTakesTheCapStillShows)
 {
-    const std::optional<QByteArray> manyPictures = HevcBombs::itemOfManyPictures({7680, 7680}, 8);
-    if (!manyPictures)
-        GTEST_SKIP() << "ffmpeg cannot code HEVC here";
+    ASSERT_TRUE(manyPictures()) << "ffmpeg could not code HEVC";
     PictureDecoderPool pool(PictureDecoderPool::installedProgram(), PictureDecoderPool::defaultDeadline(), 1);
     // Whole, the progressive photo's coefficients and pixels take half the cap.
     const QByteArray photo = slowPicture();
     for (int round = 0; round < 3; ++round) {
-        QFuture<DecodedPicture> bomb = QtConcurrent::run([&] { return pool.decode(*manyPictures, {200, 200}); });
+        QFuture<DecodedPicture> bomb = QtConcurrent::run([&] { return pool.decode(*manyPictures(), {200, 200}); });
         QFuture<DecodedPicture> beside = QtConcurrent::run([&] { return pool.decode(photo, {}); });
         EXPECT_TRUE(bomb.result().image.isNull());
         EXPECT_FALSE(beside.result().image.isNull()) << beside.result().refusal.toStdString();
@@ -151,12 +163,9 @@ TEST(PictureDecoderTest, APictureBesideOneThatTakesTheCapStillShows)
 // took 1.5 and 0.9 GB; in the decoder its cap stops them, and this process does not grow.
 TEST(PictureDecoderTest, PicturesPastTheCapCostOnlyTheirDecoder)
 {
-    const std::optional<QByteArray> lyingTiles = HevcBombs::gridOfLyingTiles({16000, 16000});
-    const std::optional<QByteArray> manyPictures = HevcBombs::itemOfManyPictures({7680, 7680}, 8);
-    if (!lyingTiles || !manyPictures)
-        GTEST_SKIP() << "ffmpeg or libheif cannot code HEVC here";
+    ASSERT_TRUE(lyingTiles() && manyPictures()) << "ffmpeg or libheif could not code HEVC";
     PictureDecoderPool pool(PictureDecoderPool::installedProgram());
-    for (const QByteArray &bomb : {*lyingTiles, *manyPictures}) {
+    for (const QByteArray &bomb : {*lyingTiles(), *manyPictures()}) {
         for (const QSize fit : {QSize(200, 200), QSize()}) {
             DecodedPicture decoded;
             const qint64 growth = peakMemoryGrowth([&] { decoded = pool.decode(bomb, fit); });
