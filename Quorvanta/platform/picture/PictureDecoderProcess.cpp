@@ -7,13 +7,11 @@
 #include <QFile>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <thread>
 
 extern char **environ;
 
@@ -70,6 +68,7 @@ QString statusText(int status)
 PictureDecoderProcess::PictureDecoderProcess(pid_t pid, std::array<UniqueFd, lanes> sockets)
     : m_pid(pid)
     , m_sockets(std::move(sockets))
+    , m_exit(pid)
 {
 }
 
@@ -104,38 +103,6 @@ std::unique_ptr<PictureDecoderProcess> PictureDecoderProcess::start(const QStrin
         return nullptr;
     }
     return std::unique_ptr<PictureDecoderProcess>(new PictureDecoderProcess(pid, std::move(ours)));
-}
-
-bool PictureDecoderProcess::hasEnded()
-{
-    const std::lock_guard lock(m_reaping);
-    if (m_status)
-        return true;
-    int status = 0;
-    if (waitpid(m_pid, &status, WNOHANG) != m_pid)
-        return false;
-    m_status = status;
-    return true;
-}
-
-int PictureDecoderProcess::endStatus(std::chrono::milliseconds within)
-{
-    const std::lock_guard lock(m_reaping);
-    if (m_status)
-        return *m_status;
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    while (waitpid(m_pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            kill(m_pid, SIGKILL);
-            while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
-            }
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    m_status = status;
-    return status;
 }
 
 Failure PictureDecoderProcess::stop(Kind kind, const QString &reason)

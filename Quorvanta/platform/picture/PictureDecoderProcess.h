@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/UniqueFd.h"
+#include "platform/picture/ChildExit.h"
 #include "platform/picture/DecodedPicture.h"
 
 #include <QSize>
@@ -9,7 +10,6 @@
 #include <array>
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <sys/types.h>
 #include <tl/expected.hpp>
@@ -46,7 +46,7 @@ public:
 
     pid_t pid() const { return m_pid; }
     // Whether the program has ended (idle, killed or crashed): it takes no more pictures.
-    bool hasEnded();
+    bool hasEnded() const { return m_exit.status().has_value(); }
 
     // Sends the picture (a sealed memfd of its bytes) on the lane and waits up to `within` for
     // its answer.
@@ -59,11 +59,10 @@ private:
     Failure failureAfterEnd();
     Failure stop(Failure::Kind kind, const QString &reason);
     // How the program ended, waiting at most `within` for it to end by itself before it is
-    // killed. Reaped once; later calls get the same status.
-    int endStatus(std::chrono::milliseconds within);
+    // killed.
+    int endStatus(std::chrono::milliseconds within) { return m_exit.statusAfter(within); }
 
     const pid_t m_pid;
     const std::array<UniqueFd, lanes> m_sockets;
-    std::mutex m_reaping;
-    std::optional<int> m_status;
+    ChildExit m_exit;
 };
