@@ -65,25 +65,27 @@ QSet<QString> runningDecoderProcesses()
     return running;
 }
 
-// A process's data segment (VmData) in bytes; negative when it has gone.
-qint64 dataBytes(qint64 pid)
+// How many pictures the decoder has mapped to decode now: a picture's bytes stay mapped from the
+// moment the decoder takes it until it is answered.
+int picturesMapped(qint64 pid)
 {
-    return statusKilobytes("VmData:", QString::number(pid)) * 1024;
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return 0;
+    QSet<QByteArray> pictures;
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        if (line.contains("memfd:quorvanta-picture"))
+            pictures.insert(line.split(' ').value(4));
+    return int(pictures.size());
 }
 
-// Waits until the decoder's data has grown by `bytes` over what it held when first seen: it has
-// taken its picture and is decoding it.
-bool waitUntilDecoding(PictureDecoderPool &pool, qint64 bytes)
+// Waits until the decoder decodes `count` pictures at once.
+bool waitUntilDecoding(PictureDecoderPool &pool, int count)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    qint64 pid = 0;
-    qint64 idle = -1;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (!pid && !pool.runningDecoders().isEmpty()) {
-            pid = pool.runningDecoders().first();
-            idle = dataBytes(pid);
-        }
-        if (pid && dataBytes(pid) > idle + bytes)
+        const QList<qint64> running = pool.runningDecoders();
+        if (!running.isEmpty() && picturesMapped(running.first()) >= count)
             return true;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -104,7 +106,7 @@ TEST(PictureDecoderTest, ADecoderKilledMidDecodeCostsOnePlaceholder)
     PictureDecoderPool pool(PictureDecoderPool::installedProgram());
     const QByteArray slow = slowPicture();
     QFuture<DecodedPicture> decoding = QtConcurrent::run([&] { return pool.decode(slow, {}); });
-    ASSERT_TRUE(waitUntilDecoding(pool, 64 * megabyte));
+    ASSERT_TRUE(waitUntilDecoding(pool, 1));
     for (const qint64 pid : pool.runningDecoders())
         kill(pid_t(pid), SIGKILL);
     const DecodedPicture killed = decoding.result();
@@ -135,7 +137,7 @@ TEST(PictureDecoderTest, PicturesThatSharedAKilledDecoderAreDecodedAgainAlone)
     QList<QFuture<DecodedPicture>> decoding;
     for (int picture = 0; picture < 2; ++picture)
         decoding.append(QtConcurrent::run([&] { return pool.decode(slow, {400, 400}); }));
-    ASSERT_TRUE(waitUntilDecoding(pool, 2 * 140 * megabyte));
+    ASSERT_TRUE(waitUntilDecoding(pool, 2));
     for (const qint64 pid : pool.runningDecoders())
         kill(pid_t(pid), SIGKILL);
     for (QFuture<DecodedPicture> &one : decoding)
