@@ -1,6 +1,7 @@
 #include "media/CameraSinkConnection.h"
 
 #include "media/CameraFrameFitter.h"
+#include "platform/UnixMessages.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -46,23 +47,6 @@ static_assert(sizeof(Hello) == 20 && sizeof(AddBuffer) == 8 && sizeof(Frame) == 
 QString errnoText(const char *what)
 {
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
-}
-
-bool sendWithFd(int socket, const void *data, size_t size, int fd)
-{
-    iovec part{const_cast<void *>(data), size};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof(control);
-    cmsghdr *header = CMSG_FIRSTHDR(&message);
-    header->cmsg_level = SOL_SOCKET;
-    header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(header), &fd, sizeof(int));
-    return sendmsg(socket, &message, MSG_NOSIGNAL) == ssize_t(size);
 }
 
 } // namespace
@@ -131,7 +115,7 @@ tl::expected<void, QString> CameraSinkConnection::addBuffers()
         void *mapped = ready ? mmap(nullptr, CameraFrameFitter::frameBytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
                              : MAP_FAILED;
         const AddBuffer message{addBufferType, uint32_t(id)};
-        const bool sent = mapped != MAP_FAILED && sendWithFd(m_socket, &message, sizeof(message), fd);
+        const bool sent = mapped != MAP_FAILED && UnixMessages::send(m_socket, &message, sizeof(message), fd);
         const QString failure = errnoText("buffer");
         close(fd);
         if (mapped != MAP_FAILED)

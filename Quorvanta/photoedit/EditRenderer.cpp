@@ -1,10 +1,10 @@
 #include "photoedit/EditRenderer.h"
 
+#include "photoedit/EditMapping.h"
 #include "platform/picture/PictureGate.h"
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QTransform>
 
 #include <cmath>
 
@@ -32,19 +32,6 @@ DecodedPicture decode(const QByteArray &data)
     return decoded;
 }
 
-QImage rotateAndFlip(const QImage &image, int quarterTurns, bool flipH)
-{
-    const int turns = quarterTurns & 3;
-    if (turns == 0 && !flipH)
-        return image;
-    QImage mirrored = flipH ? image.mirrored(true, false) : image;
-    if (turns == 0)
-        return mirrored;
-    // Exact quarter turns: Qt moves pixels without resampling; y points down, so +90 is clockwise.
-    QImage turned = mirrored.transformed(QTransform().rotate(90.0 * turns));
-    return turned.isNull() ? image : turned;
-}
-
 std::optional<QRect> cropRect(const QRectF &crop, QSize size)
 {
     if (crop.width() <= 0.02 || crop.height() <= 0.02)
@@ -61,15 +48,19 @@ std::optional<QRect> cropRect(const QRectF &crop, QSize size)
 
 QImage apply(const QImage &image, const PhotoEdit &edit)
 {
-    QImage result = rotateAndFlip(image, edit.quarterTurns, edit.flipH);
-    if (edit.crop) {
-        if (const std::optional<QRect> rect = cropRect(*edit.crop, result.size())) {
-            QImage cropped = result.copy(*rect);
-            if (!cropped.isNull())
-                result = std::move(cropped);
-        }
-    }
-    return result;
+    const QImage source = normalised(image);
+    const EditMapping mapping(source.size(), edit.quarterTurns, edit.flipH);
+    QRect kept(QPoint(0, 0), mapping.editedSize());
+    if (edit.crop)
+        kept = cropRect(*edit.crop, kept.size()).value_or(kept);
+    if (mapping.keepsPlaces())
+        return kept.size() == source.size() ? source : source.copy(kept);
+    // The edited picture is filled straight from the source, so a large photo is never held a
+    // third time on the way (turned, then cut).
+    QImage edited(kept.size(), source.format());
+    if (!edited.isNull())
+        mapping.fill(source, kept.topLeft(), edited);
+    return edited;
 }
 
 bool writePng(const QImage &image, QIODevice *device)

@@ -20,16 +20,13 @@ namespace EditRenderer {
 // one the gate refuses as a null image.
 DecodedPicture decode(const QByteArray &data);
 
-// Mirrored left-right when flipH, then turned quarterTurns clockwise (only the two lowest bits
-// count, so -1 turns counter-clockwise).
-QImage rotateAndFlip(const QImage &image, int quarterTurns, bool flipH);
-
 // The pixel rectangle a normalised crop takes of a picture of this size: the origin to the whole
 // pixel below, the far edges to the whole pixel above, inside the picture. Nothing when a side of
 // the crop is 0.02 or less.
 std::optional<QRect> cropRect(const QRectF &crop, QSize size);
 
-// The edit applied to a decoded picture.
+// The edit applied to a decoded picture, made in one pass into the result (a null image when there
+// is no memory for it).
 QImage apply(const QImage &image, const PhotoEdit &edit);
 
 // PNG bytes of the picture; nothing when it cannot be encoded.

@@ -9,13 +9,19 @@ QImage decode(const QByteArray &bytes, QSize fit)
     return PictureGate::decode(bytes, fit).image;
 }
 
-QImage fromBase64(const QString &base64, QSize fit)
+std::optional<QByteArray> bytesFromBase64(const QString &base64)
 {
     // Characters outside Latin-1 become '?', which fails the decoding.
-    const auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
-        return {};
-    return decode(decoded.decoded, fit);
+        return std::nullopt;
+    return std::move(decoded.decoded);
+}
+
+QImage fromBase64(const QString &base64, QSize fit)
+{
+    const std::optional<QByteArray> bytes = bytesFromBase64(base64);
+    return bytes ? decode(*bytes, fit) : QImage();
 }
 
 } // namespace PhonePicture

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 // Pictures from the phone (contact photos, app and notification icons, album art, MMS and
 // clipboard pictures) decoded through the picture gate, within its memory budget whatever their
 // header claims, and scaled down to `fit` when given. Safe on any thread; meant for workers.
@@ -20,5 +22,7 @@ inline constexpr QSize artworkFit{1024, 1024};
 QImage decode(const QByteArray &bytes, QSize fit = {});
 // The same for strict standard Base64 text (no line breaks, Latin-1 only).
 QImage fromBase64(const QString &base64, QSize fit = {});
+// The bytes of such text; nothing when it is not strict standard Base64.
+std::optional<QByteArray> bytesFromBase64(const QString &base64);
 
 } // namespace PhonePicture

@@ -12,11 +12,8 @@ namespace ImageThumbnail {
 
 QImage image(const QString &filePath, qreal maxPixel)
 {
-    const std::optional<QByteArray> bytes = PictureGate::readFile(filePath);
-    if (!bytes)
-        return {};
     const int side = qMax(1, int(maxPixel));
-    return PictureGate::decode(*bytes, QSize(side, side)).image;
+    return PictureGate::decodeFile(filePath, QSize(side, side)).image;
 }
 
 std::optional<QByteArray> make(const QString &filePath, qreal maxPixel)

@@ -1,5 +1,6 @@
 #include "support/PeakMemory.h"
 #include "HeicGrid.h"
+#include "HevcBombs.h"
 #include "PictureBombs.h"
 #include "PictureFixtures.h"
 
@@ -47,22 +48,11 @@ constexpr qint64 pictureMemoryBound = 512 * megabyte;
 const QString serial = QStringLiteral("R58M");
 const QString camera = QStringLiteral("/sdcard/DCIM/Camera/");
 
-// The project's own overlay seed with its two size fields, the size the overlay declares ('ispe')
-// and the canvas it composes, made 14000x14000: 456 bytes.
-QByteArray overlayBomb()
+// The project's own overlay seed (456 bytes) made to declare and compose side x side.
+QByteArray overlayBomb(int side)
 {
     QFile seed(QStringLiteral(QUORVANTA_OVERLAY_SEED));
-    if (!seed.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = seed.readAll();
-    const qsizetype declared = bytes.indexOf("ispe") + 8;
-    qToBigEndian<quint32>(14000, bytes.data() + declared);
-    qToBigEndian<quint32>(14000, bytes.data() + declared + 4);
-    // The overlay's own bytes open the 'idat': version, flags, four fill colours, then the canvas.
-    const qsizetype canvas = bytes.indexOf("idat") + 4 + 10;
-    qToBigEndian<quint16>(14000, bytes.data() + canvas);
-    qToBigEndian<quint16>(14000, bytes.data() + canvas + 2);
-    return bytes;
+    return seed.open(QIODevice::ReadOnly) ? PictureBombs::resizedOverlay(seed.readAll(), side) : QByteArray();
 }
 
 // A current phone's 200-megapixel photo as a baseline JPEG: red, green, blue and yellow quadrants.
@@ -115,15 +105,28 @@ struct Input
     bool shown;
 };
 
-// The inputs of the measurements: a few bytes claiming 14000x14000 pictures.
+// The inputs of the measurements: small files whose pictures take far more than their bytes.
+// Those whose HEVC data is coded by ffmpeg are left out (and the test fails) where it cannot.
 std::vector<Input> bombs()
 {
-    return {
-        {"HEIC overlay of 14000x14000", overlayBomb(), QStringLiteral("overlay.heic"), false},
-        {"progressive JPEG of 14000x14000, 4:4:4", PictureBombs::progressiveJpeg({14000, 14000}),
-         QStringLiteral("progressive.jpg"), false},
-        {"baseline JPEG header of 14000x14000", PictureBombs::jpegHeader({14000, 14000}), QStringLiteral("header.jpg"), true},
-    };
+    static const std::vector<Input> inputs = [] {
+        std::vector<Input> made = {
+            {"HEIC overlay of 14000x14000", overlayBomb(14000), QStringLiteral("overlay.heic"), false},
+            {"HEIC overlay of 9400x9400", overlayBomb(9400), QStringLiteral("overlay9400.heic"), false},
+            {"progressive JPEG of 14000x14000, 4:4:4", PictureBombs::progressiveJpeg({14000, 14000}),
+             QStringLiteral("progressive.jpg"), false},
+            {"baseline JPEG header of 14000x14000", PictureBombs::jpegHeader({14000, 14000}), QStringLiteral("header.jpg"), true},
+        };
+        // Each tile's own parameter sets code far more than its 'hvcC' and 'ispe' say.
+        for (const int side : {16000, 8000})
+            if (const auto grid = HevcBombs::gridOfLyingTiles({side, side}))
+                made.push_back({"HEIC grid of tiles declared 64x64 coding " + std::to_string(side) + "x" + std::to_string(side),
+                                *grid, QStringLiteral("grid%1.heic").arg(side), false});
+        if (const auto item = HevcBombs::itemOfManyPictures({7680, 7680}, 8))
+            made.push_back({"HEVC item of 7680x7680 holding 8 pictures", *item, QStringLiteral("eight.heic"), false});
+        return made;
+    }();
+    return inputs;
 }
 
 class DecompressionBombTest : public ::testing::Test
@@ -250,9 +253,10 @@ TEST_F(DecompressionBombTest, NoPhonePictureCostsHalfAGigabyteOnAnyPath)
         {"clipboard picture", [](const Input &input) { return phonePicture(input, {}); }},
     };
     const std::vector<Input> inputs = bombs();
+    ASSERT_EQ(inputs.size(), 7u) << "ffmpeg could not code the HEVC pictures";
     ASSERT_LT(inputs[0].bytes.size(), 1024);
     ASSERT_TRUE(HeifPicture::isHeif(inputs[0].bytes));
-    ASSERT_LT(inputs[2].bytes.size(), 256);
+    ASSERT_LT(inputs[3].bytes.size(), 256);
     for (const Input &input : inputs) {
         for (const Path &path : paths) {
             SCOPED_TRACE(input.name + ", " + path.name);
@@ -264,7 +268,7 @@ TEST_F(DecompressionBombTest, NoPhonePictureCostsHalfAGigabyteOnAnyPath)
             EXPECT_EQ(shown, input.shown);
         }
     }
-    EXPECT_EQ(PictureBudget::held(), 0);
+
 }
 
 // The paths that decode several pictures at once: three gallery cells, three parts of a message.
@@ -283,10 +287,9 @@ TEST_F(DecompressionBombTest, ThreeBombsAtOnceStayWithinTheBudget)
     }
 }
 
-// Real pictures of any size are decoded one at a time only as far as the budget for decodes in
-// flight lets them: five editors opening 200-megapixel photos stored sideways (each decode holds
-// the picture and its upright copy) stay within it together.
-TEST_F(DecompressionBombTest, DecodesInFlightShareOneBudget)
+// Five editors opening 200-megapixel photos stored sideways at once: the decoders do the work
+// (two at a time, each within its cap), and every editor gets its photo upright.
+TEST_F(DecompressionBombTest, ManyLargePhotosAtOnceAreDecodedOutsideTheApp)
 {
     const QByteArray photo = PictureFixtures::withOrientation(jpegPhoto(), 6);
     QThreadPool editors;
@@ -301,13 +304,14 @@ TEST_F(DecompressionBombTest, DecodesInFlightShareOneBudget)
     recordPeak("five editors at once", growth);
     for (QFuture<QSize> &one : opened)
         EXPECT_EQ(one.result(), QSize(6120, 8160));
-    EXPECT_LT(growth, PictureBudget::inFlight + 64 * megabyte) << growth / megabyte << " MB";
-    EXPECT_EQ(PictureBudget::held(), 0);
+    EXPECT_LT(growth, pictureMemoryBound) << growth / megabyte << " MB";
+
 }
 
 // A 200-megapixel photo of a current phone, as a baseline JPEG and as the HEIC grid such a phone
-// writes, shows in the gallery and the preview; the editor works on the largest size the budget
-// allows and saves its edit at that size, and the toast says which.
+// writes, shows in the gallery and the preview; the editor works on the largest size it holds,
+// and its whole edit (turn, crop, turn back, save) stays within half a gigabyte of this process.
+// The edit is saved at that size, and the toast says which.
 TEST_F(DecompressionBombTest, TwoHundredMegapixelPhotosShowAndEditScaled)
 {
     struct Case
@@ -346,7 +350,8 @@ TEST_F(DecompressionBombTest, TwoHundredMegapixelPhotosShowAndEditScaled)
         model.setPhotos({QVariantMap{{"localURL", QUrl::fromLocalFile(file)}, {"remote", camera + QStringLiteral("photo.jpg")}}});
         model.setContainerSize({800, 600});
         const QString saved = QDir(saveFolder.path()).filePath(QStringLiteral("photo_edit.png"));
-        // Opened, turned and saved: the editor's whole work stays within the budget.
+        // Opened, turned, cropped, turned back and saved: the editor's whole work.
+        QSize cropped;
         const qint64 editorGrowth = peakMemoryGrowth([&] {
             model.open();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !model.loading() && !model.busy(); }, editorWorkMs));
@@ -357,12 +362,23 @@ TEST_F(DecompressionBombTest, TwoHundredMegapixelPhotosShowAndEditScaled)
             EXPECT_EQ(model.baseImage().size(), c.edited);
             model.rotate(1);
             ASSERT_TRUE(QTest::qWaitFor([&] { return model.canSave(); }, editorWorkMs));
+            // The turned photo stands in the middle of the 800 x 600 area; the crop keeps its left
+            // five sixths or so.
+            model.beginCrop();
+            model.cropDragUpdated({0, 0}, {550, 600});
+            model.applyCrop();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model.canSave(); }, editorWorkMs));
+            cropped = model.baseImage().size();
+            model.rotate(-1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model.canSave(); }, editorWorkMs));
             model.save(false);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !saver.toast().isEmpty(); }, editorWorkMs));
         });
-        recordPeak(std::string(c.name) + ", preview, turn and save", editorGrowth);
+        recordPeak(std::string(c.name) + ", preview, turn, crop, turn back and save", editorGrowth);
         EXPECT_LT(editorGrowth, pictureMemoryBound) << editorGrowth / megabyte << " MB";
-        const QSize turned = c.edited.transposed();
+        EXPECT_EQ(cropped.height(), c.edited.width());
+        EXPECT_LT(cropped.width(), c.edited.height() * 9 / 10);
+        const QSize turned = cropped.transposed();
         EXPECT_EQ(saver.toast(), QStringLiteral("‘%1’ 폴더에 %2×%3 크기로 줄여 저장했어요")
                                      .arg(QDir(saveFolder.path()).dirName())
                                      .arg(turned.width())

@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <algorithm>
 
 namespace PictureBombs {
@@ -201,6 +203,32 @@ QByteArray heicGrid(QSize declared, QSize output, const QByteArray &heic64)
     const QByteArray grid = QByteArray(2, '\0') + QByteArray(2, '\0') + bigEndian16(quint16(output.width()))
                             + bigEndian16(quint16(output.height()));
     return derivedHeic("grid", grid, declared, heic64);
+}
+
+QByteArray resizedOverlay(QByteArray overlay, int side)
+{
+    const qsizetype declared = overlay.indexOf("ispe") + 8;
+    // The overlay's own bytes open the 'idat': version, flags, four fill colours, then the canvas.
+    const qsizetype canvas = overlay.indexOf("idat") + 4 + 10;
+    if (declared < 8 || canvas < 14 || canvas + 4 > overlay.size())
+        return {};
+    qToBigEndian<quint32>(quint32(side), overlay.data() + declared);
+    qToBigEndian<quint32>(quint32(side), overlay.data() + declared + 4);
+    qToBigEndian<quint16>(quint16(side), overlay.data() + canvas);
+    qToBigEndian<quint16>(quint16(side), overlay.data() + canvas + 2);
+    return overlay;
+}
+
+QByteArray pngHeader(QSize size)
+{
+    const auto chunk = [](const char *type, const QByteArray &body) {
+        const QByteArray typed = QByteArray(type, 4) + body;
+        return bigEndian32(quint32(body.size())) + typed + bigEndian32(quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))));
+    };
+    // 8-bit RGB, no interlacing; the data is a zlib stream of the first rows only.
+    const QByteArray header = bigEndian32(quint32(size.width())) + bigEndian32(quint32(size.height())) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray rows = qCompress(QByteArray(4096, '\0')).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", rows) + chunk("IEND", {});
 }
 
 QByteArray gif(QSize size)

@@ -12,8 +12,13 @@ namespace PictureBombs {
 QByteArray heicOverlay(QSize declared, QSize canvas, const QByteArray &heic64);
 // The same with a grid of one tile whose grid box gives the output size.
 QByteArray heicGrid(QSize declared, QSize output, const QByteArray &heic64);
+// An overlay HEIC as libheif writes one (its 'ispe' first, then the overlay's canvas in the
+// 'idat') with both sizes made side x side.
+QByteArray resizedOverlay(QByteArray overlay, int side);
 // A GIF whose screen and only frame are `size` large, holding one pixel of data.
 QByteArray gif(QSize size);
+// A PNG of that size (8-bit RGB) made of its header and a few bytes of picture data.
+QByteArray pngHeader(QSize size);
 // A baseline JPEG (three components, 4:4:4) of that size made of its header alone: tables, frame
 // and scan headers, no picture data.
 QByteArray jpegHeader(QSize size);

@@ -240,4 +240,10 @@ TEST(PictureGateTest, AFileLargerThanAnyPhotoIsNotRead)
     EXPECT_FALSE(read);
     EXPECT_LT(growth, 16 * megabyte);
     EXPECT_FALSE(PictureGate::readFile(folder.filePath(QStringLiteral("missing.jpg"))));
+
+    // The decoder reads a file itself only within the same bound, and only a regular file.
+    EXPECT_EQ(PictureGate::decodeFile(small).image.size(), QSize(40, 30));
+    EXPECT_TRUE(PictureGate::decodeFile(huge).image.isNull());
+    EXPECT_TRUE(PictureGate::decodeFile(folder.filePath(QStringLiteral("missing.jpg"))).image.isNull());
+    EXPECT_TRUE(PictureGate::decodeFile(folder.path()).image.isNull());
 }

@@ -359,7 +359,6 @@ DecodedPicture decodeWhole(const HeifItems &items, heif_context *context, const 
     if (peak > PictureBudget::perDecode)
         return DecodedPicture::refused(
             QStringLiteral("HEIF picture of %1 needs %2 MB to decode whole").arg(sizeText(own)).arg(peak >> 20), full);
-    const PictureBudget::Reservation reservation = PictureBudget::reserve(peak);
     // libheif refuses to compose a picture with a side at or past its limit.
     heif()->heif_context_set_maximum_image_size_limit(context, std::max(own.width(), own.height()) + 1);
     const QImage decoded = decodeHandle(handle, true, own);
@@ -378,7 +377,6 @@ DecodedPicture decodeTiles(const HeifItems &items, const TiledGrid &grid, QSize 
                                            .arg(peak >> 20)
                                            .arg(sizeText(target)),
                                        full);
-    const PictureBudget::Reservation reservation = PictureBudget::reserve(peak);
     const QImage image = grid.decode(items.withNoItemHidden(), target);
     if (image.isNull())
         return DecodedPicture::refused(QStringLiteral("libheif could not decode a tile of the grid"), full);

@@ -69,7 +69,6 @@ DecodedPicture decode(const QByteArray &bytes, QSize fit)
                                            .arg(peakOf(decoder->outputSize(1)) >> 20)
                                            .arg(libraryBytes >> 20),
                                        upright);
-    const PictureBudget::Reservation reservation = PictureBudget::reserve(peakOf(decoder->outputSize(eighths)));
     QImage decoded = decoder->decode(eighths, libraryBytes, transformation);
     // libjpeg's buffers go before the picture is shrunk.
     decoder.reset();

@@ -1,37 +1,42 @@
 #include "platform/picture/PictureGate.h"
 
 #include "platform/Log.h"
-#include "platform/picture/HeifPicture.h"
-#include "platform/picture/JpegDecoder.h"
-#include "platform/picture/JpegPicture.h"
 #include "platform/picture/PictureBudget.h"
-#include "platform/picture/QtPicture.h"
+#include "platform/picture/PictureDecoderPool.h"
 
 #include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace PictureGate {
 
 namespace {
 
-DecodedPicture decodeByFormat(const QByteArray &bytes, QSize fit)
+DecodedPicture logged(DecodedPicture decoded)
 {
-    if (bytes.isEmpty())
-        return DecodedPicture::refused(QStringLiteral("no bytes"));
-    if (JpegDecoder::isJpeg(bytes))
-        return JpegPicture::decode(bytes, fit);
-    if (HeifPicture::isHeif(bytes))
-        return HeifPicture::decode(bytes, fit);
-    return QtPicture::decode(bytes, fit);
+    if (decoded.image.isNull())
+        qCWarning(Log::app()).noquote() << "picture not decoded:" << decoded.refusal;
+    return decoded;
 }
 
 } // namespace
 
 DecodedPicture decode(const QByteArray &bytes, QSize fit)
 {
-    DecodedPicture decoded = decodeByFormat(bytes, fit);
-    if (decoded.image.isNull())
-        qCWarning(Log::app()).noquote() << "picture not decoded:" << decoded.refusal;
-    return decoded;
+    return logged(bytes.isEmpty() ? DecodedPicture::refused(QStringLiteral("no bytes"))
+                                  : PictureDecoderPool::shared().decode(bytes, fit));
+}
+
+DecodedPicture decodeFile(const QString &path, QSize fit)
+{
+    const UniqueFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat status{};
+    if (!file.isValid() || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return logged(DecodedPicture::refused(QStringLiteral("no picture file to read")));
+    if (status.st_size > PictureBudget::largestFile)
+        return logged(DecodedPicture::refused(QStringLiteral("a file of %1 bytes").arg(status.st_size)));
+    return logged(PictureDecoderPool::pictureOf(PictureDecoderPool::shared().tryDecode(file.get(), fit)));
 }
 
 std::optional<QByteArray> readFile(const QString &path)

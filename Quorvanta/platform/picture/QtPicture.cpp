@@ -32,7 +32,6 @@ DecodedPicture decode(const QByteArray &bytes, QSize fit)
         return DecodedPicture::refused(
             QStringLiteral("picture of %1x%2 needs %3 MB to decode").arg(stored.width()).arg(stored.height()).arg(peak >> 20),
             upright);
-    const PictureBudget::Reservation reservation = PictureBudget::reserve(peak);
     // Readers that can (SVG, say) then never make the full-size picture.
     if (target != upright)
         reader.setScaledSize(sideways ? target.transposed() : target);
