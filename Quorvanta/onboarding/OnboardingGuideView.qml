@@ -41,6 +41,8 @@ Rectangle {
     implicitWidth: 760
     implicitHeight: 600
     color: Theme.appBackground
+    // Shown in a sheet: its corners are the sheet's.
+    radius: Theme.sheetRadius
 
     // Steps on every 3.4 s; a step chosen by hand does not restart the interval.
     Timer {

@@ -22,6 +22,8 @@ Rectangle {
     implicitWidth: 580
     implicitHeight: 640
     color: Theme.appBackground
+    // Shown in a sheet: its corners are the sheet's.
+    radius: Theme.sheetRadius
 
     WirelessPairingController {
         id: controller
@@ -162,10 +164,17 @@ Rectangle {
 
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.hairline }
 
+        // The foot of the sheet: its lower corners are the sheet's rounded ones.
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: statusLine.implicitHeight + 32
+            radius: Theme.sheetRadius
             color: Theme.thinPanel
+            Rectangle {
+                width: parent.width
+                height: parent.radius
+                color: parent.color
+            }
             PairingStatusLine {
                 id: statusLine
                 objectName: "statusLine"

@@ -53,9 +53,12 @@ QtObject {
     readonly property color thinPanel: adaptive(Qt.rgba(0.98, 0.98, 0.99, 0.88), Qt.rgba(0.12, 0.14, 0.17, 0.88))
     readonly property color ultraThinPanel: adaptive(Qt.rgba(0.98, 0.98, 0.99, 0.8), Qt.rgba(0.12, 0.14, 0.17, 0.8))
 
-    // Hangul, kana and Han characters all come from Noto Sans CJK.
+    // The corner radius of every sheet and dialog.
+    readonly property real sheetRadius: 12
+
+    // Hangul, kana and Han characters all come from Noto Sans CJK, emoji from Noto Color Emoji.
     readonly property string fontFamily: "Noto Sans CJK KR"
-    function font(pixelSize, weight) { return Qt.font({ family: fontFamily, pixelSize: pixelSize, weight: weight }) }
+    function font(pixelSize, weight) { return Typeface.font(pixelSize, weight) }
 
     readonly property font display28: font(28, Font.DemiBold)
     readonly property font title26: font(26, Font.Bold)
