@@ -13,6 +13,11 @@ ToolButton {
     property color tint: Theme.textPrimary
     // The menu the button opens, if any: its help tag steps aside while the menu is open.
     property T.Popup menu: null
+    // Only the symbol, where a toolbar has no room for titles: the title stays its name and help.
+    property bool symbolOnly: false
+    // The width with its title shown.
+    readonly property real titledWidth: leftPadding + rightPadding + (symbol !== "" ? symbolIcon.implicitWidth : 0)
+                                        + (text !== "" ? label.implicitWidth + (symbol !== "" ? 6 : 0) : 0)
 
     hoverEnabled: true
     padding: 6
@@ -31,6 +36,7 @@ ToolButton {
         spacing: 6
         opacity: button.enabled ? 1 : 0.4
         SymbolIcon {
+            id: symbolIcon
             anchors.verticalCenter: parent.verticalCenter
             visible: button.symbol !== ""
             // A symbol is drawn only when the button names one.
@@ -40,8 +46,9 @@ ToolButton {
             Accessible.ignored: true
         }
         PlainText {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
-            visible: text !== ""
+            visible: text !== "" && !(button.symbolOnly && button.symbol !== "")
             text: button.text
             font: button.font
             color: button.tint
