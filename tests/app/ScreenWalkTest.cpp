@@ -6,13 +6,22 @@
 #include "app/AppParts.h"
 #include "app/CompanionBridge.h"
 #include "messages/ScheduleStore.h"
+#include "settings/FileChooser.h"
+#include "settings/SettingsKeys.h"
 #include "platform/language/AppLanguage.h"
+#include "support/FileChooserPlayer.h"
 
+#include <QAccessible>
+#include <QDBusInterface>
+#include <QDBusReply>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -163,6 +172,7 @@ protected:
         QDir().mkpath(pictureFolder());
         inspector.picture().save(QStringLiteral("%1/%2.png").arg(pictureFolder(), screen));
         EXPECT_TRUE(problems.isEmpty()) << screen.toStdString() << ":\n" << problems.join('\n').toStdString();
+        expectTheSheetShape(inspector, screen);
         EXPECT_TRUE(qmlWarnings.isEmpty()) << screen.toStdString() << ":\n" << qmlWarnings.join('\n').toStdString();
         qmlWarnings.clear();
     }
@@ -245,9 +255,49 @@ protected:
         return std::any_of(items.cbegin(), items.cend(), [&](QQuickItem *item) { return anyPopupOpened(name, item); });
     }
 
+    // Every sheet has the theme's one shape.
+    void expectTheSheetShape(const ScreenInspector &inspector, const QString &screen)
+    {
+        if (const std::optional<qreal> radius = inspector.sheetRadius())
+            EXPECT_EQ(*radius, themeSheetRadius()) << screen.toStdString() << ": a sheet of another shape";
+    }
+
+    qreal themeSheetRadius()
+    {
+        QQmlComponent reader(&engine);
+        reader.setData("import QtQml\nimport Quorvanta.Ui\nQtObject { readonly property real radius: Theme.sheetRadius }", QUrl());
+        std::unique_ptr<QObject> read(reader.create());
+        EXPECT_TRUE(read) << reader.errorString().toStdString();
+        return read ? read->property("radius").toReal() : -1;
+    }
+
+    // Rests the pointer on a control until its tooltip, if it has one, shows: a user reaching for a
+    // control reads its help before pressing it.
+    void restPointerOn(QQuickItem *control)
+    {
+        ASSERT_TRUE(control);
+        scrollIntoView(control);
+        QTest::mouseMove(mainWindow, control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint());
+        (void)QTest::qWaitFor([&] { return tooltipShown(); }, 1500);
+    }
+
+    bool tooltipShown() const
+    {
+        const QList<QQuickItem *> layers = mainWindow->contentItem()->childItems();
+        return std::any_of(layers.cbegin(), layers.cend(), [](QQuickItem *layer) {
+            const QList<QQuickItem *> popups = layer->inherits("QQuickOverlay") ? layer->childItems() : QList<QQuickItem *>();
+            return std::any_of(popups.cbegin(), popups.cend(), [](QQuickItem *popup) {
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(popup);
+                return popup->isVisible() && popup->inherits("QQuickPopupItem") && accessible
+                       && accessible->role() == QAccessible::ToolTip;
+            });
+        });
+    }
+
     // Opens a sheet or popup as a user does, looks at it, and closes it with Escape.
     void visitPopup(const QString &screen, QQuickItem *opener, const std::function<bool()> &shown)
     {
+        restPointerOn(opener);
         click(opener);
         ASSERT_TRUE(QTest::qWaitFor(shown, 10000)) << screen.toStdString() << " did not open";
         look(screen);
@@ -401,6 +451,67 @@ TEST_P(ScreenWalkTest, WelcomeReads)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("featureChip4") && shownItem("featureChip4")->opacity() == 1.0; }, 10000));
     look("welcome");
     visitPopup("welcome-guide", shownItem("guideLink"), [&] { return popupOpened("welcomeGuideSheet"); });
+}
+
+// The mirroring section while the phone streams: its toolbar beside the page's title.
+TEST_P(ScreenWalkTest, MirrorWhileStreamingReads)
+{
+    simulator.setMirroringServer(phone, {{"width", 540}, {"height", 1170}, {"fps", 30}, {"frames", 30},
+                                         {"loop", true}, {"audio", "unavailable"}});
+    start();
+    openSectionShowing("mirror", "screen-mirror");
+    // The pop-out button shows once the stream is live.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("popOutItem"); }, 30000)) << "the phone never streamed";
+    look("mirror-live");
+}
+
+// "변경…" opens the desktop's file chooser where a portal runs (the test's portal stand-in answers
+// as a user taking the folder proposed), starting in the folder chosen before; elsewhere the app's
+// own dialog, in the app's look.
+TEST_P(ScreenWalkTest, TheFileDialogIsTheDesktopsWhereAPortalRuns)
+{
+    const bool portalRuns = qEnvironmentVariable("QUORVANTA_TEST_SESSION_BUS") == QStringLiteral("file-portal");
+    const QString folder = QDir(FileChooser::downloadsFolder()).filePath(QStringLiteral("휴가 사진"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    UserDefaults::standard().set(QString::fromLatin1(SettingsKeys::galleryFolder), folder);
+    QDBusInterface portal(QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/control"),
+                          QStringLiteral("dev.bremmarod.quorvanta.TestFilePortal"));
+    if (portalRuns)
+        ASSERT_TRUE(portal.call(QStringLiteral("Reset")).errorMessage().isEmpty());
+    start();
+    openSectionShowing("settings", "galleryFolder");
+
+    bool ownDialogShown = false;
+    QTimer ownDialog;
+    ownDialog.setInterval(50);
+    QObject::connect(&ownDialog, &QTimer::timeout, [&] {
+        QQuickWindow *dialog = FileChooserPlayer::shownDialog();
+        if (!dialog || ownDialogShown)
+            return;
+        ownDialogShown = true;
+        (void)FileChooserPlayer::rows(*dialog);
+        look("file-dialog", dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    ownDialog.start();
+    click(shownItem("chooseFolderButton"));
+    ownDialog.stop();
+
+    if (!portalRuns) {
+        EXPECT_TRUE(ownDialogShown) << "no portal answers: the app's own dialog shows";
+        return;
+    }
+    EXPECT_FALSE(ownDialogShown) << "a portal answers: its file chooser shows, not the app's";
+    const QDBusReply<QStringList> questions = portal.call(QStringLiteral("Questions"));
+    ASSERT_TRUE(questions.isValid()) << questions.error().message().toStdString();
+    ASSERT_EQ(questions.value().size(), 1);
+    const QJsonObject question = QJsonDocument::fromJson(questions.value().constFirst().toUtf8()).object();
+    const QJsonObject options = question.value("options").toObject();
+    EXPECT_EQ(question.value("method").toString().toStdString(), "SaveFiles");
+    EXPECT_EQ(options.value("current_folder").toString(), folder) << "it starts in the folder chosen before";
+    EXPECT_FALSE(options.value("accept_label").toString().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return UserDefaults::standard().stringValue(QString::fromLatin1(SettingsKeys::galleryFolder)) == folder; }, 5000))
+        << "the folder the portal answered is kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenWalkTest, ::testing::Values(QSize(1100, 720), QSize(940, 620)),
