@@ -132,10 +132,9 @@ Rectangle {
 
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.hairline }
 
-        Rectangle {
+        SheetFoot {
             Layout.fillWidth: true
             implicitHeight: footer.implicitHeight + 32
-            color: Theme.thinPanel
 
             RowLayout {
                 id: footer

@@ -164,17 +164,9 @@ Rectangle {
 
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.hairline }
 
-        // The foot of the sheet: its lower corners are the sheet's rounded ones.
-        Rectangle {
+        SheetFoot {
             Layout.fillWidth: true
             implicitHeight: statusLine.implicitHeight + 32
-            radius: Theme.sheetRadius
-            color: Theme.thinPanel
-            Rectangle {
-                width: parent.width
-                height: parent.radius
-                color: parent.color
-            }
             PairingStatusLine {
                 id: statusLine
                 objectName: "statusLine"
