@@ -16,8 +16,7 @@ ToolButton {
     // Only the symbol, where a toolbar has no room for titles: the title stays its name and help.
     property bool symbolOnly: false
     // The width with its title shown.
-    readonly property real titledWidth: leftPadding + rightPadding + (symbol !== "" ? symbolIcon.implicitWidth : 0)
-                                        + (text !== "" ? label.implicitWidth + (symbol !== "" ? 6 : 0) : 0)
+    readonly property real titledWidth: leftPadding + rightPadding + ((contentItem as ToolButtonLabel)?.titledWidth ?? 0)
 
     hoverEnabled: true
     padding: 6
@@ -32,27 +31,13 @@ ToolButton {
     // A disabled button ignores a screen reader's press as it ignores a click.
     Accessible.onPressAction: if (button.enabled) button.clicked()
 
-    contentItem: Row {
-        spacing: 6
+    contentItem: ToolButtonLabel {
         opacity: button.enabled ? 1 : 0.4
-        SymbolIcon {
-            id: symbolIcon
-            anchors.verticalCenter: parent.verticalCenter
-            visible: button.symbol !== ""
-            // A symbol is drawn only when the button names one.
-            symbol: visible ? button.symbol : "xmark"
-            pointSize: 14
-            color: button.tint
-            Accessible.ignored: true
-        }
-        PlainText {
-            id: label
-            anchors.verticalCenter: parent.verticalCenter
-            visible: text !== "" && !(button.symbolOnly && button.symbol !== "")
-            text: button.text
-            font: button.font
-            color: button.tint
-        }
+        symbol: button.symbol
+        text: button.text
+        font: button.font
+        tint: button.tint
+        symbolOnly: button.symbolOnly
     }
     background: Rectangle {
         implicitWidth: 28
