@@ -57,7 +57,6 @@ QtObject {
     readonly property real sheetRadius: 12
 
     // Hangul, kana and Han characters all come from Noto Sans CJK, emoji from Noto Color Emoji.
-    readonly property string fontFamily: "Noto Sans CJK KR"
     function font(pixelSize, weight) { return Typeface.font(pixelSize, weight) }
 
     readonly property font display28: font(28, Font.DemiBold)
