@@ -1,8 +1,13 @@
 #include "ScreenInspector.h"
 
 #include <QAccessible>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QHash>
+#include <QLocale>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -42,6 +47,63 @@ QColor over(const QColor &top, double alpha, const QColor &bottom)
 bool isText(const QQuickItem *item)
 {
     return item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput");
+}
+
+// The face a text of the window language is drawn in: another region's face of the same CJK
+// family writes the language's punctuation otherwise (Chinese "·" is full-width).
+QString languageFace()
+{
+    switch (QLocale().language()) {
+    case QLocale::Japanese:
+        return QStringLiteral("Noto Sans CJK JP");
+    case QLocale::Chinese:
+        return QStringLiteral("Noto Sans CJK SC");
+    default:
+        return QStringLiteral("Noto Sans CJK KR");
+    }
+}
+
+const QString emojiFace = QStringLiteral("Noto Color Emoji");
+
+bool faceHas(const QString &face, char32_t character)
+{
+    static QHash<QString, QRawFont> faces;
+    if (!faces.contains(face))
+        faces.insert(face, QRawFont::fromFont(QFont(face)));
+    return faces[face].supportsCharacter(character);
+}
+
+// The face Qt draws one character of a text in that font from.
+QString faceDrawing(char32_t character, const QFont &font)
+{
+    static QHash<QString, QString> drawn;
+    const QString key = font.key() + QString::fromUcs4(&character, 1);
+    if (const auto known = drawn.constFind(key); known != drawn.cend())
+        return *known;
+    QTextLayout layout(QString::fromUcs4(&character, 1), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return drawn[key] = runs.isEmpty() ? QString() : runs.constFirst().rawFont().familyName();
+}
+
+// Characters that draw a glyph of their own: marks, joiners and selectors go with their neighbour.
+bool drawsItself(char32_t character)
+{
+    switch (QChar::category(character)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Other_Control:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool isControl(const QQuickItem *item)
@@ -248,6 +310,7 @@ void ScreenInspector::inspectText(QQuickItem *item, const QRectF &shown, double 
         m_problems << QStringLiteral("drawn past its own box: %1").arg(describe(item));
     if (!glyphs.isEmpty())
         m_texts.append({item, glyphs});
+    inspectFaces(item);
     // Inactive controls are exempt from the contrast rule, as in the accessibility guidelines. A
     // text half scrolled out of sight is read when it is scrolled in.
     if (!item->isEnabled() || glyphs.height() < allGlyphs.height() / 2)
@@ -258,6 +321,31 @@ void ScreenInspector::inspectText(QQuickItem *item, const QRectF &shown, double 
         m_problems << QStringLiteral("contrast %1:1 on %2: %3")
                           .arg(ratio, 0, 'f', 2)
                           .arg(background.name(), describe(item));
+}
+
+// A character the window language's face or the colour emoji face has is drawn from that face,
+// not from the desktop's fallback (an outline emoji, another region's full-width "·"). Code and
+// figures meant to line up keep their fixed-pitch face.
+void ScreenInspector::inspectFaces(QQuickItem *item)
+{
+    const QFont font = item->property("font").value<QFont>();
+    if (QFontInfo(font).fixedPitch())
+        return;
+    const char *shownText = item->inherits("QQuickTextInput") ? "displayText" : "text";
+    QList<uint> characters = item->property(shownText).toString().toUcs4();
+    std::sort(characters.begin(), characters.end());
+    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+    for (const char32_t character : std::as_const(characters)) {
+        if (!drawsItself(character))
+            continue;
+        const QString owner = faceHas(languageFace(), character) ? languageFace()
+                              : faceHas(emojiFace, character)    ? emojiFace
+                                                                 : QString();
+        const QString face = faceDrawing(character, font);
+        if (!owner.isEmpty() && face != owner)
+            m_problems << QStringLiteral("'%1' drawn in %2, not %3: %4")
+                              .arg(QString::fromUcs4(&character, 1), face, owner, describe(item));
+    }
 }
 
 void ScreenInspector::inspectSymbol(QQuickItem *item, const QRectF &shown, double opacity)

@@ -18,6 +18,8 @@
 // - an item drawn outside the card or popup that holds it, or past the side of the row or column
 //   that lays it out;
 // - a tooltip over an open popup;
+// - a character drawn from another face than the window language's Noto Sans CJK or Noto Color
+//   Emoji where that face has it;
 // - a sheet (a popup that dims the window) whose corners are not the rounded corners of its
 //   background: its content painted over them, or it has none.
 // With a popup open only the topmost popup is read: the dimmed page behind it is not for reading.
@@ -51,6 +53,7 @@ private:
     // `holder`: the card or popup the item lies in, if any.
     void inspect(QQuickItem *item, double opacity, QQuickItem *holder);
     void inspectText(QQuickItem *item, const QRectF &shown, double opacity);
+    void inspectFaces(QQuickItem *item);
     void inspectSymbol(QQuickItem *item, const QRectF &shown, double opacity);
     void inspectListRows(QQuickItem *view);
     void inspectScrolling(QQuickItem *flickable);

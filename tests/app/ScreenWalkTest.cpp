@@ -258,8 +258,9 @@ protected:
     // Every sheet has the theme's one shape.
     void expectTheSheetShape(const ScreenInspector &inspector, const QString &screen)
     {
-        if (const std::optional<qreal> radius = inspector.sheetRadius())
+        if (const std::optional<qreal> radius = inspector.sheetRadius()) {
             EXPECT_EQ(*radius, themeSheetRadius()) << screen.toStdString() << ": a sheet of another shape";
+        }
     }
 
     qreal themeSheetRadius()
@@ -476,8 +477,9 @@ TEST_P(ScreenWalkTest, TheFileDialogIsTheDesktopsWhereAPortalRuns)
     UserDefaults::standard().set(QString::fromLatin1(SettingsKeys::galleryFolder), folder);
     QDBusInterface portal(QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/control"),
                           QStringLiteral("dev.bremmarod.quorvanta.TestFilePortal"));
-    if (portalRuns)
+    if (portalRuns) {
         ASSERT_TRUE(portal.call(QStringLiteral("Reset")).errorMessage().isEmpty());
+    }
     start();
     openSectionShowing("settings", "galleryFolder");
 
