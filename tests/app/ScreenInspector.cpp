@@ -168,9 +168,14 @@ bool isToolTip(QQuickItem *popupItem)
     return accessible && accessible->role() == QAccessible::ToolTip;
 }
 
+// A card, or a type built on one (a dashboard card).
 bool isCard(const QQuickItem *item)
 {
-    return QString::fromLatin1(item->metaObject()->className()).startsWith(QStringLiteral("CardBackground"));
+    for (const QMetaObject *type = item->metaObject(); type; type = type->superClass()) {
+        if (QString::fromLatin1(type->className()).startsWith(QStringLiteral("CardBackground")))
+            return true;
+    }
+    return false;
 }
 
 // What bounds the items inside it: a card, or a control drawn on a card, or a popup.

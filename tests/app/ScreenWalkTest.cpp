@@ -73,9 +73,10 @@ protected:
         : MainWindowBench(phone)
     {
         bridgeDefaults = &UserDefaults::standard();
-        for (int index = 1; index <= 6; ++index)
+        // As many pictures as home shows at most: more than its card holds at either size.
+        for (int index = 1; index <= 8; ++index)
             simulator.writePhoneFile(phone, QStringLiteral("/sdcard/DCIM/Camera/2026120%1_101500.jpg").arg(index),
-                                     DailyPhone::picture(QSize(400, 300), QColor::fromHsv(index * 50, 160, 200), "JPG"));
+                                     DailyPhone::picture(QSize(400, 300), QColor::fromHsv(index * 40, 160, 200), "JPG"));
         simulator.writePhoneFile(phone, QStringLiteral("/sdcard/Download/회의자료.pdf"), "%PDF-1.4");
         // What the phone's screen shows: a phone-sized screenshot for the devices page's card.
         QFile screen(simulator.stateDir() + QStringLiteral("/phones/") + phone + QStringLiteral("/screen.png"));
