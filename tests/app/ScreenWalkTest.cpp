@@ -467,6 +467,39 @@ TEST_P(ScreenWalkTest, MirrorWhileStreamingReads)
     look("mirror-live");
 }
 
+// A menu title of the window's menu bar is lit while its menu is open, and dark again once the menu
+// is closed and the pointer has left it.
+TEST_P(ScreenWalkTest, AMenuTitleIsLitOnlyWhileItsMenuIsOpen)
+{
+    start();
+    QList<QQuickItem *> titles;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (item->inherits("QQuickMenuBarItem") && item->isVisible())
+            titles << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(mainWindow->contentItem());
+    ASSERT_EQ(titles.size(), 2) << "Quorvanta and its edit menu";
+    QQuickItem *edit = titles.constLast();
+    auto *editMenu = edit->property("menu").value<QObject *>();
+    ASSERT_TRUE(editMenu);
+    const QPoint inside = edit->mapToScene(QPointF(6, edit->height() / 2)).toPoint();
+    const QPoint barBeyond = edit->mapToScene(QPointF(edit->width() + 40, edit->height() / 2)).toPoint();
+    const auto shownAt = [&](const QPoint &point) { return mainWindow->grabWindow().pixelColor(point).name().toStdString(); };
+
+    click(edit);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editMenu->property("opened").toBool(); }, 10000));
+    look("edit-menu");
+    EXPECT_NE(shownAt(inside), shownAt(barBeyond)) << "the open menu's title is lit";
+    // Its title pressed again closes it: the bar keeps that title as its current one.
+    click(edit);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editMenu->property("opened").toBool(); }, 10000));
+    QTest::mouseMove(mainWindow, QPoint(mainWindow->width() / 2, mainWindow->height() / 2));
+    waitUntilStill(*mainWindow);
+    EXPECT_EQ(shownAt(inside), shownAt(barBeyond)) << "the closed menu's title is still lit";
+}
+
 // "변경…" opens the desktop's file chooser where a portal runs (the test's portal stand-in answers
 // as a user taking the folder proposed), starting in the folder chosen before; elsewhere the app's
 // own dialog, in the app's look.
