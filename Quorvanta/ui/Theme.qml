@@ -23,6 +23,8 @@ QtObject {
     readonly property color brandAccentDeep: adaptive("#0B7A4F", "#22A874")
     // The accent for small text and for fills under white text: 4.5:1 where the bright accent is not.
     readonly property color accentText: adaptive("#096B45", "#2BC489")
+    // The accent for small text on the lessons' phone screens, which are dark in both schemes.
+    readonly property color accentTextOnDark: "#2BC489"
     readonly property color success: adaptive("#218A3C", "#30D158")
     readonly property color warning: adaptive("#A8641A", "#FF9F0A")
     readonly property color danger: adaptive("#E5484D", "#FF453A")
