@@ -406,7 +406,7 @@ TEST_P(ScreenWalkTest, SheetsRead)
     visitPopup("pairing-sheet", shownItem("addDeviceButton"), [&] { return popupOpened("pairingSheet"); });
 }
 
-// Every lesson of the tutorials section.
+// Every step of every lesson of the tutorials section.
 TEST_P(ScreenWalkTest, TutorialsRead)
 {
     start();
@@ -414,8 +414,20 @@ TEST_P(ScreenWalkTest, TutorialsRead)
     for (const QString lesson : {"connect", "cameraExtension", "micDriver"}) {
         click(shownItem("tutorialCard-" + lesson));
         ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("tutorialSheet"); }, 10000)) << lesson.toStdString();
-        // A lesson plays its steps by itself; its sheet is read as it opens.
         look(QStringLiteral("tutorial-%1").arg(lesson));
+        // Its other steps, held still as the desktop's reduced motion holds them.
+        QQuickItem *steps = nullptr;
+        for (const char *name : {"onboardingGuide", "cameraApprovalTutorial", "micInstallTutorial"})
+            steps = steps ? steps : shownItem(QString::fromLatin1(name));
+        ASSERT_TRUE(steps) << lesson.toStdString();
+        steps->setProperty("reduceMotion", true);
+        const char *stepProperty = steps->property("scene").isValid() ? "scene" : "step";
+        for (int step = 1; step < 3; ++step) {
+            steps->setProperty(stepProperty, step);
+            // The step plays its short scene (a switch turned on, a dialog asking) first.
+            QTest::qWait(1500);
+            look(QStringLiteral("tutorial-%1-%2").arg(lesson).arg(step + 1));
+        }
         QTest::keyClick(mainWindow, Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpened("tutorialSheet"); }, 10000)) << lesson.toStdString();
     }
