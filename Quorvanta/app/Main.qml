@@ -33,6 +33,7 @@ ApplicationWindow {
         delegate: MenuBarItem {
             id: menuTitle
             implicitHeight: 30
+            hoverEnabled: true
             leftPadding: 10
             rightPadding: 10
             font: Theme.body13
@@ -47,7 +48,10 @@ ApplicationWindow {
                 anchors.fill: parent
                 anchors.margins: 3
                 radius: 6
-                color: menuTitle.highlighted ? Theme.subtleFill : "transparent"
+                // Lit while its menu is open or the pointer is on it: the bar keeps its last title
+                // highlighted after the menu closes.
+                color: (menuTitle.menu && menuTitle.menu.opened) || menuTitle.hovered || menuTitle.visualFocus
+                       ? Theme.subtleFill : "transparent"
             }
         }
         ThemedMenu {

@@ -13,7 +13,6 @@
 #include "bridge/KeychainTokenStore.h"
 #include "clipboard/ClipboardHistory.h"
 #include "platform/LogFile.h"
-#include "platform/DesktopFileDialog.h"
 #include "platform/UserDefaults.h"
 #include "platform/actions/ActionsService.h"
 #include "platform/language/AppLanguage.h"
@@ -46,9 +45,7 @@ int runCommandLineAction(QApplication &application, const CommandLineActions::Re
 
 int main(int argc, char *argv[])
 {
-    DesktopFileDialog::preferPortal();
     QApplication application(argc, argv);
-    DesktopFileDialog::keepPreferenceToThisProcess();
     QApplication::setApplicationName(QStringLiteral("Quorvanta"));
     QApplication::setOrganizationDomain(QStringLiteral("bremmarod.dev"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANTA_VERSION));

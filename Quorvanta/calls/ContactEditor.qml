@@ -27,11 +27,7 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
 
-    background: Rectangle {
-        radius: 12
-        color: Theme.surface
-        border.color: Theme.hairline
-    }
+    background: SheetBackground {}
 
     ColumnLayout {
         id: sheetColumn

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Quorvanta.Ui
 import Quorvanta.PhotoEdit
 
 // The modal sheet that shows the photo preview: a fresh preview per opening, which reads the
@@ -21,6 +22,7 @@ Popup {
     modal: true
     focus: true
     padding: 0
+    background: SheetBackground { color: Theme.appBackground }
     // The preview takes Escape itself: it leaves crop mode first, then asks to close.
     closePolicy: Popup.NoAutoClose
 

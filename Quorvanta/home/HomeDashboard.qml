@@ -38,17 +38,23 @@ Column {
         onActionTriggered: dashboard.openSection("gallery")
 
         Row {
+            id: photoRow
+            // As many pictures as the card holds whole.
+            readonly property int fitting: Math.max(1, Math.floor((width + spacing) / (84 + spacing)))
+            width: parent.width
             height: 84
             spacing: 8
             Repeater {
                 model: dashboardModel.photos
                 delegate: AbstractButton {
                     id: tile
+                    required property int index
                     required property string photoId
                     required property var image
                     required property bool hasImage
                     required property bool failed
                     objectName: "photoTile"
+                    visible: index < photoRow.fitting
                     width: 84
                     height: 84
                     hoverEnabled: true

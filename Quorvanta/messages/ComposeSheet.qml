@@ -21,7 +21,7 @@ Popup {
     height: 480
     padding: 0
     closePolicy: Popup.CloseOnEscape
-    background: Rectangle { radius: 12; color: Theme.surface; border.color: Theme.hairline }
+    background: SheetBackground {}
 
     ComposeSheetModel {
         id: compose

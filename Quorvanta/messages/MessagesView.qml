@@ -118,6 +118,7 @@ Item {
                 anchors.centerIn: parent
                 modal: true
                 padding: 0
+                background: SheetBackground { color: Theme.appBackground }
                 contentItem: ScheduledListView {
                     onDismiss: sheet.close()
                 }

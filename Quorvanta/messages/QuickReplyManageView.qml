@@ -22,7 +22,7 @@ Popup {
     width: 420
     padding: 0
     onOpened: sheet.newText = ""
-    background: Rectangle { radius: 12; color: Theme.surface; border.color: Theme.hairline }
+    background: SheetBackground {}
 
     Column {
         anchors.fill: parent

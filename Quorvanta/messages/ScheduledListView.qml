@@ -16,7 +16,8 @@ Rectangle {
 
     implicitWidth: 480
     implicitHeight: 420
-    color: Theme.appBackground
+    // The sheet draws the surface and its rounded corners.
+    color: "transparent"
 
     ColumnLayout {
         anchors.fill: parent

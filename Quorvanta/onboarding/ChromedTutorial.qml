@@ -20,6 +20,8 @@ Rectangle {
     width: 540
     height: 620
     color: Theme.appBackground
+    // Shown in a sheet: its corners are the sheet's.
+    radius: Theme.sheetRadius
 
     Shortcut {
         sequence: "Esc"

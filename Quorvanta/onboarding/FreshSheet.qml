@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Quorvanta.Ui
 
 // A sheet whose content is built anew at every opening. The content goes only after the sheet
 // has closed, never inside one of its own handlers (a close button, "이제 연결하기").
@@ -18,6 +19,7 @@ Popup {
     height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
     modal: true
     padding: 0
+    background: SheetBackground { color: Theme.appBackground }
     closePolicy: Popup.CloseOnEscape
 
     onAboutToShow: {

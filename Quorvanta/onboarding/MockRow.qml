@@ -24,23 +24,28 @@ Rectangle {
         anchors.topMargin: 9
         anchors.bottomMargin: 9
 
+        // The texts wrap, so the accessory stays on the phone's screen in every language.
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 2
             PlainText {
                 objectName: "rowTitle"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 text: mockRow.title
                 color: "white"
                 font: Theme.font(13, Font.Medium)
             }
             PlainText {
                 objectName: "rowSubtitle"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 visible: mockRow.subtitle.length > 0
                 text: mockRow.subtitle
                 color: Qt.rgba(1, 1, 1, 0.55)
                 font: Theme.font(10, Font.Normal)
             }
         }
-        Item { Layout.fillWidth: true }
         Item {
             id: trailingSlot
             objectName: "rowTrailing"

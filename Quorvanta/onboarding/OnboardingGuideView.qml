@@ -41,6 +41,8 @@ Rectangle {
     implicitWidth: 760
     implicitHeight: 600
     color: Theme.appBackground
+    // Shown in a sheet: its corners are the sheet's.
+    radius: Theme.sheetRadius
 
     // Steps on every 3.4 s; a step chosen by hand does not restart the interval.
     Timer {
@@ -130,10 +132,9 @@ Rectangle {
 
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.hairline }
 
-        Rectangle {
+        SheetFoot {
             Layout.fillWidth: true
             implicitHeight: footer.implicitHeight + 32
-            color: Theme.thinPanel
 
             RowLayout {
                 id: footer

@@ -42,7 +42,8 @@ ColumnLayout {
         SymbolIcon {
             anchors.centerIn: parent
             symbol: "qrcode"
-            pointSize: 78
+            // A quiet margin of white around the code, as a scanner wants.
+            pointSize: 70
             color: "black"
         }
         Rectangle {
@@ -58,9 +59,14 @@ ColumnLayout {
             }
         }
     }
+    // Wraps within the screen: a long language would widen the whole screen past the phone.
     PlainText {
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
         Layout.topMargin: 8
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
         text: qsTr("Quorvanta의 QR을 스캔하세요")
         color: Qt.rgba(1, 1, 1, 0.8)
         font: Theme.font(11, Font.Normal)

@@ -38,8 +38,11 @@ AbstractButton {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 3
+            // A long title wraps: the play symbol stays on the card in every language.
             PlainText {
                 objectName: "cardTitle"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 text: card.tutorial.title
                 font: Theme.cardTitle15
                 color: Theme.textPrimary

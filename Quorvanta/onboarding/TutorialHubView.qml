@@ -77,6 +77,8 @@ Item {
         onClosed: hub.active = ""
         TutorialSheet {
             id: lesson
+            // As large as the sheet, which the window may hold smaller than the lesson.
+            anchors.fill: parent
             tutorial: hub.active
             onDismiss: sheet.close()
         }

@@ -30,13 +30,18 @@ Item {
             highlighted: true
             MockSwitch { objectName: "wirelessDebuggingSwitch"; on: scene.on }
         }
-        Item { Layout.fillHeight: true }
+        Item {
+            id: belowRows
+            Layout.fillHeight: true
+        }
     }
 
+    // Below the switches it asks about, which a long language's taller rows would otherwise put under it.
     Rectangle {
         id: dialog
         objectName: "allowDialog"
-        anchors.centerIn: parent
+        x: 16
+        y: Math.min(belowRows.y + (belowRows.height - height) / 2, parent.height - height - 8)
         width: parent.width - 32
         height: dialogColumn.implicitHeight + 32
         radius: 10
@@ -70,7 +75,7 @@ Item {
                 }
                 PlainText {
                     text: qsTr("허용")
-                    color: Theme.brandAccent
+                    color: Theme.accentTextOnDark
                     font: Theme.font(12, Font.DemiBold)
                     TapPulse { anchors.centerIn: parent }
                 }

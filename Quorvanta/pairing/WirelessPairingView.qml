@@ -22,6 +22,8 @@ Rectangle {
     implicitWidth: 580
     implicitHeight: 640
     color: Theme.appBackground
+    // Shown in a sheet: its corners are the sheet's.
+    radius: Theme.sheetRadius
 
     WirelessPairingController {
         id: controller
@@ -162,10 +164,9 @@ Rectangle {
 
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.hairline }
 
-        Rectangle {
+        SheetFoot {
             Layout.fillWidth: true
             implicitHeight: statusLine.implicitHeight + 32
-            color: Theme.thinPanel
             PairingStatusLine {
                 id: statusLine
                 objectName: "statusLine"

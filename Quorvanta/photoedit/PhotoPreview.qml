@@ -43,9 +43,11 @@ FocusScope {
         }
     }
 
+    // Shown in a sheet: its corners are the sheet's; the picture lies on black between the bars.
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        radius: Theme.sheetRadius
+        color: Theme.appBackground
     }
 
     ColumnLayout {
@@ -55,7 +57,7 @@ FocusScope {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: topBar.implicitHeight + 24
-            color: Theme.appBackground
+            color: "transparent"
 
             RowLayout {
                 id: topBar
@@ -172,6 +174,11 @@ FocusScope {
             Layout.fillHeight: true
             clip: true
 
+            Rectangle {
+                anchors.fill: parent
+                color: "black"
+            }
+
             Binding {
                 target: previewModel
                 property: "containerSize"
@@ -247,7 +254,7 @@ FocusScope {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: toolbar.implicitHeight + 16
-            color: Theme.appBackground
+            color: "transparent"
 
             RowLayout {
                 id: toolbar

@@ -2,6 +2,7 @@
 
 #include "platform/DesktopFileDialog.h"
 #include "settings/FileChoice.h"
+#include "settings/PortalFileChooser.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -139,8 +140,12 @@ QStringList appDialog(const Question &question)
 QStringList ask(Question question)
 {
     question.folder = existingFolder(question.folder);
-    if (DesktopFileDialog::available())
+    if (PortalFileChooser::answers()) {
+        if (const auto paths = PortalFileChooser::ask(question, ownerWindow()))
+            return *paths;
+    } else if (DesktopFileDialog::available()) {
         return desktopDialog(question);
+    }
     return appDialog(question);
 }
 

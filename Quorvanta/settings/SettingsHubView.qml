@@ -180,10 +180,7 @@ ThemedScrollView {
         modal: true
         padding: 0
         closePolicy: Popup.CloseOnEscape
-        background: Rectangle {
-            radius: 12
-            color: Theme.surface
-        }
+        background: SheetBackground {}
         contentItem: Item {
             implicitWidth: 540
             implicitHeight: 500

@@ -31,21 +31,7 @@ Dialog {
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.28)
     }
-    background: Item {
-        SoftShadow {
-            anchors.fill: parent
-            radius: 14
-            blur: 24
-            offsetY: 8
-            color: Qt.rgba(0, 0, 0, 0.24)
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: 14
-            color: Theme.surfaceRaised
-            border.color: Theme.hairline
-        }
-    }
+    background: SheetBackground { color: Theme.surfaceRaised }
     contentItem: ColumnLayout {
         spacing: 8
         PlainText {

@@ -199,6 +199,7 @@ PopupShield {
         height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
         modal: true
         padding: 0
+        background: SheetBackground { color: Theme.appBackground }
         closePolicy: Popup.CloseOnEscape
         visible: root.showGuideOnLaunch && String(root.onboardingGuide) !== ""
         onClosed: root.showGuideOnLaunch = false

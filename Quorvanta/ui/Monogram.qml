@@ -49,9 +49,7 @@ Item {
         width: monogram.size * 0.8
         visible: !monogram.spamLike && !monogram.phoneLike
         text: TextHelpers.monogramInitials(monogram.name)
-        font.family: Theme.fontFamily
-        font.pixelSize: monogram.size * 0.42
-        font.weight: Font.DemiBold
+        font: Theme.font(monogram.size * 0.42, Font.DemiBold)
         color: "white"
         horizontalAlignment: Text.AlignHCenter
         maximumLineCount: 1

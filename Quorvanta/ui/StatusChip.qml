@@ -38,10 +38,11 @@ Rectangle {
             objectName: "statusText"
             anchors.verticalCenter: parent.verticalCenter
             width: row.width - row.spacing - 14
-            text: status.text
+            // A long phone name in a long language takes a second line rather than losing its end;
+            // the line breaks before the last word, never inside it.
+            text: TextHelpers.withLastWordWhole(status.text)
             font: Theme.caption12
             color: Theme.textSecondary
-            // A long phone name in a long language takes a second line rather than losing its end.
             wrapMode: Text.Wrap
         }
     }

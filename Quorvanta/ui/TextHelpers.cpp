@@ -186,6 +186,14 @@ QString monogramInitials(const QString &name)
     return graphemes(trimmed).first();
 }
 
+QString withLastWordWhole(const QString &text)
+{
+    qsizetype wordStart = text.size();
+    while (wordStart > 0 && !text.at(wordStart - 1).isSpace())
+        --wordStart;
+    return text.left(wordStart) + graphemes(text.mid(wordStart)).join(QChar(0x2060));
+}
+
 std::optional<QString> extractOneTimeCode(const QString &text)
 {
     static const std::array<const char *, 11> keywords{

@@ -23,6 +23,9 @@ qint64 unicodeScalarSum(const QString &text);
 int monogramPaletteIndex(const QString &name);
 // One or two characters, or "?".
 QString monogramInitials(const QString &name);
+// The text with its last word joined (U+2060 between its characters), so a wrapped text takes
+// the whole word to its next line and never ends on a lone character ("…済" / "み").
+QString withLastWordWhole(const QString &text);
 // The code exactly as written, when the text mentions a verification keyword.
 std::optional<QString> extractOneTimeCode(const QString &text);
 

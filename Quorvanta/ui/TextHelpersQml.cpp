@@ -28,6 +28,11 @@ QString TextHelpersQml::monogramInitials(const QString &name)
     return TextHelpers::monogramInitials(name);
 }
 
+QString TextHelpersQml::withLastWordWhole(const QString &text)
+{
+    return TextHelpers::withLastWordWhole(text);
+}
+
 QString TextHelpersQml::extractOneTimeCode(const QString &text)
 {
     return TextHelpers::extractOneTimeCode(text).value_or(QString());

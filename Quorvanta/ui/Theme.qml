@@ -23,6 +23,8 @@ QtObject {
     readonly property color brandAccentDeep: adaptive("#0B7A4F", "#22A874")
     // The accent for small text and for fills under white text: 4.5:1 where the bright accent is not.
     readonly property color accentText: adaptive("#096B45", "#2BC489")
+    // The accent for small text on the lessons' phone screens, which are dark in both schemes.
+    readonly property color accentTextOnDark: "#2BC489"
     readonly property color success: adaptive("#218A3C", "#30D158")
     readonly property color warning: adaptive("#A8641A", "#FF9F0A")
     readonly property color danger: adaptive("#E5484D", "#FF453A")
@@ -53,9 +55,11 @@ QtObject {
     readonly property color thinPanel: adaptive(Qt.rgba(0.98, 0.98, 0.99, 0.88), Qt.rgba(0.12, 0.14, 0.17, 0.88))
     readonly property color ultraThinPanel: adaptive(Qt.rgba(0.98, 0.98, 0.99, 0.8), Qt.rgba(0.12, 0.14, 0.17, 0.8))
 
-    // Hangul, kana and Han characters all come from Noto Sans CJK.
-    readonly property string fontFamily: "Noto Sans CJK KR"
-    function font(pixelSize, weight) { return Qt.font({ family: fontFamily, pixelSize: pixelSize, weight: weight }) }
+    // The corner radius of every sheet and dialog.
+    readonly property real sheetRadius: 12
+
+    // Hangul, kana and Han characters all come from Noto Sans CJK, emoji from Noto Color Emoji.
+    function font(pixelSize, weight) { return Typeface.font(pixelSize, weight) }
 
     readonly property font display28: font(28, Font.DemiBold)
     readonly property font title26: font(26, Font.Bold)

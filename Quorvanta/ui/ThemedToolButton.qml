@@ -13,6 +13,10 @@ ToolButton {
     property color tint: Theme.textPrimary
     // The menu the button opens, if any: its help tag steps aside while the menu is open.
     property T.Popup menu: null
+    // Only the symbol, where a toolbar has no room for titles: the title stays its name and help.
+    property bool symbolOnly: false
+    // The width with its title shown.
+    readonly property real titledWidth: leftPadding + rightPadding + ((contentItem as ToolButtonLabel)?.titledWidth ?? 0)
 
     hoverEnabled: true
     padding: 6
@@ -27,25 +31,13 @@ ToolButton {
     // A disabled button ignores a screen reader's press as it ignores a click.
     Accessible.onPressAction: if (button.enabled) button.clicked()
 
-    contentItem: Row {
-        spacing: 6
+    contentItem: ToolButtonLabel {
         opacity: button.enabled ? 1 : 0.4
-        SymbolIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: button.symbol !== ""
-            // A symbol is drawn only when the button names one.
-            symbol: visible ? button.symbol : "xmark"
-            pointSize: 14
-            color: button.tint
-            Accessible.ignored: true
-        }
-        PlainText {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: text !== ""
-            text: button.text
-            font: button.font
-            color: button.tint
-        }
+        symbol: button.symbol
+        text: button.text
+        font: button.font
+        tint: button.tint
+        symbolOnly: button.symbolOnly
     }
     background: Rectangle {
         implicitWidth: 28

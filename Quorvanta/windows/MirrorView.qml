@@ -70,15 +70,29 @@ Item {
         Accessible.name: qsTr("화면 미러링")
 
         PageTitle {
+            id: pageTitle
             anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             text: qsTr("화면 미러링")
         }
         Row {
+            id: tools
+            // The buttons drop their titles where all of them would not fit beside the page's title.
+            readonly property bool symbolsOnly: titledWidth() > header.width - pageTitle.x - pageTitle.implicitWidth - 16 - 12
+            function titledWidth() {
+                let width = 0
+                for (let index = 0; index < children.length; ++index) {
+                    const button = children[index] as ThemedToolButton
+                    if (button && button.visible)
+                        width += button.titledWidth + (width > 0 ? spacing : 0)
+                }
+                return width
+            }
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             spacing: 4
             visible: !page.detached
 
             ThemedToolButton {
+                symbolOnly: tools.symbolsOnly
                 objectName: "screenshotItem"
                 visible: controller.hasDevice
                 text: qsTr("스크린샷")
@@ -87,6 +101,7 @@ Item {
                 onClicked: Bridge.takeScreenshot()
             }
             ThemedToolButton {
+                symbolOnly: tools.symbolsOnly
                 objectName: "recordingItem"
                 visible: controller.hasDevice
                 text: page.recording ? qsTr("녹화 정지") : qsTr("화면 녹화")
@@ -96,6 +111,7 @@ Item {
                 onClicked: page.recording ? Bridge.stopScreenRecording() : Bridge.startScreenRecording()
             }
             ThemedToolButton {
+                symbolOnly: tools.symbolsOnly
                 id: controlsItem
                 objectName: "controlsPositionItem"
                 visible: page.streaming
@@ -126,6 +142,7 @@ Item {
                 }
             }
             ThemedToolButton {
+                symbolOnly: tools.symbolsOnly
                 objectName: "popOutItem"
                 visible: page.streaming
                 text: qsTr("새 창으로 열기")
@@ -134,6 +151,7 @@ Item {
                 onClicked: controller.popOut()
             }
             ThemedToolButton {
+                symbolOnly: tools.symbolsOnly
                 objectName: "stopItem"
                 visible: page.streaming
                 text: qsTr("정지")
@@ -142,6 +160,7 @@ Item {
                 onClicked: controller.stop()
             }
             ThemedToolButton {
+                symbolOnly: tools.symbolsOnly
                 objectName: "startItem"
                 visible: !page.streaming && controller.hasDevice
                 text: qsTr("화면 미러링 시작")

@@ -48,7 +48,7 @@ QJsonObject companionState()
                                thread("4", "01055512345", "박서준", "회의 자료 보냈어요", now - 3 * day, 0),
                                thread("5", "01077778888", "이수민", "생일 축하해! 🎂", now - 20 * day, 1)}},
         {"messages", QJsonObject{{"1", QJsonArray{message("m1", "오늘 시간 돼?", now - 2 * hour, false),
-                                                   message("m2", "응, 저녁에는 괜찮아", now - 1.5 * hour, true),
+                                                   message("m2", "응, 저녁에는 괜찮아 😊", now - 1.5 * hour, true),
                                                    message("m3", "내일 점심 같이 먹을래?", now - 0.5 * hour, false)}},
                                  {"2", QJsonArray{message("n1", "집에 도착하면 연락해", now - 5 * hour, false)}}}},
         {"notifications", QJsonArray{

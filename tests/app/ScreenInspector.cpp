@@ -1,8 +1,13 @@
 #include "ScreenInspector.h"
 
 #include <QAccessible>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QHash>
+#include <QLocale>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -42,6 +47,63 @@ QColor over(const QColor &top, double alpha, const QColor &bottom)
 bool isText(const QQuickItem *item)
 {
     return item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput");
+}
+
+// The face a text of the window language is drawn in: another region's face of the same CJK
+// family writes the language's punctuation otherwise (Chinese "·" is full-width).
+QString languageFace()
+{
+    switch (QLocale().language()) {
+    case QLocale::Japanese:
+        return QStringLiteral("Noto Sans CJK JP");
+    case QLocale::Chinese:
+        return QStringLiteral("Noto Sans CJK SC");
+    default:
+        return QStringLiteral("Noto Sans CJK KR");
+    }
+}
+
+const QString emojiFace = QStringLiteral("Noto Color Emoji");
+
+bool faceHas(const QString &face, char32_t character)
+{
+    static QHash<QString, QRawFont> faces;
+    if (!faces.contains(face))
+        faces.insert(face, QRawFont::fromFont(QFont(face)));
+    return faces[face].supportsCharacter(character);
+}
+
+// The face Qt draws one character of a text in that font from.
+QString faceDrawing(char32_t character, const QFont &font)
+{
+    static QHash<QString, QString> drawn;
+    const QString key = font.key() + QString::fromUcs4(&character, 1);
+    if (const auto known = drawn.constFind(key); known != drawn.cend())
+        return *known;
+    QTextLayout layout(QString::fromUcs4(&character, 1), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return drawn[key] = runs.isEmpty() ? QString() : runs.constFirst().rawFont().familyName();
+}
+
+// Characters that draw a glyph of their own: marks, joiners and selectors go with their neighbour.
+bool drawsItself(char32_t character)
+{
+    switch (QChar::category(character)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Other_Control:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool isControl(const QQuickItem *item)
@@ -100,6 +162,41 @@ bool scrollsToReveal(const QQuickItem *pane, const QRectF &before, const QRectF 
     return (!cutAtSides || scrollsSideways) && (!cutAtEnds || scrollsUpAndDown);
 }
 
+bool isToolTip(QQuickItem *popupItem)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(popupItem);
+    return accessible && accessible->role() == QAccessible::ToolTip;
+}
+
+// A card, or a type built on one (a dashboard card).
+bool isCard(const QQuickItem *item)
+{
+    for (const QMetaObject *type = item->metaObject(); type; type = type->superClass()) {
+        if (QString::fromLatin1(type->className()).startsWith(QStringLiteral("CardBackground")))
+            return true;
+    }
+    return false;
+}
+
+// What bounds the items inside it: a card, or a control drawn on a card, or a popup.
+bool holdsItsItems(const QQuickItem *item)
+{
+    if (item->inherits("QQuickPopupItem") || isCard(item))
+        return true;
+    const auto *background = item->inherits("QQuickControl") ? item->property("background").value<QQuickItem *>() : nullptr;
+    return background && isCard(background);
+}
+
+QString placeOf(const QRectF &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+QRectF frameOf(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item)
 {
     for (const QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
@@ -130,16 +227,19 @@ QStringList ScreenInspector::problems()
 {
     m_problems.clear();
     m_texts.clear();
+    m_sheetRadius.reset();
     m_picture = m_window.grabWindow();
     if (QQuickItem *popup = topmostPopup()) {
-        inspect(popup, 1.0);
+        inspect(popup, 1.0, popup);
+        inspectSheet(popup);
     } else {
         for (QQuickItem *child : m_window.contentItem()->childItems()) {
             if (child != m_overlay)
-                inspect(child, 1.0);
+                inspect(child, 1.0, nullptr);
         }
     }
     inspectOverlaps();
+    inspectTooltipsOverPopups();
     m_problems.removeDuplicates();
     return m_problems;
 }
@@ -150,17 +250,14 @@ QQuickItem *ScreenInspector::topmostPopup() const
         return nullptr;
     const QList<QQuickItem *> children = m_overlay->childItems();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (!(*it)->isVisible() || (*it)->opacity() <= 0 || !(*it)->inherits("QQuickPopupItem"))
-            continue;
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(*it);
-        if (accessible && accessible->role() == QAccessible::ToolTip)
+        if (!(*it)->isVisible() || (*it)->opacity() <= 0 || !(*it)->inherits("QQuickPopupItem") || isToolTip(*it))
             continue;
         return *it;
     }
     return nullptr;
 }
 
-void ScreenInspector::inspect(QQuickItem *item, double opacity)
+void ScreenInspector::inspect(QQuickItem *item, double opacity, QQuickItem *holder)
 {
     if (!item->isVisible())
         return;
@@ -175,15 +272,14 @@ void ScreenInspector::inspect(QQuickItem *item, double opacity)
     if (hasArea && (isText(item) || isControl(item))) {
         const QRectF window(0, 0, m_window.width(), m_window.height());
         if (!window.adjusted(-1, -1, 1, 1).contains(shown))
-            m_problems << QStringLiteral("outside the window: %1 at %2,%3 %4x%5")
-                              .arg(describe(item))
-                              .arg(shown.x())
-                              .arg(shown.y())
-                              .arg(shown.width())
-                              .arg(shown.height());
+            m_problems << QStringLiteral("outside the window: %1 at %2").arg(describe(item), placeOf(shown));
         else if (cut)
             m_problems << QStringLiteral("cut off by its container: %1").arg(describe(item));
     }
+    if (hasArea)
+        inspectContainment(item, shown, holder);
+    if (item->inherits("QQuickLayout"))
+        inspectLayout(item);
     if (isText(item))
         inspectText(item, shown, opacity);
     else if (item->inherits("SymbolIcon"))
@@ -195,7 +291,7 @@ void ScreenInspector::inspect(QQuickItem *item, double opacity)
     if (item->inherits("QQuickScrollBar"))
         inspectScrollBar(item);
     for (QQuickItem *child : item->childItems())
-        inspect(child, opacity);
+        inspect(child, opacity, holdsItsItems(item) ? item : holder);
 }
 
 void ScreenInspector::inspectText(QQuickItem *item, const QRectF &shown, double opacity)
@@ -219,6 +315,7 @@ void ScreenInspector::inspectText(QQuickItem *item, const QRectF &shown, double 
         m_problems << QStringLiteral("drawn past its own box: %1").arg(describe(item));
     if (!glyphs.isEmpty())
         m_texts.append({item, glyphs});
+    inspectFaces(item);
     // Inactive controls are exempt from the contrast rule, as in the accessibility guidelines. A
     // text half scrolled out of sight is read when it is scrolled in.
     if (!item->isEnabled() || glyphs.height() < allGlyphs.height() / 2)
@@ -229,6 +326,31 @@ void ScreenInspector::inspectText(QQuickItem *item, const QRectF &shown, double 
         m_problems << QStringLiteral("contrast %1:1 on %2: %3")
                           .arg(ratio, 0, 'f', 2)
                           .arg(background.name(), describe(item));
+}
+
+// A character the window language's face or the colour emoji face has is drawn from that face,
+// not from the desktop's fallback (an outline emoji, another region's full-width "·"). Code and
+// figures meant to line up keep their fixed-pitch face.
+void ScreenInspector::inspectFaces(QQuickItem *item)
+{
+    const QFont font = item->property("font").value<QFont>();
+    if (QFontInfo(font).fixedPitch())
+        return;
+    const char *shownText = item->inherits("QQuickTextInput") ? "displayText" : "text";
+    QList<uint> characters = item->property(shownText).toString().toUcs4();
+    std::sort(characters.begin(), characters.end());
+    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+    for (const char32_t character : std::as_const(characters)) {
+        if (!drawsItself(character))
+            continue;
+        const QString owner = faceHas(languageFace(), character) ? languageFace()
+                              : faceHas(emojiFace, character)    ? emojiFace
+                                                                 : QString();
+        const QString face = faceDrawing(character, font);
+        if (!owner.isEmpty() && face != owner)
+            m_problems << QStringLiteral("'%1' drawn in %2, not %3: %4")
+                              .arg(QString::fromUcs4(&character, 1), face, owner, describe(item));
+    }
 }
 
 void ScreenInspector::inspectSymbol(QQuickItem *item, const QRectF &shown, double opacity)
@@ -319,6 +441,83 @@ void ScreenInspector::inspectOverlaps()
             const QRectF both = one.glyphs & other.glyphs;
             if (both.width() > 2 && both.height() > 2)
                 m_problems << QStringLiteral("texts over one another: %1 and %2").arg(describe(one.item), describe(other.item));
+        }
+    }
+}
+
+// Every item shows whole inside the card or popup that holds it: what runs past it lies on the
+// page beside it, or is cut at its edge.
+void ScreenInspector::inspectContainment(QQuickItem *item, const QRectF &shown, QQuickItem *holder)
+{
+    if (holder && holder != item && !frameOf(holder).adjusted(-1, -1, 1, 1).contains(shown))
+        m_problems << QStringLiteral("drawn outside the card or popup that holds it: %1 at %2").arg(describe(item), placeOf(shown));
+}
+
+// What a row or column lays out fits its width: a layout too narrow for its items pushes them
+// past its side. (A stack of rows may peek out below on purpose.)
+void ScreenInspector::inspectLayout(QQuickItem *layout)
+{
+    const QRectF bounds = frameOf(layout);
+    for (QQuickItem *child : layout->childItems()) {
+        const QRectF frame = frameOf(child);
+        const bool pastSide = frame.left() < bounds.left() - 1 || frame.right() > bounds.right() + 1;
+        if (child->isVisible() && child->width() > 0 && child->height() > 0 && pastSide)
+            m_problems << QStringLiteral("runs past the row or column that lays it out: %1").arg(describe(child));
+    }
+}
+
+// A tooltip left over what its control opened hides the popup's own texts.
+void ScreenInspector::inspectTooltipsOverPopups()
+{
+    if (!m_overlay)
+        return;
+    QList<QQuickItem *> tips;
+    QList<QQuickItem *> popups;
+    for (QQuickItem *layer : m_overlay->childItems()) {
+        if (layer->isVisible() && layer->opacity() > 0 && layer->inherits("QQuickPopupItem"))
+            (isToolTip(layer) ? tips : popups).append(layer);
+    }
+    for (QQuickItem *tip : tips) {
+        for (QQuickItem *popup : popups) {
+            const QRectF both = frameOf(tip) & frameOf(popup);
+            if (both.width() > 2 && both.height() > 2)
+                m_problems << QStringLiteral("a tooltip over an open popup: %1 over %2").arg(describe(tip), describe(popup));
+        }
+    }
+}
+
+// A popup that dims the window has its dimmer right beneath it.
+bool ScreenInspector::isSheet(QQuickItem *popup) const
+{
+    const QList<QQuickItem *> layers = m_overlay ? m_overlay->childItems() : QList<QQuickItem *>();
+    const qsizetype at = layers.indexOf(popup);
+    return at > 0 && layers[at - 1]->isVisible() && !layers[at - 1]->inherits("QQuickPopupItem");
+}
+
+// A sheet shows its background's rounded corners: just inside each corner's tip the dimmed window
+// shows, not the sheet's own surface a little further in.
+void ScreenInspector::inspectSheet(QQuickItem *popup)
+{
+    if (!isSheet(popup))
+        return;
+    const auto *background = popup->property("background").value<QQuickItem *>();
+    m_sheetRadius = background ? background->property("radius").toReal() : 0.0;
+    const QRectF frame = frameOf(popup);
+    const qreal scale = m_picture.devicePixelRatio();
+    const auto pixel = [&](const QPointF &point) {
+        const QPoint at = (point * scale).toPoint();
+        return m_picture.rect().contains(at) ? QColor::fromRgb(m_picture.pixel(at)) : QColor();
+    };
+    const std::pair<QPointF, QPointF> corners[] = {{frame.topLeft(), {1, 1}},
+                                                   {frame.topRight(), {-1, 1}},
+                                                   {frame.bottomLeft(), {1, -1}},
+                                                   {frame.bottomRight(), {-1, -1}}};
+    for (const auto &[corner, inward] : corners) {
+        const QColor tip = pixel(corner + inward * 1.5);
+        const QColor surface = pixel(corner + inward * 6);
+        if (tip.isValid() && surface.isValid() && contrast(tip, surface) < 1.1) {
+            m_problems << QStringLiteral("a sheet with square corners: %1").arg(describe(popup));
+            return;
         }
     }
 }

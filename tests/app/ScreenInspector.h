@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QStringList>
 
+#include <optional>
+
 // Reads a window as a user sees it: the rendered picture and the visible items on it. Lists what
 // a user could not read or use:
 // - a text or list row without text, a text or control outside the window or cut off by its
@@ -13,6 +15,13 @@
 //   a symbol with less than 3:1; the colours are read from the rendered pixels;
 // - a text cut short with an ellipsis, and texts drawn over one another;
 // - a pane that scrolls without a scroll bar, and a scroll bar shown with nothing to scroll.
+// - an item drawn outside the card or popup that holds it, or past the side of the row or column
+//   that lays it out;
+// - a tooltip over an open popup;
+// - a character drawn from another face than the window language's Noto Sans CJK or Noto Color
+//   Emoji where that face has it;
+// - a sheet (a popup that dims the window) whose corners are not the rounded corners of its
+//   background: its content painted over them, or it has none.
 // With a popup open only the topmost popup is read: the dimmed page behind it is not for reading.
 // A tooltip is not read as a popup: it comes and goes with the pointer.
 class ScreenInspector
@@ -27,6 +36,8 @@ public:
     QStringList problems();
     // The picture the problems were read from.
     const QImage &picture() const { return m_picture; }
+    // The corner radius of the open sheet's background; none without a sheet open.
+    std::optional<qreal> sheetRadius() const { return m_sheetRadius; }
 
     // The ratio of two colours' relative luminances, from 1 (same) to 21 (black on white).
     static double contrast(const QColor &first, const QColor &second);
@@ -39,13 +50,20 @@ private:
     };
 
     QQuickItem *topmostPopup() const;
-    void inspect(QQuickItem *item, double opacity);
+    // `holder`: the card or popup the item lies in, if any.
+    void inspect(QQuickItem *item, double opacity, QQuickItem *holder);
     void inspectText(QQuickItem *item, const QRectF &shown, double opacity);
+    void inspectFaces(QQuickItem *item);
     void inspectSymbol(QQuickItem *item, const QRectF &shown, double opacity);
     void inspectListRows(QQuickItem *view);
     void inspectScrolling(QQuickItem *flickable);
     void inspectScrollBar(QQuickItem *bar);
     void inspectOverlaps();
+    void inspectContainment(QQuickItem *item, const QRectF &shown, QQuickItem *holder);
+    void inspectLayout(QQuickItem *layout);
+    void inspectTooltipsOverPopups();
+    void inspectSheet(QQuickItem *popup);
+    bool isSheet(QQuickItem *popup) const;
     // The part of the item inside every clipping ancestor; empty when scrolled out of view.
     QRectF shownRect(QQuickItem *item, bool *cutByNonScrollingParent) const;
     // Where a text item draws its glyphs, in the window.
@@ -62,4 +80,5 @@ private:
     QQuickItem *m_overlay = nullptr;
     QStringList m_problems;
     QList<ShownText> m_texts;
+    std::optional<qreal> m_sheetRadius;
 };

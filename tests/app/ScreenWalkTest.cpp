@@ -6,13 +6,22 @@
 #include "app/AppParts.h"
 #include "app/CompanionBridge.h"
 #include "messages/ScheduleStore.h"
+#include "settings/FileChooser.h"
+#include "settings/SettingsKeys.h"
 #include "platform/language/AppLanguage.h"
+#include "support/FileChooserPlayer.h"
 
+#include <QAccessible>
+#include <QDBusInterface>
+#include <QDBusReply>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,9 +73,10 @@ protected:
         : MainWindowBench(phone)
     {
         bridgeDefaults = &UserDefaults::standard();
-        for (int index = 1; index <= 6; ++index)
+        // As many pictures as home shows at most: more than its card holds at either size.
+        for (int index = 1; index <= 8; ++index)
             simulator.writePhoneFile(phone, QStringLiteral("/sdcard/DCIM/Camera/2026120%1_101500.jpg").arg(index),
-                                     DailyPhone::picture(QSize(400, 300), QColor::fromHsv(index * 50, 160, 200), "JPG"));
+                                     DailyPhone::picture(QSize(400, 300), QColor::fromHsv(index * 40, 160, 200), "JPG"));
         simulator.writePhoneFile(phone, QStringLiteral("/sdcard/Download/회의자료.pdf"), "%PDF-1.4");
         // What the phone's screen shows: a phone-sized screenshot for the devices page's card.
         QFile screen(simulator.stateDir() + QStringLiteral("/phones/") + phone + QStringLiteral("/screen.png"));
@@ -163,6 +173,7 @@ protected:
         QDir().mkpath(pictureFolder());
         inspector.picture().save(QStringLiteral("%1/%2.png").arg(pictureFolder(), screen));
         EXPECT_TRUE(problems.isEmpty()) << screen.toStdString() << ":\n" << problems.join('\n').toStdString();
+        expectTheSheetShape(inspector, screen);
         EXPECT_TRUE(qmlWarnings.isEmpty()) << screen.toStdString() << ":\n" << qmlWarnings.join('\n').toStdString();
         qmlWarnings.clear();
     }
@@ -245,9 +256,50 @@ protected:
         return std::any_of(items.cbegin(), items.cend(), [&](QQuickItem *item) { return anyPopupOpened(name, item); });
     }
 
+    // Every sheet has the theme's one shape.
+    void expectTheSheetShape(const ScreenInspector &inspector, const QString &screen)
+    {
+        if (const std::optional<qreal> radius = inspector.sheetRadius()) {
+            EXPECT_EQ(*radius, themeSheetRadius()) << screen.toStdString() << ": a sheet of another shape";
+        }
+    }
+
+    qreal themeSheetRadius()
+    {
+        QQmlComponent reader(&engine);
+        reader.setData("import QtQml\nimport Quorvanta.Ui\nQtObject { readonly property real radius: Theme.sheetRadius }", QUrl());
+        std::unique_ptr<QObject> read(reader.create());
+        EXPECT_TRUE(read) << reader.errorString().toStdString();
+        return read ? read->property("radius").toReal() : -1;
+    }
+
+    // Rests the pointer on a control until its tooltip, if it has one, shows: a user reaching for a
+    // control reads its help before pressing it.
+    void restPointerOn(QQuickItem *control)
+    {
+        ASSERT_TRUE(control);
+        scrollIntoView(control);
+        QTest::mouseMove(mainWindow, control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint());
+        (void)QTest::qWaitFor([&] { return tooltipShown(); }, 1500);
+    }
+
+    bool tooltipShown() const
+    {
+        const QList<QQuickItem *> layers = mainWindow->contentItem()->childItems();
+        return std::any_of(layers.cbegin(), layers.cend(), [](QQuickItem *layer) {
+            const QList<QQuickItem *> popups = layer->inherits("QQuickOverlay") ? layer->childItems() : QList<QQuickItem *>();
+            return std::any_of(popups.cbegin(), popups.cend(), [](QQuickItem *popup) {
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(popup);
+                return popup->isVisible() && popup->inherits("QQuickPopupItem") && accessible
+                       && accessible->role() == QAccessible::ToolTip;
+            });
+        });
+    }
+
     // Opens a sheet or popup as a user does, looks at it, and closes it with Escape.
     void visitPopup(const QString &screen, QQuickItem *opener, const std::function<bool()> &shown)
     {
+        restPointerOn(opener);
         click(opener);
         ASSERT_TRUE(QTest::qWaitFor(shown, 10000)) << screen.toStdString() << " did not open";
         look(screen);
@@ -354,7 +406,7 @@ TEST_P(ScreenWalkTest, SheetsRead)
     visitPopup("pairing-sheet", shownItem("addDeviceButton"), [&] { return popupOpened("pairingSheet"); });
 }
 
-// Every lesson of the tutorials section.
+// Every step of every lesson of the tutorials section.
 TEST_P(ScreenWalkTest, TutorialsRead)
 {
     start();
@@ -362,8 +414,20 @@ TEST_P(ScreenWalkTest, TutorialsRead)
     for (const QString lesson : {"connect", "cameraExtension", "micDriver"}) {
         click(shownItem("tutorialCard-" + lesson));
         ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("tutorialSheet"); }, 10000)) << lesson.toStdString();
-        // A lesson plays its steps by itself; its sheet is read as it opens.
         look(QStringLiteral("tutorial-%1").arg(lesson));
+        // Its other steps, held still as the desktop's reduced motion holds them.
+        QQuickItem *steps = nullptr;
+        for (const char *name : {"onboardingGuide", "cameraApprovalTutorial", "micInstallTutorial"})
+            steps = steps ? steps : shownItem(QString::fromLatin1(name));
+        ASSERT_TRUE(steps) << lesson.toStdString();
+        steps->setProperty("reduceMotion", true);
+        const char *stepProperty = steps->property("scene").isValid() ? "scene" : "step";
+        for (int step = 1; step < 3; ++step) {
+            steps->setProperty(stepProperty, step);
+            // The step plays its short scene (a switch turned on, a dialog asking) first.
+            QTest::qWait(1500);
+            look(QStringLiteral("tutorial-%1-%2").arg(lesson).arg(step + 1));
+        }
         QTest::keyClick(mainWindow, Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpened("tutorialSheet"); }, 10000)) << lesson.toStdString();
     }
@@ -401,6 +465,101 @@ TEST_P(ScreenWalkTest, WelcomeReads)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("featureChip4") && shownItem("featureChip4")->opacity() == 1.0; }, 10000));
     look("welcome");
     visitPopup("welcome-guide", shownItem("guideLink"), [&] { return popupOpened("welcomeGuideSheet"); });
+}
+
+// The mirroring section while the phone streams: its toolbar beside the page's title.
+TEST_P(ScreenWalkTest, MirrorWhileStreamingReads)
+{
+    simulator.setMirroringServer(phone, {{"width", 540}, {"height", 1170}, {"fps", 30}, {"frames", 30},
+                                         {"loop", true}, {"audio", "unavailable"}});
+    start();
+    openSectionShowing("mirror", "screen-mirror");
+    // The pop-out button shows once the stream is live.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("popOutItem"); }, 30000)) << "the phone never streamed";
+    look("mirror-live");
+}
+
+// A menu title of the window's menu bar is lit while its menu is open, and dark again once the menu
+// is closed and the pointer has left it.
+TEST_P(ScreenWalkTest, AMenuTitleIsLitOnlyWhileItsMenuIsOpen)
+{
+    start();
+    QList<QQuickItem *> titles;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (item->inherits("QQuickMenuBarItem") && item->isVisible())
+            titles << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(mainWindow->contentItem());
+    ASSERT_EQ(titles.size(), 2) << "Quorvanta and its edit menu";
+    QQuickItem *edit = titles.constLast();
+    auto *editMenu = edit->property("menu").value<QObject *>();
+    ASSERT_TRUE(editMenu);
+    const QPoint inside = edit->mapToScene(QPointF(6, edit->height() / 2)).toPoint();
+    const QPoint barBeyond = edit->mapToScene(QPointF(edit->width() + 40, edit->height() / 2)).toPoint();
+    const auto shownAt = [&](const QPoint &point) { return mainWindow->grabWindow().pixelColor(point).name().toStdString(); };
+
+    click(edit);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editMenu->property("opened").toBool(); }, 10000));
+    look("edit-menu");
+    EXPECT_NE(shownAt(inside), shownAt(barBeyond)) << "the open menu's title is lit";
+    // Its title pressed again closes it: the bar keeps that title as its current one.
+    click(edit);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editMenu->property("opened").toBool(); }, 10000));
+    QTest::mouseMove(mainWindow, QPoint(mainWindow->width() / 2, mainWindow->height() / 2));
+    waitUntilStill(*mainWindow);
+    EXPECT_EQ(shownAt(inside), shownAt(barBeyond)) << "the closed menu's title is still lit";
+}
+
+// "변경…" opens the desktop's file chooser where a portal runs (the test's portal stand-in answers
+// as a user taking the folder proposed), starting in the folder chosen before; elsewhere the app's
+// own dialog, in the app's look.
+TEST_P(ScreenWalkTest, TheFileDialogIsTheDesktopsWhereAPortalRuns)
+{
+    const bool portalRuns = qEnvironmentVariable("QUORVANTA_TEST_SESSION_BUS") == QStringLiteral("file-portal");
+    const QString folder = QDir(FileChooser::downloadsFolder()).filePath(QStringLiteral("휴가 사진"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    UserDefaults::standard().set(QString::fromLatin1(SettingsKeys::galleryFolder), folder);
+    QDBusInterface portal(QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/control"),
+                          QStringLiteral("dev.bremmarod.quorvanta.TestFilePortal"));
+    if (portalRuns) {
+        ASSERT_TRUE(portal.call(QStringLiteral("Reset")).errorMessage().isEmpty());
+    }
+    start();
+    openSectionShowing("settings", "galleryFolder");
+
+    bool ownDialogShown = false;
+    QTimer ownDialog;
+    ownDialog.setInterval(50);
+    QObject::connect(&ownDialog, &QTimer::timeout, [&] {
+        QQuickWindow *dialog = FileChooserPlayer::shownDialog();
+        if (!dialog || ownDialogShown)
+            return;
+        ownDialogShown = true;
+        (void)FileChooserPlayer::rows(*dialog);
+        look("file-dialog", dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    ownDialog.start();
+    click(shownItem("chooseFolderButton"));
+    ownDialog.stop();
+
+    if (!portalRuns) {
+        EXPECT_TRUE(ownDialogShown) << "no portal answers: the app's own dialog shows";
+        return;
+    }
+    EXPECT_FALSE(ownDialogShown) << "a portal answers: its file chooser shows, not the app's";
+    const QDBusReply<QStringList> questions = portal.call(QStringLiteral("Questions"));
+    ASSERT_TRUE(questions.isValid()) << questions.error().message().toStdString();
+    ASSERT_EQ(questions.value().size(), 1);
+    const QJsonObject question = QJsonDocument::fromJson(questions.value().constFirst().toUtf8()).object();
+    const QJsonObject options = question.value("options").toObject();
+    EXPECT_EQ(question.value("method").toString().toStdString(), "SaveFiles");
+    EXPECT_EQ(options.value("current_folder").toString(), folder) << "it starts in the folder chosen before";
+    EXPECT_FALSE(options.value("accept_label").toString().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return UserDefaults::standard().stringValue(QString::fromLatin1(SettingsKeys::galleryFolder)) == folder; }, 5000))
+        << "the folder the portal answered is kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenWalkTest, ::testing::Values(QSize(1100, 720), QSize(940, 620)),

@@ -1,3 +1,4 @@
+#include "FakeTranslator.h"
 #include "QuickScene.h"
 #include "support/DevicePoll.h"
 
@@ -5,12 +6,31 @@
 #include "adb/DeviceManager.h"
 
 #include <QCoro/QCoroTask>
+#include <QFontMetricsF>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Transport = PhoneSimulator::Transport;
+
+// The lines a text of that font takes at that width, as a wrapping text item lays them out.
+QStringList linesOf(const QString &text, const QFont &font, qreal width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    QStringList lines;
+    for (int index = 0; index < layout.lineCount(); ++index)
+        lines << text.mid(layout.lineAt(index).textStart(), layout.lineAt(index).textLength()).remove(QChar(0x2060));
+    return lines;
+}
 
 class StatusChipTest : public ::testing::Test
 {
@@ -29,7 +49,8 @@ protected:
     }
 
     void poll() { pollDevices(manager); }
-    QString text() { return scene.find("statusText")->property("text").toString(); }
+    // The text as read: the joiners that keep its last word whole are not characters.
+    QString text() { return scene.find("statusText")->property("text").toString().remove(QChar(0x2060)); }
     QString symbol() { return scene.find("statusSymbol")->property("symbol").toString(); }
 
     PhoneSimulator simulator;
@@ -65,4 +86,25 @@ TEST_F(StatusChipTest, FollowsTheSimulatedPhones)
     simulator.setTransports({{"R58M", "device", "galaxy", {}}, {"P8", "device", "pixel", {}}});
     poll();
     EXPECT_EQ(text(), "휴대폰 2대 연결됨");
+}
+
+// A phone name in a language that breaks between any two characters: the chip's second line takes
+// the last word whole, never the lone last character.
+TEST_F(StatusChipTest, AWrappedStateKeepsItsLastWordWhole)
+{
+    const FakeTranslator japanese({{QStringLiteral("StatusChip|%1 연결됨"), QStringLiteral("%1に接続済み")}});
+    ASSERT_NE(chip, nullptr);
+    simulator.setTransports({{"R58M", "device", "galaxy", {}}});
+    poll();
+    ASSERT_EQ(text(), "Samsung Galaxy S24に接続済み");
+
+    // Just too narrow for the last character.
+    QQuickItem *statusText = scene.find("statusText");
+    const QFont font = statusText->property("font").value<QFont>();
+    chip->setWidth(chip->width() - statusText->width() + QFontMetricsF(font).horizontalAdvance(text().chopped(1)) + 1);
+    ASSERT_EQ(linesOf(text(), font, statusText->width()).constLast(), "み") << "the width leaves the last character alone";
+
+    const QStringList shown = linesOf(statusText->property("text").toString(), font, statusText->width());
+    EXPECT_EQ(shown.size(), statusText->property("lineCount").toInt());
+    EXPECT_EQ(shown, (QStringList{"Samsung Galaxy ", "S24に接続済み"}));
 }

@@ -102,6 +102,23 @@ TEST(TextHelpersTest, MonogramInitials)
         EXPECT_EQ(monogramInitials(name), expected) << name.toStdString();
 }
 
+// Characters are joined whole: an emoji sequence or an accent is never split by the joiner.
+TEST(TextHelpersTest, TheLastWordIsJoinedCharacterByCharacter)
+{
+    const QString joiner = QString(QChar(0x2060));
+    const QList<std::pair<QString, QString>> cases{
+        {"Pixel 8に接続済み", "Pixel " + QStringList{"8", "に", "接", "続", "済", "み"}.join(joiner)},
+        {"연결된 기기 없음", "연결된 기기 " + QStringList{"없", "음"}.join(joiner)},
+        {"Café", QStringList{"C", "a", "f", "é"}.join(joiner)},
+        {QString::fromUtf8("Jó 👨‍👩‍👧!"),
+         QString::fromUtf8("Jó 👨‍👩‍👧") + joiner + "!"},
+        {"끝에 빈칸 ", "끝에 빈칸 "},
+        {"", ""},
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(withLastWordWhole(text), expected) << text.toStdString();
+}
+
 TEST(TextHelpersTest, OneTimeCodes)
 {
     const QList<std::pair<QString, std::optional<QString>>> cases{

@@ -53,6 +53,13 @@ T.ToolTip {
             NumberAnimation { property: "opacity"; to: 1; duration: 120 }
         }
     }
+    // Pressing the control takes its help tag away: what the press opens (a menu, a popover, a
+    // sheet) would lie under the tag.
+    Connections {
+        target: tip.parent as T.AbstractButton
+        function onPressed() { tip.close() }
+    }
+
     exit: Transition {
         NumberAnimation { property: "opacity"; to: 0; duration: 80 }
     }

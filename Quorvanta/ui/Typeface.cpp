@@ -1,0 +1,12 @@
+#include "ui/Typeface.h"
+
+#include "ui/AppFont.h"
+
+QFont Typeface::font(int pixelSize, int weight)
+{
+    QFont font;
+    font.setFamilies(AppFont::families(QLocale()));
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Weight(weight));
+    return font;
+}

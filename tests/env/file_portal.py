@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""The desktop's file chooser portal on a test's private session bus: org.freedesktop.portal.Desktop
+with org.freedesktop.portal.FileChooser (version 3), answering every question as a user who takes
+what the dialog proposes: SaveFile the proposed name in the starting folder, SaveFiles the files in
+the starting folder; OpenFile is cancelled. Each answer comes on the question's request object a
+moment after the question, as a portal's does.
+
+The test reads the questions through dev.bremmarod.quorvanta.TestFilePortal at /control:
+  Questions() -> as   each question since Reset as JSON: method, parent_window, title, options
+                      (byte strings as text)
+  Reset()
+"""
+
+import json
+from urllib.parse import quote
+
+import dbus
+import dbus.mainloop.glib
+import dbus.service
+from gi.repository import GLib
+
+BUS_NAME = 'org.freedesktop.portal.Desktop'
+PORTAL_PATH = '/org/freedesktop/portal/desktop'
+CHOOSER_IFACE = 'org.freedesktop.portal.FileChooser'
+REQUEST_IFACE = 'org.freedesktop.portal.Request'
+PROPERTIES_IFACE = 'org.freedesktop.DBus.Properties'
+CONTROL_IFACE = 'dev.bremmarod.quorvanta.TestFilePortal'
+
+
+def plain(value):
+    """A D-Bus value as JSON can hold it: byte strings as text without their closing NUL."""
+    if isinstance(value, dbus.Array) and value.signature == 'y':
+        return bytes(value).rstrip(b'\0').decode('utf-8', 'replace')
+    if isinstance(value, (dbus.Array, list, dbus.Struct, tuple)):
+        return [plain(item) for item in value]
+    if isinstance(value, dbus.Dictionary):
+        return {str(key): plain(item) for key, item in value.items()}
+    if isinstance(value, dbus.Boolean):
+        return bool(value)
+    if isinstance(value, (dbus.String, dbus.ObjectPath)):
+        return str(value)
+    if isinstance(value, (dbus.Int32, dbus.UInt32, dbus.Int64, dbus.UInt64, dbus.Byte)):
+        return int(value)
+    return value
+
+
+def file_uri(folder, name):
+    return 'file://' + quote(folder.rstrip('/') + '/' + name)
+
+
+class Request(dbus.service.Object):
+    @dbus.service.signal(REQUEST_IFACE, signature='ua{sv}')
+    def Response(self, response, results):
+        pass
+
+    @dbus.service.method(REQUEST_IFACE)
+    def Close(self):
+        self.remove_from_connection()
+
+
+class Portal(dbus.service.Object):
+    def __init__(self, bus):
+        super().__init__(bus, PORTAL_PATH)
+        self.bus = bus
+        self.questions = []
+
+    @dbus.service.method(PROPERTIES_IFACE, in_signature='ss', out_signature='v')
+    def Get(self, interface, name):
+        if interface == CHOOSER_IFACE and name == 'version':
+            return dbus.UInt32(3)
+        raise dbus.DBusException('no such property', name='org.freedesktop.DBus.Error.UnknownProperty')
+
+    def answer(self, method, sender, parent_window, title, options, response, uris):
+        self.questions.append(json.dumps({'method': method, 'parent_window': str(parent_window),
+                                          'title': str(title), 'options': plain(options)},
+                                         ensure_ascii=False))
+        token = str(options.get('handle_token', 'request%d' % len(self.questions)))
+        path = '%s/request/%s/%s' % (PORTAL_PATH, sender[1:].replace('.', '_'), token)
+        request = Request(self.bus, path)
+
+        def respond():
+            request.Response(dbus.UInt32(response), dbus.Dictionary(
+                {'uris': dbus.Array(uris, signature='s')}, signature='sv'))
+            request.remove_from_connection()
+            return False
+
+        GLib.timeout_add(100, respond)
+        return dbus.ObjectPath(path)
+
+    @dbus.service.method(CHOOSER_IFACE, in_signature='ssa{sv}', out_signature='o', sender_keyword='sender')
+    def OpenFile(self, parent_window, title, options, sender=None):
+        return self.answer('OpenFile', sender, parent_window, title, options, 1, [])
+
+    @dbus.service.method(CHOOSER_IFACE, in_signature='ssa{sv}', out_signature='o', sender_keyword='sender')
+    def SaveFile(self, parent_window, title, options, sender=None):
+        folder = plain(options.get('current_folder', dbus.Array([], signature='y'))) or '/tmp'
+        name = str(options.get('current_name', 'untitled'))
+        return self.answer('SaveFile', sender, parent_window, title, options, 0, [file_uri(folder, name)])
+
+    @dbus.service.method(CHOOSER_IFACE, in_signature='ssa{sv}', out_signature='o', sender_keyword='sender')
+    def SaveFiles(self, parent_window, title, options, sender=None):
+        folder = plain(options.get('current_folder', dbus.Array([], signature='y'))) or '/tmp'
+        names = [plain(name) for name in options.get('files', [])]
+        return self.answer('SaveFiles', sender, parent_window, title, options, 0,
+                           [file_uri(folder, name) for name in names])
+
+
+class Control(dbus.service.Object):
+    def __init__(self, bus, portal):
+        super().__init__(bus, '/control')
+        self.portal = portal
+
+    @dbus.service.method(CONTROL_IFACE, out_signature='as')
+    def Questions(self):
+        return dbus.Array(self.portal.questions, signature='s')
+
+    @dbus.service.method(CONTROL_IFACE)
+    def Reset(self):
+        self.portal.questions = []
+
+
+def main():
+    dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+    bus = dbus.SessionBus()
+    portal = Portal(bus)
+    Control(bus, portal)
+    name = dbus.service.BusName(BUS_NAME, bus)
+    loop = GLib.MainLoop()
+    loop.run()
+    del name
+
+
+if __name__ == '__main__':
+    main()
