@@ -61,6 +61,11 @@ QString TextHelpersQml::dateTimeLabel(const QDateTime &date)
     return DateLabels().dateTimeLabel(date);
 }
 
+QString TextHelpersQml::hourLabel(const QDateTime &date)
+{
+    return DateLabels().hourLabel(date);
+}
+
 QString TextHelpersQml::dayLabel(const QDateTime &date)
 {
     return DateLabels().dayLabel(date);

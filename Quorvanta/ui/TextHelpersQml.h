@@ -29,6 +29,7 @@ public:
     Q_INVOKABLE static QString listDateLabel(const QDateTime &date);
     Q_INVOKABLE static QString daySectionLabel(const QDateTime &date);
     Q_INVOKABLE static QString dateTimeLabel(const QDateTime &date);
+    Q_INVOKABLE static QString hourLabel(const QDateTime &date);
     Q_INVOKABLE static QString dayLabel(const QDateTime &date);
     Q_INVOKABLE static QString monthLabel(const QDateTime &date);
 };

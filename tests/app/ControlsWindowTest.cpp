@@ -11,6 +11,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/crash/CrashReporting.h"
 #include "support/QuickItemSearch.h"
+#include "ui/DateLabels.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -164,6 +165,64 @@ TEST_F(ControlsWindowTest, ASheetTakesTheClicksOverTheRowsBeneathIt)
     QTest::qWait(300);
     EXPECT_TRUE(popupOpened(QStringLiteral("scheduledSheet")));
     EXPECT_EQ(shownTextOf(QStringLiteral("threadTitle")), QStringLiteral("엄마"));
+}
+
+// A message for later: a day of the next month, shown after this month's last week, is chosen in
+// the calendar and becomes the scheduled day; the hour reads as the chosen moment reads it, and a
+// step before the earliest moment leaves the fields on the moment kept.
+TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("messages")));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("newMessageButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("composeSheet")); }));
+    ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("박서준"), shownItem(QStringLiteral("recipientResults"))));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("messageEditor"))));
+    for (const QChar letter : QStringLiteral("see you"))
+        QTest::keyClick(mainWindow, letter.toLatin1());
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("scheduleToggle"))));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("fireDateField"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("dateTimePopup")); }));
+    QQuickItem *calendar = popupContent(QStringLiteral("dateTimePopup"));
+    const auto fieldText = [&](const char *field) {
+        return shownItem(QString::fromLatin1(field), calendar)->property("displayText").toString();
+    };
+    const auto pickedMoment = [&] { return shownTextOf(QStringLiteral("pickedMoment")); };
+    EXPECT_TRUE(pickedMoment().contains(fieldText("hourField") + QLatin1Char(':')))
+        << fieldText("hourField").toStdString() << " beside " << pickedMoment().toStdString();
+
+    // Two hours back from an hour ahead, today, is before the earliest moment: the earliest is kept,
+    // and the fields say so.
+    const QDate today = QDate::currentDate();
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("day-%1-%2-%3").arg(today.year()).arg(today.month()).arg(today.day()), calendar)));
+    QQuickItem *hour = shownItem(QStringLiteral("hourField"), calendar);
+    for (int step = 0; step < 2; ++step)
+        QTest::mouseClick(mainWindow, Qt::LeftButton, {}, hour->mapToScene(QPointF(8, hour->height() / 2)).toPoint());
+    const QDateTime kept = shownItem(QStringLiteral("fireDateField"))->property("value").toDateTime();
+    EXPECT_LE(kept, QDateTime::currentDateTime());
+    EXPECT_EQ(fieldText("hourField"), DateLabels().hourLabel(kept));
+    EXPECT_EQ(fieldText("minuteField").toInt(), kept.time().minute());
+
+    // The last of the six weeks always lies in the next month.
+    QList<QQuickItem *> days;
+    for (QQuickItem *day : findQuickItem(calendar, QStringLiteral("monthGrid"))->childItems()) {
+        if (day->isVisible() && day->objectName().startsWith(QStringLiteral("day-")))
+            days.append(day);
+    }
+    ASSERT_EQ(days.size(), 42);
+    const QStringList chosenDay = days.last()->objectName().split(QLatin1Char('-'));
+    const QDate nextMonthDay(chosenDay[1].toInt(), chosenDay[2].toInt(), chosenDay[3].toInt());
+    ASSERT_GT(nextMonthDay, today.addDays(7));
+    ASSERT_NO_FATAL_FAILURE(click(days.last()));
+    EXPECT_TRUE(waitUntil([&] { return shownTextOf(QStringLiteral("shownMonth")).contains(QString::number(nextMonthDay.month())); }, 3000));
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("dateTimePopup")); }));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("composeSubmit"))));
+    ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("composeSheet")); }));
+    const auto *store = engine.singletonInstance<ScheduleStore *>(qmlTypeId("Quorvanta.Messages", 1, 0, "ScheduleStore"));
+    ASSERT_TRUE(store);
+    ASSERT_EQ(store->pending().size(), 1);
+    EXPECT_EQ(store->pending().first().fireDate.date(), nextMonthDay);
 }
 
 // The apps section: while "삭제" asks, a click on another app's tile outside the question opens
