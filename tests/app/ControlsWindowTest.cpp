@@ -283,6 +283,65 @@ TEST_F(ControlsWindowTest, TheCallPanelCoversTheQuestionLeftOpen)
     EXPECT_TRUE(companion.receivedPayloads("call.dial").isEmpty());
 }
 
+// During a call the keys go to the call's panel and to nothing beneath it: not to the question
+// "이 번호로 전화를 걸까요?" left open, not to the sidebar, not to the contact being edited.
+TEST_F(ControlsWindowTest, KeysUnderTheCallPanelReachNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    const auto duringACall = [&](const QList<Qt::Key> &keys) {
+        companion.push("call.state", {{"state", "active"}, {"number", "01098765432"}, {"name", "엄마"}, {"incoming", true}});
+        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("hangUpButton")); }));
+        QTest::qWait(300);
+        for (const Qt::Key key : keys)
+            QTest::keyClick(mainWindow, key);
+        QTest::qWait(500);
+        companion.push("call.state", {{"state", "disconnected"}, {"number", "01098765432"}});
+        ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("hangUpButton")); }));
+    };
+
+    // A sheet takes the keyboard as it opens, gives it to the call and has it back after.
+    const auto keyboardIn = [&](const QString &popupName) {
+        QQuickItem *sheet = popup(popupName)->property("contentItem").value<QQuickItem *>()->parentItem();
+        QQuickItem *focused = mainWindow->activeFocusItem();
+        return focused == sheet || sheet->isAncestorOf(focused);
+    };
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("messages")));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("newMessageButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("composeSheet")); }));
+    EXPECT_TRUE(waitUntil([&] { return keyboardIn(QStringLiteral("composeSheet")); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(duringACall({Qt::Key_Tab, Qt::Key_Space}));
+    EXPECT_TRUE(waitUntil([&] { return keyboardIn(QStringLiteral("composeSheet")); }, 3000));
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("composeSheet")); }));
+
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("calls")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("key-0")); }));
+    ASSERT_NO_FATAL_FAILURE(duringACall({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}));
+    EXPECT_TRUE(shownItem(QStringLiteral("screen-calls"))) << "a key beneath the call changed the section";
+
+    for (const QChar digit : QStringLiteral("01055512345"))
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("key-") + digit)));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("dialButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("confirmDialDialog")); }));
+    ASSERT_NO_FATAL_FAILURE(duringACall({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space}));
+    EXPECT_TRUE(companion.receivedPayloads("call.dial").isEmpty()) << "the question beneath the call was answered";
+    EXPECT_TRUE(popupOpened(QStringLiteral("confirmDialDialog")));
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("confirmDialDialog")); }));
+
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("segmentedSwitchSegment1"))));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("newContactButton")) && !shownItem(QStringLiteral("dialButton")); }));
+    ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("김민지")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("contactEditor")) && shownItem(QStringLiteral("nameField")); }));
+    QQuickItem *name = shownItem(QStringLiteral("nameField"));
+    ASSERT_NO_FATAL_FAILURE(click(name));
+    ASSERT_TRUE(name->hasActiveFocus());
+    ASSERT_NO_FATAL_FAILURE(duringACall({Qt::Key_X, Qt::Key_Y, Qt::Key_Z}));
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("김민지"));
+    // The editor has the keyboard again once the call is over.
+    EXPECT_TRUE(waitUntil([&] { return name->hasActiveFocus(); }, 3000));
+}
+
 // A chat app's card shows its newest time until the pointer is over it; then the button that
 // clears them all stands there. Its reply is the message composer, with the quick replies.
 TEST_F(ControlsWindowTest, NotificationCardShowsItsTimeAndRepliesOfferQuickReplies)
