@@ -372,6 +372,29 @@ TEST_F(ControlsWindowTest, NotificationCardShowsItsTimeAndRepliesOfferQuickRepli
     EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("replySent")); }, 5000));
 }
 
+// A notification row counts as under the pointer wherever the pointer is over it: over its "×",
+// its "답장" and its reply field the "×" stays, the time stays away and the row stays lit.
+TEST_F(ControlsWindowTest, ARowStaysHoveredOverItsOwnControls)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("notifications")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("row_k1")); }, 20000));
+    QQuickItem *row = find(QStringLiteral("row_k1"));
+    QQuickItem *dismiss = findQuickItem(row, QStringLiteral("rowDismissButton"));
+    const auto hoveredOver = [&](QQuickItem *place) {
+        QTest::mouseMove(mainWindow, centreOf(place));
+        return waitUntil([&] { return row->property("hovering").toBool() && dismiss->opacity() == 1.0; }, 3000);
+    };
+    EXPECT_TRUE(hoveredOver(findQuickItem(row, QStringLiteral("rowTitle"))));
+    EXPECT_TRUE(hoveredOver(dismiss));
+    EXPECT_TRUE(hoveredOver(findQuickItem(row, QStringLiteral("replyButton"))));
+    ASSERT_NO_FATAL_FAILURE(click(findQuickItem(row, QStringLiteral("replyButton"))));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("replyComposer"), row); }));
+    EXPECT_TRUE(hoveredOver(shownItem(QStringLiteral("composerField"), row)));
+    QTest::mouseMove(mainWindow, QPoint(mainWindow->width() - 5, mainWindow->height() - 5));
+    EXPECT_TRUE(waitUntil([&] { return !row->property("hovering").toBool() && dismiss->opacity() == 0.0; }, 3000));
+}
+
 // Buttons whose work is done outside the app say what became of it: a settings page that cannot
 // open, a test notification nobody takes.
 TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
