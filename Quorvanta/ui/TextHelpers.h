@@ -23,6 +23,8 @@ qint64 unicodeScalarSum(const QString &text);
 int monogramPaletteIndex(const QString &name);
 // One or two characters, or "?".
 QString monogramInitials(const QString &name);
+// A file's size, the same everywhere in the app: "0 B", "2 KB", "1.5 MB", "1.00 GB", steps of 1024.
+QString formatFileSize(qint64 size);
 // The code exactly as written, when the text mentions a verification keyword.
 std::optional<QString> extractOneTimeCode(const QString &text);
 

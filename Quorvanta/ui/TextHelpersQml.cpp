@@ -1,6 +1,7 @@
 #include "ui/TextHelpersQml.h"
 
 #include "ui/DateLabels.h"
+#include "ui/KoreanParticles.h"
 #include "ui/TextHelpers.h"
 
 QString TextHelpersQml::formatPhoneNumber(const QString &number)
@@ -28,6 +29,11 @@ QString TextHelpersQml::monogramInitials(const QString &name)
     return TextHelpers::monogramInitials(name);
 }
 
+QString TextHelpersQml::formatFileSize(qint64 size)
+{
+    return TextHelpers::formatFileSize(size);
+}
+
 QString TextHelpersQml::extractOneTimeCode(const QString &text)
 {
     return TextHelpers::extractOneTimeCode(text).value_or(QString());
@@ -39,6 +45,11 @@ QVariantMap TextHelpersQml::emergencyAlertBadge(const QString &text)
     if (!badge)
         return {};
     return {{QStringLiteral("label"), badge->label}, {QStringLiteral("colorToken"), badge->colorToken}};
+}
+
+QString TextHelpersQml::withParticle(const QString &text, const QString &word)
+{
+    return KoreanParticles::filledIn(text, word);
 }
 
 QString TextHelpersQml::timeLabel(const QDateTime &date)

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 const QString serial = QStringLiteral("R5CT10ABCDE");
@@ -226,7 +228,7 @@ TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
 }
 
 // The apps section: while "삭제" asks, a click on another app's tile outside the question opens
-// nothing on the phone, and the question stays until it is answered.
+// nothing on the phone, and the question stays until it is answered. It asks in the app's name.
 TEST_F(ControlsWindowTest, ADialogTakesTheClicksOverTheTilesBeneathIt)
 {
     ASSERT_NO_FATAL_FAILURE(start());
@@ -237,6 +239,12 @@ TEST_F(ControlsWindowTest, ADialogTakesTheClicksOverTheTilesBeneathIt)
     ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("uninstallButton"), tiles.first()); }, 5000));
     ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("uninstallButton"), tiles.first())));
     ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("uninstallDialog")); }));
+    // The question takes the particle the app's name takes.
+    const std::map<QString, QString> questions{{QStringLiteral("네이버"), QStringLiteral("‘네이버’를 삭제할까요?")},
+                                               {QStringLiteral("카카오톡"), QStringLiteral("‘카카오톡’을 삭제할까요?")},
+                                               {QStringLiteral("캘린더"), QStringLiteral("‘캘린더’를 삭제할까요?")},
+                                               {QStringLiteral("쿠팡"), QStringLiteral("‘쿠팡’을 삭제할까요?")}};
+    EXPECT_TRUE(shownText(questions.at(tiles.first()->property("label").toString())));
     simulator.clearInvocations();
 
     QTest::mouseClick(mainWindow, Qt::LeftButton, {}, centreOf(tiles.last()));
@@ -396,7 +404,7 @@ TEST_F(ControlsWindowTest, ARowStaysHoveredOverItsOwnControls)
 }
 
 // Buttons whose work is done outside the app say what became of it: a settings page that cannot
-// open, a test notification nobody takes.
+// open, a test notification nobody takes; the settings say why notifications cannot show.
 TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
 {
     ASSERT_NO_FATAL_FAILURE(start());
@@ -424,10 +432,33 @@ TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
         return shownText(QStringLiteral("데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요."));
     }, 10000));
     ASSERT_TRUE(waitUntil([&] { return shownText(QStringLiteral("시스템 설정에서 켜기")); }, 10000));
+    // The warning names the cause: no server, not notifications turned off.
+    EXPECT_TRUE(shownText(QStringLiteral("데스크톱 알림 서버가 없어요")));
     ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("시스템 설정에서 켜기")));
     EXPECT_TRUE(waitUntil([&] {
         return shownText(QStringLiteral("알림 설정을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요."));
     }, 5000));
+}
+
+// A photo saved from the gallery goes to the folder the settings name "다운로드", and the gallery
+// says so by that name.
+TEST_F(ControlsWindowTest, ASavedPhotosFolderHasTheNameTheSettingsGiveIt)
+{
+    simulator.writePhoneFile(phone, QStringLiteral("/sdcard/DCIM/Camera/20261201_101500.jpg"),
+                             DailyPhone::picture(QSize(400, 300), QColor(90, 140, 200), "JPG"));
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("settings")));
+    const QString folder = shownItem(QStringLiteral("galleryFolder"))->property("value").toString();
+    EXPECT_EQ(folder, QStringLiteral("다운로드"));
+
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("gallery")));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("galleryCell")) && shownItem(QStringLiteral("galleryCell"))->property("hasFile").toBool(); }, 20000));
+    QQuickItem *cell = shownItem(QStringLiteral("galleryCell"));
+    QTest::mouseMove(mainWindow, centreOf(cell));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("saveButton"), cell); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("saveButton"), cell)));
+    EXPECT_TRUE(waitUntil([&] { return shownTextOf(QStringLiteral("toastText")) == QStringLiteral("‘%1’ 폴더에 저장했어요").arg(folder); }, 10000))
+        << shownTextOf(QStringLiteral("toastText")).toStdString();
 }
 
 // A bug report is said to be sent once the endpoint took it; one the endpoint did not take waits

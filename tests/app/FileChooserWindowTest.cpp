@@ -181,7 +181,6 @@ TEST_F(FileChooserWindowTest, TheBugReportIsSavedUnderTheNameTypedAndReplacesNot
     EXPECT_EQ(contentOf(inDownloads("메모.txt")), QByteArray("장보기"));
 }
 
-} // namespace
 
 // A call rings while the dialog asks: the dialog steps aside, the call is answered in the main
 // window, and once the call is over the dialog is back over its window and still answers. On X11
@@ -218,3 +217,29 @@ TEST_F(FileChooserWindowTest, ACallIsAnsweredWhileTheDialogIsOpen)
         EXPECT_EQ(owner, quint32(mainWindow->winId())) << "the dialog is not transient for the main window";
     }
 }
+
+// Sending files to the phone's storage root: the dialog names the folder as its crumb in the files
+// section does, and gives sizes as the files section does.
+TEST_F(FileChooserWindowTest, TheUploadDialogNamesThePhonesFolderAndSizesAsTheAppDoes)
+{
+    plugInPhoneWithCompanion();
+    ASSERT_NO_FATAL_FAILURE(loadMainWindow());
+    startLookingForPhones();
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("files")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("uploadItem")) && !shown(QStringLiteral("loading")); }, 20000));
+
+    QString title;
+    bool sizeShown = false;
+    whenShown([&](QQuickWindow &dialog) {
+        title = dialog.title();
+        EXPECT_TRUE(rows(dialog).contains(QStringLiteral("메모.txt")));
+        // "장보기" is 9 bytes.
+        sizeShown = shownText(QStringLiteral("9 B"), dialog.contentItem());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    ASSERT_NO_FATAL_FAILURE(click(find(QStringLiteral("uploadItem"))));
+    EXPECT_EQ(title.toStdString(), "휴대폰의 ‘내부 저장공간’ 폴더로 보낼 파일을 선택하세요.");
+    EXPECT_TRUE(sizeShown) << "the file's size reads otherwise than in the files section";
+}
+
+} // namespace
