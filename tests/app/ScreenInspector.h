@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QStringList>
 
+#include <functional>
+
 // Reads a window as a user sees it: the rendered picture and the visible items on it. Lists what
 // a user could not read or use:
 // - a text or list row without text, a text or control outside the window or cut off by its
@@ -13,6 +15,8 @@
 //   a symbol with less than 3:1; the colours are read from the rendered pixels;
 // - a text cut short with an ellipsis, and texts drawn over one another;
 // - a pane that scrolls without a scroll bar, and a scroll bar shown with nothing to scroll.
+// - in a popup, a control to press without an area of its own inside the popup, or lying over
+//   another (a control that holds others, or lies beneath them as their backdrop, excepted);
 // With a popup open only the topmost popup is read: the dimmed page behind it is not for reading.
 // A tooltip is not read as a popup: it comes and goes with the pointer.
 class ScreenInspector
@@ -32,10 +36,11 @@ public:
     static double contrast(const QColor &first, const QColor &second);
 
 private:
-    struct ShownText
+    // An item and where it shows: a text's glyphs, a control's shown part.
+    struct ShownItem
     {
         QQuickItem *item;
-        QRectF glyphs;
+        QRectF area;
     };
 
     QQuickItem *topmostPopup() const;
@@ -46,6 +51,10 @@ private:
     void inspectScrolling(QQuickItem *flickable);
     void inspectScrollBar(QQuickItem *bar);
     void inspectOverlaps();
+    void inspectPressables(QQuickItem *popup);
+    // Each two of the items whose areas cross by more than `margin` each way, neither holding the other.
+    static void forEachCrossing(const QList<ShownItem> &items, qreal margin,
+                                const std::function<void(const ShownItem &, const ShownItem &)> &act);
     // The part of the item inside every clipping ancestor; empty when scrolled out of view.
     QRectF shownRect(QQuickItem *item, bool *cutByNonScrollingParent) const;
     // Where a text item draws its glyphs, in the window.
@@ -61,5 +70,5 @@ private:
     QImage m_picture;
     QQuickItem *m_overlay = nullptr;
     QStringList m_problems;
-    QList<ShownText> m_texts;
+    QList<ShownItem> m_texts;
 };
