@@ -159,6 +159,8 @@ Button {
 
             DayOfWeekRow {
                 Layout.fillWidth: true
+                // Each weekday over its column of days.
+                spacing: 2
                 font: Theme.caption11
                 delegate: PlainText {
                     required property string shortName

@@ -189,9 +189,10 @@ TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
     const auto fieldText = [&](const char *field) {
         return shownItem(QString::fromLatin1(field), calendar)->property("displayText").toString();
     };
-    const auto pickedMoment = [&] { return shownTextOf(QStringLiteral("pickedMoment")); };
-    EXPECT_TRUE(pickedMoment().contains(fieldText("hourField") + QLatin1Char(':')))
-        << fieldText("hourField").toStdString() << " beside " << pickedMoment().toStdString();
+    const auto chosen = [&] { return shownItem(QStringLiteral("fireDateField"))->property("value").toDateTime(); };
+    // The hour in the clock of the moment's label beside it ("오후 7" beside "오후 7:48").
+    EXPECT_EQ(fieldText("hourField"), DateLabels().hourLabel(chosen()))
+        << " beside " << shownTextOf(QStringLiteral("pickedMoment")).toStdString();
 
     // Two hours back from an hour ahead, today, is before the earliest moment: the earliest is kept,
     // and the fields say so.
@@ -200,7 +201,7 @@ TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
     QQuickItem *hour = shownItem(QStringLiteral("hourField"), calendar);
     for (int step = 0; step < 2; ++step)
         QTest::mouseClick(mainWindow, Qt::LeftButton, {}, hour->mapToScene(QPointF(8, hour->height() / 2)).toPoint());
-    const QDateTime kept = shownItem(QStringLiteral("fireDateField"))->property("value").toDateTime();
+    const QDateTime kept = chosen();
     EXPECT_LE(kept, QDateTime::currentDateTime());
     EXPECT_EQ(fieldText("hourField"), DateLabels().hourLabel(kept));
     EXPECT_EQ(fieldText("minuteField").toInt(), kept.time().minute());
@@ -214,9 +215,10 @@ TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
     ASSERT_EQ(days.size(), 42);
     const QStringList chosenDay = days.last()->objectName().split(QLatin1Char('-'));
     const QDate nextMonthDay(chosenDay[1].toInt(), chosenDay[2].toInt(), chosenDay[3].toInt());
-    ASSERT_GT(nextMonthDay, today.addDays(7));
+    ASSERT_NE(nextMonthDay.month(), today.month());
     ASSERT_NO_FATAL_FAILURE(click(days.last()));
-    EXPECT_TRUE(waitUntil([&] { return shownTextOf(QStringLiteral("shownMonth")).contains(QString::number(nextMonthDay.month())); }, 3000));
+    const QString nextMonth = DateLabels().monthLabel(nextMonthDay.startOfDay());
+    EXPECT_TRUE(waitUntil([&] { return shownTextOf(QStringLiteral("shownMonth")) == nextMonth; }, 3000)) << nextMonth.toStdString();
     QTest::keyClick(mainWindow, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("dateTimePopup")); }));
     ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("composeSubmit"))));
