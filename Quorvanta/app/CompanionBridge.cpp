@@ -1,5 +1,7 @@
 #include "app/CompanionBridge.h"
 
+#include "settings/FileChooser.h"
+
 CompanionBridge::CompanionBridge(std::unique_ptr<BridgeManager> manager, QObject *parent)
     : PhoneBridge(parent)
     , m_manager(std::move(manager))
@@ -8,6 +10,10 @@ CompanionBridge::CompanionBridge(std::unique_ptr<BridgeManager> manager, QObject
         if (std::exchange(m_connected, m_manager->isConnected()) != m_connected)
             emit connectedChanged();
     });
+    // The call's panel is answered in the main window: the app's own file dialog, modal to every
+    // window, waits hidden until the call is over.
+    connect(m_manager.get(), &BridgeManager::activeCallChanged, this,
+            [this] { FileChooser::setHeldBack(m_manager->activeCall().has_value()); });
 }
 
 std::optional<int> CompanionBridge::battery() const

@@ -106,9 +106,9 @@ ApplicationWindow {
     function openMirrorWindow() {
         if (!mirrorWindow) {
             mirrorWindow = Qt.createComponent("MirrorWindow.qml").createObject(mainWindow, {
-                deviceManager: AppDelegate.deviceManager
+                deviceManager: AppDelegate.deviceManager,
+                mainContent: content
             }) as Window
-            MirrorGeometry.placePopout(mirrorWindow, content)
         }
         bringForward(mirrorWindow)
     }

@@ -13,6 +13,8 @@ SceneWindow {
     color: Qt.rgba(0.05, 0.05, 0.05, 1)
 
     property QtObject deviceManager: null
+    // The main window's content, which the window opens beside; given as the window is made.
+    property Item mainContent: null
 
     // The window itself is made at its first opening (Main.qml): its mirroring engine starts the
     // media framework, which a user who never pops the phone out does not pay for.
@@ -22,9 +24,15 @@ SceneWindow {
         deviceManager: window.deviceManager
         onDismiss: window.close()
     }
+    PopoutPlacement {
+        id: placement
+        window: window
+        mainContent: window.mainContent
+    }
     WindowConfigurator {
         window: window
         aspect: view.windowAspect
+        onResized: placement.place()
     }
     // After the window has been shown: it may close itself at once.
     onVisibleChanged: {

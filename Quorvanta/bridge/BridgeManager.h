@@ -262,6 +262,8 @@ signals:
     void refreshFinished();
 
 private:
+    // "휴대폰에서 ‘<app>’을 열었어요", the particle chosen for the app's name.
+    static QString openedOnPhoneText(const QString &appName);
     // Lifecycle.
     QCoro::Task<> runConnect(QString serial);
     QCoro::Task<> openSocket(QString serial);

@@ -3,6 +3,7 @@
 #include "bridge/BridgeManager.h"
 #include "bridge/PayloadReader.h"
 #include "bridge/PhoneCommands.h"
+#include "ui/KoreanParticles.h"
 
 using namespace PayloadReader;
 
@@ -126,5 +127,10 @@ QCoro::Task<> BridgeManager::openAppOnPhone(InstalledApp app)
     const bool opened = co_await launchApp(app.package);
     if (!self)
         co_return;
-    showToast(opened ? tr("휴대폰에서 ‘%1’을(를) 열었어요").arg(app.label) : tr("앱을 열지 못했어요"));
+    showToast(opened ? openedOnPhoneText(app.label) : tr("앱을 열지 못했어요"));
+}
+
+QString BridgeManager::openedOnPhoneText(const QString &appName)
+{
+    return KoreanParticles::filledIn(tr("휴대폰에서 ‘%1’을(를) 열었어요"), appName);
 }

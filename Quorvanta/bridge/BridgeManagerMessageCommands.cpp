@@ -196,7 +196,6 @@ QCoro::Task<bool> BridgeManager::openNotificationOnPhone(BridgeNotification noti
         co_await dismissNotification(notification.key);
     if (!self)
         co_return opened;
-    showToast(opened ? tr("휴대폰에서 ‘%1’을(를) 열었어요").arg(notification.displayAppName())
-                     : tr("휴대폰에서 확인하세요"));
+    showToast(opened ? openedOnPhoneText(notification.displayAppName()) : tr("휴대폰에서 확인하세요"));
     co_return opened;
 }

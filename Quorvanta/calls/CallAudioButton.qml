@@ -33,6 +33,12 @@ Button {
                 pointSize: 20
                 color: control.selected ? Theme.surface : Theme.textPrimary
             }
+            FocusRing {
+                anchors.fill: parent
+                anchors.margins: -3
+                radius: 31
+                shown: control.visualFocus
+            }
         }
         PlainText {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -30,5 +30,12 @@ Button {
         radius: 32
         color: control.fill
         opacity: control.down ? 0.8 : 1
+
+        FocusRing {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 35
+            shown: control.visualFocus
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include "adb/PhoneShell.h"
 #include "files/Breadcrumb.h"
 #include "files/FileLabels.h"
+#include "ui/TextHelpers.h"
 #include "platform/FileName.h"
 #include "platform/LocalDestination.h"
 #include "files/PhoneFileMimeData.h"
@@ -37,7 +38,7 @@ QVariantMap entryRow(const ADBManager::DirEntry &entry)
         {QStringLiteral("size"), entry.size},
         {QStringLiteral("modified"), entry.modified},
         {QStringLiteral("symbol"), FileLabels::fileIconName(entry.name, entry.isDirectory, entry.isLink)},
-        {QStringLiteral("sizeText"), FileLabels::formatFileSize(entry.size)},
+        {QStringLiteral("sizeText"), TextHelpers::formatFileSize(entry.size)},
         {QStringLiteral("dateText"), entry.modified.isEmpty() ? QString() : FileLabels::formatModifiedDate(entry.modified)},
     };
 }
@@ -122,11 +123,10 @@ void FileBrowserStore::setPath(const QString &path)
     emit pathChanged();
 }
 
+// The folder by the name its crumb shows: the storage root is "내부 저장공간", not "0".
 QString FileBrowserStore::uploadPrompt() const
 {
-    const QString folder = m_path.section(QLatin1Char('/'), -1);
-    return tr("휴대폰의 ‘%1’ 폴더로 보낼 파일을 선택하세요.")
-        .arg(FileLabels::folderDisplayName(folder, true));
+    return tr("휴대폰의 ‘%1’ 폴더로 보낼 파일을 선택하세요.").arg(Breadcrumb::crumbs(m_path).constLast().label);
 }
 
 QList<ADBManager::DirEntry> FileBrowserStore::visibleOf(const QList<DirEntry> &entries, bool showSystem)

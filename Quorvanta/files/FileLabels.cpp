@@ -97,18 +97,6 @@ QString fileIconName(const QString &name, bool isDirectory, bool isLink)
     return isDirectory ? folderIconName(name) : fileSymbolName(name);
 }
 
-QString formatFileSize(qint64 size)
-{
-    constexpr qint64 step = 1024;
-    if (size < step)
-        return QString::number(size) + QStringLiteral(" B");
-    if (size < step * step)
-        return QString::asprintf("%.0f KB", double(size) / step);
-    if (size < step * step * step)
-        return QString::asprintf("%.1f MB", double(size) / step / step);
-    return QString::asprintf("%.2f GB", double(size) / step / step / step);
-}
-
 QString formatModifiedDate(const QString &modified, const DateLabels &labels)
 {
     const QStringList pieces = modified.split(QLatin1Char('-'), Qt::SkipEmptyParts);

@@ -17,8 +17,6 @@ const QSet<QString> &hiddenSystemFolders();
 QString folderDisplayName(const QString &name, bool isDirectory);
 // The symbol of a row; a symbolic link has its own, whatever it points to.
 QString fileIconName(const QString &name, bool isDirectory, bool isLink = false);
-// "0 B", "2 KB", "1.5 MB", "1.00 GB": steps of 1024.
-QString formatFileSize(qint64 size);
 // "2024-03-05" as a date in the window language's digits ("2024. 3. 5." in Korean, "3/5/2024" in
 // English); three pieces that make no date read the Korean way; any other text unchanged.
 QString formatModifiedDate(const QString &modified, const DateLabels &labels = DateLabels());

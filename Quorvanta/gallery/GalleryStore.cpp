@@ -9,13 +9,13 @@
 #include "platform/Log.h"
 #include "platform/PrivateFolder.h"
 #include "platform/UserDefaults.h"
+#include "platform/UserFolders.h"
 #include "settings/FileChooser.h"
 #include "ui/DateLabels.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
 #include <QUrl>
@@ -252,7 +252,7 @@ QString GalleryStore::defaultSaveFolder() const
 
 QString GalleryStore::defaultSaveFolderName() const
 {
-    return QFileInfo(defaultSaveFolder()).fileName();
+    return UserFolders::shownName(defaultSaveFolder());
 }
 
 void GalleryStore::save(const QList<GalleryPhoto> &photos, const QString &folder)
@@ -263,7 +263,7 @@ void GalleryStore::save(const QList<GalleryPhoto> &photos, const QString &folder
         if (photo.hasFile() && LocalDestination::copyOntoFreeName(folder, photo.fileName(), photo.localPath))
             ++saved;
     }
-    const QString folderName = QFileInfo(folder).fileName();
+    const QString folderName = UserFolders::shownName(folder);
     if (saved == 0)
         showToast(tr("저장하지 못했어요. 다시 시도해 주세요."));
     else if (saved == 1)

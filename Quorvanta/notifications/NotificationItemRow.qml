@@ -28,7 +28,8 @@ Item {
     readonly property string titleText: item.title !== "" ? item.title
                                         : item.text !== "" ? item.text : qsTr("새 알림")
     readonly property string secondaryText: item.title !== "" && item.text !== "" ? item.text : ""
-    readonly property bool hovering: tapArea.containsMouse
+    // Over the row's own buttons and reply field too.
+    readonly property bool hovering: hover.hovered
 
     function activate() {
         if (!row.item.canActivate)
@@ -74,6 +75,8 @@ Item {
         interval: 140
         onTriggered: row.pressed = false
     }
+
+    HoverHandler { id: hover }
 
     Rectangle {
         anchors.fill: parent

@@ -7,6 +7,7 @@
 #include "platform/LocalDestination.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
+#include "platform/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,7 +164,7 @@ QCoro::Task<bool> PhotoSaver::saveToComputer(Picture picture, QString name, QStr
         show(computerFailureText());
         co_return false;
     }
-    show(savedToComputerText(QDir(folder).dirName(), written.reducedSize));
+    show(savedToComputerText(UserFolders::shownName(folder), written.reducedSize));
     co_return true;
 }
 

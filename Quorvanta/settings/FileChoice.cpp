@@ -1,9 +1,10 @@
 #include "settings/FileChoice.h"
 
+#include "platform/UserFolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QVariantMap>
 
 FileChoice::FileChoice(Question question, QObject *parent)
@@ -56,22 +57,9 @@ QStringList FileChoice::patterns() const
 
 QList<QVariantMap> FileChoice::usualFolders()
 {
-    const std::pair<QStandardPaths::StandardLocation, const char *> locations[] = {
-        {QStandardPaths::HomeLocation, QT_TR_NOOP("홈")},
-        {QStandardPaths::DownloadLocation, QT_TR_NOOP("다운로드")},
-        {QStandardPaths::PicturesLocation, QT_TR_NOOP("사진")},
-        {QStandardPaths::DocumentsLocation, QT_TR_NOOP("문서")},
-    };
     QList<QVariantMap> places;
-    QStringList seen;
-    for (const auto &[location, name] : locations) {
-        const QString path = QStandardPaths::writableLocation(location);
-        // XDG folders that were never made point at the home folder.
-        if (path.isEmpty() || seen.contains(path) || !QDir(path).exists())
-            continue;
-        seen.append(path);
-        places.append(QVariantMap{{QStringLiteral("name"), tr(name)}, {QStringLiteral("path"), path}});
-    }
+    for (const UserFolders::Place &place : UserFolders::usualPlaces())
+        places.append(QVariantMap{{QStringLiteral("name"), place.name}, {QStringLiteral("path"), place.path}});
     return places;
 }
 

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -35,6 +36,28 @@ FileChooser::SaveChoice &saveChoice()
 {
     static FileChooser::SaveChoice choice;
     return choice;
+}
+
+// The app's own dialog while it waits for its answer, and whether it is held back.
+struct OwnDialog
+{
+    QPointer<QWindow> window;
+    bool heldBack = false;
+};
+
+OwnDialog &ownDialog()
+{
+    static OwnDialog dialog;
+    return dialog;
+}
+
+void showUnlessHeldBack(QWindow *window)
+{
+    if (ownDialog().heldBack)
+        return;
+    window->show();
+    window->raise();
+    window->requestActivate();
 }
 
 std::optional<QString> first(const QStringList &paths)
@@ -126,13 +149,15 @@ QStringList appDialog(const Question &question)
     // Over the middle of its window, where a desktop without a window manager would leave it in a corner.
     if (owner)
         window->setPosition(owner->geometry().center() - QPoint(window->width() / 2, window->height() / 2));
-    window->show();
-    window->requestActivate();
+    ownDialog().window = window;
+    showUnlessHeldBack(window);
     QEventLoop answer;
     QObject::connect(choice, &FileChoice::finished, &answer, &QEventLoop::quit);
     if (!choice->isFinished())
         answer.exec();
     const QStringList paths = choice->chosenPaths();
+    if (ownDialog().window == window)
+        ownDialog().window = nullptr;
     window->deleteLater();
     return paths;
 }
@@ -183,6 +208,18 @@ QString downloadsFolder()
 QString picturesFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+void setHeldBack(bool held)
+{
+    ownDialog().heldBack = held;
+    QWindow *window = ownDialog().window;
+    if (!window)
+        return;
+    if (held)
+        window->hide();
+    else
+        showUnlessHeldBack(window);
 }
 
 void setFilesChoice(FilesChoice choice)

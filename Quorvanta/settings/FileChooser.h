@@ -21,6 +21,11 @@ std::optional<QString> chooseFolder(const QString &title, const QString &acceptL
 // The path to save to, with the suggested name filled in; nothing when cancelled.
 std::optional<QString> chooseSaveFile(const QString &suggestedName, const QString &startFolder);
 
+// While held back, the app's own dialog, modal to every window, stays hidden (one asked for
+// meanwhile as well) and waits; once let go it shows again over its window. A call holds it back:
+// the call's panel in the main window must be answerable whatever dialog is open.
+void setHeldBack(bool held);
+
 // The user's folders the dialogs start in.
 QString downloadsFolder();
 QString picturesFolder();

@@ -50,7 +50,7 @@ ItemDelegate {
         }
         PlainText {
             visible: !row.fileIsDir
-            text: Qt.locale().formattedDataSize(row.fileSize, 1, Locale.DataSizeTraditionalFormat)
+            text: TextHelpers.formatFileSize(row.fileSize)
             font: Theme.caption11
             color: row.selected ? Theme.onAccent : Theme.textSecondary
             Accessible.ignored: true

@@ -95,6 +95,8 @@ Window {
     height: 480
     minimumWidth: 560
     minimumHeight: 380
+    // A dialog: the window system keeps it over the window it belongs to (its transient parent).
+    flags: Qt.Dialog
     modality: Qt.ApplicationModal
     color: Theme.appBackground
     title: choice.title

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Quorvanta.Ui
 import Quorvanta.Settings
 
-// The notification rows of both settings screens: forwarding, the warning while desktop
-// notifications are not available, and the test notification. The availability is asked when the
+// The notification rows of both settings screens: forwarding, the warning while no desktop
+// notification server answers, and the test notification. The availability is asked when the
 // rows appear and each time the application becomes active; only the newest answer counts.
 ColumnLayout {
     id: rows
@@ -50,7 +50,7 @@ ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
             PlainText {
-                text: qsTr("데스크톱 알림이 꺼져 있어요")
+                text: qsTr("데스크톱 알림 서버가 없어요")
                 font: Theme.font(14, Font.DemiBold)
                 color: Theme.textPrimary
                 Accessible.role: Accessible.StaticText
@@ -58,7 +58,7 @@ ColumnLayout {
                 Accessible.ignored: rows.authorized
             }
             PlainText {
-                text: qsTr("시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 컴퓨터에 떠요.")
+                text: qsTr("이 데스크톱에서 알림 서버가 실행되고 있지 않아 휴대폰·전화 알림이 컴퓨터에 뜨지 않아요. 데스크톱의 알림 기능을 켜 주세요.")
                 font: Theme.caption11
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap

@@ -1,10 +1,9 @@
 #include "settings/SettingsKeys.h"
 
 #include "platform/UserDefaults.h"
+#include "platform/UserFolders.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace SettingsKeys {
 
@@ -31,9 +30,7 @@ bool isBoolOption(const QString &key)
 QString galleryFolderName(const UserDefaults &defaults)
 {
     const QString path = defaults.stringValue(QString::fromLatin1(galleryFolder));
-    if (path.isEmpty())
-        return QCoreApplication::translate("SettingsKeys", "다운로드");
-    return QFileInfo(QDir::cleanPath(path)).fileName();
+    return UserFolders::shownName(path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) : path);
 }
 
 } // namespace SettingsKeys

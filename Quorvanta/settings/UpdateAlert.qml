@@ -31,10 +31,11 @@ Window {
     Connections {
         target: alert.updater
         function onUpdateAvailable(version: string, page: url) {
-            alert.tell(qsTr("새 버전 Quorvanta %1이(가) 나왔어요. 릴리스 페이지에서 내려받을 수 있어요.").arg(version), String(page))
+            alert.tell(TextHelpers.withParticle(qsTr("새 버전 Quorvanta %1이(가) 나왔어요. 릴리스 페이지에서 내려받을 수 있어요."), version),
+                       String(page))
         }
         function onUpToDate(version: string) {
-            alert.tell(qsTr("Quorvanta %1은(는) 최신 버전이에요.").arg(version), "")
+            alert.tell(TextHelpers.withParticle(qsTr("Quorvanta %1은(는) 최신 버전이에요."), version), "")
         }
         function onCheckFailed(message: string) {
             alert.tell(message, "")

@@ -4,10 +4,12 @@
 #include "platform/language/AppLanguage.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -38,19 +40,36 @@ icu::UnicodeString bestPattern(const icu::Locale &locale, const char *skeleton)
     return U_SUCCESS(status) ? pattern : icu::UnicodeString(skeleton);
 }
 
-// A formatter for the locale and skeleton, or nullptr. Building one (pattern generator, calendar,
-// number formats) costs more than a list row may take, so each thread keeps those it made.
-const icu::SimpleDateFormat *formatterFor(const icu::Locale &locale, const char *skeleton)
+// The locale's pattern for hours and minutes without its minutes: "a h", "h a", "H", "HH".
+icu::UnicodeString hourPattern(const icu::Locale &locale)
+{
+    static const QRegularExpression minutes(QStringLiteral("[:.]?m+"));
+    const QString pattern = fromIcu(bestPattern(locale, "jm")).remove(minutes).trimmed();
+    return icu::UnicodeString(reinterpret_cast<const char16_t *>(pattern.utf16()), int(pattern.size()));
+}
+
+// A formatter for the locale and the pattern made once per key, or nullptr. Building one (pattern
+// generator, calendar, number formats) costs more than a list row may take, so each thread keeps
+// those it made.
+const icu::SimpleDateFormat *formatterFor(const icu::Locale &locale, const char *key,
+                                          const std::function<icu::UnicodeString()> &pattern)
 {
     thread_local std::unordered_map<std::string, std::unique_ptr<icu::SimpleDateFormat>> formatters;
-    std::unique_ptr<icu::SimpleDateFormat> &formatter = formatters[std::string(locale.getName()) + '|' + skeleton];
+    std::unique_ptr<icu::SimpleDateFormat> &formatter = formatters[std::string(locale.getName()) + '|' + key];
     if (!formatter) {
         UErrorCode status = U_ZERO_ERROR;
-        auto made = std::make_unique<icu::SimpleDateFormat>(bestPattern(locale, skeleton), locale, status);
+        auto made = std::make_unique<icu::SimpleDateFormat>(pattern(), locale, status);
         if (U_SUCCESS(status))
             formatter = std::move(made);
     }
     return formatter.get();
+}
+
+QString formatted(const icu::SimpleDateFormat *formatter, const QDateTime &date)
+{
+    icu::UnicodeString text;
+    formatter->format(static_cast<UDate>(date.toMSecsSinceEpoch()), text);
+    return fromIcu(text);
 }
 
 // The stored language choice, read anew each time, mapped to a locale as the windows map it.
@@ -75,12 +94,9 @@ DateLabels::DateLabels(const QLocale &locale, const QDateTime &now)
 
 QString DateLabels::format(const QDateTime &date, const char *skeleton) const
 {
-    const icu::SimpleDateFormat *formatter = formatterFor(icuLocale(m_locale), skeleton);
-    if (!formatter)
-        return m_locale.toString(date.toLocalTime(), QLocale::ShortFormat);
-    icu::UnicodeString text;
-    formatter->format(static_cast<UDate>(date.toMSecsSinceEpoch()), text);
-    return fromIcu(text);
+    const icu::Locale locale = icuLocale(m_locale);
+    const icu::SimpleDateFormat *formatter = formatterFor(locale, skeleton, [&] { return bestPattern(locale, skeleton); });
+    return formatter ? formatted(formatter, date) : m_locale.toString(date.toLocalTime(), QLocale::ShortFormat);
 }
 
 bool DateLabels::isInCurrentYear(const QDateTime &date) const
@@ -123,6 +139,13 @@ QString DateLabels::daySectionLabel(const QDateTime &date) const
 QString DateLabels::dateTimeLabel(const QDateTime &date) const
 {
     return format(date, isInCurrentYear(date) ? "MMMEdjmm" : "yMMMEdjmm");
+}
+
+QString DateLabels::hourLabel(const QDateTime &date) const
+{
+    const icu::Locale locale = icuLocale(m_locale);
+    const icu::SimpleDateFormat *formatter = formatterFor(locale, "hour of jm", [&] { return hourPattern(locale); });
+    return formatter ? formatted(formatter, date) : QString::number(date.toLocalTime().time().hour());
 }
 
 QString DateLabels::dayLabel(const QDateTime &date) const

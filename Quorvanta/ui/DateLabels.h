@@ -22,6 +22,8 @@ public:
     QString daySectionLabel(const QDateTime &date) const;
     // A moment to choose: weekday, day and month (and year outside this one), hours and minutes.
     QString dateTimeLabel(const QDateTime &date) const;
+    // The hour as the time labels show it beside their minutes: "오후 7", "7 PM", "19".
+    QString hourLabel(const QDateTime &date) const;
     // The whole day with its weekday, for screen readers.
     QString dayLabel(const QDateTime &date) const;
     // Month and year, above a calendar.

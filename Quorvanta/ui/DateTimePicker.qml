@@ -90,14 +90,25 @@ Button {
         readonly property bool atEarliestMonth: shownYear === picker.earliest.getFullYear()
                                                 && shownMonth === picker.earliest.getMonth()
 
+        // A step the earliest choice turned back leaves the fields on the time chosen, not the one asked.
+        function showChosenTime() {
+            hourField.value = Qt.binding(() => picker.valueHours)
+            minuteField.value = Qt.binding(() => picker.valueMinutes)
+        }
+        // Shows a month; one past either end of the year is the next or previous year's.
+        function showMonth(year: int, month: int) {
+            const first = new Date(year, month, 1)
+            shownYear = first.getFullYear()
+            shownMonth = first.getMonth()
+        }
+
         y: picker.height + 4
         padding: 12
         margins: 8
         focus: true
         onAboutToShow: {
             picker.earliest = new Date()
-            shownYear = picker.valueYear
-            shownMonth = picker.valueMonth
+            showMonth(picker.valueYear, picker.valueMonth)
         }
 
         background: Item {
@@ -126,11 +137,7 @@ Button {
                     symbol: "chevron.left"
                     Accessible.name: qsTr("이전 달")
                     enabled: !calendar.atEarliestMonth
-                    onClicked: {
-                        const previous = new Date(calendar.shownYear, calendar.shownMonth - 1, 1)
-                        calendar.shownYear = previous.getFullYear()
-                        calendar.shownMonth = previous.getMonth()
-                    }
+                    onClicked: calendar.showMonth(calendar.shownYear, calendar.shownMonth - 1)
                 }
                 PlainText {
                     objectName: "shownMonth"
@@ -146,16 +153,14 @@ Button {
                     objectName: "nextMonth"
                     symbol: "chevron.right"
                     Accessible.name: qsTr("다음 달")
-                    onClicked: {
-                        const next = new Date(calendar.shownYear, calendar.shownMonth + 1, 1)
-                        calendar.shownYear = next.getFullYear()
-                        calendar.shownMonth = next.getMonth()
-                    }
+                    onClicked: calendar.showMonth(calendar.shownYear, calendar.shownMonth + 1)
                 }
             }
 
             DayOfWeekRow {
                 Layout.fillWidth: true
+                // Each weekday over its column of days.
+                spacing: 2
                 font: Theme.caption11
                 delegate: PlainText {
                     required property string shortName
@@ -168,46 +173,63 @@ Button {
                 }
             }
 
-            MonthGrid {
+            // Six weeks from the week of the 1st: the days of the months around it fill the weeks,
+            // paler, and choose as well.
+            Grid {
+                id: monthDays
                 objectName: "monthGrid"
                 Layout.fillWidth: true
-                year: calendar.shownYear
-                month: calendar.shownMonth
+                columns: 7
                 spacing: 2
-                delegate: AbstractButton {
-                    id: day
+                readonly property real cellWidth: (width - 6 * spacing) / 7
+                readonly property int leadingDays: (new Date(calendar.shownYear, calendar.shownMonth, 1).getDay()
+                                                    - Qt.locale().firstDayOfWeek + 7) % 7
 
-                    required property var model
-                    readonly property date noon: new Date(model.year, model.month, model.day, 12)
-                    readonly property bool inMonth: model.month === calendar.shownMonth
-                    readonly property bool selected: inMonth && model.year === picker.valueYear
-                                                     && model.month === picker.valueMonth
-                                                     && model.day === picker.valueDay
-                    readonly property bool past: new Date(model.year, model.month, model.day + 1) <= picker.earliest
+                Repeater {
+                    model: 42
+                    delegate: AbstractButton {
+                        id: cell
 
-                    implicitWidth: 32
-                    implicitHeight: 30
-                    visible: inMonth
-                    enabled: !past
-                    hoverEnabled: true
-                    text: model.day
-                    Accessible.role: Accessible.Button
-                    Accessible.name: TextHelpers.dayLabel(noon)
-                    Accessible.onPressAction: if (day.enabled) day.clicked()
-                    onClicked: picker.choose(picker.chosen(model.year, model.month, model.day,
-                                                           picker.valueHours, picker.valueMinutes))
+                        required property int index
+                        readonly property date noon: new Date(calendar.shownYear, calendar.shownMonth,
+                                                              1 - monthDays.leadingDays + index, 12)
+                        readonly property int year: noon.getFullYear()
+                        readonly property int month: noon.getMonth()
+                        readonly property int day: noon.getDate()
+                        readonly property bool inMonth: month === calendar.shownMonth
+                        readonly property bool today: noon.toDateString() === picker.earliest.toDateString()
+                        readonly property bool selected: year === picker.valueYear && month === picker.valueMonth
+                                                         && day === picker.valueDay
+                        readonly property bool past: new Date(year, month, day + 1) <= picker.earliest
 
-                    contentItem: PlainText {
-                        text: day.text
-                        font: day.model.today ? Theme.body13Medium : Theme.body13
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        color: day.selected ? Theme.onAccent : day.model.today ? Theme.accentText : Theme.textPrimary
-                        opacity: day.enabled ? 1 : 0.35
-                    }
-                    background: Rectangle {
-                        radius: 7
-                        color: day.selected ? Theme.accentFill : day.hovered && day.enabled ? Theme.subtleFill : "transparent"
+                        objectName: "day-" + year + "-" + (month + 1) + "-" + day
+                        width: monthDays.cellWidth
+                        implicitWidth: 32
+                        implicitHeight: 30
+                        enabled: !past
+                        hoverEnabled: true
+                        text: day
+                        Accessible.role: Accessible.Button
+                        Accessible.name: TextHelpers.dayLabel(noon)
+                        Accessible.onPressAction: if (cell.enabled) cell.clicked()
+                        onClicked: {
+                            picker.choose(picker.chosen(year, month, day, picker.valueHours, picker.valueMinutes))
+                            calendar.showMonth(year, month)
+                        }
+
+                        contentItem: PlainText {
+                            text: cell.text
+                            font: cell.today ? Theme.body13Medium : Theme.body13
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            color: cell.selected ? Theme.onAccent : cell.today ? Theme.accentText
+                                 : cell.inMonth ? Theme.textPrimary : Theme.textSecondary
+                            opacity: cell.enabled ? 1 : 0.35
+                        }
+                        background: Rectangle {
+                            radius: 7
+                            color: cell.selected ? Theme.accentFill : cell.hovered && cell.enabled ? Theme.subtleFill : "transparent"
+                        }
                     }
                 }
             }
@@ -226,15 +248,21 @@ Button {
                     font: Theme.body13Medium
                     color: Theme.textSecondary
                 }
+                // The hour as the chosen moment's label reads it: "오후 7" beside "오후 7:48".
                 ThemedSpinBox {
+                    id: hourField
                     objectName: "hourField"
-                    implicitWidth: 96
+                    implicitWidth: 118
                     from: 0
                     to: 23
                     value: picker.valueHours
+                    textFromValue: (number, locale) => TextHelpers.hourLabel(new Date(2000, 0, 1, number))
                     Accessible.name: qsTr("시")
-                    onValueModified: picker.choose(picker.chosen(picker.valueYear, picker.valueMonth,
-                                                                 picker.valueDay, value, picker.valueMinutes))
+                    onValueModified: {
+                        picker.choose(picker.chosen(picker.valueYear, picker.valueMonth, picker.valueDay,
+                                                    value, picker.valueMinutes))
+                        calendar.showChosenTime()
+                    }
                 }
                 PlainText {
                     text: ":"
@@ -242,6 +270,7 @@ Button {
                     color: Theme.textPrimary
                 }
                 ThemedSpinBox {
+                    id: minuteField
                     objectName: "minuteField"
                     implicitWidth: 96
                     from: 0
@@ -249,8 +278,11 @@ Button {
                     value: picker.valueMinutes
                     textFromValue: (number, locale) => String(number).padStart(2, "0")
                     Accessible.name: qsTr("분")
-                    onValueModified: picker.choose(picker.chosen(picker.valueYear, picker.valueMonth,
-                                                                 picker.valueDay, picker.valueHours, value))
+                    onValueModified: {
+                        picker.choose(picker.chosen(picker.valueYear, picker.valueMonth, picker.valueDay,
+                                                    picker.valueHours, value))
+                        calendar.showChosenTime()
+                    }
                 }
             }
         }

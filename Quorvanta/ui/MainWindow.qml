@@ -121,7 +121,8 @@ PopupShield {
         SectionPlaceholder {}
     }
 
-    // Over every sheet and dialog: a question left open waits beneath until the call ends.
+    // Over every sheet and dialog: a question left open waits beneath until the call ends. It takes
+    // the keyboard as well: no key reaches what lies beneath it.
     Popup {
         id: callLayer
 
@@ -134,6 +135,7 @@ PopupShield {
         height: parent ? parent.height : 0
         padding: 0
         modal: true
+        focus: true
         dim: false
         closePolicy: Popup.NoAutoClose
         visible: root.activeCall !== null

@@ -194,6 +194,18 @@ QString withLastWordWhole(const QString &text)
     return text.left(wordStart) + graphemes(text.mid(wordStart)).join(QChar(0x2060));
 }
 
+QString formatFileSize(qint64 size)
+{
+    constexpr qint64 step = 1024;
+    if (size < step)
+        return QString::number(size) + QStringLiteral(" B");
+    if (size < step * step)
+        return QString::asprintf("%.0f KB", double(size) / step);
+    if (size < step * step * step)
+        return QString::asprintf("%.1f MB", double(size) / step / step);
+    return QString::asprintf("%.2f GB", double(size) / step / step / step);
+}
+
 std::optional<QString> extractOneTimeCode(const QString &text)
 {
     static const std::array<const char *, 11> keywords{

@@ -26,6 +26,8 @@ QString monogramInitials(const QString &name);
 // The text with its last word joined (U+2060 between its characters), so a wrapped text takes
 // the whole word to its next line and never ends on a lone character ("…済" / "み").
 QString withLastWordWhole(const QString &text);
+// A file's size, the same everywhere in the app: "0 B", "2 KB", "1.5 MB", "1.00 GB", steps of 1024.
+QString formatFileSize(qint64 size);
 // The code exactly as written, when the text mentions a verification keyword.
 std::optional<QString> extractOneTimeCode(const QString &text);
 

@@ -1,6 +1,7 @@
 #include "ui/TextHelpersQml.h"
 
 #include "ui/DateLabels.h"
+#include "ui/KoreanParticles.h"
 #include "ui/TextHelpers.h"
 
 QString TextHelpersQml::formatPhoneNumber(const QString &number)
@@ -33,6 +34,11 @@ QString TextHelpersQml::withLastWordWhole(const QString &text)
     return TextHelpers::withLastWordWhole(text);
 }
 
+QString TextHelpersQml::formatFileSize(qint64 size)
+{
+    return TextHelpers::formatFileSize(size);
+}
+
 QString TextHelpersQml::extractOneTimeCode(const QString &text)
 {
     return TextHelpers::extractOneTimeCode(text).value_or(QString());
@@ -44,6 +50,11 @@ QVariantMap TextHelpersQml::emergencyAlertBadge(const QString &text)
     if (!badge)
         return {};
     return {{QStringLiteral("label"), badge->label}, {QStringLiteral("colorToken"), badge->colorToken}};
+}
+
+QString TextHelpersQml::withParticle(const QString &text, const QString &word)
+{
+    return KoreanParticles::filledIn(text, word);
 }
 
 QString TextHelpersQml::timeLabel(const QDateTime &date)
@@ -64,6 +75,11 @@ QString TextHelpersQml::daySectionLabel(const QDateTime &date)
 QString TextHelpersQml::dateTimeLabel(const QDateTime &date)
 {
     return DateLabels().dateTimeLabel(date);
+}
+
+QString TextHelpersQml::hourLabel(const QDateTime &date)
+{
+    return DateLabels().hourLabel(date);
 }
 
 QString TextHelpersQml::dayLabel(const QDateTime &date)

@@ -252,7 +252,8 @@ Rectangle {
         id: uninstallDialog
         objectName: "uninstallDialog"
         // The title names an app label from the phone; the dialog shows it as written.
-        title: qsTr("‘%1’을(를) 삭제할까요?").arg(page.confirmingUninstall ? page.confirmingUninstall.label : "")
+        title: TextHelpers.withParticle(qsTr("‘%1’을(를) 삭제할까요?"),
+                                        page.confirmingUninstall ? page.confirmingUninstall.label : "")
         message: qsTr("휴대폰에서 이 앱과 데이터가 삭제돼요. 이 작업은 되돌릴 수 없어요.")
         confirmText: qsTr("삭제")
         destructive: true

@@ -1,8 +1,5 @@
 #include "windows/MirrorGeometry.h"
 
-#include <QQuickWindow>
-#include <QScreen>
-
 #include <algorithm>
 #include <cmath>
 
@@ -57,36 +54,37 @@ QString MirrorGeometry::formatElapsed(double seconds)
     return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
-QPoint MirrorGeometry::popoutPosition(QRect available, QRect mainWindow, QRect keepVisible, QSize size)
+QPoint MirrorGeometry::popoutPosition(QRect available, QRect mainWindow, const QList<QRect> &controls, QSize size)
 {
     constexpr int gap = 12;
-    const int top = std::clamp(mainWindow.top(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
-    const QList<QPoint> places{
-        {mainWindow.right() + 1 + gap, top},
-        {mainWindow.left() - gap - size.width(), top},
-        {available.right() + 1 - size.width(), top},
-        {available.left(), top},
+    const int lowest = std::max(available.top(), available.bottom() + 1 - size.height());
+    const QList<int> lefts{mainWindow.right() + 1 + gap, mainWindow.left() - gap - size.width(),
+                           available.right() + 1 - size.width(), available.left()};
+    const QList<int> tops{std::clamp(mainWindow.top(), available.top(), lowest), lowest, available.top()};
+    const QList<QRect> spared = QList<QRect>{mainWindow} + controls;
+    // One bit per rectangle spared, the first the highest.
+    const auto worth = [&](const QRect &place) {
+        int bits = 0;
+        for (const QRect &shown : spared)
+            bits = bits * 2 + (place.intersects(shown) ? 0 : 1);
+        return bits;
     };
-    const auto fits = [&](QPoint place) { return available.contains(QRect(place, size)); };
-    const auto spares = [&](QPoint place) { return fits(place) && !QRect(place, size).intersects(keepVisible); };
-    if (const auto place = std::find_if(places.begin(), places.end(), spares); place != places.end())
-        return *place;
-    const auto place = std::find_if(places.begin(), places.end(), fits);
-    return place != places.end() ? *place : places.at(2);
+    QPoint best(lefts.at(2), tops.at(0));
+    int bestWorth = -1;
+    for (const int left : lefts) {
+        for (const int top : tops) {
+            const QRect place(QPoint(left, top), size);
+            if (available.contains(place) && worth(place) > bestWorth) {
+                best = place.topLeft();
+                bestWorth = worth(place);
+            }
+        }
+    }
+    return best;
 }
 
-void MirrorGeometry::placePopout(QWindow *popout, QQuickItem *mainContent)
+QSize MirrorGeometry::fittedSize(double aspect, int height, QSize available)
 {
-    QWindow *mainWindow = mainContent ? mainContent->window() : nullptr;
-    if (!popout || !mainWindow || !mainWindow->screen())
-        return;
-    auto *sectionPane = mainContent->findChild<QQuickItem *>(QStringLiteral("detail"));
-    if (!sectionPane)
-        sectionPane = mainContent;
-    // Where the mirroring page shows "이 창으로 가져오기" while the phone is popped out.
-    const QPointF paneCentre = sectionPane->mapToGlobal(QPointF(sectionPane->width() / 2, sectionPane->height() / 2));
-    const QRect keepVisible(paneCentre.toPoint() - QPoint(130, 90), QSize(260, 180));
-    const QRect available = mainWindow->screen()->availableGeometry();
-    popout->setHeight(std::min(popout->height(), available.height()));
-    popout->setPosition(popoutPosition(available, mainWindow->frameGeometry(), keepVisible, popout->size()));
+    const int fittedHeight = std::min({height, available.height(), int(available.width() / aspect)});
+    return {int(std::round(aspect * fittedHeight)), fittedHeight};
 }

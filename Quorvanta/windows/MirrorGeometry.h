@@ -6,8 +6,6 @@
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
-#include <QQuickItem>
-#include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
 // Sizes of the phone-shaped frames around the mirrored screen, and the recording timer text.
@@ -32,14 +30,13 @@ public:
     // Width over height of the pop-out window: the body whose bezels leave a screen of the
     // video's aspect while it streams, else the fallback aspect.
     Q_INVOKABLE static double popoutWindowAspect(QSizeF video, bool streaming);
-    // Where the pop-out window of `size` opens on the screen's free area: beside the main window,
-    // else at an edge of the screen; never over `keepVisible` (the main window's way back) when
-    // one of those places spares it.
-    static QPoint popoutPosition(QRect available, QRect mainWindow, QRect keepVisible, QSize size);
-    // Places the pop-out window so, no taller than the screen's free area, sparing the middle of
-    // the section pane ("detail") of the main window's content. On Wayland the compositor places
-    // windows itself: there only the height is kept.
-    Q_INVOKABLE static void placePopout(QWindow *popout, QQuickItem *mainContent);
+    // Where the pop-out window of `size` stands whole on the screen's free area: beside the main
+    // window, else at an edge of the screen, level with the main window's top or at the screen's
+    // bottom or top. Of those places, one that spares the whole main window; else one that spares
+    // most of `controls`, the first counting more than all after it together.
+    static QPoint popoutPosition(QRect available, QRect mainWindow, const QList<QRect> &controls, QSize size);
+    // The size of that ratio with the height asked for, made smaller to fit the screen's free area.
+    static QSize fittedSize(double aspect, int height, QSize available);
     // "m:ss", seconds rounded half away from zero.
     Q_INVOKABLE static QString formatElapsed(double seconds);
 };

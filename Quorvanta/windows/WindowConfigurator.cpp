@@ -1,8 +1,12 @@
 #include "windows/WindowConfigurator.h"
 
+#include "windows/MirrorGeometry.h"
+
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -55,8 +59,11 @@ void WindowConfigurator::apply()
         return;
     m_lastAspect = m_aspect;
     const int height = m_window->height();
-    if (height > 0)
-        m_window->resize(int(std::round(m_aspect * height)), height);
+    if (height <= 0)
+        return;
+    const QSize screen = m_window->screen() ? m_window->screen()->availableSize() : QSize(INT_MAX, INT_MAX);
+    m_window->resize(MirrorGeometry::fittedSize(m_aspect, height, screen));
+    emit resized();
 }
 
 // The window manager keeps the ratio through every user resize; Qt's own hints are kept.

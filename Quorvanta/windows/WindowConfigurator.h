@@ -6,7 +6,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // Keeps a window's content at a width-to-height ratio: the window is resized to it when the
-// ratio moves, and on X11 the window manager is asked to keep it while the user resizes.
+// ratio moves (its height kept unless the screen is too narrow for that width), and on X11 the
+// window manager is asked to keep it while the user resizes.
 // Wayland has no such request; there the content keeps its ratio inside the window instead.
 class WindowConfigurator : public QObject
 {
@@ -28,6 +29,8 @@ public:
 signals:
     void windowChanged();
     void aspectChanged();
+    // The window took a new size for a new ratio.
+    void resized();
 
 private:
     void apply();

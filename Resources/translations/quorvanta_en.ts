@@ -1264,22 +1264,6 @@
         <source>저장</source>
         <translation>Save</translation>
     </message>
-    <message>
-        <source>홈</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <source>다운로드</source>
-        <translation>Downloads</translation>
-    </message>
-    <message>
-        <source>사진</source>
-        <translation>Pictures</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation>Documents</translation>
-    </message>
 </context>
 <context>
     <name>FileChooserWindow</name>
@@ -2325,12 +2309,12 @@
         <translation>Receive phone notifications on this computer</translation>
     </message>
     <message>
-        <source>데스크톱 알림이 꺼져 있어요</source>
-        <translation>Desktop notifications are off</translation>
+        <source>데스크톱 알림 서버가 없어요</source>
+        <translation>No desktop notification server</translation>
     </message>
     <message>
-        <source>시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 컴퓨터에 떠요.</source>
-        <translation>Turn on Quorvanta in the system&apos;s notification settings so phone and call notifications appear here.</translation>
+        <source>이 데스크톱에서 알림 서버가 실행되고 있지 않아 휴대폰·전화 알림이 컴퓨터에 뜨지 않아요. 데스크톱의 알림 기능을 켜 주세요.</source>
+        <translation>No notification server runs on this desktop, so phone and call notifications can&apos;t appear on this computer. Turn on the desktop&apos;s notifications.</translation>
     </message>
     <message>
         <source>시스템 설정에서 켜기</source>
@@ -3148,13 +3132,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsKeys</name>
-    <message>
-        <source>다운로드</source>
-        <translation>Downloads</translation>
-    </message>
-</context>
-<context>
     <name>SettingsPrograms</name>
     <message>
         <source>%1을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
@@ -3456,6 +3433,25 @@
     <message>
         <source>업데이트 정보를 읽을 수 없어요.</source>
         <translation>The update information could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>홈</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>다운로드</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>Documents</translation>
     </message>
 </context>
 <context>

@@ -1264,22 +1264,6 @@
         <source>저장</source>
         <translation>保存</translation>
     </message>
-    <message>
-        <source>홈</source>
-        <translation>ホーム</translation>
-    </message>
-    <message>
-        <source>다운로드</source>
-        <translation>ダウンロード</translation>
-    </message>
-    <message>
-        <source>사진</source>
-        <translation>ピクチャ</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation>書類</translation>
-    </message>
 </context>
 <context>
     <name>FileChooserWindow</name>
@@ -2325,12 +2309,12 @@
         <translation>スマートフォンの通知をこのコンピュータで受け取る</translation>
     </message>
     <message>
-        <source>데스크톱 알림이 꺼져 있어요</source>
-        <translation>デスクトップ通知がオフです</translation>
+        <source>데스크톱 알림 서버가 없어요</source>
+        <translation>デスクトップの通知サーバーがありません</translation>
     </message>
     <message>
-        <source>시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 컴퓨터에 떠요.</source>
-        <translation>システム設定の「通知」でQuorvantaをオンにすると、スマートフォンや通話の通知がここに表示されます。</translation>
+        <source>이 데스크톱에서 알림 서버가 실행되고 있지 않아 휴대폰·전화 알림이 컴퓨터에 뜨지 않아요. 데스크톱의 알림 기능을 켜 주세요.</source>
+        <translation>このデスクトップでは通知サーバーが動いていないため、スマートフォンや通話の通知がこのコンピューターに表示されません。デスクトップの通知機能をオンにしてください。</translation>
     </message>
     <message>
         <source>시스템 설정에서 켜기</source>
@@ -3148,13 +3132,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsKeys</name>
-    <message>
-        <source>다운로드</source>
-        <translation>ダウンロード</translation>
-    </message>
-</context>
-<context>
     <name>SettingsPrograms</name>
     <message>
         <source>%1을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
@@ -3456,6 +3433,25 @@
     <message>
         <source>업데이트 정보를 읽을 수 없어요.</source>
         <translation>アップデート情報を読み取れません。</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>홈</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>다운로드</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>ピクチャ</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>書類</translation>
     </message>
 </context>
 <context>

@@ -1264,22 +1264,6 @@
         <source>저장</source>
         <translation>保存</translation>
     </message>
-    <message>
-        <source>홈</source>
-        <translation>主文件夹</translation>
-    </message>
-    <message>
-        <source>다운로드</source>
-        <translation>下载</translation>
-    </message>
-    <message>
-        <source>사진</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <source>문서</source>
-        <translation>文档</translation>
-    </message>
 </context>
 <context>
     <name>FileChooserWindow</name>
@@ -2325,12 +2309,12 @@
         <translation>在这台电脑上接收手机通知</translation>
     </message>
     <message>
-        <source>데스크톱 알림이 꺼져 있어요</source>
-        <translation>桌面通知已关闭</translation>
+        <source>데스크톱 알림 서버가 없어요</source>
+        <translation>没有桌面通知服务器</translation>
     </message>
     <message>
-        <source>시스템 설정 ‘알림’에서 Quorvanta를 켜야 휴대폰·전화 알림이 컴퓨터에 떠요.</source>
-        <translation>在系统设置的“通知”中打开 Quorvanta，手机和来电通知才会在这里显示。</translation>
+        <source>이 데스크톱에서 알림 서버가 실행되고 있지 않아 휴대폰·전화 알림이 컴퓨터에 뜨지 않아요. 데스크톱의 알림 기능을 켜 주세요.</source>
+        <translation>此桌面没有运行通知服务器，手机和来电通知无法显示在这台电脑上。请打开桌面的通知功能。</translation>
     </message>
     <message>
         <source>시스템 설정에서 켜기</source>
@@ -3148,13 +3132,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsKeys</name>
-    <message>
-        <source>다운로드</source>
-        <translation>下载</translation>
-    </message>
-</context>
-<context>
     <name>SettingsPrograms</name>
     <message>
         <source>%1을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요.</source>
@@ -3456,6 +3433,25 @@
     <message>
         <source>업데이트 정보를 읽을 수 없어요.</source>
         <translation>无法读取更新信息。</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>홈</source>
+        <translation>主文件夹</translation>
+    </message>
+    <message>
+        <source>다운로드</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>문서</source>
+        <translation>文档</translation>
     </message>
 </context>
 <context>

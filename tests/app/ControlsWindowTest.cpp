@@ -11,6 +11,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/crash/CrashReporting.h"
 #include "support/QuickItemSearch.h"
+#include "ui/DateLabels.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -166,8 +169,68 @@ TEST_F(ControlsWindowTest, ASheetTakesTheClicksOverTheRowsBeneathIt)
     EXPECT_EQ(shownTextOf(QStringLiteral("threadTitle")), QStringLiteral("엄마"));
 }
 
+// A message for later: a day of the next month, shown after this month's last week, is chosen in
+// the calendar and becomes the scheduled day; the hour reads as the chosen moment reads it, and a
+// step before the earliest moment leaves the fields on the moment kept.
+TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("messages")));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("newMessageButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("composeSheet")); }));
+    ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("박서준"), shownItem(QStringLiteral("recipientResults"))));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("messageEditor"))));
+    for (const QChar letter : QStringLiteral("see you"))
+        QTest::keyClick(mainWindow, letter.toLatin1());
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("scheduleToggle"))));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("fireDateField"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("dateTimePopup")); }));
+    QQuickItem *calendar = popupContent(QStringLiteral("dateTimePopup"));
+    const auto fieldText = [&](const char *field) {
+        return shownItem(QString::fromLatin1(field), calendar)->property("displayText").toString();
+    };
+    const auto chosen = [&] { return shownItem(QStringLiteral("fireDateField"))->property("value").toDateTime(); };
+    // The hour in the clock of the moment's label beside it ("오후 7" beside "오후 7:48").
+    EXPECT_EQ(fieldText("hourField"), DateLabels().hourLabel(chosen()))
+        << " beside " << shownTextOf(QStringLiteral("pickedMoment")).toStdString();
+
+    // Two hours back from an hour ahead, today, is before the earliest moment: the earliest is kept,
+    // and the fields say so.
+    const QDate today = QDate::currentDate();
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("day-%1-%2-%3").arg(today.year()).arg(today.month()).arg(today.day()), calendar)));
+    QQuickItem *hour = shownItem(QStringLiteral("hourField"), calendar);
+    for (int step = 0; step < 2; ++step)
+        QTest::mouseClick(mainWindow, Qt::LeftButton, {}, hour->mapToScene(QPointF(8, hour->height() / 2)).toPoint());
+    const QDateTime kept = chosen();
+    EXPECT_LE(kept, QDateTime::currentDateTime());
+    EXPECT_EQ(fieldText("hourField"), DateLabels().hourLabel(kept));
+    EXPECT_EQ(fieldText("minuteField").toInt(), kept.time().minute());
+
+    // The last of the six weeks always lies in the next month.
+    QList<QQuickItem *> days;
+    for (QQuickItem *day : findQuickItem(calendar, QStringLiteral("monthGrid"))->childItems()) {
+        if (day->isVisible() && day->objectName().startsWith(QStringLiteral("day-")))
+            days.append(day);
+    }
+    ASSERT_EQ(days.size(), 42);
+    const QStringList chosenDay = days.last()->objectName().split(QLatin1Char('-'));
+    const QDate nextMonthDay(chosenDay[1].toInt(), chosenDay[2].toInt(), chosenDay[3].toInt());
+    ASSERT_NE(nextMonthDay.month(), today.month());
+    ASSERT_NO_FATAL_FAILURE(click(days.last()));
+    const QString nextMonth = DateLabels().monthLabel(nextMonthDay.startOfDay());
+    EXPECT_TRUE(waitUntil([&] { return shownTextOf(QStringLiteral("shownMonth")) == nextMonth; }, 3000)) << nextMonth.toStdString();
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("dateTimePopup")); }));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("composeSubmit"))));
+    ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("composeSheet")); }));
+    const auto *store = engine.singletonInstance<ScheduleStore *>(qmlTypeId("Quorvanta.Messages", 1, 0, "ScheduleStore"));
+    ASSERT_TRUE(store);
+    ASSERT_EQ(store->pending().size(), 1);
+    EXPECT_EQ(store->pending().first().fireDate.date(), nextMonthDay);
+}
+
 // The apps section: while "삭제" asks, a click on another app's tile outside the question opens
-// nothing on the phone, and the question stays until it is answered.
+// nothing on the phone, and the question stays until it is answered. It asks in the app's name.
 TEST_F(ControlsWindowTest, ADialogTakesTheClicksOverTheTilesBeneathIt)
 {
     ASSERT_NO_FATAL_FAILURE(start());
@@ -178,6 +241,12 @@ TEST_F(ControlsWindowTest, ADialogTakesTheClicksOverTheTilesBeneathIt)
     ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("uninstallButton"), tiles.first()); }, 5000));
     ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("uninstallButton"), tiles.first())));
     ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("uninstallDialog")); }));
+    // The question takes the particle the app's name takes.
+    const std::map<QString, QString> questions{{QStringLiteral("네이버"), QStringLiteral("‘네이버’를 삭제할까요?")},
+                                               {QStringLiteral("카카오톡"), QStringLiteral("‘카카오톡’을 삭제할까요?")},
+                                               {QStringLiteral("캘린더"), QStringLiteral("‘캘린더’를 삭제할까요?")},
+                                               {QStringLiteral("쿠팡"), QStringLiteral("‘쿠팡’을 삭제할까요?")}};
+    EXPECT_TRUE(shownText(questions.at(tiles.first()->property("label").toString())));
     simulator.clearInvocations();
 
     QTest::mouseClick(mainWindow, Qt::LeftButton, {}, centreOf(tiles.last()));
@@ -224,6 +293,65 @@ TEST_F(ControlsWindowTest, TheCallPanelCoversTheQuestionLeftOpen)
     EXPECT_TRUE(companion.receivedPayloads("call.dial").isEmpty());
 }
 
+// During a call the keys go to the call's panel and to nothing beneath it: not to the question
+// "이 번호로 전화를 걸까요?" left open, not to the sidebar, not to the contact being edited.
+TEST_F(ControlsWindowTest, KeysUnderTheCallPanelReachNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    const auto duringACall = [&](const QList<Qt::Key> &keys) {
+        companion.push("call.state", {{"state", "active"}, {"number", "01098765432"}, {"name", "엄마"}, {"incoming", true}});
+        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("hangUpButton")); }));
+        QTest::qWait(300);
+        for (const Qt::Key key : keys)
+            QTest::keyClick(mainWindow, key);
+        QTest::qWait(500);
+        companion.push("call.state", {{"state", "disconnected"}, {"number", "01098765432"}});
+        ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("hangUpButton")); }));
+    };
+
+    // A sheet takes the keyboard as it opens, gives it to the call and has it back after.
+    const auto keyboardIn = [&](const QString &popupName) {
+        QQuickItem *sheet = popup(popupName)->property("contentItem").value<QQuickItem *>()->parentItem();
+        QQuickItem *focused = mainWindow->activeFocusItem();
+        return focused == sheet || sheet->isAncestorOf(focused);
+    };
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("messages")));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("newMessageButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("composeSheet")); }));
+    EXPECT_TRUE(waitUntil([&] { return keyboardIn(QStringLiteral("composeSheet")); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(duringACall({Qt::Key_Tab, Qt::Key_Space}));
+    EXPECT_TRUE(waitUntil([&] { return keyboardIn(QStringLiteral("composeSheet")); }, 3000));
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("composeSheet")); }));
+
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("calls")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("key-0")); }));
+    ASSERT_NO_FATAL_FAILURE(duringACall({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}));
+    EXPECT_TRUE(shownItem(QStringLiteral("screen-calls"))) << "a key beneath the call changed the section";
+
+    for (const QChar digit : QStringLiteral("01055512345"))
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("key-") + digit)));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("dialButton"))));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("confirmDialDialog")); }));
+    ASSERT_NO_FATAL_FAILURE(duringACall({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space}));
+    EXPECT_TRUE(companion.receivedPayloads("call.dial").isEmpty()) << "the question beneath the call was answered";
+    EXPECT_TRUE(popupOpened(QStringLiteral("confirmDialDialog")));
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("confirmDialDialog")); }));
+
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("segmentedSwitchSegment1"))));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("newContactButton")) && !shownItem(QStringLiteral("dialButton")); }));
+    ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("김민지")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("contactEditor")) && shownItem(QStringLiteral("nameField")); }));
+    QQuickItem *name = shownItem(QStringLiteral("nameField"));
+    ASSERT_NO_FATAL_FAILURE(click(name));
+    ASSERT_TRUE(name->hasActiveFocus());
+    ASSERT_NO_FATAL_FAILURE(duringACall({Qt::Key_X, Qt::Key_Y, Qt::Key_Z}));
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("김민지"));
+    // The editor has the keyboard again once the call is over.
+    EXPECT_TRUE(waitUntil([&] { return name->hasActiveFocus(); }, 3000));
+}
+
 // A chat app's card shows its newest time until the pointer is over it; then the button that
 // clears them all stands there. Its reply is the message composer, with the quick replies.
 TEST_F(ControlsWindowTest, NotificationCardShowsItsTimeAndRepliesOfferQuickReplies)
@@ -254,8 +382,31 @@ TEST_F(ControlsWindowTest, NotificationCardShowsItsTimeAndRepliesOfferQuickRepli
     EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("replySent")); }, 5000));
 }
 
+// A notification row counts as under the pointer wherever the pointer is over it: over its "×",
+// its "답장" and its reply field the "×" stays, the time stays away and the row stays lit.
+TEST_F(ControlsWindowTest, ARowStaysHoveredOverItsOwnControls)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("notifications")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("row_k1")); }, 20000));
+    QQuickItem *row = find(QStringLiteral("row_k1"));
+    QQuickItem *dismiss = findQuickItem(row, QStringLiteral("rowDismissButton"));
+    const auto hoveredOver = [&](QQuickItem *place) {
+        QTest::mouseMove(mainWindow, centreOf(place));
+        return waitUntil([&] { return row->property("hovering").toBool() && dismiss->opacity() == 1.0; }, 3000);
+    };
+    EXPECT_TRUE(hoveredOver(findQuickItem(row, QStringLiteral("rowTitle"))));
+    EXPECT_TRUE(hoveredOver(dismiss));
+    EXPECT_TRUE(hoveredOver(findQuickItem(row, QStringLiteral("replyButton"))));
+    ASSERT_NO_FATAL_FAILURE(click(findQuickItem(row, QStringLiteral("replyButton"))));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("replyComposer"), row); }));
+    EXPECT_TRUE(hoveredOver(shownItem(QStringLiteral("composerField"), row)));
+    QTest::mouseMove(mainWindow, QPoint(mainWindow->width() - 5, mainWindow->height() - 5));
+    EXPECT_TRUE(waitUntil([&] { return !row->property("hovering").toBool() && dismiss->opacity() == 0.0; }, 3000));
+}
+
 // Buttons whose work is done outside the app say what became of it: a settings page that cannot
-// open, a test notification nobody takes.
+// open, a test notification nobody takes; the settings say why notifications cannot show.
 TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
 {
     ASSERT_NO_FATAL_FAILURE(start());
@@ -283,10 +434,33 @@ TEST_F(ControlsWindowTest, ButtonsSayWhatBecameOfTheirWork)
         return shownText(QStringLiteral("데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요."));
     }, 10000));
     ASSERT_TRUE(waitUntil([&] { return shownText(QStringLiteral("시스템 설정에서 켜기")); }, 10000));
+    // The warning names the cause: no server, not notifications turned off.
+    EXPECT_TRUE(shownText(QStringLiteral("데스크톱 알림 서버가 없어요")));
     ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("시스템 설정에서 켜기")));
     EXPECT_TRUE(waitUntil([&] {
         return shownText(QStringLiteral("알림 설정을 열 프로그램이 이 컴퓨터에 없어요. 데스크톱의 설정 앱에서 직접 열어 주세요."));
     }, 5000));
+}
+
+// A photo saved from the gallery goes to the folder the settings name "다운로드", and the gallery
+// says so by that name.
+TEST_F(ControlsWindowTest, ASavedPhotosFolderHasTheNameTheSettingsGiveIt)
+{
+    simulator.writePhoneFile(phone, QStringLiteral("/sdcard/DCIM/Camera/20261201_101500.jpg"),
+                             DailyPhone::picture(QSize(400, 300), QColor(90, 140, 200), "JPG"));
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("settings")));
+    const QString folder = shownItem(QStringLiteral("galleryFolder"))->property("value").toString();
+    EXPECT_EQ(folder, QStringLiteral("다운로드"));
+
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("gallery")));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("galleryCell")) && shownItem(QStringLiteral("galleryCell"))->property("hasFile").toBool(); }, 20000));
+    QQuickItem *cell = shownItem(QStringLiteral("galleryCell"));
+    QTest::mouseMove(mainWindow, centreOf(cell));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("saveButton"), cell); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("saveButton"), cell)));
+    EXPECT_TRUE(waitUntil([&] { return shownTextOf(QStringLiteral("toastText")) == QStringLiteral("‘%1’ 폴더에 저장했어요").arg(folder); }, 10000))
+        << shownTextOf(QStringLiteral("toastText")).toStdString();
 }
 
 // A bug report is said to be sent once the endpoint took it; one the endpoint did not take waits

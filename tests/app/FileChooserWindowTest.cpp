@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 namespace {
 
 class FileChooserWindowTest : public ::testing::Test, public MainWindowBench, public FileChooserPlayer
@@ -71,6 +73,24 @@ protected:
             widgetShown = widgetShown || widget->isVisible();
         return {!widgetShown && dialog.transientParent() == mainWindow, dialog.title(),
                 item(dialog, "shownFolder")->property("text").toString(), rows(dialog)};
+    }
+
+    // The window the X server keeps the dialog over; 0 when it names none or this is no X11 desktop.
+    static quint32 transientFor(QWindow &dialog)
+    {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11)
+            return 0;
+        xcb_connection_t *connection = x11->connection();
+        const xcb_get_property_cookie_t cookie = xcb_get_property(connection, false, xcb_window_t(dialog.winId()),
+                                                                  XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
+        quint32 owner = 0;
+        if (xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+            if (xcb_get_property_value_length(reply) == sizeof(quint32))
+                owner = *static_cast<const quint32 *>(xcb_get_property_value(reply));
+            free(reply);
+        }
+        return owner;
     }
 
     QString shownGalleryFolder() const { return find(QStringLiteral("galleryFolder"))->property("value").toString(); }
@@ -159,6 +179,67 @@ TEST_F(FileChooserWindowTest, TheBugReportIsSavedUnderTheNameTypedAndReplacesNot
     ASSERT_NO_FATAL_FAILURE(click(save));
     EXPECT_TRUE(askedFirst) << "replacing a file is asked first";
     EXPECT_EQ(contentOf(inDownloads("메모.txt")), QByteArray("장보기"));
+}
+
+
+// A call rings while the dialog asks: the dialog steps aside, the call is answered in the main
+// window, and once the call is over the dialog is back over its window and still answers. On X11
+// the window system is told which window the dialog belongs to.
+TEST_F(FileChooserWindowTest, ACallIsAnsweredWhileTheDialogIsOpen)
+{
+    plugInPhoneWithCompanion();
+    ASSERT_NO_FATAL_FAILURE(loadMainWindow());
+    startLookingForPhones();
+    ASSERT_TRUE(bridgeConnects(20000));
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("settings")));
+
+    bool stoodAside = false;
+    bool backAfterTheCall = false;
+    quint32 owner = 0;
+    QString shownFolder;
+    whenShown([&](QQuickWindow &dialog) {
+        owner = transientFor(dialog);
+        shownFolder = item(dialog, "shownFolder")->property("text").toString();
+        companion.push("call.state", {{"state", "ringing"}, {"number", "01098765432"}, {"name", "엄마"}, {"incoming", true}});
+        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("answerButton")); }));
+        stoodAside = !dialog.isVisible();
+        click(find(QStringLiteral("answerButton")));
+        ASSERT_TRUE(waitUntil([&] { return !companion.receivedPayloads("call.answer").isEmpty(); }, 5000));
+        companion.push("call.state", {{"state", "disconnected"}, {"number", "01098765432"}});
+        backAfterTheCall = waitUntil([&] { return dialog.isExposed(); }, 5000);
+        click(item(dialog, "fileChooserAccept"));
+    });
+    ASSERT_NO_FATAL_FAILURE(click(find(QStringLiteral("chooseFolderButton"))));
+    EXPECT_TRUE(stoodAside) << "the dialog stayed over the call";
+    EXPECT_TRUE(backAfterTheCall);
+    EXPECT_EQ(storedGalleryFolder(), shownFolder) << "the dialog did not answer after the call";
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        EXPECT_EQ(owner, quint32(mainWindow->winId())) << "the dialog is not transient for the main window";
+    }
+}
+
+// Sending files to the phone's storage root: the dialog names the folder as its crumb in the files
+// section does, and gives sizes as the files section does.
+TEST_F(FileChooserWindowTest, TheUploadDialogNamesThePhonesFolderAndSizesAsTheAppDoes)
+{
+    plugInPhoneWithCompanion();
+    ASSERT_NO_FATAL_FAILURE(loadMainWindow());
+    startLookingForPhones();
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("files")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("uploadItem")) && !shown(QStringLiteral("loading")); }, 20000));
+
+    QString title;
+    bool sizeShown = false;
+    whenShown([&](QQuickWindow &dialog) {
+        title = dialog.title();
+        EXPECT_TRUE(rows(dialog).contains(QStringLiteral("메모.txt")));
+        // "장보기" is 9 bytes.
+        sizeShown = shownText(QStringLiteral("9 B"), dialog.contentItem());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    ASSERT_NO_FATAL_FAILURE(click(find(QStringLiteral("uploadItem"))));
+    EXPECT_EQ(title.toStdString(), "휴대폰의 ‘내부 저장공간’ 폴더로 보낼 파일을 선택하세요.");
+    EXPECT_TRUE(sizeShown) << "the file's size reads otherwise than in the files section";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/QuickItemSearch.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,25 @@ TEST_F(PopoutWindowTest, EscapeIsThePhonesOnceItHasTheKeyboard)
     QTest::qWait(1500);
     EXPECT_TRUE(popout()) << "Escape meant for the phone closed its window";
     EXPECT_TRUE(shown(QStringLiteral("detachedPlaceholder")));
+}
+
+// A phone held sideways pops out into a wide window: on a screen with no room beside the main
+// window it stands whole on the screen at its wide size, below the main window's toolbar.
+TEST_F(PopoutWindowTest, AWidePopOutStandsWholeOnTheScreen)
+{
+    mainWindow->setPosition(0, 0);
+    simulator.setMirroringServer(phone, {{"width", 1280}, {"height", 720}, {"fps", 30}, {"frames", 30},
+                                         {"loop", true}, {"audio", "unavailable"}});
+    ASSERT_NO_FATAL_FAILURE(popOut());
+    ASSERT_TRUE(waitUntil([&] { return popout()->width() > popout()->height(); }, 10000)) << "the window never took the phone's ratio";
+    QTest::qWait(300);
+
+    const QRect screen = mainWindow->screen()->availableGeometry();
+    const QRect placed = popout()->frameGeometry();
+    EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    QQuickItem *toolbar = find(QStringLiteral("mirrorToolbar"));
+    const QRect toolbarShown(toolbar->mapToGlobal(QPointF(0, 0)).toPoint(), toolbar->size().toSize());
+    EXPECT_FALSE(placed.intersects(toolbarShown)) << "the pop-out covers the main window's toolbar";
 }
 
 } // namespace

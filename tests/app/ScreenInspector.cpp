@@ -206,6 +206,54 @@ bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item)
     return false;
 }
 
+// What a user presses: a button of any kind, or an area that takes clicks or taps.
+bool isPressable(const QQuickItem *item)
+{
+    if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickMouseArea"))
+        return true;
+    const QObjectList handlers = item->children();
+    return std::any_of(handlers.cbegin(), handlers.cend(), [](const QObject *handler) {
+        return handler->inherits("QQuickTapHandler") && handler->property("enabled").toBool();
+    });
+}
+
+bool insideFlickable(const QQuickItem *item)
+{
+    for (const QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->inherits("QQuickFlickable"))
+            return true;
+    }
+    return false;
+}
+
+// The items from the window's root down to the item.
+QList<const QQuickItem *> lineage(const QQuickItem *item)
+{
+    QList<const QQuickItem *> line;
+    for (; item; item = item->parentItem())
+        line.prepend(item);
+    return line;
+}
+
+// Whether `lower` is drawn before `upper` (neither holding the other): their branches below the
+// nearest common ancestor are drawn by z, then in the order of the children.
+bool drawnBelow(const QQuickItem *lower, const QQuickItem *upper)
+{
+    const QList<const QQuickItem *> one = lineage(lower);
+    const QList<const QQuickItem *> other = lineage(upper);
+    qsizetype depth = 0;
+    while (depth < one.size() && depth < other.size() && one[depth] == other[depth])
+        ++depth;
+    if (depth == 0 || depth >= one.size() || depth >= other.size())
+        return false;
+    const QQuickItem *mine = one[depth];
+    const QQuickItem *theirs = other[depth];
+    if (mine->z() != theirs->z())
+        return mine->z() < theirs->z();
+    const QList<QQuickItem *> siblings = one[depth - 1]->childItems();
+    return siblings.indexOf(mine) < siblings.indexOf(theirs);
+}
+
 } // namespace
 
 ScreenInspector::ScreenInspector(QQuickWindow &window) : m_window(window)
@@ -232,6 +280,7 @@ QStringList ScreenInspector::problems()
     if (QQuickItem *popup = topmostPopup()) {
         inspect(popup, 1.0, popup);
         inspectSheet(popup);
+        inspectPressables(popup);
     } else {
         for (QQuickItem *child : m_window.contentItem()->childItems()) {
             if (child != m_overlay)
@@ -429,20 +478,61 @@ void ScreenInspector::inspectScrollBar(QQuickItem *bar)
         m_problems << QStringLiteral("a scroll bar with nothing to scroll: %1").arg(describe(bar));
 }
 
+void ScreenInspector::forEachCrossing(const QList<ShownItem> &items, qreal margin,
+                                      const std::function<void(const ShownItem &, const ShownItem &)> &act)
+{
+    for (qsizetype first = 0; first < items.size(); ++first) {
+        for (qsizetype second = first + 1; second < items.size(); ++second) {
+            const ShownItem &one = items[first];
+            const ShownItem &other = items[second];
+            const QRectF both = one.area & other.area;
+            if (!isAncestor(one.item, other.item) && !isAncestor(other.item, one.item) && both.width() > margin
+                && both.height() > margin)
+                act(one, other);
+        }
+    }
+}
+
 // Two texts drawn over one another: neither can be read.
 void ScreenInspector::inspectOverlaps()
 {
-    for (qsizetype first = 0; first < m_texts.size(); ++first) {
-        for (qsizetype second = first + 1; second < m_texts.size(); ++second) {
-            const ShownText &one = m_texts[first];
-            const ShownText &other = m_texts[second];
-            if (isAncestor(one.item, other.item) || isAncestor(other.item, one.item))
-                continue;
-            const QRectF both = one.glyphs & other.glyphs;
-            if (both.width() > 2 && both.height() > 2)
-                m_problems << QStringLiteral("texts over one another: %1 and %2").arg(describe(one.item), describe(other.item));
+    forEachCrossing(m_texts, 2, [this](const ShownItem &one, const ShownItem &other) {
+        m_problems << QStringLiteral("texts over one another: %1 and %2").arg(describe(one.item), describe(other.item));
+    });
+}
+
+// Each control a user presses in a popup has its own area there: none lies over another unless it
+// lies beneath the other whole, as the backdrop a row's buttons stand on.
+void ScreenInspector::inspectPressables(QQuickItem *popup)
+{
+    const QRectF popupArea = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
+    QList<ShownItem> pressables;
+    const std::function<void(QQuickItem *, double)> collect = [&](QQuickItem *item, double opacity) {
+        opacity *= item->opacity();
+        if (!item->isVisible() || !item->isEnabled() || opacity < 0.01)
+            return;
+        if (isPressable(item)) {
+            bool cut = false;
+            const QRectF shown = shownRect(item, &cut);
+            // A control scrolled out of sight is read when it is scrolled in.
+            if (item->width() <= 0 || item->height() <= 0 || (shown.isEmpty() && !insideFlickable(item)))
+                m_problems << QStringLiteral("a control with no area of its own: %1").arg(describe(item));
+            else if (!popupArea.adjusted(-1, -1, 1, 1).contains(shown))
+                m_problems << QStringLiteral("a control outside its popup: %1").arg(describe(item));
+            else if (!shown.isEmpty())
+                pressables.append({item, shown});
         }
-    }
+        for (QQuickItem *child : item->childItems())
+            collect(child, opacity);
+    };
+    collect(popup, 1.0);
+    const auto backdropOf = [](const ShownItem &under, const ShownItem &over) {
+        return under.area.contains(over.area) && under.area != over.area && drawnBelow(under.item, over.item);
+    };
+    forEachCrossing(pressables, 1, [&](const ShownItem &one, const ShownItem &other) {
+        if (!backdropOf(one, other) && !backdropOf(other, one))
+            m_problems << QStringLiteral("controls over one another: %1 and %2").arg(describe(one.item), describe(other.item));
+    });
 }
 
 // Every item shows whole inside the card or popup that holds it: what runs past it lies on the

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Reads a window as a user sees it: the rendered picture and the visible items on it. Lists what
@@ -22,6 +23,8 @@
 //   Emoji where that face has it;
 // - a sheet (a popup that dims the window) whose corners are not the rounded corners of its
 //   background: its content painted over them, or it has none.
+// - in a popup, a control to press without an area of its own inside the popup, or lying over
+//   another (a control that holds others, or lies beneath them as their backdrop, excepted);
 // With a popup open only the topmost popup is read: the dimmed page behind it is not for reading.
 // A tooltip is not read as a popup: it comes and goes with the pointer.
 class ScreenInspector
@@ -43,10 +46,11 @@ public:
     static double contrast(const QColor &first, const QColor &second);
 
 private:
-    struct ShownText
+    // An item and where it shows: a text's glyphs, a control's shown part.
+    struct ShownItem
     {
         QQuickItem *item;
-        QRectF glyphs;
+        QRectF area;
     };
 
     QQuickItem *topmostPopup() const;
@@ -64,6 +68,10 @@ private:
     void inspectTooltipsOverPopups();
     void inspectSheet(QQuickItem *popup);
     bool isSheet(QQuickItem *popup) const;
+    void inspectPressables(QQuickItem *popup);
+    // Each two of the items whose areas cross by more than `margin` each way, neither holding the other.
+    static void forEachCrossing(const QList<ShownItem> &items, qreal margin,
+                                const std::function<void(const ShownItem &, const ShownItem &)> &act);
     // The part of the item inside every clipping ancestor; empty when scrolled out of view.
     QRectF shownRect(QQuickItem *item, bool *cutByNonScrollingParent) const;
     // Where a text item draws its glyphs, in the window.
@@ -79,6 +87,6 @@ private:
     QImage m_picture;
     QQuickItem *m_overlay = nullptr;
     QStringList m_problems;
-    QList<ShownText> m_texts;
+    QList<ShownItem> m_texts;
     std::optional<qreal> m_sheetRadius;
 };

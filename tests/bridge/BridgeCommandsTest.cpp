@@ -400,7 +400,7 @@ TEST_F(BridgeCommandsTest, AppListsTakePushedIconsAndAppsOpenAndUninstallOverAdb
 
     QCoro::waitFor(b.openAppOnPhone(b.installedApps()[0]));
     EXPECT_EQ(adbLines(), QStringList{"-s R58M shell monkey -p com.kakao.talk -c android.intent.category.LAUNCHER 1"});
-    EXPECT_EQ(b.phoneActionToast(), QStringLiteral("휴대폰에서 ‘카카오톡’을(를) 열었어요"));
+    EXPECT_EQ(b.phoneActionToast(), QStringLiteral("휴대폰에서 ‘카카오톡’을 열었어요"));
     simulator.setFault(QStringLiteral("-s R58M shell monkey"), 252, QStringLiteral("** No activities found to run, monkey aborted.\n"), {});
     QCoro::waitFor(b.openAppOnPhone(b.installedApps()[1]));
     EXPECT_EQ(b.phoneActionToast(), QStringLiteral("앱을 열지 못했어요"));
@@ -505,7 +505,7 @@ TEST_F(BridgeCommandsTest, OpeningANotificationOnThePhoneLaunchesItsAppDismisses
     QCoro::waitFor(b.openNotificationOnPhone(b.notifications()[0]));
     EXPECT_EQ(adbLines(), QStringList{"-s R58M shell monkey -p com.kakao.talk -c android.intent.category.LAUNCHER 1"});
     EXPECT_EQ(companion.receivedTypes(), QStringList{"notif.dismiss"});
-    EXPECT_EQ(b.phoneActionToast(), QStringLiteral("휴대폰에서 ‘카카오톡’을(를) 열었어요"));
+    EXPECT_EQ(b.phoneActionToast(), QStringLiteral("휴대폰에서 ‘카카오톡’을 열었어요"));
 
     // An app that does not open leaves its notification on the phone.
     simulator.setFault(QStringLiteral("-s R58M shell monkey"), 1, {}, QStringLiteral("error"));

@@ -37,15 +37,8 @@ TEST(FileLabelsTest, FoldersGetTheirLabelAndSymbolFilesKeepTheirName)
     }
 }
 
-TEST(FileLabelsTest, SizesStepByKibibytesAndDatesReadAsKoreanDates)
+TEST(FileLabelsTest, DatesReadAsKoreanDates)
 {
-    const std::pair<qint64, QString> sizes[] = {
-        {0, "0 B"},          {1023, "1023 B"},       {1024, "1 KB"},       {1536, "2 KB"},
-        {1048575, "1024 KB"}, {1048576, "1.0 MB"},   {1572864, "1.5 MB"},  {1073741824, "1.00 GB"},
-    };
-    for (const auto &[size, text] : sizes)
-        EXPECT_EQ(FileLabels::formatFileSize(size), text) << size;
-
     const DateLabels korean(QLocale(QLocale::Korean, QLocale::SouthKorea), QDateTime::currentDateTime());
     const std::pair<QString, QString> dates[] = {
         {"2024-12-31", "2024. 12. 31."}, {"2024-03-05", "2024. 3. 5."}, {"2024-xx-05", "2024. 0. 5."},

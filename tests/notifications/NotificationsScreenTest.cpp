@@ -387,7 +387,7 @@ TEST_F(NotificationsScreenTest, OpeningOnThePhoneDismissesOnlyAfterTheAppOpened)
     simulator.clearFaults();
     simulator.clearInvocations();
     scene->click(scene->find("rowTapArea", find("row_k1")));
-    ASSERT_TRUE(waitUntil([&] { return bridge().phoneActionToast() == QStringLiteral("휴대폰에서 ‘카카오톡’을(를) 열었어요"); }));
+    ASSERT_TRUE(waitUntil([&] { return bridge().phoneActionToast() == QStringLiteral("휴대폰에서 ‘카카오톡’을 열었어요"); }));
     EXPECT_EQ(launches(), QStringList{"-s R58M shell monkey -p com.kakao.talk -c android.intent.category.LAUNCHER 1"});
     EXPECT_EQ(frames("notif.dismiss"), (QList<QJsonObject>{QJsonObject{{"key", "k1"}}}));
     EXPECT_FALSE(hasKey("k1"));

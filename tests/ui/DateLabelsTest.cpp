@@ -78,6 +78,17 @@ TEST(DateLabelsTest, TimeFollowsTheLocaleClock)
     EXPECT_EQ(DateLabels(QLocale("ko"), now).timeLabel(evening), "오후 9:07");
 }
 
+// The hour alone, as the time beside it reads it: a date picker's hour field shows it.
+TEST(DateLabelsTest, TheHourAloneFollowsTheSameClock)
+{
+    const QDateTime evening = seoul(2026, 12, 12, 21, 7);
+    const std::pair<const char *, const char *> cases[] = {
+        {"en_US", "9\u202FPM"}, {"en_GB", "21"}, {"ko", "오후 9"}, {"ja", "21"}, {"zh-Hans", "21"}};
+    for (const auto &[locale, hour] : cases)
+        EXPECT_EQ(DateLabels(QLocale(QString::fromLatin1(locale)), now).hourLabel(evening), QString::fromUtf8(hour)) << locale;
+    EXPECT_EQ(DateLabels(QLocale("en_US"), now).hourLabel(seoul(2026, 12, 12, 0, 30)), QString::fromUtf8("12\u202FAM"));
+}
+
 TEST(DateLabelsTest, LabelsFollowTheStoredLanguageChoiceAtEachCall)
 {
     UserDefaults &defaults = UserDefaults::standard();

@@ -152,3 +152,13 @@ TEST(TextHelpersTest, EmergencyAlertBadges)
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(emergencyAlertBadge(text), expected) << text.toStdString();
 }
+
+TEST(TextHelpersTest, FileSizesStepByKibibytes)
+{
+    const std::pair<qint64, QString> sizes[] = {
+        {0, "0 B"},          {1023, "1023 B"},       {1024, "1 KB"},       {1536, "2 KB"},
+        {1048575, "1024 KB"}, {1048576, "1.0 MB"},   {1572864, "1.5 MB"},  {1073741824, "1.00 GB"},
+    };
+    for (const auto &[size, text] : sizes)
+        EXPECT_EQ(TextHelpers::formatFileSize(size), text) << size;
+}

@@ -269,7 +269,7 @@ TEST_F(AppsControllerTest, OpenOnPhoneAsksForTheMirrorWindowBeforeTheLaunchRuns)
     EXPECT_EQ(popout.count(), 1) << "at once";
     EXPECT_TRUE(mirrorState.detached());
     ASSERT_TRUE(waitUntil([&] { return bridge().phoneActionToast().has_value(); }));
-    EXPECT_EQ(*bridge().phoneActionToast(), "휴대폰에서 ‘카카오톡’을(를) 열었어요");
+    EXPECT_EQ(*bridge().phoneActionToast(), "휴대폰에서 ‘카카오톡’을 열었어요");
     EXPECT_TRUE(commandLines().contains("-s R58M shell monkey -p com.kakao.talk -c android.intent.category.LAUNCHER 1"))
         << commandLines().join('\n').toStdString();
 }

@@ -245,7 +245,7 @@ TEST_F(AppsViewTest, ConfirmingAnUninstallClosesTheDialogAtOnceAndTheTileGoesOnS
 
     scene->evaluate("uninstall()", tile("Notes"));
     ASSERT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }, 3000));
-    EXPECT_EQ(dialog->property("title").toString(), "‘Notes’을(를) 삭제할까요?");
+    EXPECT_EQ(dialog->property("title").toString(), "‘Notes’를 삭제할까요?");
     press(QuickScene::findAll("cancelUninstallButton", scene->window().contentItem()).first());
     ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }, 3000));
     EXPECT_TRUE(root->property("confirmingUninstall").isNull());

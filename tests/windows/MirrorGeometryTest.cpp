@@ -60,27 +60,41 @@ TEST(MirrorGeometryTest, ElapsedTimeIsMinutesAndTwoDigitSeconds)
         EXPECT_EQ(MirrorGeometry::formatElapsed(seconds).toStdString(), text) << seconds;
 }
 
-// The pop-out opens beside the main window where the screen has room, else at the edge of the
-// screen that leaves the main window's way back ("이 창으로 가져오기", in the middle of the section
-// pane) in sight, never taller than the screen.
-TEST(MirrorGeometryTest, PopoutOpensWhereTheWayBackStaysInSight)
+// The pop-out opens whole on the screen, beside the main window where the screen has room, else
+// where it leaves the main window's way back ("이 창으로 가져오기", in the middle of the section pane)
+// in sight, and then its toolbar row.
+TEST(MirrorGeometryTest, PopoutOpensWhereTheMainWindowsControlsStayInSight)
 {
     struct Case
     {
         const char *what;
-        QRect available, mainWindow, wayBack;
+        QRect available, mainWindow;
+        QList<QRect> controls;
         QSize size;
         QPoint expected;
     };
+    const QRect wayBack(550, 300, 260, 180);
+    const QRect toolbar(260, 30, 840, 56);
     const Case cases[] = {
-        {"room on the right", {0, 0, 1920, 1080}, {100, 100, 1100, 720}, {580, 370, 260, 180}, {380, 800}, {1212, 100}},
-        {"room on the left only", {0, 0, 1920, 1080}, {780, 100, 1100, 720}, {1260, 370, 260, 180}, {380, 800}, {388, 100}},
-        {"a screen of 1349 x 800", {0, 0, 1349, 800}, {124, 40, 1100, 720}, {674, 310, 260, 180}, {380, 800}, {969, 0}},
-        {"a narrow screen", {0, 0, 1024, 768}, {42, 20, 940, 720}, {512, 290, 260, 180}, {380, 740}, {0, 20}},
-        {"nothing spares it", {0, 0, 1024, 768}, {42, 20, 940, 720}, {0, 0, 1024, 768}, {380, 740}, {644, 20}},
+        {"room on the right", {0, 0, 1920, 1080}, {100, 100, 1100, 720}, {{580, 370, 260, 180}}, {380, 800}, {1212, 100}},
+        {"room on the left only", {0, 0, 1920, 1080}, {780, 100, 1100, 720}, {{1260, 370, 260, 180}}, {380, 800}, {388, 100}},
+        {"a screen of 1349 x 800", {0, 0, 1349, 800}, {124, 40, 1100, 720}, {{674, 310, 260, 180}}, {380, 800}, {969, 0}},
+        {"a narrow screen", {0, 0, 1024, 768}, {42, 20, 940, 720}, {{512, 290, 260, 180}}, {380, 740}, {0, 20}},
+        {"nothing spares it", {0, 0, 1024, 768}, {42, 20, 940, 720}, {{0, 0, 1024, 768}}, {380, 740}, {644, 20}},
+        {"below the toolbar at the screen's edge", {0, 0, 1440, 900}, {0, 0, 1100, 720}, {wayBack, toolbar}, {370, 800}, {1070, 100}},
+        {"a landscape phone too wide to spare the way back", {0, 0, 1440, 900}, {0, 0, 1100, 720}, {wayBack, toolbar}, {1317, 800}, {123, 100}},
+        {"a screen too small for it", {0, 0, 300, 600}, {0, 0, 1100, 720}, {wayBack, toolbar}, {370, 800}, {-70, 0}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(MirrorGeometry::popoutPosition(c.available, c.mainWindow, c.wayBack, c.size), c.expected) << c.what;
+        EXPECT_EQ(MirrorGeometry::popoutPosition(c.available, c.mainWindow, c.controls, c.size), c.expected) << c.what;
+}
+
+// A wider ratio keeps the window's height unless the screen is too narrow for the width it asks.
+TEST(MirrorGeometryTest, ANewRatioKeepsTheHeightWhileTheScreenIsWideEnough)
+{
+    EXPECT_EQ(MirrorGeometry::fittedSize(1.646, 800, {1440, 900}), QSize(1317, 800));
+    EXPECT_EQ(MirrorGeometry::fittedSize(1.646, 800, {1024, 768}), QSize(1024, 622));
+    EXPECT_EQ(MirrorGeometry::fittedSize(0.462, 800, {1440, 600}), QSize(277, 600));
 }
 
 } // namespace
