@@ -297,6 +297,7 @@ private:
     void onCallState(const QJsonObject &payload);
     void onAppIcons(const QJsonObject &payload);
     void onClipboardImage(const QJsonObject &payload);
+    QCoro::Task<> copyPhoneImage(QString base64);
     QCoro::Task<ClipboardPush::Outcome> sendClipboardContent();
 
     // Setters that notify only on a change.
