@@ -168,6 +168,14 @@ QCoro::Task<ClipboardPush::Outcome> BridgeManager::pushClipboardOnRequest()
     co_return co_await sendClipboardContent();
 }
 
+QCoro::Task<> BridgeManager::pushClipboardAndSay()
+{
+    QPointer<BridgeManager> self(this);
+    const ClipboardPush::Outcome outcome = co_await pushClipboardOnRequest();
+    if (self)
+        showToast(ClipboardPush::description(outcome));
+}
+
 // A secret never leaves for the phone, however the clipboard is sent.
 QCoro::Task<ClipboardPush::Outcome> BridgeManager::sendClipboardContent()
 {

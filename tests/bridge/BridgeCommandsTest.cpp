@@ -376,6 +376,8 @@ TEST_F(BridgeCommandsTest, NoSecretAndNoClipboardOfUnknownAgeGoesToThePhone)
         SCOPED_TRACE(test.name);
         test.prepare();
         EXPECT_EQ(QCoro::waitFor(bridge().pushClipboardOnRequest()), test.outcome);
+        QCoro::waitFor(bridge().pushClipboardAndSay());
+        EXPECT_EQ(bridge().phoneActionToast(), ClipboardPush::description(test.outcome));
         pasteboard.setWriteNeedsFocus(false);
         if (test.outcome == Outcome::secret) {
             EXPECT_FALSE(QCoro::waitFor(bridge().pushMacClipboard()));
@@ -385,6 +387,7 @@ TEST_F(BridgeCommandsTest, NoSecretAndNoClipboardOfUnknownAgeGoesToThePhone)
         }
         EXPECT_TRUE(companion.receivedFrames().isEmpty());
     }
+    EXPECT_EQ(ClipboardPush::description(Outcome::secret), QStringLiteral("비밀번호나 인증번호는 폰으로 보내지 않아요"));
 
     pasteboard.setPlainText(QStringLiteral("회의 10시"));
     bridge().disconnect();
