@@ -181,6 +181,7 @@ QCoro::Task<ClipboardPush::Outcome> BridgeManager::sendClipboardContent()
 {
     using Outcome = ClipboardPush::Outcome;
     Pasteboard &pasteboard = Pasteboard::general();
+    pasteboard.readNow();
     if (pasteboard.holdsSecret())
         co_return Outcome::secret;
     if (const auto text = pasteboard.plainText(); text && !text->isEmpty())

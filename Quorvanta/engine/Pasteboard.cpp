@@ -148,6 +148,11 @@ ClipboardContent Pasteboard::contentOf(const QMimeData *data) const
 
 void Pasteboard::onAnnounced()
 {
+    readNow();
+}
+
+void Pasteboard::readNow()
+{
     if (!writing())
         takeFrom(m_backend->read());
 }

@@ -62,6 +62,10 @@ public:
     // serial) within a minute. `pendingSecretLanded` tells when it did.
     QCoro::Task<bool> setSensitiveTextWhenPossible(QString text);
 
+    // Reads the clipboard now, for a request that cannot wait for the display server's
+    // announcement (an X11 copy made a moment ago is announced a moment later).
+    void readNow();
+
     // Wayland's rule (writes need a focused window of ours), for tests on other platforms.
     void setWriteNeedsFocus(bool needsFocus) { m_writeNeedsFocus = needsFocus; }
 
