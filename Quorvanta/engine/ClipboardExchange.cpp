@@ -5,6 +5,14 @@
 
 #include <QPointer>
 
+namespace {
+// Canonically equivalent texts are the same text.
+bool sameText(const QString &a, const QString &b)
+{
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+} // namespace
+
 ClipboardExchange::ClipboardExchange(Pasteboard &pasteboard, QObject *parent)
     : QObject(parent)
     , m_pasteboard(pasteboard)
@@ -67,11 +75,6 @@ bool ClipboardExchange::takePhoneText(const QString &text)
     }
     copyToDesktop(text);
     return true;
-}
-
-bool ClipboardExchange::sameText(const QString &a, const QString &b)
-{
-    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
 // Only the newest phone text's answer counts: an older one was replaced meanwhile. A refused

@@ -40,9 +40,6 @@ public:
     // already, or typed by us), else the desktop clipboard is asked to take it.
     bool takePhoneText(const QString &text);
 
-    // Canonically equivalent texts are the same text.
-    static bool sameText(const QString &a, const QString &b);
-
 private:
     QCoro::Task<> copyToDesktop(QString text);
     bool isOlderThanThePhone(const ClipboardContent &desktop);
