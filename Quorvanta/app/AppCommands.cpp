@@ -24,5 +24,5 @@ void AppCommands::refreshDevices()
 void AppCommands::pushClipboard()
 {
     if (canPushClipboard())
-        m_bridge.pushMacClipboard();
+        m_bridge.pushClipboardAndSay();
 }

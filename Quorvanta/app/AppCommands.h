@@ -21,7 +21,7 @@ public:
 
     // "기기 새로고침"
     Q_INVOKABLE void refreshDevices();
-    // "폰으로 클립보드 보내기"; does nothing unless the bridge is connected.
+    // "폰으로 클립보드 보내기", which says what became of it; does nothing unless the bridge is connected.
     Q_INVOKABLE void pushClipboard();
 
 signals:

@@ -27,6 +27,11 @@ QCoro::Task<ClipboardPush::Outcome> CompanionBridge::pushMacClipboard()
     co_return co_await m_manager->pushClipboardOnRequest();
 }
 
+QCoro::Task<> CompanionBridge::pushClipboardAndSay()
+{
+    co_await m_manager->pushClipboardAndSay();
+}
+
 QCoro::Task<> CompanionBridge::replyToNotification(QString key, QString text)
 {
     co_await m_manager->replyToNotification(std::move(key), std::move(text));

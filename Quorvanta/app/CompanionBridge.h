@@ -22,6 +22,7 @@ public:
     void deviceGone() override { m_manager->deviceGone(); }
     void setSystemNotifier(SystemNotifier *notifier) override { m_manager->setSystemNotifier(notifier); }
     QCoro::Task<ClipboardPush::Outcome> pushMacClipboard() override;
+    QCoro::Task<> pushClipboardAndSay() override;
     QCoro::Task<> replyToNotification(QString key, QString text) override;
     QCoro::Task<> ringPhone() override;
     QCoro::Task<bool> sendSms(QString address, QString body) override;

@@ -66,7 +66,7 @@ void MenuBarMenu::addPhoneActions(bool bridgeUp)
         item->setEnabled(bridgeUp);
         return item;
     };
-    add(tr("폰으로 클립보드 보내기"), [&bridge] { bridge.pushMacClipboard(); });
+    add(tr("폰으로 클립보드 보내기"), [&bridge] { bridge.pushClipboardAndSay(); });
     add(tr("파일 폰으로 보내기…"), [this] { sendFiles(); });
     add(tr("내 폰 찾기 (벨 울리기)"), [&bridge] { bridge.ringPhone(); });
     add(tr("벨소리 끄기"), [&bridge] { bridge.stopRinging(); });

@@ -38,6 +38,8 @@ public:
 
     // The computer's clipboard to the phone, as the user asked for it.
     virtual QCoro::Task<ClipboardPush::Outcome> pushMacClipboard() = 0;
+    // The same, and a toast over the main window says what became of it.
+    virtual QCoro::Task<> pushClipboardAndSay() = 0;
     virtual QCoro::Task<> replyToNotification(QString key, QString text) = 0;
     virtual QCoro::Task<> ringPhone() = 0;
     virtual QCoro::Task<bool> sendSms(QString address, QString body) = 0;

@@ -144,8 +144,10 @@ public:
     QCoro::Task<bool> sendClipboardText(QString text);
     // The clipboard's text, or else its image, unless it holds a secret: true when the phone took it.
     QCoro::Task<bool> pushMacClipboard();
-    // The same, asked for by the user, who is told what became of it.
+    // The same, asked for by the user: what became of it.
     QCoro::Task<ClipboardPush::Outcome> pushClipboardOnRequest();
+    // The same, and a toast says what became of it (the menus and the quick action).
+    QCoro::Task<> pushClipboardAndSay();
 
     // Device, contact, clipboard and app commands; message, notification, call and media commands.
     struct MmsResult
@@ -299,6 +301,7 @@ private:
     void onCallState(const QJsonObject &payload);
     void onAppIcons(const QJsonObject &payload);
     void onClipboardImage(const QJsonObject &payload);
+    QCoro::Task<> copyPhoneImage(QString base64);
     QCoro::Task<ClipboardPush::Outcome> sendClipboardContent();
 
     // Setters that notify only on a change.

@@ -95,10 +95,10 @@ QCoro::Task<BridgeManager::ScreenshotOutcome> BridgeManager::screenshot()
     const QImage image = co_await decoding;
     if (!self)
         co_return ScreenshotOutcome{true, false};
-    if (!image.isNull()) {
-        Pasteboard::general().setImage(image);
+    if (!image.isNull() && co_await Pasteboard::general().setImage(image) && self)
         m_lastSelfClipboardChange = Pasteboard::general().changeCount();
-    }
+    if (!self)
+        co_return ScreenshotOutcome{true, false};
     const auto saved = GalleryFile::write(galleryFolderPath(), QStringLiteral("png"), bytes);
     if (!saved) {
         qCWarning(Log::bridge(), "screenshot not written to %s", qUtf8Printable(galleryFolderPath()));

@@ -4,10 +4,7 @@
 #include "engine/Pasteboard.h"
 
 #include <QBuffer>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
-#include <QMimeData>
 
 using namespace PayloadReader;
 
@@ -145,8 +142,12 @@ QCoro::Task<bool> BridgeManager::replyToNotification(QString key, QString text)
     co_return reply && reply->value(QStringLiteral("ok")).toBool(true);
 }
 
+// A secret never leaves for the phone: a one-time code a history row or the tray still holds
+// stays here too.
 QCoro::Task<bool> BridgeManager::sendClipboardText(QString text)
 {
+    if (Pasteboard::general().isOwnSecret(text))
+        co_return false;
     const QJsonObject payload{{QStringLiteral("kind"), QStringLiteral("text")}, {QStringLiteral("text"), text}};
     co_return phoneTookClipboard(co_await request(QStringLiteral("clipboard.set"), payload));
 }
@@ -167,17 +168,25 @@ QCoro::Task<ClipboardPush::Outcome> BridgeManager::pushClipboardOnRequest()
     co_return co_await sendClipboardContent();
 }
 
+QCoro::Task<> BridgeManager::pushClipboardAndSay()
+{
+    QPointer<BridgeManager> self(this);
+    const ClipboardPush::Outcome outcome = co_await pushClipboardOnRequest();
+    if (self)
+        showToast(ClipboardPush::description(outcome));
+}
+
 // A secret never leaves for the phone, however the clipboard is sent.
 QCoro::Task<ClipboardPush::Outcome> BridgeManager::sendClipboardContent()
 {
     using Outcome = ClipboardPush::Outcome;
     Pasteboard &pasteboard = Pasteboard::general();
+    pasteboard.readNow();
     if (pasteboard.holdsSecret())
         co_return Outcome::secret;
     if (const auto text = pasteboard.plainText(); text && !text->isEmpty())
         co_return co_await sendClipboardText(*text) ? Outcome::sent : Outcome::notTaken;
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    const QImage image = data && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
+    const QImage image = pasteboard.image();
     if (image.isNull())
         co_return Outcome::nothingToSend;
     QByteArray png;

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <qcoro/qcorofuture.h>
+
 using namespace PayloadReader;
 
 namespace {
@@ -180,18 +182,28 @@ void BridgeManager::onAppIcons(const QJsonObject &payload)
 
 void BridgeManager::onClipboardImage(const QJsonObject &payload)
 {
-    const auto text = string(payload, QStringLiteral("image"));
-    if (!text)
-        return;
+    if (const auto text = string(payload, QStringLiteral("image")))
+        copyPhoneImage(*text);
+}
+
+// The newest of the phone's pictures goes on the clipboard, unless the desktop copied something
+// else after it came; the notification follows once the display server took it.
+QCoro::Task<> BridgeManager::copyPhoneImage(QString base64)
+{
+    QPointer<BridgeManager> self(this);
+    Pasteboard &pasteboard = Pasteboard::general();
     const quint64 generation = ++m_clipboardImages;
-    const qint64 changeAtArrival = Pasteboard::general().changeCount();
-    QtConcurrent::run(&PhonePicture::fromBase64, *text, QSize()).then(this, [this, generation, changeAtArrival](const QImage &image) {
-        const qint64 change = Pasteboard::general().changeCount();
-        if (image.isNull() || generation != m_clipboardImages || (change != changeAtArrival && change != m_clipboardImageChange))
-            return;
-        Pasteboard::general().setImage(image);
-        m_lastSelfClipboardChange = m_clipboardImageChange = Pasteboard::general().changeCount();
-        if (m_systemNotifier)
-            m_systemNotifier->postClipboardImageCopied();
-    });
+    const qint64 changeAtArrival = pasteboard.changeCount();
+    QFuture<QImage> decoding = QtConcurrent::run(&PhonePicture::fromBase64, base64, QSize());
+    const QImage image = co_await decoding;
+    if (!self)
+        co_return;
+    const qint64 change = pasteboard.changeCount();
+    if (image.isNull() || generation != m_clipboardImages || (change != changeAtArrival && change != m_clipboardImageChange))
+        co_return;
+    if (!co_await pasteboard.setImage(image) || !self)
+        co_return;
+    m_lastSelfClipboardChange = m_clipboardImageChange = pasteboard.changeCount();
+    if (m_systemNotifier)
+        m_systemNotifier->postClipboardImageCopied();
 }

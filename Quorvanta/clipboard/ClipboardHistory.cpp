@@ -4,6 +4,7 @@
 #include "engine/Pasteboard.h"
 #include "platform/UserDefaults.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 
 ClipboardHistory::ClipboardHistory(UserDefaults &defaults, Pasteboard &pasteboard, QObject *parent)
@@ -71,10 +72,11 @@ void ClipboardHistory::add(const QString &text)
     setEntries(std::move(entries));
 }
 
-void ClipboardHistory::copy(const ClipboardHistoryEntry &entry)
+QCoro::Task<> ClipboardHistory::copy(ClipboardHistoryEntry entry)
 {
-    m_pasteboard.setPlainText(entry.text);
-    m_changeCount = m_pasteboard.changeCount();
+    QPointer<ClipboardHistory> self(this);
+    if (co_await m_pasteboard.setPlainText(entry.text) && self)
+        m_changeCount = m_pasteboard.changeCount();
 }
 
 void ClipboardHistory::copy(const QString &id)

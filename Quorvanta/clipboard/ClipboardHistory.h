@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <qcoro/qcorotask.h>
+
 class Pasteboard;
 class QJSEngine;
 class QQmlEngine;
@@ -40,7 +42,7 @@ public:
     void recordChange();
     void add(const QString &text);
     // Puts the text back on the clipboard without recording it again.
-    void copy(const ClipboardHistoryEntry &entry);
+    QCoro::Task<> copy(ClipboardHistoryEntry entry);
     Q_INVOKABLE void copy(const QString &id);
     Q_INVOKABLE void clear();
 

@@ -2,7 +2,6 @@
 
 #include "bridge/BridgeManager.h"
 #include "engine/Pasteboard.h"
-#include "scrcpy/TypedTextGuard.h"
 
 #include <QPointer>
 
@@ -13,7 +12,7 @@ ClipboardSync::ClipboardSync(BridgeManager &bridge, Pasteboard &pasteboard, Link
     , m_bridge(bridge)
     , m_pasteboard(pasteboard)
     , m_makeLink(std::move(makeLink))
-    , m_lastChangeCount(pasteboard.changeCount())
+    , m_exchange(pasteboard)
 {
 }
 
@@ -29,8 +28,8 @@ void ClipboardSync::start(const QString &serial)
     stop();
     m_activeSerial = serial;
     // What the clipboard holds now is known to both sides: neither sent nor overwritten.
-    m_lastChangeCount = m_pasteboard.changeCount();
-    m_lastText = m_pasteboard.plainText().value_or(QString());
+    m_exchange.restart();
+    m_exchange.phoneHas(m_pasteboard.plainText().value_or(QString()));
     watch(m_generation);
     startLink(serial);
 }
@@ -89,36 +88,22 @@ QCoro::Task<> ClipboardSync::watch(quint64 generation)
 
 QCoro::Task<> ClipboardSync::checkMacClipboard()
 {
-    const int count = m_pasteboard.changeCount();
-    if (count == m_lastChangeCount)
+    const QString previous = m_exchange.lastText();
+    const ClipboardExchange::News news = m_exchange.look(m_bridge.lastSelfClipboardChange());
+    if (news == ClipboardExchange::News::nothing)
         co_return;
-    m_lastChangeCount = count;
-    // A secret (a one-time code of ours, a password) never leaves, however the clipboard reports it.
-    if (count == m_bridge.lastSelfClipboardChange() || m_pasteboard.holdsSecret())
-        co_return;
-    QPointer<ClipboardSync> self(this);
-    if (const auto text = m_pasteboard.plainText(); text && !text->isEmpty()) {
-        if (*text == m_lastText)
-            co_return;
-        const QString previous = std::exchange(m_lastText, *text);
-        const bool sent = co_await m_bridge.pushMacClipboard();
-        // A text the phone never got is not taken as known there: copying it again sends it.
-        if (self && !sent && self->m_lastText == *text)
-            self->m_lastText = previous;
+    if (news == ClipboardExchange::News::image) {
+        co_await m_bridge.pushMacClipboard();
         co_return;
     }
-    if (m_pasteboard.holdsImage())
-        co_await m_bridge.pushMacClipboard();
+    QPointer<ClipboardSync> self(this);
+    const QString text = m_exchange.lastText();
+    // A text the phone never got is not taken as known there: copying it again sends it.
+    if (!co_await m_bridge.sendClipboardText(text) && self)
+        self->m_exchange.notDelivered(text, previous);
 }
 
 void ClipboardSync::applyPhoneClipboard(const QString &text)
 {
-    if (text.isEmpty() || text == m_lastText)
-        return;
-    const bool typedByUs = TypedTextGuard::shared().contains(text);
-    m_lastText = text;
-    if (typedByUs)
-        return;
-    m_pasteboard.setPlainText(text);
-    m_lastChangeCount = m_pasteboard.changeCount();
+    m_exchange.takePhoneText(text);
 }

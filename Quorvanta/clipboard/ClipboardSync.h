@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PhoneServices.h"
+#include "engine/ClipboardExchange.h"
 #include "scrcpy/ClipboardLink.h"
 
 #include <QObject>
@@ -18,8 +19,8 @@ class Pasteboard;
 
 // Keeps the desktop clipboard and the phone's in step: new desktop texts and images go to the
 // phone through the companion bridge while it is connected; the phone's texts arrive through a
-// clipboard link and replace the desktop clipboard. Neither side's content is sent back.
-// Main thread only.
+// clipboard link and replace the desktop clipboard. Neither side's content is sent back, and no
+// desktop copy older than the phone's goes over it. Main thread only.
 class ClipboardSync : public QObject, public ClipboardSyncService
 {
     Q_OBJECT
@@ -42,7 +43,7 @@ public:
     std::optional<QString> activeSerial() const { return m_activeSerial; }
     bool hasLink() const { return m_link != nullptr; }
     // The last text known to be on both sides.
-    QString lastText() const { return m_lastText; }
+    QString lastText() const { return m_exchange.lastText(); }
 
     // One look at the desktop clipboard; sends what is new.
     QCoro::Task<> checkMacClipboard();
@@ -58,8 +59,7 @@ private:
     Pasteboard &m_pasteboard;
     LinkFactory m_makeLink;
     std::unique_ptr<ClipboardLink> m_link;
-    QString m_lastText;
-    int m_lastChangeCount = 0;
+    ClipboardExchange m_exchange;
     std::optional<QString> m_activeSerial;
     // Bumped by every start and stop: a watcher or link of an earlier run ends or is ignored.
     quint64 m_generation = 0;

@@ -1,22 +1,17 @@
 #include "engine/Pasteboard.h"
 
-#include "engine/WaylandClipboard.h"
-#include "engine/WaylandClipboardWrite.h"
+#include "engine/QtClipboardBackend.h"
+#include "engine/SecretMark.h"
 
-#include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMimeData>
+#include <QPointer>
 #include <QWindow>
 
 namespace {
-// The hint password managers put beside a secret so clipboard histories skip it.
-constexpr auto secretHint = "x-kde-passwordManagerHint";
 // How long a write waiting for the focus stays wanted: later, it would replace a newer copy.
 constexpr std::chrono::minutes pendingWriteLifetime{1};
-// How long the display server may take to say whether it took a write.
-constexpr std::chrono::seconds writeAnswerDeadline{2};
 
 bool givesAFreshInputSerial(QEvent::Type type)
 {
@@ -27,49 +22,37 @@ bool givesAFreshInputSerial(QEvent::Type type)
 
 Pasteboard &Pasteboard::general()
 {
-    static Pasteboard pasteboard(QGuiApplication::clipboard());
+    static Pasteboard pasteboard(std::make_unique<QtClipboardBackend>(QGuiApplication::clipboard()));
     return pasteboard;
 }
 
-Pasteboard::Pasteboard(QClipboard *clipboard)
-    : m_clipboard(clipboard)
-    , m_wayland(WaylandClipboard::forThisPlatform())
+Pasteboard::Pasteboard(std::unique_ptr<ClipboardBackend> backend, CopiedSecrets secrets, QObject *parent)
+    : QObject(parent)
+    , m_backend(std::move(backend))
+    , m_secrets(std::move(secrets))
     , m_writeNeedsFocus(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
 {
-    connect(m_clipboard, &QClipboard::dataChanged, this, &Pasteboard::onClipboardChanged);
+    if (const QMimeData *data = m_backend->read())
+        m_content = contentOf(data);
+    connect(m_backend.get(), &ClipboardBackend::announced, this, &Pasteboard::onAnnounced);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
         if (focused)
             writePendingSecret();
     });
-    // The Wayland connection ends with the application, before this object does.
-    connect(qGuiApp, &QObject::destroyed, this, [this] { m_wayland.reset(); });
     qGuiApp->installEventFilter(this);
 }
 
 Pasteboard::~Pasteboard() = default;
 
-std::optional<QString> Pasteboard::plainText() const
+bool Pasteboard::isOwnSecret(const QString &text) const
 {
-    const QMimeData *data = m_clipboard->mimeData();
-    if (!data || !data->hasText())
-        return std::nullopt;
-    return data->text();
+    return !text.isEmpty() && m_secrets.contains(text);
 }
 
-bool Pasteboard::holdsSecret() const
+QImage Pasteboard::image() const
 {
-    const QMimeData *data = m_clipboard->mimeData();
-    if (!data)
-        return false;
-    if (data->data(QString::fromLatin1(secretHint)) == "secret")
-        return true;
-    return data->hasText() && m_ownSecrets.contains(data->text());
-}
-
-bool Pasteboard::holdsImage() const
-{
-    const QMimeData *data = m_clipboard->mimeData();
-    return data && data->hasImage() && !qvariant_cast<QImage>(data->imageData()).isNull();
+    const QMimeData *data = m_content.image && !writing() ? m_backend->read() : nullptr;
+    return data && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
 }
 
 bool Pasteboard::canWrite() const
@@ -82,18 +65,18 @@ bool Pasteboard::canRead() const
     return canWrite();
 }
 
-void Pasteboard::setPlainText(const QString &text)
+QCoro::Task<bool> Pasteboard::setPlainText(QString text)
 {
     auto *data = new QMimeData;
     data->setText(text);
-    write(data);
+    co_return co_await write(data);
 }
 
-void Pasteboard::setImage(const QImage &image)
+QCoro::Task<bool> Pasteboard::setImage(QImage image)
 {
     auto *data = new QMimeData;
     data->setImageData(image);
-    write(data);
+    co_return co_await write(data);
 }
 
 QCoro::Task<bool> Pasteboard::setSensitiveText(QString text)
@@ -102,8 +85,8 @@ QCoro::Task<bool> Pasteboard::setSensitiveText(QString text)
         co_return false;
     auto *data = new QMimeData;
     data->setText(text);
-    data->setData(QString::fromLatin1(secretHint), QByteArrayLiteral("secret"));
-    m_ownSecrets.insert(text);
+    SecretMark::put(*data);
+    m_secrets.remember(text);
     co_return co_await write(data);
 }
 
@@ -134,40 +117,55 @@ QCoro::Task<bool> Pasteboard::writeSecretOrWait(QString text, QDeadlineTimer unt
     }
 }
 
-// The display server's answer settles the write; one it refused is taken back while nothing newer
-// was written: Qt would go on reading its own refused copy for the clipboard, and never see
-// another program's copy again.
+// Until the display server answers, the clipboard reads as before; its announcements meanwhile
+// are read once the answer came. Only the newest write's answer counts: an older one was replaced.
 QCoro::Task<bool> Pasteboard::write(QMimeData *data)
 {
     QPointer<Pasteboard> self(this);
-    if (m_wayland)
-        co_await m_wayland->ready(writeAnswerDeadline);
-    if (!self)
-        co_return false;
-    const auto watched = m_wayland ? m_wayland->watchWrite(*data) : nullptr;
-    const quint64 write = replace(data);
-    // Elsewhere Qt reads the owner from the X server, or owns the clipboard of its own process.
-    const bool landed = watched ? co_await watched->landed(writeAnswerDeadline) : m_clipboard->mimeData() == data;
-    if (!self)
+    m_pendingSecret.clear();
+    const quint64 write = ++m_writes;
+    const ClipboardContent written = contentOf(data);
+    const bool landed = co_await m_backend->write(data);
+    if (!self || write != m_writes)
         co_return landed;
-    if (!landed && watched && write == m_writes && m_written)
-        m_clipboard->clear();
+    m_answeredWrite = write;
+    if (landed) {
+        m_content = written;
+        countChange();
+    } else {
+        m_backend->letGo();
+        takeFrom(m_backend->read());
+    }
     co_return landed;
 }
 
-quint64 Pasteboard::replace(QMimeData *data)
+ClipboardContent Pasteboard::contentOf(const QMimeData *data) const
 {
-    m_pendingSecret.clear();
-    m_written = data;
-    m_clipboard->setMimeData(data);
-    countChange();
-    return ++m_writes;
+    ClipboardContent content = ClipboardContent::of(data);
+    content.secret = content.secret || (content.text && isOwnSecret(*content.text));
+    return content;
 }
 
-void Pasteboard::onClipboardChanged()
+void Pasteboard::onAnnounced()
 {
-    if (m_written && m_clipboard->mimeData() == m_written.data())
+    readNow();
+}
+
+void Pasteboard::readNow()
+{
+    if (!writing())
+        takeFrom(m_backend->read());
+}
+
+// A clipboard not known now leaves the reading as it was: what other programs paste did not change.
+void Pasteboard::takeFrom(const QMimeData *data)
+{
+    if (!data)
         return;
+    const ClipboardContent content = contentOf(data);
+    if (content == m_content)
+        return;
+    m_content = content;
     countChange();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/ClipboardContent.h"
+#include "engine/CopiedSecrets.h"
+
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QObject>
-#include <QPointer>
-#include <QSet>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -11,41 +13,46 @@
 #include <memory>
 #include <optional>
 
-class QClipboard;
-class QImage;
+class ClipboardBackend;
 class QMimeData;
-class WaylandClipboard;
 
-// The desktop clipboard with a change count: the count goes up, and `changed` is emitted, on
-// every change of what the clipboard reads, ours or another program's. A write counts as done
-// only once the display server took it: the X server names us the clipboard's owner, or the
-// Wayland compositor announces our selection. A write it refused is taken back, so the clipboard
-// reads what the display server holds. Main thread only.
+// The desktop clipboard with a change count. What it reads is what other programs paste: it is
+// read once each time the display server announces a clipboard, and every reader gets that
+// reading. The count goes up, and `changed` is emitted, when that reading changes, and at each
+// write of ours the display server took; never for a write it refused, which is let go, nor for
+// an announcement of what the clipboard held already. Main thread only.
 class Pasteboard : public QObject
 {
     Q_OBJECT
 
 public:
     static Pasteboard &general();
+    explicit Pasteboard(std::unique_ptr<ClipboardBackend> backend, CopiedSecrets secrets = CopiedSecrets(),
+                        QObject *parent = nullptr);
     ~Pasteboard() override;
 
     int changeCount() const { return m_changeCount; }
+    const ClipboardContent &content() const { return m_content; }
     // None when the clipboard holds no plain text.
-    std::optional<QString> plainText() const;
+    std::optional<QString> plainText() const { return m_content.text; }
     // The clipboard holds content marked as a secret (password managers), or a text we put there
-    // as one, even when another program took it over without the mark.
-    bool holdsSecret() const;
-    // An image can be made from what the clipboard holds.
-    bool holdsImage() const;
+    // as one, in this run or an earlier one, even when another program offers it without the mark.
+    bool holdsSecret() const { return m_content.secret; }
+    // A text we put on the clipboard as a secret, in this run or an earlier one.
+    bool isOwnSecret(const QString &text) const;
+    // An image format is on the clipboard.
+    bool holdsImage() const { return m_content.image; }
+    // The clipboard's image; null when it holds none or a write of ours is not answered yet.
+    QImage image() const;
     // Whether a write can land now: a Wayland client sets the clipboard only while one of its
     // windows has the keyboard focus.
     bool canWrite() const;
     // Whether what the clipboard reads is the desktop's current clipboard: a Wayland client is
     // told about other programs' copies only while one of its windows has the focus.
     bool canRead() const;
-    // Replace whatever the clipboard holds.
-    void setPlainText(const QString &text);
-    void setImage(const QImage &image);
+    // Replace whatever the clipboard holds; true once the display server took it.
+    QCoro::Task<bool> setPlainText(QString text);
+    QCoro::Task<bool> setImage(QImage image);
     // Text that clipboard histories and the phone must not get (a one-time code), marked as a
     // secret. True once the display server took it; false, with the clipboard as it was, when
     // it cannot land now or was refused.
@@ -54,6 +61,10 @@ public:
     // a window of ours gets the focus or the user's input (which gives a Wayland client a fresh
     // serial) within a minute. `pendingSecretLanded` tells when it did.
     QCoro::Task<bool> setSensitiveTextWhenPossible(QString text);
+
+    // Reads the clipboard now, for a request that cannot wait for the display server's
+    // announcement (an X11 copy made a moment ago is announced a moment later).
+    void readNow();
 
     // Wayland's rule (writes need a focused window of ours), for tests on other platforms.
     void setWriteNeedsFocus(bool needsFocus) { m_writeNeedsFocus = needsFocus; }
@@ -66,25 +77,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit Pasteboard(QClipboard *clipboard);
-    void onClipboardChanged();
+    bool writing() const { return m_answeredWrite != m_writes; }
+    ClipboardContent contentOf(const QMimeData *data) const;
+    void onAnnounced();
+    void takeFrom(const QMimeData *data);
     void countChange();
     QCoro::Task<bool> write(QMimeData *data);
-    quint64 replace(QMimeData *data);
     QCoro::Task<bool> writeSecretOrWait(QString text, QDeadlineTimer until);
     QCoro::Task<> writePendingSecret();
 
-    QClipboard *m_clipboard;
-    std::unique_ptr<WaylandClipboard> m_wayland;
+    std::unique_ptr<ClipboardBackend> m_backend;
+    CopiedSecrets m_secrets;
+    ClipboardContent m_content;
     int m_changeCount = 0;
     bool m_writeNeedsFocus = false;
-    // Our last write while Qt keeps it: Qt reports the display server's announcements of it as
-    // changes, though the clipboard reads the same.
-    QPointer<QMimeData> m_written;
+    // Writes started, and the newest one the display server answered: until then the clipboard
+    // reads as it did before it.
     quint64 m_writes = 0;
-    // Every secret we wrote: clipboard managers offer them again without the mark, and the
-    // compositor's own copy of an earlier one may come back when a later write is refused.
-    QSet<QString> m_ownSecrets;
+    quint64 m_answeredWrite = 0;
     QString m_pendingSecret;
     QDeadlineTimer m_pendingUntil;
     // Clicks and key presses in our windows so far: each gives a Wayland client a fresh serial.

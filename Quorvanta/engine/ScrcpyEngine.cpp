@@ -30,16 +30,6 @@ constexpr int newDisplayMaxFps = 60;
 constexpr quint8 keyDown = 0;
 constexpr quint8 keyUp = 1;
 
-QString canonical(const QString &text)
-{
-    return text.normalized(QString::NormalizationForm_C);
-}
-
-bool sameText(const QString &a, const QString &b)
-{
-    return canonical(a) == canonical(b);
-}
-
 // User-perceived characters, as the log reports them.
 qsizetype characterCount(const QString &text)
 {
@@ -81,7 +71,13 @@ QCoro::Task<> stopAndRelease(ScrcpyServer *server)
 int64_t ScrcpyEngine::lastEchoDelay = -1;
 
 ScrcpyEngine::ScrcpyEngine(QObject *parent)
+    : ScrcpyEngine(Pasteboard::general(), parent)
+{
+}
+
+ScrcpyEngine::ScrcpyEngine(Pasteboard &pasteboard, QObject *parent)
     : QObject(parent)
+    , m_clipboard(pasteboard)
 {
     connect(&m_displayLayer, &VideoDisplayLayer::droppedFrameCountChanged, this, &ScrcpyEngine::droppedFrameCountChanged);
     m_clipboardTimer.setInterval(clipboardPollMs);
@@ -451,42 +447,28 @@ void ScrcpyEngine::deliverPendingSends()
 void ScrcpyEngine::startClipboardSync()
 {
     m_clipboardTimer.stop();
-    m_pasteboardChangeCount = Pasteboard::general().changeCount();
+    m_clipboard.restart();
     m_clipboardTimer.start();
 }
 
 void ScrcpyEngine::pushClipboardToDevice()
 {
-    Pasteboard &pasteboard = Pasteboard::general();
-    if (pasteboard.changeCount() == m_pasteboardChangeCount)
+    if (m_clipboard.look() != ClipboardExchange::News::text)
         return;
-    m_pasteboardChangeCount = pasteboard.changeCount();
-    if (pasteboard.holdsSecret())
-        return;
-    const std::optional<QString> text = pasteboard.plainText();
-    if (!text || text->isEmpty() || sameText(*text, m_lastClipboard))
-        return;
-    sendSetClipboard(*text, false);
-    qCInfo(Log::scrcpy(), "clipboard → device (%lld chars)", qint64(characterCount(*text)));
+    const QString text = m_clipboard.lastText();
+    sendSetClipboard(text, false);
+    qCInfo(Log::scrcpy(), "clipboard → device (%lld chars)", qint64(characterCount(text)));
 }
 
 void ScrcpyEngine::applyDeviceClipboard(const QString &text)
 {
-    if (sameText(text, m_lastClipboard))
-        return;
-    const bool typedHere = TypedTextGuard::shared().contains(text);
-    m_lastClipboard = text;
-    if (typedHere)
-        return;
-    Pasteboard &pasteboard = Pasteboard::general();
-    pasteboard.setPlainText(text);
-    m_pasteboardChangeCount = pasteboard.changeCount();
-    qCInfo(Log::scrcpy(), "clipboard ← device (%lld chars)", qint64(characterCount(text)));
+    if (m_clipboard.takePhoneText(text))
+        qCInfo(Log::scrcpy(), "clipboard ← device (%lld chars)", qint64(characterCount(text)));
 }
 
 void ScrcpyEngine::sendSetClipboard(const QString &text, bool paste)
 {
-    m_lastClipboard = text;
+    m_clipboard.phoneHas(text);
     ++m_clipboardSeq;
     send(ControlMessages::setClipboardMessage(m_clipboardSeq, paste, text));
 }

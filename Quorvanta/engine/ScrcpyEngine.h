@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClipboardExchange.h"
 #include "engine/VideoDisplayLayer.h"
 #include "media/MicAudioChain.h"
 #include "media/PictureGroup.h"
@@ -24,6 +25,7 @@
 
 class CameraFramePipe;
 class MicAudioWorker;
+class Pasteboard;
 class ScrcpyAudioPlayer;
 class SystemAudioTap;
 class VirtualCamera;
@@ -55,6 +57,7 @@ public:
     static constexpr quint32 rawAudioCodec = 0x00726177;
 
     explicit ScrcpyEngine(QObject *parent = nullptr);
+    explicit ScrcpyEngine(Pasteboard &pasteboard, QObject *parent = nullptr);
     ~ScrcpyEngine() override;
 
     State state() const { return m_state; }
@@ -174,8 +177,7 @@ private:
     std::unique_ptr<ScrcpyServer> m_server;
     QList<PendingSend> m_pendingSends;
     int m_generation = 0;
-    QString m_lastClipboard;
-    int m_pasteboardChangeCount = 0;
+    ClipboardExchange m_clipboard;
     quint64 m_clipboardSeq = 0;
     QTimer m_clipboardTimer;
     VirtualDevice m_keyboard;

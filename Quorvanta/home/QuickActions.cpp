@@ -43,7 +43,8 @@ void QuickActions::takeScreenshot()
 
 void QuickActions::sendClipboard()
 {
-    sendClipboard(m_bridge);
+    if (m_bridge)
+        m_bridge->pushClipboardAndSay();
 }
 
 void QuickActions::openHotspot()
@@ -95,16 +96,6 @@ QCoro::Task<> QuickActions::takeScreenshot(QPointer<BridgeManager> bridge)
     if (outcome.captured && !outcome.saved)
         co_return;
     bridge->showToast(outcome.captured ? tr("스크린샷을 저장했어요") : tr("스크린샷을 찍지 못했어요"));
-}
-
-QCoro::Task<> QuickActions::sendClipboard(QPointer<BridgeManager> bridge)
-{
-    if (!bridge)
-        co_return;
-    const ClipboardPush::Outcome outcome = co_await bridge->pushClipboardOnRequest();
-    if (!bridge)
-        co_return;
-    bridge->showToast(ClipboardPush::description(outcome));
 }
 
 QCoro::Task<> QuickActions::sendFile(QPointer<BridgeManager> bridge, QString path)

@@ -43,7 +43,6 @@ signals:
 private:
     static QCoro::Task<> findPhone(QPointer<BridgeManager> bridge);
     static QCoro::Task<> takeScreenshot(QPointer<BridgeManager> bridge);
-    static QCoro::Task<> sendClipboard(QPointer<BridgeManager> bridge);
     static QCoro::Task<> sendFile(QPointer<BridgeManager> bridge, QString path);
 
     QPointer<BridgeManager> m_bridge;

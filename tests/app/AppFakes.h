@@ -45,6 +45,11 @@ public:
         m_log.append(QStringLiteral("bridge.pushMacClipboard"));
         co_return pushOutcome;
     }
+    QCoro::Task<> pushClipboardAndSay() override
+    {
+        m_log.append(QStringLiteral("bridge.pushClipboardAndSay"));
+        co_return;
+    }
     QCoro::Task<> replyToNotification(QString key, QString text) override
     {
         m_log.append(QStringLiteral("bridge.reply %1 %2").arg(key, text));

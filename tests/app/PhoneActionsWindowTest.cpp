@@ -2,12 +2,16 @@
 
 #include "adb/DeviceManager.h"
 #include "app/SceneRouter.h"
+#include "engine/Pasteboard.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
+
+#include <qcoro/qcorotask.h>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,22 @@ TEST_F(PhoneActionsWindowTest, RecordingButtonRecordsUntilPressedAgain)
     // The phone finishes the file, then it is pulled: slow in the sanitizer build beside seven other tests.
     EXPECT_TRUE(waitUntil([&] { return recording->property("text").toString() == QStringLiteral("화면 녹화"); }, 30000));
     EXPECT_EQ(QDir(gallery()).entryList({QStringLiteral("*.mp4")}, QDir::Files).size(), 1);
+}
+
+// Ctrl+Shift+V with a one-time code on the clipboard sends nothing and says why, as the quick action
+// and the tray do; an ordinary text goes and says so.
+TEST_F(PhoneActionsWindowTest, SendingTheClipboardWithTheShortcutSaysWhatBecameOfIt)
+{
+    ASSERT_TRUE(QCoro::waitFor(Pasteboard::general().setSensitiveText(QStringLiteral("616161"))));
+    mainWindow->requestActivate();
+    QTest::keyClick(mainWindow, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(waitUntil([&] { return shownText(QStringLiteral("비밀번호나 인증번호는 폰으로 보내지 않아요")); }, 10000));
+    EXPECT_FALSE(companion.receivedTypes().contains(QStringLiteral("clipboard.set")));
+
+    Pasteboard::general().setPlainText(QStringLiteral("회의 10시"));
+    QTest::keyClick(mainWindow, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(waitUntil([&] { return shownText(QStringLiteral("클립보드를 폰으로 보냈어요")); }, 10000));
+    EXPECT_TRUE(companion.receivedTypes().contains(QStringLiteral("clipboard.set")));
 }
 
 // An app window that could not open offers the phone's own screen: the app is launched there

@@ -85,7 +85,7 @@ TEST_F(ScenesTest, PushClipboardCommandIsEnabledOnlyWhileTheBridgeIsConnected)
     bridge.setConnected(true);
     EXPECT_TRUE(push->property("enabled").toBool());
     QMetaObject::invokeMethod(push, "trigger");
-    EXPECT_EQ(log.filter(QStringLiteral("bridge.")), CallLog{QStringLiteral("bridge.pushMacClipboard")});
+    EXPECT_EQ(log.filter(QStringLiteral("bridge.")), CallLog{QStringLiteral("bridge.pushClipboardAndSay")});
 
     bridge.setConnected(false);
     EXPECT_FALSE(push->property("enabled").toBool());
@@ -106,7 +106,7 @@ TEST_F(ScenesTest, MenuEntryPressedByAScreenReaderRunsItsCommandOnce)
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(entry);
     ASSERT_TRUE(accessible && accessible->actionInterface());
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(log.filter(QStringLiteral("bridge.")), CallLog{QStringLiteral("bridge.pushMacClipboard")});
+    EXPECT_EQ(log.filter(QStringLiteral("bridge.")), CallLog{QStringLiteral("bridge.pushClipboardAndSay")});
 }
 
 TEST_F(ScenesTest, RefreshCommandPollsTheDevicesAtOnce)

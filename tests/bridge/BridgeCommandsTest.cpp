@@ -331,8 +331,8 @@ TEST_F(BridgeCommandsTest, TheClipboardGoesAsTextBeforeAnImageAndNothingGoesWith
     EXPECT_TRUE(companion.receivedFrames().isEmpty());
 }
 
-// However the clipboard is sent (sync, menu, quick action, automation), a secret stays on this
-// computer; asked for by the user, a push also says why nothing went.
+// However the clipboard is sent (sync, menu, quick action, automation, a history row), a secret
+// stays on this computer; asked for by the user, a push also says why nothing went.
 TEST_F(BridgeCommandsTest, NoSecretAndNoClipboardOfUnknownAgeGoesToThePhone)
 {
     using Outcome = ClipboardPush::Outcome;
@@ -349,29 +349,45 @@ TEST_F(BridgeCommandsTest, NoSecretAndNoClipboardOfUnknownAgeGoesToThePhone)
         const char *name;
         std::function<void()> prepare;
         Outcome outcome;
+        // A text a history row could still hold.
+        QString ownCode;
     } cases[] = {
-        {"a password manager's secret", passwordManagerCopy, Outcome::secret},
-        {"our one-time code", [&] { QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("616161"))); }, Outcome::secret},
+        {"a password manager's secret", passwordManagerCopy, Outcome::secret, {}},
+        {"our one-time code", [&] { QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("616161"))); },
+         Outcome::secret, QStringLiteral("616161")},
         {"our code offered again without its mark",
-         [] { QGuiApplication::clipboard()->setText(QStringLiteral("616161")); }, Outcome::secret},
+         [] { QGuiApplication::clipboard()->setText(QStringLiteral("616161")); }, Outcome::secret, QStringLiteral("616161")},
+        // The compositor's clipboard manager keeps a plain copy after the program quits.
+        {"a code of the previous run offered again without its mark",
+         [] {
+             CopiedSecrets().remember(QStringLiteral("828282"));
+             QGuiApplication::clipboard()->setText(QStringLiteral("828282"));
+         },
+         Outcome::secret, QStringLiteral("828282")},
         // A Wayland client without the focus does not know what other programs copied since.
         {"a clipboard read without the focus",
          [&] {
              pasteboard.setPlainText(QStringLiteral("older copy"));
              pasteboard.setWriteNeedsFocus(true);
          },
-         Outcome::unreadable},
+         Outcome::unreadable, {}},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         test.prepare();
         EXPECT_EQ(QCoro::waitFor(bridge().pushClipboardOnRequest()), test.outcome);
+        QCoro::waitFor(bridge().pushClipboardAndSay());
+        EXPECT_EQ(bridge().phoneActionToast(), ClipboardPush::description(test.outcome));
         pasteboard.setWriteNeedsFocus(false);
         if (test.outcome == Outcome::secret) {
             EXPECT_FALSE(QCoro::waitFor(bridge().pushMacClipboard()));
         }
+        if (!test.ownCode.isEmpty()) {
+            EXPECT_FALSE(QCoro::waitFor(bridge().sendClipboardText(test.ownCode)));
+        }
         EXPECT_TRUE(companion.receivedFrames().isEmpty());
     }
+    EXPECT_EQ(ClipboardPush::description(Outcome::secret), QStringLiteral("비밀번호나 인증번호는 폰으로 보내지 않아요"));
 
     pasteboard.setPlainText(QStringLiteral("회의 10시"));
     bridge().disconnect();

@@ -66,6 +66,7 @@ TEST_F(DesktopNoticesOnWaylandTest, TheNoticeSaysCopiedOnlyWhenTheCompositorTook
 // Another program copied after our window's last input: the code is not copied and says so.
 TEST_F(DesktopNoticesOnWaylandTest, ACodeAfterAnotherProgramsNewerCopyIsNotCalledCopied)
 {
+    ASSERT_TRUE(window.userRestsThePointer());
     ASSERT_TRUE(window.otherProgramCopies(QStringLiteral("another program's text")));
     ASSERT_TRUE(waitUntil([] { return Pasteboard::general().plainText() == QStringLiteral("another program's text"); }));
     smsWithCode(QStringLiteral("333333"));

@@ -5,6 +5,8 @@
 #include "clipboard/ClipboardResend.h"
 #include "engine/Pasteboard.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -127,6 +129,27 @@ TEST_F(ClipboardHistoryCardTest, ARowGoesBackToTheClipboardAndTheToastFollowsOnl
     // The phone saying no is no success.
     companion.setState({{QStringLiteral("replies"), QJsonObject{{"clipboard.set", QJsonObject{{"ok", false}}}}}});
     EXPECT_FALSE(QCoro::waitFor(resend.sendEntry(history.entries()[0].id.toString(QUuid::WithoutBraces))));
+}
+
+// After a restart the compositor's clipboard manager still offers the last run's one-time code,
+// without its mark: the card neither lists it nor sends it, even from a row that holds it.
+TEST_F(ClipboardHistoryCardTest, ACodeOfTheLastRunIsNeitherListedNorSent)
+{
+    ASSERT_NE(card, nullptr);
+    connectBridge();
+    CopiedSecrets().remember(QStringLiteral("828282"));
+    history.start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("828282"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("after the code"));
+    ASSERT_TRUE(waitUntil([&] { return visibleRows().size() == 1; }));
+    EXPECT_EQ(visibleRows()[0]->property("text").toString(), QStringLiteral("after the code"));
+
+    history.add(QStringLiteral("828282"));
+    ClipboardResend resend(history, &bridge());
+    EXPECT_FALSE(QCoro::waitFor(resend.sendEntry(history.entries()[0].id.toString(QUuid::WithoutBraces))));
+    for (const auto &frame : companion.receivedFrames())
+        EXPECT_NE(frame.value(QStringLiteral("type")).toString(), QStringLiteral("clipboard.set"));
+    EXPECT_EQ(bridge().phoneActionToast(), std::nullopt);
 }
 
 } // namespace

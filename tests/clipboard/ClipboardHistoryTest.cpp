@@ -55,7 +55,12 @@ struct Unmarked
 {
     QString text;
 };
-using Copy = std::variant<QString, Image, Secret, Unmarked>;
+// The same, of a code the last run of the program copied.
+struct UnmarkedFromTheLastRun
+{
+    QString text;
+};
+using Copy = std::variant<QString, Image, Secret, Unmarked, UnmarkedFromTheLastRun>;
 
 TEST_F(ClipboardHistoryTest, RecordsNewTextsNewestFirstWithoutDuplicates)
 {
@@ -74,6 +79,7 @@ TEST_F(ClipboardHistoryTest, RecordsNewTextsNewestFirstWithoutDuplicates)
         {"our secret re-offered without its mark is still one",
          {Secret{QStringLiteral("550173")}, Unmarked{QStringLiteral("550173")}, Unmarked{QStringLiteral("other")}},
          {"other"}},
+        {"so is the last run's", {UnmarkedFromTheLastRun{QStringLiteral("828282")}, Unmarked{QStringLiteral("next")}}, {"next"}},
     };
     for (const auto &test : cases) {
         history.clear();
@@ -84,6 +90,9 @@ TEST_F(ClipboardHistoryTest, RecordsNewTextsNewestFirstWithoutDuplicates)
                 pasteboard.setSensitiveText(secret->text);
             } else if (const auto *unmarked = std::get_if<Unmarked>(&copied)) {
                 QGuiApplication::clipboard()->setText(unmarked->text);
+            } else if (const auto *lastRuns = std::get_if<UnmarkedFromTheLastRun>(&copied)) {
+                CopiedSecrets().remember(lastRuns->text);
+                QGuiApplication::clipboard()->setText(lastRuns->text);
             } else {
                 QImage image(4, 4, QImage::Format_RGB32);
                 image.fill(Qt::red);

@@ -1,4 +1,5 @@
 #include "BridgeTestBench.h"
+#include "support/ScriptedClipboard.h"
 
 #include "clipboard/ClipboardSync.h"
 #include "engine/Pasteboard.h"
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,29 @@ protected:
 
     // Lets a few watcher passes run.
     static void settle() { QTest::qWait(250); }
+
+    // A sync of its own over a clipboard the test plays as a Wayland compositor.
+    struct OnCompositor
+    {
+        explicit OnCompositor(BridgeManager &bridge)
+            : sync(bridge, pasteboard, [](const QString &, ClipboardLink::ClipboardHandler) {
+                  return tl::expected<std::unique_ptr<ClipboardLink>, ScrcpyError>(
+                      tl::unexpect, ScrcpyError::external(QStringLiteral("no link here")));
+              })
+        {
+        }
+        // Every look the watcher could take meanwhile.
+        void looks()
+        {
+            for (int look = 0; look < 3; ++look)
+                QCoro::waitFor(sync.checkMacClipboard());
+        }
+
+        QTemporaryDir secrets;
+        ScriptedClipboard *compositor = new ScriptedClipboard;
+        Pasteboard pasteboard{std::unique_ptr<ClipboardBackend>(compositor), CopiedSecrets(secrets.path())};
+        ClipboardSync sync;
+    };
 
     Pasteboard &pasteboard = Pasteboard::general();
     CompanionSimulator companion{simulator, serial};
@@ -255,6 +280,88 @@ TEST_F(ClipboardSyncTest, ASecretNeverReachesThePhoneHoweverTheClipboardReportsI
     ASSERT_TRUE(waitUntil([&] { return !clipboardSets().isEmpty(); }));
     settle();
     EXPECT_EQ(sentTexts(), QStringList({"ordinary"}));
+}
+
+// A Wayland compositor refuses a write without fresh input: the phone's newest text stays off the
+// desktop. Whatever order the compositor's events come in, the older desktop text never goes
+// over it; a desktop copy made after it does.
+TEST_F(ClipboardSyncTest, ARefusedWriteWhileThePhonesTextIsNewestSendsNothingToThePhone)
+{
+    connectBridge();
+    const auto desktopCopy = [](OnCompositor &desktop) {
+        desktop.compositor->announceText(QStringLiteral("DESKTOP-E"));
+        desktop.looks();
+    };
+    const auto phonesEarlierText = [](OnCompositor &desktop) {
+        desktop.sync.applyPhoneClipboard(QStringLiteral("PHONE-3"));
+        desktop.compositor->answer(true);
+        desktop.looks();
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(OnCompositor &)> before;
+        QStringList events;
+    } cases[] = {
+        {"another program's text stays", desktopCopy, {"refused"}},
+        {"announced again before the answer", desktopCopy, {"again", "refused"}},
+        {"announced again after the answer", desktopCopy, {"refused", "again"}},
+        {"the phone's earlier text, its copy before the answer", phonesEarlierText, {"gone", "its copy", "refused"}},
+        {"the phone's earlier text, its copy after the take-back", phonesEarlierText, {"refused", "gone", "its copy"}},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        OnCompositor desktop(bridge());
+        desktop.sync.start(serial);
+        test.before(desktop);
+        const QStringList sentBefore = sentTexts();
+
+        desktop.sync.applyPhoneClipboard(QStringLiteral("PHONE-4"));
+        ASSERT_EQ(desktop.compositor->waitingWrites(), 1);
+        for (const QString &event : test.events) {
+            if (event == QLatin1String("refused"))
+                desktop.compositor->answer(false);
+            else if (event == QLatin1String("again"))
+                desktop.compositor->announceAgain();
+            else if (event == QLatin1String("gone"))
+                desktop.compositor->announceNothing();
+            else
+                desktop.compositor->announceText(QStringLiteral("PHONE-3"));
+            desktop.looks();
+        }
+        settle();
+        EXPECT_EQ(sentTexts(), sentBefore);
+
+        desktop.compositor->announceText(QStringLiteral("DESKTOP-F"));
+        desktop.looks();
+        EXPECT_EQ(sentTexts(), sentBefore + QStringList{"DESKTOP-F"});
+        desktop.sync.stop();
+    }
+}
+
+// A Wayland client without the focus does not know what the desktop holds: a phone text coming
+// then is newer than whatever the desktop turns out to hold at the focus, which stays here.
+TEST_F(ClipboardSyncTest, ADesktopTextOfUnknownAgeNeverGoesOverThePhones)
+{
+    connectBridge();
+    OnCompositor desktop(bridge());
+    desktop.sync.start(serial);
+    desktop.pasteboard.setWriteNeedsFocus(true);
+    desktop.sync.applyPhoneClipboard(QStringLiteral("PHONE-4"));
+    desktop.compositor->answer(false);
+    desktop.looks();
+
+    // Back in focus, the compositor tells what another program copied before or after.
+    desktop.compositor->announceText(QStringLiteral("copied without the focus"));
+    desktop.pasteboard.setWriteNeedsFocus(false);
+    desktop.looks();
+    settle();
+    EXPECT_TRUE(clipboardSets().isEmpty()) << sentTexts().join(' ').toStdString();
+
+    desktop.compositor->announceText(QStringLiteral("copied in focus"));
+    desktop.looks();
+    EXPECT_EQ(sentTexts(), QStringList{"copied in focus"});
+    desktop.sync.stop();
 }
 
 TEST_F(ClipboardSyncTest, AMessageOfAStoppedLinkLeavesTheClipboardAlone)

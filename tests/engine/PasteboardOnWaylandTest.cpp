@@ -43,27 +43,34 @@ TEST_F(PasteboardOnWaylandTest, AWriteTheCompositorTookIsOnTheClipboardOfEveryPr
 }
 
 // A second code with no input in between carries the same serial: the compositor keeps the first
-// code, which it copied when Qt let go of its source, without the secret's mark.
+// code, which it copied when Qt let go of its source, without the secret's mark. Nothing changed,
+// as every program reads it, even once another program took the focus to paste.
 TEST_F(PasteboardOnWaylandTest, ASecondWriteWithoutInputInBetweenIsRefusedAndTheFirstCodeStaysASecret)
 {
     ASSERT_TRUE(window.userClicks());
     ASSERT_TRUE(QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("121212"))));
+    const int changeCount = pasteboard.changeCount();
+    QSignalSpy changed(&pasteboard, &Pasteboard::changed);
     EXPECT_FALSE(QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("343434"))));
     EXPECT_EQ(window.otherProgramPastes(), QStringLiteral("121212"));
     EXPECT_EQ(pasteboard.plainText(), QStringLiteral("121212"));
     EXPECT_TRUE(pasteboard.holdsSecret());
+    EXPECT_EQ(pasteboard.changeCount(), changeCount);
+    EXPECT_TRUE(changed.isEmpty());
 }
 
-// Another program's copy is newer than our window's last input: our write is refused, the clipboard
-// keeps that program's text, and later copies of other programs are seen as before.
+// Another program's copy is newer than our window's last input: our write is refused, and is no
+// change: the clipboard keeps that program's text. Later copies of other programs are seen as before.
 TEST_F(PasteboardOnWaylandTest, AfterARefusedWriteTheClipboardReadsWhatOtherProgramsCopy)
 {
     ASSERT_TRUE(window.userClicks());
     ASSERT_TRUE(otherProgramCopies(QStringLiteral("another program's text")));
-    EXPECT_FALSE(QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("565656"))));
+    const int changeCount = pasteboard.changeCount();
+    EXPECT_FALSE(QCoro::waitFor(pasteboard.setPlainText(QStringLiteral("the phone's text"))));
     EXPECT_EQ(pasteboard.plainText(), QStringLiteral("another program's text"));
     EXPECT_FALSE(pasteboard.holdsSecret());
     EXPECT_EQ(window.otherProgramPastes(), QStringLiteral("another program's text"));
+    EXPECT_EQ(pasteboard.changeCount(), changeCount);
 
     QSignalSpy changed(&pasteboard, &Pasteboard::changed);
     ASSERT_TRUE(otherProgramCopies(QStringLiteral("copied later")));
@@ -74,6 +81,7 @@ TEST_F(PasteboardOnWaylandTest, AfterARefusedWriteTheClipboardReadsWhatOtherProg
 // serial the compositor takes.
 TEST_F(PasteboardOnWaylandTest, ARefusedCodeWaitingToBeCopiedLandsAtTheUsersNextClick)
 {
+    ASSERT_TRUE(window.userRestsThePointer());
     ASSERT_TRUE(otherProgramCopies(QStringLiteral("newer than our last input")));
     QSignalSpy landed(&pasteboard, &Pasteboard::pendingSecretLanded);
     EXPECT_FALSE(QCoro::waitFor(pasteboard.setSensitiveTextWhenPossible(QStringLiteral("787878"))));

@@ -7,12 +7,14 @@
 #include "engine/ScrcpyEngine.h"
 #include "platform/UserDefaults.h"
 #include "scrcpy/HIDDevice.h"
+#include "support/ScriptedClipboard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVideoFrame>
 
@@ -306,6 +308,29 @@ TEST_F(ScrcpyEngineTest, KeepsTheClipboardsInStepBothWays)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.plainText() == fromPhone; }, waitMs));
     pasteboard.setPlainText(QStringLiteral("second session"));
     EXPECT_TRUE(waitForControlMessage(setClipboardHex(3, false, QStringLiteral("second session"))));
+}
+
+// A Wayland compositor refuses the phone's text without fresh input: the desktop keeps its older
+// text, which never goes over the phone's; a desktop copy made after it does.
+TEST_F(ScrcpyEngineTest, ARefusedWriteWhileThePhonesTextIsNewestSendsNothingToThePhone)
+{
+    QTemporaryDir secrets;
+    auto *compositor = new ScriptedClipboard;
+    Pasteboard pasteboard(std::unique_ptr<ClipboardBackend>(compositor), CopiedSecrets(secrets.path()));
+    ScrcpyEngine refusing(pasteboard);
+    compositor->announceText(QStringLiteral("DESKTOP-F"));
+    phone.configureServer(with(loopingClip(), "device_messages", QJsonArray{clipboardDeviceMessage(QStringLiteral("PHONE-5"))}));
+
+    refusing.start(serial, 2400, 14000000, 60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return compositor->waitingWrites() == 1; }, waitMs));
+    compositor->answer(false);
+    compositor->announceAgain();
+    QTest::qWait(1500);
+    EXPECT_EQ(countStartingWith(lastSessionMessages(phone), "09"), 0) << lastSessionMessages(phone).join(' ').toStdString();
+
+    compositor->announceText(QStringLiteral("DESKTOP-G"));
+    EXPECT_TRUE(waitForControlMessage(setClipboardHex(1, false, QStringLiteral("DESKTOP-G"))));
+    refusing.stop();
 }
 
 TEST_F(ScrcpyEngineTest, RestartsAtAnyTime)

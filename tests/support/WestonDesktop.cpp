@@ -56,9 +56,9 @@ QString otherProgramPastes()
 
 // The test window fills weston's output, the X11 backend's window at the top left of the private
 // X screen.
-void movePointerInto()
+void movePointerInto(int x, int y)
 {
-    fakeInput([](Display *display) { XTestFakeMotionEvent(display, 0, 512, 384, CurrentTime); });
+    fakeInput([x, y](Display *display) { XTestFakeMotionEvent(display, 0, x, y, CurrentTime); });
 }
 
 void click()

@@ -12,8 +12,9 @@ bool otherProgramCopies(const QString &text);
 // What another program pastes now: the compositor's clipboard, whoever holds it.
 QString otherProgramPastes();
 // The user's pointer, which rests outside weston's output until moved into it; a click there goes
-// to the focused window, with a fresh serial.
-void movePointerInto();
+// to the focused window, with a fresh serial. Coming over a window gives it a fresh serial too:
+// so does coming back when another program's window, put at a random place, leaves again.
+void movePointerInto(int x, int y);
 void click();
 
 } // namespace WestonDesktop

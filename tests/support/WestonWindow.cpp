@@ -23,12 +23,20 @@ bool WestonWindow::hasFocus()
 // As a user: the pointer comes over the window and clicks.
 bool WestonWindow::userClicks()
 {
-    WestonDesktop::movePointerInto();
-    if (!QTest::qWaitFor([&] { return m_pointerInside; }, deadlineMs))
+    if (!userRestsThePointer())
         return false;
     const int before = m_clicks;
     WestonDesktop::click();
     return QTest::qWaitFor([&] { return m_clicks > before; }, deadlineMs);
+}
+
+// A new window is put where it fits at random, never over the last pixel: the pointer's focus
+// stays on ours however other programs' windows come and go.
+bool WestonWindow::userRestsThePointer()
+{
+    const QPoint corner(width() - 1, height() - 1);
+    WestonDesktop::movePointerInto(corner.x(), corner.y());
+    return QTest::qWaitFor([&] { return m_pointerInside && m_pointer == corner; }, deadlineMs);
 }
 
 bool WestonWindow::otherProgramCopies(const QString &text)
@@ -47,11 +55,17 @@ void WestonWindow::mousePressEvent(QMouseEvent *)
     ++m_clicks;
 }
 
+void WestonWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    m_pointer = event->position().toPoint();
+}
+
 bool WestonWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::Enter)
+    if (event->type() == QEvent::Enter) {
         m_pointerInside = true;
-    else if (event->type() == QEvent::Leave)
+        m_pointer = static_cast<QEnterEvent *>(event)->position().toPoint();
+    } else if (event->type() == QEvent::Leave)
         m_pointerInside = false;
     return QRasterWindow::event(event);
 }

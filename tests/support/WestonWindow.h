@@ -14,8 +14,11 @@ public:
     // Waits until the window has the focus (again).
     bool hasFocus();
     // A click of the user into the window, which the compositor sends with a fresh serial; false
-    // when it never arrived.
+    // when it never arrived. The pointer rests where it clicked, as below.
     bool userClicks();
+    // The user's pointer rests in the output's last pixel, which weston never gives a new
+    // window: nothing gives ours a fresh serial until the user moves or clicks.
+    bool userRestsThePointer();
     // Another program copies the text, or pastes what the clipboard holds: it takes the focus for
     // a moment and gives it back. False (or nothing pasted) when the focus did not come back.
     bool otherProgramCopies(const QString &text);
@@ -23,9 +26,11 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     int m_clicks = 0;
     bool m_pointerInside = false;
+    QPoint m_pointer;
 };

@@ -1,0 +1,101 @@
+#include "engine/ClipboardExchange.h"
+
+#include "engine/Pasteboard.h"
+#include "scrcpy/TypedTextGuard.h"
+
+#include <QPointer>
+
+namespace {
+// Canonically equivalent texts are the same text.
+bool sameText(const QString &a, const QString &b)
+{
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+} // namespace
+
+ClipboardExchange::ClipboardExchange(Pasteboard &pasteboard, QObject *parent)
+    : QObject(parent)
+    , m_pasteboard(pasteboard)
+    , m_lastChangeCount(pasteboard.changeCount())
+{
+}
+
+void ClipboardExchange::restart()
+{
+    m_lastChangeCount = m_pasteboard.changeCount();
+    m_olderOnDesktop.reset();
+    m_olderOnDesktopUnknown = false;
+}
+
+// A Wayland client without the focus reads a clipboard of unknown age: it waits for the focus.
+ClipboardExchange::News ClipboardExchange::look(qint64 ownChange)
+{
+    if (!m_pasteboard.canRead())
+        return News::nothing;
+    if (std::exchange(m_olderOnDesktopUnknown, false))
+        m_olderOnDesktop = m_pasteboard.content();
+    const int count = m_pasteboard.changeCount();
+    if (count == m_lastChangeCount)
+        return News::nothing;
+    m_lastChangeCount = count;
+    // A secret (a one-time code of ours, a password) never leaves, however the clipboard reports it.
+    if (count == ownChange || m_pasteboard.holdsSecret())
+        return News::nothing;
+    const ClipboardContent desktop = m_pasteboard.content();
+    const bool hasText = desktop.text && !desktop.text->isEmpty();
+    if (!hasText && !desktop.image)
+        return News::nothing;
+    if (isOlderThanThePhone(desktop) || (hasText && sameText(*desktop.text, m_lastText)))
+        return News::nothing;
+    if (!hasText)
+        return News::image;
+    m_lastText = *desktop.text;
+    return News::text;
+}
+
+void ClipboardExchange::notDelivered(const QString &text, const QString &previous)
+{
+    if (m_lastText == text)
+        m_lastText = previous;
+}
+
+bool ClipboardExchange::takePhoneText(const QString &text)
+{
+    if (text.isEmpty() || sameText(text, m_lastText))
+        return false;
+    const bool typedHere = TypedTextGuard::shared().contains(text);
+    m_lastText = text;
+    if (typedHere)
+        return false;
+    if (!m_olderOnDesktop && !m_olderOnDesktopUnknown) {
+        if (m_pasteboard.canRead())
+            m_olderOnDesktop = m_pasteboard.content();
+        else
+            m_olderOnDesktopUnknown = true;
+    }
+    copyToDesktop(text);
+    return true;
+}
+
+// Only the newest phone text's answer counts: an older one was replaced meanwhile. A refused
+// write leaves the desktop's changes since for `look` to find.
+QCoro::Task<> ClipboardExchange::copyToDesktop(QString text)
+{
+    QPointer<ClipboardExchange> self(this);
+    const quint64 phoneText = ++m_phoneTexts;
+    const bool landed = co_await m_pasteboard.setPlainText(text);
+    if (!self || phoneText != m_phoneTexts || !landed)
+        co_return;
+    m_olderOnDesktop.reset();
+    m_olderOnDesktopUnknown = false;
+    m_lastChangeCount = m_pasteboard.changeCount();
+}
+
+// Once the desktop holds anything else, that is newer than the phone's text.
+bool ClipboardExchange::isOlderThanThePhone(const ClipboardContent &desktop)
+{
+    if (m_olderOnDesktop == desktop)
+        return true;
+    m_olderOnDesktop.reset();
+    return false;
+}

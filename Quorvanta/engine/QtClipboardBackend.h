@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ClipboardBackend.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QClipboard;
+class WaylandClipboard;
+
+// The clipboard through Qt. A write counts as taken once the display server took it: the X
+// server names us the clipboard's owner, or the Wayland compositor announces our selection.
+// Main thread only.
+class QtClipboardBackend : public ClipboardBackend
+{
+    Q_OBJECT
+
+public:
+    explicit QtClipboardBackend(QClipboard *clipboard, QObject *parent = nullptr);
+    ~QtClipboardBackend() override;
+
+    const QMimeData *read() const override;
+    QCoro::Task<bool> write(QMimeData *data) override;
+    void letGo() override;
+
+private:
+    void onDataChanged();
+
+    QClipboard *m_clipboard;
+    std::unique_ptr<WaylandClipboard> m_wayland;
+    QPointer<QMimeData> m_written;
+    // Qt reports our own setMimeData() and clear() as changes too.
+    bool m_changingItself = false;
+};
