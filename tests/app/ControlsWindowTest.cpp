@@ -14,8 +14,9 @@
 #include "ui/DateLabels.h"
 
 #include <QDir>
-#include <QJsonArray>
+#include <QJsonObject>
 #include <QMouseEvent>
+#include <QQmlExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,23 +29,6 @@ namespace {
 
 const QString serial = QStringLiteral("R5CT10ABCDE");
 const QString phone = QStringLiteral("galaxy");
-
-// The daily phone, whose notifications can be cleared and opened, and those of the chat app
-// answered.
-QJsonObject phoneState()
-{
-    QJsonObject state = DailyPhone::companionState();
-    QJsonArray notifications;
-    for (const QJsonValue &value : state.value("notifications").toArray()) {
-        QJsonObject notification = value.toObject();
-        notification.insert("clearable", true);
-        notification.insert("canActivate", true);
-        notification.insert("canReply", notification.value("package").toString() == "com.kakao.talk");
-        notifications.append(notification);
-    }
-    state.insert("notifications", notifications);
-    return state;
-}
 
 QPoint centreOf(QQuickItem *item)
 {
@@ -79,7 +63,7 @@ protected:
         bridgeDefaults = &UserDefaults::standard();
         for (const char *name : {"가계부.txt", "메모.txt", "일정.txt"})
             simulator.writePhoneFile(phone, QStringLiteral("/storage/emulated/0/Documents/") + QString::fromUtf8(name), "내용");
-        plugInPhoneInDailyUse(serial, phoneState());
+        plugInPhoneInDailyUse(serial, DailyPhone::companionStateWithActions());
         UserDefaults::standard().set(QStringLiteral("onboardingGuideShown"), true);
         UserDefaults::standard().set(QString::fromLatin1(CrashReporting::dsnKey), QString());
         // Nothing here may start the desktop's own settings programs: none is found.
@@ -380,6 +364,55 @@ TEST_F(ControlsWindowTest, NotificationCardShowsItsTimeAndRepliesOfferQuickRepli
     ASSERT_TRUE(waitUntil([&] { return !companion.receivedPayloads("notif.reply").isEmpty(); }, 5000));
     EXPECT_EQ(companion.receivedPayloads("notif.reply").first(), (QJsonObject{{"key", "k1"}, {"text", reply}}));
     EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("replySent")); }, 5000));
+}
+
+// A row that opens on the phone is tinted with the accent while the pointer is over it, and
+// untinted otherwise. A row's time is in the small type of the card's time, and the app's name
+// in the card's header is smaller than a row's title.
+TEST_F(ControlsWindowTest, ARowUnderThePointerTakesTheAccentTint)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("notifications")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("row_k2")); }, 20000));
+    QQuickItem *hovered = find(QStringLiteral("row_k1"));
+    QQuickItem *other = find(QStringLiteral("row_k2"));
+    QQuickItem *card = find(QStringLiteral("card_com.kakao.talk"));
+    // The colours of the app's look, as the card reads them.
+    const auto themeColour = [&](const char *name) {
+        QQmlExpression colour(qmlContext(card), card, QStringLiteral("Theme.") + QString::fromLatin1(name));
+        return colour.evaluate().value<QColor>();
+    };
+    const QColor surface = themeColour("surface");
+    const QColor accent = themeColour("brandAccent");
+    ASSERT_TRUE(surface.isValid() && accent.isValid());
+    const auto blend = [](QColor under, QColor over, double alpha) {
+        return QColor::fromRgbF(under.redF() + (over.redF() - under.redF()) * alpha,
+                                under.greenF() + (over.greenF() - under.greenF()) * alpha,
+                                under.blueF() + (over.blueF() - under.blueF()) * alpha);
+    };
+    // A blank spot of a row: the right end of its bottom margin.
+    const auto shownAt = [&](QQuickItem *row) {
+        const QPointF spot = row->mapToScene(QPointF(row->width() - 60, row->height() - 3));
+        return mainWindow->grabWindow().pixelColor(spot.toPoint());
+    };
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+    };
+
+    QTest::mouseMove(mainWindow, centreOf(findQuickItem(hovered, QStringLiteral("rowTitle"))));
+    ASSERT_TRUE(waitUntil([&] { return hovered->property("hovering").toBool(); }, 5000));
+    const QColor tinted = blend(surface, accent, 0.06);
+    EXPECT_TRUE(waitUntil([&] { return near(shownAt(hovered), tinted); }, 3000))
+        << shownAt(hovered).name().toStdString() << " for " << tinted.name().toStdString();
+    EXPECT_TRUE(near(shownAt(other), surface)) << shownAt(other).name().toStdString();
+
+    const auto fontOf = [&](QQuickItem *under, const char *name) {
+        QQuickItem *text = findQuickItem(under, QString::fromLatin1(name));
+        EXPECT_TRUE(text) << name << " is not shown";
+        return text ? text->property("font").value<QFont>() : QFont();
+    };
+    EXPECT_EQ(fontOf(other, "rowTime").pixelSize(), fontOf(card, "cardTime").pixelSize());
+    EXPECT_LT(fontOf(card, "cardAppName").pixelSize(), fontOf(other, "rowTitle").pixelSize());
 }
 
 // A notification row counts as under the pointer wherever the pointer is over it: over its "×",

@@ -74,7 +74,7 @@ protected:
             screen.write(ChangingScreen::phoneScreen(1));
         screen.close();
         simulator.writePhoneFile(phone, QStringLiteral("/sdcard/Documents/메모.txt"), "장보기 목록");
-        plugInPhoneInDailyUse(serial, DailyPhone::companionState());
+        plugInPhoneInDailyUse(serial, DailyPhone::companionStateWithActions());
 
         applyWalkLanguage();
         UserDefaults::standard().set(QStringLiteral("onboardingGuideShown"), true);
@@ -307,6 +307,10 @@ TEST_P(ScreenWalkTest, SheetsRead)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpened("composeSheet"); }, 10000));
     visitPopup("scheduled-list", shownItem("scheduledButton"), [&] { return popupOpened("scheduledSheet"); });
     openSection("notifications", "카카오톡");
+    // A card and a row under the pointer: the clear button, the row's tint and its "×".
+    QTest::mouseMove(mainWindow, shownItem("rowTitle")->mapToScene(QPointF(4, 4)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("clearAppButton") && shownItem("rowDismissButton")->opacity() == 1.0; }, 10000));
+    look("notifications-hovered");
     visitPopup("notification-settings", shownItem("notificationSettingsButton"),
                [&] { return popupOpened("notificationSettingsPopup"); });
     visitPopup("mute-keywords", shownItem("muteKeywordsButton"), [&] { return popupOpened("muteKeywordsPopup"); });
