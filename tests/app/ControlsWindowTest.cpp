@@ -6,6 +6,7 @@
 
 #include "app/AppParts.h"
 #include "app/CompanionBridge.h"
+#include "messages/PhotoChooser.h"
 #include "messages/ScheduleStore.h"
 #include "platform/SettingsPrograms.h"
 #include "platform/UserDefaults.h"
@@ -14,6 +15,7 @@
 #include "ui/DateLabels.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QQmlExpression>
@@ -211,6 +213,78 @@ TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
     ASSERT_TRUE(store);
     ASSERT_EQ(store->pending().size(), 1);
     EXPECT_EQ(store->pending().first().fireDate.date(), nextMonthDay);
+}
+
+// The new-message sheet at both window sizes: the photo button, "나중에 보내기", the photo's note,
+// "취소" and "보내기" stand in one row inside the sheet, in that order, none over another, and the
+// note reads whole; the time row stands above them.
+TEST_F(ControlsWindowTest, TheSheetsButtonsShareOneRowWithThePhotosNote)
+{
+    const QString photo = folder.filePath(QStringLiteral("photo.png"));
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(DailyPhone::picture(QSize(40, 30), Qt::green, "PNG"));
+    file.close();
+    PhotoChooser::setChoice([&] { return std::optional<QString>(photo); });
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("messages")));
+    // What keeps these controls from standing in one row inside the sheet, in this order.
+    const auto rowFaults = [&](const QStringList &names) {
+        QStringList faults;
+        const QRectF sheet = sceneRect(popupContent(QStringLiteral("composeSheet")));
+        QList<QRectF> areas;
+        for (const QString &name : names) {
+            QQuickItem *item = shownItem(name);
+            if (!item)
+                return QStringList{name + QStringLiteral(" is not shown")};
+            areas.append(sceneRect(item));
+            if (!sheet.contains(areas.last()))
+                faults << name + QStringLiteral(" lies outside the sheet");
+        }
+        for (qsizetype i = 1; i < areas.size(); ++i) {
+            if (areas[i - 1].right() > areas[i].left())
+                faults << names[i - 1] + QStringLiteral(" reaches over ") + names[i];
+            if (std::max(areas[0].top(), areas[i].top()) >= std::min(areas[0].bottom(), areas[i].bottom()))
+                faults << names[i] + QStringLiteral(" is not on the row of ") + names[0];
+        }
+        return faults;
+    };
+    // Once laid out, as the user sees them.
+    const auto inOneRow = [&](const QStringList &names) {
+        const bool laidOut = waitUntil([&] { return rowFaults(names).isEmpty(); }, 3000);
+        EXPECT_TRUE(laidOut) << rowFaults(names).join(QStringLiteral("; ")).toStdString();
+        return laidOut;
+    };
+
+    for (const QSize size : {QSize(1100, 720), QSize(940, 620)}) {
+        SCOPED_TRACE(size.width());
+        mainWindow->resize(size);
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("newMessageButton"))));
+        ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("composeSheet")); }));
+        const QStringList buttons{"attachPhoto", "scheduleToggle", "composeCancel", "composeSubmit"};
+        inOneRow(buttons);
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("scheduleToggle"))));
+        ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("fireDateField")); }));
+        inOneRow(buttons);
+        EXPECT_TRUE(waitUntil([&] {
+            return sceneRect(shownItem(QStringLiteral("timeRow"))).bottom() <= sceneRect(shownItem(QStringLiteral("attachPhoto"))).top();
+        }, 3000)) << "the time row is not above the buttons";
+
+        ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("김민지"), shownItem(QStringLiteral("recipientResults"))));
+        ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("박서준"), shownItem(QStringLiteral("recipientResults"))));
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("attachPhoto"))));
+        ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("photoScheduleNote")); }));
+        EXPECT_FALSE(shown(QStringLiteral("timeRow")));
+        inOneRow({"attachPhoto", "scheduleToggle", "photoScheduleNote", "composeCancel", "composeSubmit"});
+        QQuickItem *note = shownItem(QStringLiteral("photoScheduleNote"));
+        EXPECT_EQ(note->property("text").toString(), QStringLiteral("사진이 첨부되면 예약을 쓸 수 없어요"));
+        EXPECT_FALSE(note->property("truncated").toBool());
+        EXPECT_LE(note->property("contentHeight").toReal(), note->height() + 0.5);
+        EXPECT_TRUE(shownItem(QStringLiteral("composeSubmit"))->isEnabled());
+        QTest::keyClick(mainWindow, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("composeSheet")); }));
+    }
+    PhotoChooser::setChoice({});
 }
 
 // The apps section: while "삭제" asks, a click on another app's tile outside the question opens
