@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Quorvanta.Ui
 import Quorvanta.Messages
 import Quorvanta.Bridge
@@ -82,41 +83,11 @@ Popup {
                 onTextChanged: compose.query = text
             }
             Rectangle { id: searchLine; anchors { left: parent.left; right: parent.right; top: search.bottom; topMargin: 8 } height: 1; color: Theme.hairline }
-            Button {
-                id: typedRow
-                objectName: "typedNumberRow"
-                visible: compose.typedNumberPending
-                anchors { left: parent.left; right: parent.right; top: searchLine.bottom; margins: 4 }
-                height: visible ? implicitHeight : 0
-                padding: 8
-                text: qsTr("‘%1’ 추가").arg(TextHelpers.formatPhoneNumber(compose.typedNumber))
-                onClicked: compose.addTypedNumber()
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: typedRow.clicked()
-                Accessible.ignored: !visible
-                contentItem: Row {
-                    spacing: 0
-                    Item {
-                        width: 30
-                        height: 18
-                        SymbolIcon { anchors.centerIn: parent; symbol: "phone.fill"; pointSize: 13; color: Theme.brandAccent }
-                    }
-                    PlainText {
-                        text: typedRow.text
-                        font: Theme.body13Medium
-                        color: Theme.textPrimary
-                    }
-                }
-                background: Rectangle { radius: 8; color: typedRow.hovered ? Theme.surfaceSecondary : "transparent" }
-            }
-            ListView {
+            RecipientList {
                 id: results
                 objectName: "recipientResults"
-                anchors { left: parent.left; right: parent.right; top: typedRow.bottom; bottom: parent.bottom; margins: 4; topMargin: 0 }
-                clip: true
-                spacing: 1
-                model: compose.results
+                anchors { left: parent.left; right: parent.right; top: searchLine.bottom; bottom: parent.bottom; margins: 4 }
+                sheetModel: compose
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("이름 또는 번호")
                 delegate: ContactRow {
@@ -151,7 +122,7 @@ Popup {
                     spacing: 4
                     Row {
                         visible: compose.picked.count === 0 && compose.typedNumber === ""
-                        spacing: 6
+                        spacing: 4
                         SymbolIcon { anchors.verticalCenter: parent.verticalCenter; symbol: "person.crop.circle.badge.plus"; pointSize: 18; color: Theme.textTertiary }
                         PlainText {
                             anchors.verticalCenter: parent.verticalCenter
@@ -218,7 +189,7 @@ Popup {
                             anchors.centerIn: parent
                             text: TextHelpers.formatPhoneNumber(compose.typedNumber)
                             font: Theme.footnote11
-                            color: Theme.brandAccent
+                            color: Theme.accentText
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                             Accessible.ignored: !parent.visible
@@ -253,7 +224,7 @@ Popup {
                     }
                 }
             }
-            Rectangle { id: bottomLine; anchors { left: parent.left; right: parent.right; bottom: bottomArea.top } height: 1; color: Theme.hairline }
+            Rectangle { id: bottomLine; anchors { left: parent.left; right: parent.right; bottom: bottomArea.top; bottomMargin: 12 } height: 1; color: Theme.hairline }
 
             Column {
                 id: bottomArea
@@ -315,13 +286,14 @@ Popup {
                         onPicked: date => compose.fireDate = date
                     }
                 }
-                Row {
+                // The photo note wraps in the room the buttons leave it.
+                RowLayout {
+                    objectName: "composeButtons"
                     width: parent.width
                     spacing: 12
                     ToolButton {
                         id: attach
                         objectName: "attachPhoto"
-                        anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("사진 첨부")
                         onClicked: compose.choosePhoto()
                         ToolTip.visible: hovered
@@ -334,7 +306,6 @@ Popup {
                     }
                     LinkButton {
                         objectName: "scheduleToggle"
-                        anchors.verticalCenter: parent.verticalCenter
                         symbol: compose.scheduling ? "paperplane" : "clock"
                         text: compose.scheduling ? qsTr("지금 보내기") : qsTr("나중에 보내기")
                         enabled: !compose.hasPhoto
@@ -342,20 +313,20 @@ Popup {
                     }
                     PlainText {
                         objectName: "photoScheduleNote"
-                        anchors.verticalCenter: parent.verticalCenter
                         visible: compose.hasPhoto
+                        Layout.fillWidth: true
                         text: qsTr("사진이 첨부되면 예약을 쓸 수 없어요")
+                        wrapMode: Text.Wrap
                         font: Theme.micro10
                         color: Theme.textTertiary
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         Accessible.ignored: !visible
                     }
-                    Item { width: 1; height: 1 }
-                }
-                Row {
-                    anchors.right: parent.right
-                    spacing: 12
+                    Item {
+                        visible: !compose.hasPhoto
+                        Layout.fillWidth: true
+                    }
                     SecondaryButton {
                         objectName: "composeCancel"
                         text: qsTr("취소")

@@ -61,7 +61,7 @@ Item {
         })
     }
 
-    implicitHeight: content.implicitHeight + 20
+    implicitHeight: content.implicitHeight + 16
     scale: pressed ? 0.97 : 1
     Behavior on scale { NumberAnimation { duration: row.pressed ? 80 : 140; easing.type: Easing.OutQuad } }
 
@@ -79,9 +79,9 @@ Item {
     HoverHandler { id: hover }
 
     Rectangle {
+        objectName: "rowHoverFill"
         anchors.fill: parent
-        radius: 8
-        color: row.item.canActivate && row.hovering ? Theme.subtleFill : "transparent"
+        color: row.item.canActivate && row.hovering ? Qt.alpha(Theme.brandAccent, 0.06) : "transparent"
     }
 
     MouseArea {
@@ -117,23 +117,26 @@ Item {
             PlainText {
                 objectName: "rowTitle"
                 text: row.titleText
-                font: Theme.body13Medium
+                font: Theme.font(13, Font.DemiBold)
                 color: Theme.textPrimary
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
                 Accessible.ignored: true
             }
             Item {
+                Layout.alignment: Qt.AlignTop
                 implicitWidth: Math.max(timeText.implicitWidth, dismissButton.implicitWidth)
                 implicitHeight: Math.max(timeText.implicitHeight, dismissButton.implicitHeight)
                 PlainText {
                     id: timeText
+                    objectName: "rowTime"
                     anchors.right: parent.right
                     visible: !(row.item.clearable && row.hovering)
                     text: row.item.postTime > 0 ? TextHelpers.listDateLabel(new Date(row.item.postTime)) : ""
-                    font: Theme.caption11
+                    font: Theme.micro10
                     color: Theme.textTertiary
                     Accessible.ignored: true
                 }
@@ -143,6 +146,10 @@ Item {
                     anchors.right: parent.right
                     visible: row.item.clearable === true
                     opacity: row.hovering || visualFocus ? 1 : 0
+                    // No taller than the title's first line, so the row keeps its height.
+                    implicitWidth: 20
+                    implicitHeight: 20
+                    padding: 3
                     text: qsTr("지우기")
                     symbol: "xmark.circle.fill"
                     help: qsTr("이 알림을 지워요")
@@ -163,41 +170,31 @@ Item {
             Layout.fillWidth: true
             Accessible.ignored: true
         }
-        Button {
+        // A small bordered button, a little apart from the texts above.
+        FormButton {
             id: replyButton
             objectName: "replyButton"
             visible: row.item.canReply === true && !row.showReply
+            Layout.topMargin: 4
             text: qsTr("답장")
-            icon.name: ""
-            flat: true
-            font: Theme.caption12
+            symbol: "arrowshape.turn.up.left"
+            font: Theme.footnote11
+            leftPadding: 10
+            rightPadding: 10
+            topPadding: 4
+            bottomPadding: 4
+            implicitHeight: 24
             onClicked: {
                 row.showReply = true
                 row.replySent = false
                 composer.focusField()
-            }
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: replyButton.clicked()
-            Accessible.ignored: !visible
-            contentItem: RowLayout {
-                spacing: 4
-                SymbolIcon {
-                    symbol: "arrowshape.turn.up.left"
-                    pointSize: 11
-                    color: Theme.brandAccent
-                }
-                PlainText {
-                    text: replyButton.text
-                    font: replyButton.font
-                    color: Theme.brandAccent
-                }
             }
         }
         Composer {
             id: composer
             objectName: "replyComposer"
             visible: row.item.canReply === true && row.showReply
+            Layout.topMargin: 4
             enabled: !row.sending
             Layout.fillWidth: true
             color: "transparent"
@@ -246,17 +243,20 @@ Item {
         objectName: "rowContextMenu"
         ThemedMenuItem {
             objectName: "snooze10"
+            symbol: "clock"
             text: qsTr("10분 미루기")
             onTriggered: row.controller.snooze(row.item.key, 10)
         }
         ThemedMenuItem {
             objectName: "snooze60"
+            symbol: "clock"
             text: qsTr("1시간 미루기")
             onTriggered: row.controller.snooze(row.item.key, 60)
         }
         ThemedMenuSeparator {}
         ThemedMenuItem {
             objectName: "blockApp"
+            symbol: "bell.slash"
             text: qsTr("‘%1’ 알림 끄기").arg(row.item.appName)
             onTriggered: row.controller.block(row.item.package)
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvanta.Settings
+import Quorvanta.Ui
 
 // "업데이트 확인…": starts a check the user asked for; enabled while the updater can start one.
 FormButton {

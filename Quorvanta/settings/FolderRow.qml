@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvanta.Settings
+import Quorvanta.Ui
 
 // "저장 폴더": the gallery folder's name, read once, and the button that chooses another.
 ValueRow {

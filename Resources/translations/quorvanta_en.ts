@@ -780,10 +780,6 @@
         <translation>Name or number</translation>
     </message>
     <message>
-        <source>‘%1’ 추가</source>
-        <translation>Add “%1”</translation>
-    </message>
-    <message>
         <source>왼쪽에서 받는 사람을 선택하세요</source>
         <translation>Choose recipients on the left</translation>
     </message>
@@ -2884,6 +2880,13 @@
     <message>
         <source>빠른 답장 관리…</source>
         <translation>Manage Quick Replies…</translation>
+    </message>
+</context>
+<context>
+    <name>RecipientList</name>
+    <message>
+        <source>‘%1’ 추가</source>
+        <translation>Add “%1”</translation>
     </message>
 </context>
 <context>

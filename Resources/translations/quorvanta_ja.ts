@@ -780,10 +780,6 @@
         <translation>名前または番号</translation>
     </message>
     <message>
-        <source>‘%1’ 추가</source>
-        <translation>「%1」を追加</translation>
-    </message>
-    <message>
         <source>왼쪽에서 받는 사람을 선택하세요</source>
         <translation>左側で宛先を選択してください</translation>
     </message>
@@ -2884,6 +2880,13 @@
     <message>
         <source>빠른 답장 관리…</source>
         <translation>クイック返信の管理…</translation>
+    </message>
+</context>
+<context>
+    <name>RecipientList</name>
+    <message>
+        <source>‘%1’ 추가</source>
+        <translation>「%1」を追加</translation>
     </message>
 </context>
 <context>

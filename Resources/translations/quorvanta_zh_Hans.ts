@@ -780,10 +780,6 @@
         <translation>姓名或号码</translation>
     </message>
     <message>
-        <source>‘%1’ 추가</source>
-        <translation>添加“%1”</translation>
-    </message>
-    <message>
         <source>왼쪽에서 받는 사람을 선택하세요</source>
         <translation>请在左侧选择收件人</translation>
     </message>
@@ -2884,6 +2880,13 @@
     <message>
         <source>빠른 답장 관리…</source>
         <translation>管理快速回复…</translation>
+    </message>
+</context>
+<context>
+    <name>RecipientList</name>
+    <message>
+        <source>‘%1’ 추가</source>
+        <translation>添加“%1”</translation>
     </message>
 </context>
 <context>

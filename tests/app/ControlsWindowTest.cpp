@@ -6,6 +6,7 @@
 
 #include "app/AppParts.h"
 #include "app/CompanionBridge.h"
+#include "messages/PhotoChooser.h"
 #include "messages/ScheduleStore.h"
 #include "platform/SettingsPrograms.h"
 #include "platform/UserDefaults.h"
@@ -14,8 +15,10 @@
 #include "ui/DateLabels.h"
 
 #include <QDir>
-#include <QJsonArray>
+#include <QFile>
+#include <QJsonObject>
 #include <QMouseEvent>
+#include <QQmlExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,23 +31,6 @@ namespace {
 
 const QString serial = QStringLiteral("R5CT10ABCDE");
 const QString phone = QStringLiteral("galaxy");
-
-// The daily phone, whose notifications can be cleared and opened, and those of the chat app
-// answered.
-QJsonObject phoneState()
-{
-    QJsonObject state = DailyPhone::companionState();
-    QJsonArray notifications;
-    for (const QJsonValue &value : state.value("notifications").toArray()) {
-        QJsonObject notification = value.toObject();
-        notification.insert("clearable", true);
-        notification.insert("canActivate", true);
-        notification.insert("canReply", notification.value("package").toString() == "com.kakao.talk");
-        notifications.append(notification);
-    }
-    state.insert("notifications", notifications);
-    return state;
-}
 
 QPoint centreOf(QQuickItem *item)
 {
@@ -79,7 +65,7 @@ protected:
         bridgeDefaults = &UserDefaults::standard();
         for (const char *name : {"가계부.txt", "메모.txt", "일정.txt"})
             simulator.writePhoneFile(phone, QStringLiteral("/storage/emulated/0/Documents/") + QString::fromUtf8(name), "내용");
-        plugInPhoneInDailyUse(serial, phoneState());
+        plugInPhoneInDailyUse(serial, DailyPhone::companionStateWithActions());
         UserDefaults::standard().set(QStringLiteral("onboardingGuideShown"), true);
         UserDefaults::standard().set(QString::fromLatin1(CrashReporting::dsnKey), QString());
         // Nothing here may start the desktop's own settings programs: none is found.
@@ -227,6 +213,78 @@ TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
     ASSERT_TRUE(store);
     ASSERT_EQ(store->pending().size(), 1);
     EXPECT_EQ(store->pending().first().fireDate.date(), nextMonthDay);
+}
+
+// The new-message sheet at both window sizes: the photo button, "나중에 보내기", the photo's note,
+// "취소" and "보내기" stand in one row inside the sheet, in that order, none over another, and the
+// note reads whole; the time row stands above them.
+TEST_F(ControlsWindowTest, TheSheetsButtonsShareOneRowWithThePhotosNote)
+{
+    const QString photo = folder.filePath(QStringLiteral("photo.png"));
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(DailyPhone::picture(QSize(40, 30), Qt::green, "PNG"));
+    file.close();
+    PhotoChooser::setChoice([&] { return std::optional<QString>(photo); });
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("messages")));
+    // What keeps these controls from standing in one row inside the sheet, in this order.
+    const auto rowFaults = [&](const QStringList &names) {
+        QStringList faults;
+        const QRectF sheet = sceneRect(popupContent(QStringLiteral("composeSheet")));
+        QList<QRectF> areas;
+        for (const QString &name : names) {
+            QQuickItem *item = shownItem(name);
+            if (!item)
+                return QStringList{name + QStringLiteral(" is not shown")};
+            areas.append(sceneRect(item));
+            if (!sheet.contains(areas.last()))
+                faults << name + QStringLiteral(" lies outside the sheet");
+        }
+        for (qsizetype i = 1; i < areas.size(); ++i) {
+            if (areas[i - 1].right() > areas[i].left())
+                faults << names[i - 1] + QStringLiteral(" reaches over ") + names[i];
+            if (std::max(areas[0].top(), areas[i].top()) >= std::min(areas[0].bottom(), areas[i].bottom()))
+                faults << names[i] + QStringLiteral(" is not on the row of ") + names[0];
+        }
+        return faults;
+    };
+    // Once laid out, as the user sees them.
+    const auto inOneRow = [&](const QStringList &names) {
+        const bool laidOut = waitUntil([&] { return rowFaults(names).isEmpty(); }, 3000);
+        EXPECT_TRUE(laidOut) << rowFaults(names).join(QStringLiteral("; ")).toStdString();
+        return laidOut;
+    };
+
+    for (const QSize size : {QSize(1100, 720), QSize(940, 620)}) {
+        SCOPED_TRACE(size.width());
+        mainWindow->resize(size);
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("newMessageButton"))));
+        ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("composeSheet")); }));
+        const QStringList buttons{"attachPhoto", "scheduleToggle", "composeCancel", "composeSubmit"};
+        inOneRow(buttons);
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("scheduleToggle"))));
+        ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("fireDateField")); }));
+        inOneRow(buttons);
+        EXPECT_TRUE(waitUntil([&] {
+            return sceneRect(shownItem(QStringLiteral("timeRow"))).bottom() <= sceneRect(shownItem(QStringLiteral("attachPhoto"))).top();
+        }, 3000)) << "the time row is not above the buttons";
+
+        ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("김민지"), shownItem(QStringLiteral("recipientResults"))));
+        ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("박서준"), shownItem(QStringLiteral("recipientResults"))));
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("attachPhoto"))));
+        ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("photoScheduleNote")); }));
+        EXPECT_FALSE(shown(QStringLiteral("timeRow")));
+        inOneRow({"attachPhoto", "scheduleToggle", "photoScheduleNote", "composeCancel", "composeSubmit"});
+        QQuickItem *note = shownItem(QStringLiteral("photoScheduleNote"));
+        EXPECT_EQ(note->property("text").toString(), QStringLiteral("사진이 첨부되면 예약을 쓸 수 없어요"));
+        EXPECT_FALSE(note->property("truncated").toBool());
+        EXPECT_LE(note->property("contentHeight").toReal(), note->height() + 0.5);
+        EXPECT_TRUE(shownItem(QStringLiteral("composeSubmit"))->isEnabled());
+        QTest::keyClick(mainWindow, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("composeSheet")); }));
+    }
+    PhotoChooser::setChoice({});
 }
 
 // The apps section: while "삭제" asks, a click on another app's tile outside the question opens
@@ -380,6 +438,55 @@ TEST_F(ControlsWindowTest, NotificationCardShowsItsTimeAndRepliesOfferQuickRepli
     ASSERT_TRUE(waitUntil([&] { return !companion.receivedPayloads("notif.reply").isEmpty(); }, 5000));
     EXPECT_EQ(companion.receivedPayloads("notif.reply").first(), (QJsonObject{{"key", "k1"}, {"text", reply}}));
     EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("replySent")); }, 5000));
+}
+
+// A row that opens on the phone is tinted with the accent while the pointer is over it, and
+// untinted otherwise. A row's time is in the small type of the card's time, and the app's name
+// in the card's header is smaller than a row's title.
+TEST_F(ControlsWindowTest, ARowUnderThePointerTakesTheAccentTint)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("notifications")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("row_k2")); }, 20000));
+    QQuickItem *hovered = find(QStringLiteral("row_k1"));
+    QQuickItem *other = find(QStringLiteral("row_k2"));
+    QQuickItem *card = find(QStringLiteral("card_com.kakao.talk"));
+    // The colours of the app's look, as the card reads them.
+    const auto themeColour = [&](const char *name) {
+        QQmlExpression colour(qmlContext(card), card, QStringLiteral("Theme.") + QString::fromLatin1(name));
+        return colour.evaluate().value<QColor>();
+    };
+    const QColor surface = themeColour("surface");
+    const QColor accent = themeColour("brandAccent");
+    ASSERT_TRUE(surface.isValid() && accent.isValid());
+    const auto blend = [](QColor under, QColor over, double alpha) {
+        return QColor::fromRgbF(under.redF() + (over.redF() - under.redF()) * alpha,
+                                under.greenF() + (over.greenF() - under.greenF()) * alpha,
+                                under.blueF() + (over.blueF() - under.blueF()) * alpha);
+    };
+    // A blank spot of a row: the right end of its bottom margin.
+    const auto shownAt = [&](QQuickItem *row) {
+        const QPointF spot = row->mapToScene(QPointF(row->width() - 60, row->height() - 3));
+        return mainWindow->grabWindow().pixelColor(spot.toPoint());
+    };
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+    };
+
+    QTest::mouseMove(mainWindow, centreOf(findQuickItem(hovered, QStringLiteral("rowTitle"))));
+    ASSERT_TRUE(waitUntil([&] { return hovered->property("hovering").toBool(); }, 5000));
+    const QColor tinted = blend(surface, accent, 0.06);
+    EXPECT_TRUE(waitUntil([&] { return near(shownAt(hovered), tinted); }, 3000))
+        << shownAt(hovered).name().toStdString() << " for " << tinted.name().toStdString();
+    EXPECT_TRUE(near(shownAt(other), surface)) << shownAt(other).name().toStdString();
+
+    const auto fontOf = [&](QQuickItem *under, const char *name) {
+        QQuickItem *text = findQuickItem(under, QString::fromLatin1(name));
+        EXPECT_TRUE(text) << name << " is not shown";
+        return text ? text->property("font").value<QFont>() : QFont();
+    };
+    EXPECT_EQ(fontOf(other, "rowTime").pixelSize(), fontOf(card, "cardTime").pixelSize());
+    EXPECT_LT(fontOf(card, "cardAppName").pixelSize(), fontOf(other, "rowTitle").pixelSize());
 }
 
 // A notification row counts as under the pointer wherever the pointer is over it: over its "×",

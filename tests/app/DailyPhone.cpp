@@ -81,4 +81,19 @@ QJsonObject companionState()
     };
 }
 
+QJsonObject companionStateWithActions()
+{
+    QJsonObject state = companionState();
+    QJsonArray notifications;
+    for (const QJsonValue &value : state.value("notifications").toArray()) {
+        QJsonObject notification = value.toObject();
+        notification.insert("clearable", true);
+        notification.insert("canActivate", true);
+        notification.insert("canReply", notification.value("package").toString() == "com.kakao.talk");
+        notifications.append(notification);
+    }
+    state.insert("notifications", notifications);
+    return state;
+}
+
 } // namespace DailyPhone

@@ -5,6 +5,7 @@
 
 #include "app/AppParts.h"
 #include "app/CompanionBridge.h"
+#include "messages/PhotoChooser.h"
 #include "messages/ScheduleStore.h"
 #include "settings/FileChooser.h"
 #include "settings/SettingsKeys.h"
@@ -84,7 +85,7 @@ protected:
             screen.write(ChangingScreen::phoneScreen(1));
         screen.close();
         simulator.writePhoneFile(phone, QStringLiteral("/sdcard/Documents/메모.txt"), "장보기 목록");
-        plugInPhoneInDailyUse(serial, DailyPhone::companionState());
+        plugInPhoneInDailyUse(serial, DailyPhone::companionStateWithActions());
 
         applyWalkLanguage();
         UserDefaults::standard().set(QStringLiteral("onboardingGuideShown"), true);
@@ -355,10 +356,35 @@ TEST_P(ScreenWalkTest, SheetsRead)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("fireDateField"); }, 10000));
     look("compose-schedule");
     visitPopup("compose-date-picker", shownItem("fireDateField"), [&] { return popupOpened("dateTimePopup"); });
+    // Two recipients and a photo: the group note, the attachment row and the photo's note beside
+    // the buttons.
+    const QString photo = folder.filePath("photo.png");
+    {
+        QFile file(photo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(DailyPhone::picture(QSize(40, 30), Qt::green, "PNG"));
+    }
+    PhotoChooser::setChoice([&] { return std::optional<QString>(photo); });
+    click(shownText("김민지", shownItem("recipientResults")));
+    click(shownText("박서준", shownItem("recipientResults")));
+    click(shownItem("attachPhoto"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("photoScheduleNote") && shownItem("groupNote"); }, 10000));
+    PhotoChooser::setChoice({});
+    look("compose-photo");
+    // A number typed in the search: its row above the results and its chip after the picked ones.
+    click(shownItem("recipientSearch"));
+    for (const char key : std::string("01012345678"))
+        QTest::keyClick(mainWindow, key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("typedNumberRow") && shownItem("pendingChip"); }, 10000));
+    look("compose-typed");
     QTest::keyClick(mainWindow, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpened("composeSheet"); }, 10000));
     visitPopup("scheduled-list", shownItem("scheduledButton"), [&] { return popupOpened("scheduledSheet"); });
     openSection("notifications", "카카오톡");
+    // A card and a row under the pointer: the clear button, the row's tint and its "×".
+    QTest::mouseMove(mainWindow, shownItem("rowTitle")->mapToScene(QPointF(4, 4)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("clearAppButton") && shownItem("rowDismissButton")->opacity() == 1.0; }, 10000));
+    look("notifications-hovered");
     visitPopup("notification-settings", shownItem("notificationSettingsButton"),
                [&] { return popupOpened("notificationSettingsPopup"); });
     visitPopup("mute-keywords", shownItem("muteKeywordsButton"), [&] { return popupOpened("muteKeywordsPopup"); });

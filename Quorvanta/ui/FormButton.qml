@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvanta.Ui
 
-// A plain bordered button of a form or sheet, with an optional symbol before its title.
+// A plain bordered button with an optional symbol before its title.
 SecondaryButton {
     id: button
 
