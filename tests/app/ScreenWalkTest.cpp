@@ -513,18 +513,20 @@ TEST_P(ScreenWalkTest, AMenuTitleIsLitOnlyWhileItsMenuIsOpen)
 }
 
 // "변경…" opens the desktop's file chooser where a portal runs (the test's portal stand-in answers
-// as a user taking the folder proposed), starting in the folder chosen before; elsewhere the app's
-// own dialog, in the app's look.
+// as a user who goes to another folder and takes it), starting in the folder chosen before;
+// elsewhere the app's own dialog, in the app's look.
 TEST_P(ScreenWalkTest, TheFileDialogIsTheDesktopsWhereAPortalRuns)
 {
     const bool portalRuns = qEnvironmentVariable("QUORVANTA_TEST_SESSION_BUS") == QStringLiteral("file-portal");
     const QString folder = QDir(FileChooser::downloadsFolder()).filePath(QStringLiteral("휴가 사진"));
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString chosen = QDir(FileChooser::downloadsFolder()).filePath(QStringLiteral("새 앨범"));
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(chosen));
     UserDefaults::standard().set(QString::fromLatin1(SettingsKeys::galleryFolder), folder);
     QDBusInterface portal(QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/control"),
                           QStringLiteral("dev.bremmarod.quorvanta.TestFilePortal"));
     if (portalRuns) {
         ASSERT_TRUE(portal.call(QStringLiteral("Reset")).errorMessage().isEmpty());
+        ASSERT_TRUE(portal.call(QStringLiteral("GoTo"), chosen).errorMessage().isEmpty());
     }
     start();
     openSectionShowing("settings", "galleryFolder");
@@ -558,8 +560,10 @@ TEST_P(ScreenWalkTest, TheFileDialogIsTheDesktopsWhereAPortalRuns)
     EXPECT_EQ(question.value("method").toString().toStdString(), "SaveFiles");
     EXPECT_EQ(options.value("current_folder").toString(), folder) << "it starts in the folder chosen before";
     EXPECT_FALSE(options.value("accept_label").toString().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return UserDefaults::standard().stringValue(QString::fromLatin1(SettingsKeys::galleryFolder)) == folder; }, 5000))
-        << "the folder the portal answered is kept";
+    const QString galleryFolder = QString::fromLatin1(SettingsKeys::galleryFolder);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return UserDefaults::standard().stringValue(galleryFolder) == chosen; }, 5000))
+        << "the folder the user took in the portal's dialog is kept, not "
+        << UserDefaults::standard().stringValue(galleryFolder).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenWalkTest, ::testing::Values(QSize(1100, 720), QSize(940, 620)),
