@@ -415,14 +415,15 @@ TEST_P(ScreenWalkTest, TutorialsRead)
         click(shownItem("tutorialCard-" + lesson));
         ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("tutorialSheet"); }, 10000)) << lesson.toStdString();
         look(QStringLiteral("tutorial-%1").arg(lesson));
-        // Its other steps, held still as the desktop's reduced motion holds them.
+        // Each of its steps, held still as the desktop's reduced motion holds them: the lesson may
+        // have played past its first before the sheet stood still.
         QQuickItem *steps = nullptr;
         for (const char *name : {"onboardingGuide", "cameraApprovalTutorial", "micInstallTutorial"})
             steps = steps ? steps : shownItem(QString::fromLatin1(name));
         ASSERT_TRUE(steps) << lesson.toStdString();
         steps->setProperty("reduceMotion", true);
         const char *stepProperty = steps->property("scene").isValid() ? "scene" : "step";
-        for (int step = 1; step < 3; ++step) {
+        for (int step = 0; step < 3; ++step) {
             steps->setProperty(stepProperty, step);
             // The step plays its short scene (a switch turned on, a dialog asking) first.
             QTest::qWait(1500);
