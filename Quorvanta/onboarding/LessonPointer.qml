@@ -28,12 +28,13 @@ Item {
             NumberAnimation { target: ring; property: "opacity"; from: 1; to: 0; duration: 600; easing.type: Easing.OutQuad }
         }
     }
-    // A thin white outline behind the arrow.
+    // A white outline behind the dark arrow, as the desktop's pointer has: it reads on a dark
+    // card as on a light window, in either colour scheme.
     SymbolIcon {
         anchors.centerIn: arrow
         anchors.horizontalCenterOffset: 0.5
         symbol: "cursorarrow"
-        pointSize: 18
+        pointSize: 19
         color: "white"
         scale: arrow.scale
     }
@@ -43,7 +44,7 @@ Item {
         anchors.centerIn: parent
         symbol: "cursorarrow"
         pointSize: 17
-        color: Theme.textPrimary
+        color: "#1D1D1F"
         scale: cursor.pressing ? 0.82 : 1
         Behavior on scale { SpringNumberAnimation { spring: Theme.pressSpring } }
     }

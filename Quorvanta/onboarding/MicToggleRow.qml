@@ -36,8 +36,14 @@ Item {
             pointSize: 16
             color: Theme.brandAccent
         }
-        PlainText { text: qsTr("폰을 다른 앱의 마이크로"); font: Theme.body13Medium; color: Theme.textPrimary }
-        Item { Layout.fillWidth: true }
+        // A long label wraps: the switch stays on the card in every language.
+        PlainText {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: qsTr("폰을 다른 앱의 마이크로")
+            font: Theme.body13Medium
+            color: Theme.textPrimary
+        }
         DesktopSwitch { id: micToggle; objectName: "micToggle"; on: toggleRow.on }
     }
 }

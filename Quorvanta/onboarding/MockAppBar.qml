@@ -20,11 +20,13 @@ Item {
         anchors.bottomMargin: 8
         spacing: 8
         SymbolIcon { symbol: "chevron.left"; pointSize: 15; color: "white" }
+        // A long title wraps within the phone's screen.
         PlainText {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
             text: bar.title
             color: "white"
             font: Theme.font(15, Font.DemiBold)
         }
-        Item { Layout.fillWidth: true }
     }
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -25,6 +26,8 @@ const QString chooserInterface = QStringLiteral("org.freedesktop.portal.FileChoo
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 // The portal answers a question at once with the request that will carry the user's answer.
 constexpr int questionDeadlineMs = 5000;
+// The one name asked for in the folder a folder question chooses; nothing is written under it.
+const QString folderProbeName = QStringLiteral("quorvanta-folder");
 
 // One rule of a portal filter: 0 for a name pattern.
 struct FilterRule
@@ -148,11 +151,11 @@ QString methodFor(FileChoice::Mode mode)
 
 QVariantMap optionsFor(const FileChoice::Question &question, const QString &token)
 {
+    // The label always: a folder question would otherwise offer the portal's "Save".
     QVariantMap options{{QStringLiteral("handle_token"), token},
                         {QStringLiteral("modal"), true},
-                        {QStringLiteral("current_folder"), pathBytes(question.folder)}};
-    if (!question.acceptLabel.isEmpty())
-        options.insert(QStringLiteral("accept_label"), question.acceptLabel);
+                        {QStringLiteral("current_folder"), pathBytes(question.folder)},
+                        {QStringLiteral("accept_label"), FileChoice(question).acceptLabel()}};
     switch (question.mode) {
     case FileChoice::Mode::Files:
         options.insert(QStringLiteral("multiple"), question.several);
@@ -160,8 +163,9 @@ QVariantMap optionsFor(const FileChoice::Question &question, const QString &toke
             options.insert(QStringLiteral("filters"), QVariant::fromValue(filters));
         break;
     case FileChoice::Mode::Folder:
-        // The portal answers with each of these names inside the folder chosen: "." is the folder.
-        options.insert(QStringLiteral("files"), QVariant::fromValue(QByteArrayList{pathBytes(QStringLiteral("."))}));
+        // The portal answers with each of these names inside the folder chosen (renamed there when
+        // taken: GTK's makes "." into "<folder>(1)"); the folder is where the answer lies.
+        options.insert(QStringLiteral("files"), QVariant::fromValue(QByteArrayList{pathBytes(folderProbeName)}));
         break;
     case FileChoice::Mode::Save:
         options.insert(QStringLiteral("current_name"), question.suggestedName);
@@ -216,7 +220,12 @@ std::optional<QStringList> PortalFileChooser::ask(const FileChoice::Question &qu
     // Older portals choose the request's path themselves.
     if (!chooser.m_listenedPaths.contains(request.value().path()))
         chooser.listenOn(request.value().path());
-    return chooser.waitForAnswer();
+    QStringList paths = chooser.waitForAnswer();
+    if (question.mode == FileChoice::Mode::Folder) {
+        for (QString &path : paths)
+            path = QFileInfo(path).path();
+    }
+    return paths;
 }
 
 void PortalFileChooser::listenOn(const QString &path)
@@ -226,7 +235,7 @@ void PortalFileChooser::listenOn(const QString &path)
                          SLOT(onResponse(uint, QVariantMap)));
 }
 
-std::optional<QStringList> PortalFileChooser::waitForAnswer()
+QStringList PortalFileChooser::waitForAnswer()
 {
     // A portal that goes away never answers: the question counts as cancelled.
     QDBusServiceWatcher portalGone(portalService, m_bus, QDBusServiceWatcher::WatchForUnregistration);

@@ -38,7 +38,8 @@ private:
     explicit PortalFileChooser(QDBusConnection bus);
 
     void listenOn(const QString &requestPath);
-    std::optional<QStringList> waitForAnswer();
+    // The chosen paths; none when cancelled or when the portal went away.
+    QStringList waitForAnswer();
 
     QDBusConnection m_bus;
     QStringList m_listenedPaths;

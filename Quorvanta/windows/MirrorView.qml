@@ -111,8 +111,8 @@ Item {
                 onClicked: page.recording ? Bridge.stopScreenRecording() : Bridge.startScreenRecording()
             }
             ThemedToolButton {
-                symbolOnly: tools.symbolsOnly
                 id: controlsItem
+                symbolOnly: tools.symbolsOnly
                 objectName: "controlsPositionItem"
                 visible: page.streaming
                 text: qsTr("컨트롤 위치")

@@ -131,22 +131,28 @@ bool isLarge(const QQuickItem *text)
     return pixels >= 24 || (pixels >= 18.5 && font.weight() >= QFont::DemiBold);
 }
 
-// A symbol drawn again over itself: the one below is the outline that sets it off, not a symbol.
-bool isOutlineOfSibling(const QQuickItem *symbol)
+// The same symbol drawn among the siblings above `symbol` (or below it), where they meet: of a
+// symbol drawn twice, the one below is the outline that sets off the one above.
+const QQuickItem *sameSymbolDrawn(const QQuickItem *symbol, bool above)
 {
     const QQuickItem *parent = symbol->parentItem();
     if (!parent)
-        return false;
+        return nullptr;
     const QList<QQuickItem *> siblings = parent->childItems();
     const QRectF own = symbol->mapRectToScene(QRectF(0, 0, symbol->width(), symbol->height()));
-    for (qsizetype index = siblings.indexOf(symbol) + 1; index < siblings.size(); ++index) {
-        const QQuickItem *above = siblings[index];
-        if (above->inherits("SymbolIcon") && above->isVisible()
-            && above->property("symbol") == symbol->property("symbol")
-            && above->mapRectToScene(QRectF(0, 0, above->width(), above->height())).intersects(own))
-            return true;
+    const qsizetype at = siblings.indexOf(symbol);
+    for (qsizetype index = above ? at + 1 : at - 1; index >= 0 && index < siblings.size(); index += above ? 1 : -1) {
+        const QQuickItem *other = siblings[index];
+        if (other->inherits("SymbolIcon") && other->isVisible() && other->property("symbol") == symbol->property("symbol")
+            && other->mapRectToScene(QRectF(0, 0, other->width(), other->height())).intersects(own))
+            return other;
     }
-    return false;
+    return nullptr;
+}
+
+bool isOutlineOfSibling(const QQuickItem *symbol)
+{
+    return sameSymbolDrawn(symbol, true);
 }
 
 // Whether a pane that cut `before` down to `after` can scroll the rest into view: a list that
@@ -406,8 +412,10 @@ void ScreenInspector::inspectSymbol(QQuickItem *item, const QRectF &shown, doubl
 {
     if (!item->isEnabled() || shown.width() < 2 || shown.height() < 2 || isOutlineOfSibling(item))
         return;
-    // The symbol's own box is mostly clear: its surroundings are read a little outside it.
-    const QColor background = backgroundAround(shown.adjusted(-2, -2, 2, 2));
+    // The symbol's own box is mostly clear: its surroundings are read a little outside it. An
+    // outlined symbol is set off by its outline, whatever lies around.
+    const QQuickItem *outline = sameSymbolDrawn(item, false);
+    const QColor background = outline ? outline->property("color").value<QColor>() : backgroundAround(shown.adjusted(-2, -2, 2, 2));
     const double ratio = shownContrast(item->property("color").value<QColor>(), opacity, shown, background);
     if (ratio < minimumLargeContrast)
         m_problems << QStringLiteral("symbol contrast %1:1 on %2: %3 '%4'")

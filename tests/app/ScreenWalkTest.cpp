@@ -441,14 +441,15 @@ TEST_P(ScreenWalkTest, TutorialsRead)
         click(shownItem("tutorialCard-" + lesson));
         ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("tutorialSheet"); }, 10000)) << lesson.toStdString();
         look(QStringLiteral("tutorial-%1").arg(lesson));
-        // Its other steps, held still as the desktop's reduced motion holds them.
+        // Each of its steps, held still as the desktop's reduced motion holds them: the lesson may
+        // have played past its first before the sheet stood still.
         QQuickItem *steps = nullptr;
         for (const char *name : {"onboardingGuide", "cameraApprovalTutorial", "micInstallTutorial"})
             steps = steps ? steps : shownItem(QString::fromLatin1(name));
         ASSERT_TRUE(steps) << lesson.toStdString();
         steps->setProperty("reduceMotion", true);
         const char *stepProperty = steps->property("scene").isValid() ? "scene" : "step";
-        for (int step = 1; step < 3; ++step) {
+        for (int step = 0; step < 3; ++step) {
             steps->setProperty(stepProperty, step);
             // The step plays its short scene (a switch turned on, a dialog asking) first.
             QTest::qWait(1500);
@@ -539,18 +540,20 @@ TEST_P(ScreenWalkTest, AMenuTitleIsLitOnlyWhileItsMenuIsOpen)
 }
 
 // "변경…" opens the desktop's file chooser where a portal runs (the test's portal stand-in answers
-// as a user taking the folder proposed), starting in the folder chosen before; elsewhere the app's
-// own dialog, in the app's look.
+// as a user who goes to another folder and takes it), starting in the folder chosen before;
+// elsewhere the app's own dialog, in the app's look.
 TEST_P(ScreenWalkTest, TheFileDialogIsTheDesktopsWhereAPortalRuns)
 {
     const bool portalRuns = qEnvironmentVariable("QUORVANTA_TEST_SESSION_BUS") == QStringLiteral("file-portal");
     const QString folder = QDir(FileChooser::downloadsFolder()).filePath(QStringLiteral("휴가 사진"));
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString chosen = QDir(FileChooser::downloadsFolder()).filePath(QStringLiteral("새 앨범"));
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(chosen));
     UserDefaults::standard().set(QString::fromLatin1(SettingsKeys::galleryFolder), folder);
     QDBusInterface portal(QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/control"),
                           QStringLiteral("dev.bremmarod.quorvanta.TestFilePortal"));
     if (portalRuns) {
         ASSERT_TRUE(portal.call(QStringLiteral("Reset")).errorMessage().isEmpty());
+        ASSERT_TRUE(portal.call(QStringLiteral("GoTo"), chosen).errorMessage().isEmpty());
     }
     start();
     openSectionShowing("settings", "galleryFolder");
@@ -584,8 +587,10 @@ TEST_P(ScreenWalkTest, TheFileDialogIsTheDesktopsWhereAPortalRuns)
     EXPECT_EQ(question.value("method").toString().toStdString(), "SaveFiles");
     EXPECT_EQ(options.value("current_folder").toString(), folder) << "it starts in the folder chosen before";
     EXPECT_FALSE(options.value("accept_label").toString().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return UserDefaults::standard().stringValue(QString::fromLatin1(SettingsKeys::galleryFolder)) == folder; }, 5000))
-        << "the folder the portal answered is kept";
+    const QString galleryFolder = QString::fromLatin1(SettingsKeys::galleryFolder);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return UserDefaults::standard().stringValue(galleryFolder) == chosen; }, 5000))
+        << "the folder the user took in the portal's dialog is kept, not "
+        << UserDefaults::standard().stringValue(galleryFolder).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenWalkTest, ::testing::Values(QSize(1100, 720), QSize(940, 620)),

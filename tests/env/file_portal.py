@@ -1,17 +1,19 @@
 #!/usr/bin/python3
 """The desktop's file chooser portal on a test's private session bus: org.freedesktop.portal.Desktop
-with org.freedesktop.portal.FileChooser (version 3), answering every question as a user who takes
-what the dialog proposes: SaveFile the proposed name in the starting folder, SaveFiles the files in
-the starting folder; OpenFile is cancelled. Each answer comes on the question's request object a
-moment after the question, as a portal's does.
+with org.freedesktop.portal.FileChooser (version 3), answering every question as a user who accepts
+in the starting folder, or in the folder the test named: SaveFile the proposed name there, SaveFiles
+each name there, renamed "<name>(1)" when taken as GTK's portal does; OpenFile is cancelled. Each
+answer comes on the question's request object a moment after the question, as a portal's does.
 
 The test reads the questions through dev.bremmarod.quorvanta.TestFilePortal at /control:
   Questions() -> as   each question since Reset as JSON: method, parent_window, title, options
                       (byte strings as text)
-  Reset()
+  GoTo(s)             the folder the user goes to before accepting; "" stays where the dialog starts
+  Reset()             forgets the questions and the folder
 """
 
 import json
+import os
 from urllib.parse import quote
 
 import dbus
@@ -44,8 +46,19 @@ def plain(value):
     return value
 
 
-def file_uri(folder, name):
-    return 'file://' + quote(folder.rstrip('/') + '/' + name)
+def file_uri(path):
+    return 'file://' + quote(path)
+
+
+def free_path(folder, name):
+    """Where GTK's portal answers a name in a folder: a taken name ("." names the folder itself)
+    gets the first free "(n)" after it."""
+    wanted = os.path.normpath(os.path.join(folder, name))
+    path, taken = wanted, 0
+    while os.path.exists(path):
+        taken += 1
+        path = os.path.join(folder, '%s(%d)' % (os.path.basename(wanted), taken))
+    return path
 
 
 class Request(dbus.service.Object):
@@ -63,6 +76,7 @@ class Portal(dbus.service.Object):
         super().__init__(bus, PORTAL_PATH)
         self.bus = bus
         self.questions = []
+        self.chosen_folder = ''
 
     @dbus.service.method(PROPERTIES_IFACE, in_signature='ss', out_signature='v')
     def Get(self, interface, name):
@@ -91,18 +105,21 @@ class Portal(dbus.service.Object):
     def OpenFile(self, parent_window, title, options, sender=None):
         return self.answer('OpenFile', sender, parent_window, title, options, 1, [])
 
+    def accepted_in(self, options):
+        return self.chosen_folder or plain(options.get('current_folder', dbus.Array([], signature='y'))) or '/tmp'
+
     @dbus.service.method(CHOOSER_IFACE, in_signature='ssa{sv}', out_signature='o', sender_keyword='sender')
     def SaveFile(self, parent_window, title, options, sender=None):
-        folder = plain(options.get('current_folder', dbus.Array([], signature='y'))) or '/tmp'
         name = str(options.get('current_name', 'untitled'))
-        return self.answer('SaveFile', sender, parent_window, title, options, 0, [file_uri(folder, name)])
+        path = os.path.join(self.accepted_in(options), name)
+        return self.answer('SaveFile', sender, parent_window, title, options, 0, [file_uri(path)])
 
     @dbus.service.method(CHOOSER_IFACE, in_signature='ssa{sv}', out_signature='o', sender_keyword='sender')
     def SaveFiles(self, parent_window, title, options, sender=None):
-        folder = plain(options.get('current_folder', dbus.Array([], signature='y'))) or '/tmp'
+        folder = self.accepted_in(options)
         names = [plain(name) for name in options.get('files', [])]
         return self.answer('SaveFiles', sender, parent_window, title, options, 0,
-                           [file_uri(folder, name) for name in names])
+                           [file_uri(free_path(folder, name)) for name in names])
 
 
 class Control(dbus.service.Object):
@@ -114,9 +131,14 @@ class Control(dbus.service.Object):
     def Questions(self):
         return dbus.Array(self.portal.questions, signature='s')
 
+    @dbus.service.method(CONTROL_IFACE, in_signature='s')
+    def GoTo(self, folder):
+        self.portal.chosen_folder = str(folder)
+
     @dbus.service.method(CONTROL_IFACE)
     def Reset(self):
         self.portal.questions = []
+        self.portal.chosen_folder = ''
 
 
 def main():
