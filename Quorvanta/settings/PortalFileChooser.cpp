@@ -174,6 +174,17 @@ QVariantMap optionsFor(const FileChoice::Question &question, const QString &toke
     return options;
 }
 
+// The call's reply, or its error once the deadline passes; the window stays live meanwhile.
+QDBusPendingCall replyTo(const QDBusConnection &bus, const QDBusMessage &call, int deadlineMs)
+{
+    QDBusPendingCallWatcher watcher(bus.asyncCall(call, deadlineMs));
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+    if (!watcher.isFinished())
+        loop.exec();
+    return watcher;
+}
+
 } // namespace
 
 PortalFileChooser::PortalFileChooser(QDBusConnection bus)
@@ -189,12 +200,7 @@ bool PortalFileChooser::answers(int deadlineMs)
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                        QStringLiteral("Get"));
     call << chooserInterface << QStringLiteral("version");
-    QDBusPendingCallWatcher watcher(bus.asyncCall(call, deadlineMs));
-    QEventLoop loop;
-    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-    if (!watcher.isFinished())
-        loop.exec();
-    return !QDBusPendingReply<QVariant>(watcher).isError();
+    return !QDBusPendingReply<QVariant>(replyTo(bus, call, deadlineMs)).isError();
 }
 
 std::optional<QStringList> PortalFileChooser::ask(const FileChoice::Question &question, QWindow *owner)
@@ -207,12 +213,7 @@ std::optional<QStringList> PortalFileChooser::ask(const FileChoice::Question &qu
 
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, chooserInterface, methodFor(question.mode));
     call << parentWindow(owner) << FileChoice(question).title() << optionsFor(question, token);
-    QDBusPendingCallWatcher watcher(chooser.m_bus.asyncCall(call, questionDeadlineMs));
-    QEventLoop loop;
-    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-    if (!watcher.isFinished())
-        loop.exec();
-    const QDBusPendingReply<QDBusObjectPath> request = watcher;
+    const QDBusPendingReply<QDBusObjectPath> request = replyTo(chooser.m_bus, call, questionDeadlineMs);
     if (request.isError()) {
         qWarning().noquote() << "The desktop's file chooser refused the question:" << request.error().message();
         return std::nullopt;
