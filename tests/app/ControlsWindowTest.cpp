@@ -92,6 +92,15 @@ protected:
         ASSERT_TRUE(bridgeConnects(30000)) << bridge().failureMessage().toStdString();
     }
 
+    // Opens the notifications once their cards have come in and stand still: a card still sliding
+    // into place would carry its rows away from under the pointer.
+    void openNotifications()
+    {
+        ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("notifications")));
+        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("row_k2")); }, 20000));
+        ASSERT_TRUE(waitUntilStill(*mainWindow, 20000)) << "the notifications never stand still";
+    }
+
     // The text of the first shown item of that name, or "" when none is shown.
     QString shownTextOf(const QString &objectName) const
     {
@@ -415,8 +424,7 @@ TEST_F(ControlsWindowTest, KeysUnderTheCallPanelReachNothing)
 TEST_F(ControlsWindowTest, NotificationCardShowsItsTimeAndRepliesOfferQuickReplies)
 {
     ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("notifications")));
-    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("card_com.kakao.talk")); }, 20000));
+    ASSERT_NO_FATAL_FAILURE(openNotifications());
     QQuickItem *card = find(QStringLiteral("card_com.kakao.talk"));
     QTest::mouseMove(mainWindow, QPoint(mainWindow->width() - 5, mainWindow->height() - 5));
     QQuickItem *time = findQuickItem(card, QStringLiteral("cardTime"));
@@ -446,8 +454,7 @@ TEST_F(ControlsWindowTest, NotificationCardShowsItsTimeAndRepliesOfferQuickRepli
 TEST_F(ControlsWindowTest, ARowUnderThePointerTakesTheAccentTint)
 {
     ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("notifications")));
-    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("row_k2")); }, 20000));
+    ASSERT_NO_FATAL_FAILURE(openNotifications());
     QQuickItem *hovered = find(QStringLiteral("row_k1"));
     QQuickItem *other = find(QStringLiteral("row_k2"));
     QQuickItem *card = find(QStringLiteral("card_com.kakao.talk"));
@@ -494,8 +501,7 @@ TEST_F(ControlsWindowTest, ARowUnderThePointerTakesTheAccentTint)
 TEST_F(ControlsWindowTest, ARowStaysHoveredOverItsOwnControls)
 {
     ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("notifications")));
-    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("row_k1")); }, 20000));
+    ASSERT_NO_FATAL_FAILURE(openNotifications());
     QQuickItem *row = find(QStringLiteral("row_k1"));
     QQuickItem *dismiss = findQuickItem(row, QStringLiteral("rowDismissButton"));
     const auto hoveredOver = [&](QQuickItem *place) {

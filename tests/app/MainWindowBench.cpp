@@ -9,6 +9,7 @@
 #include "app/DeviceManagerPhoneFinder.h"
 #include "support/QuickItemSearch.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -178,6 +179,23 @@ void MainWindowBench::waitForDrawnFrame(QQuickWindow *window)
     QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
     window->update();
     drawn.wait(2000);
+}
+
+// Frames are compared a few animation ticks apart, as two grabs within one tick are alike.
+bool MainWindowBench::waitUntilStill(QQuickWindow &window, int milliseconds)
+{
+    QImage previous = window.grabWindow();
+    QElapsedTimer sincePrevious;
+    sincePrevious.start();
+    return QTest::qWaitFor([&] {
+        if (sincePrevious.elapsed() < 100)
+            return false;
+        QImage frame = window.grabWindow();
+        const bool still = frame == previous;
+        previous = std::move(frame);
+        sincePrevious.restart();
+        return still;
+    }, milliseconds);
 }
 
 void MainWindowBench::scrollIntoView(QQuickItem *item)

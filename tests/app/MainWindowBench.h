@@ -58,6 +58,9 @@ public:
     static void click(QQuickItem *item);
     // Waits until the window has drawn a frame, so every item sits where the user sees it.
     static void waitForDrawnFrame(QQuickWindow *window);
+    // Until two frames in a row are the same: what fades or slides in has arrived. False when the
+    // window never stands still (a spinner), which some screens may accept.
+    static bool waitUntilStill(QQuickWindow &window, int milliseconds = 3000);
     // Scrolls the nearest list or scrolling pane around the item until the item is in sight.
     static void scrollIntoView(QQuickItem *item);
     // Opens a section through its sidebar row and waits until its screen is there and settled.

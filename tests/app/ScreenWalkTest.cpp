@@ -16,7 +16,6 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -160,14 +159,14 @@ protected:
     void look(const QString &screen, QQuickWindow *shown = nullptr)
     {
         QQuickWindow &window = shown ? *shown : *mainWindow;
-        waitUntilStill(window);
+        (void)waitUntilStill(window);
         ScreenInspector inspector(window);
         QStringList problems = inspector.problems();
         // A screen that never stands still (a lesson's looping demo) may be read mid-fade: what
         // is wrong reads the same a moment later, a passing frame does not.
         if (!problems.isEmpty()) {
             QTest::qWait(1500);
-            waitUntilStill(window);
+            (void)waitUntilStill(window);
             const QStringList again = ScreenInspector(window).problems();
             problems.removeIf([&](const QString &problem) { return !again.contains(problem); });
         }
@@ -177,25 +176,6 @@ protected:
         expectTheSheetShape(inspector, screen);
         EXPECT_TRUE(qmlWarnings.isEmpty()) << screen.toStdString() << ":\n" << qmlWarnings.join('\n').toStdString();
         qmlWarnings.clear();
-    }
-
-    // Until two frames in a row are the same: what fades or slides in has arrived. A spinner never
-    // stands still, so after a while the window is read as it is.
-    // Frames are compared a few animation ticks apart, as two grabs within one tick are alike.
-    static void waitUntilStill(QQuickWindow &window)
-    {
-        QImage previous = window.grabWindow();
-        QElapsedTimer sincePrevious;
-        sincePrevious.start();
-        (void)QTest::qWaitFor([&] {
-            if (sincePrevious.elapsed() < 100)
-                return false;
-            QImage frame = window.grabWindow();
-            const bool still = frame == previous;
-            previous = std::move(frame);
-            sincePrevious.restart();
-            return still;
-        }, 3000);
     }
 
     static void rightClick(QQuickItem *item)
@@ -381,7 +361,9 @@ TEST_P(ScreenWalkTest, SheetsRead)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpened("composeSheet"); }, 10000));
     visitPopup("scheduled-list", shownItem("scheduledButton"), [&] { return popupOpened("scheduledSheet"); });
     openSection("notifications", "카카오톡");
-    // A card and a row under the pointer: the clear button, the row's tint and its "×".
+    // A card and a row under the pointer: the clear button, the row's tint and its "×". The cards
+    // slide in, so the pointer waits until they stand where it points.
+    ASSERT_TRUE(waitUntilStill(*mainWindow, 20000));
     QTest::mouseMove(mainWindow, shownItem("rowTitle")->mapToScene(QPointF(4, 4)).toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("clearAppButton") && shownItem("rowDismissButton")->opacity() == 1.0; }, 10000));
     look("notifications-hovered");
@@ -535,7 +517,7 @@ TEST_P(ScreenWalkTest, AMenuTitleIsLitOnlyWhileItsMenuIsOpen)
     click(edit);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !editMenu->property("opened").toBool(); }, 10000));
     QTest::mouseMove(mainWindow, QPoint(mainWindow->width() / 2, mainWindow->height() / 2));
-    waitUntilStill(*mainWindow);
+    (void)waitUntilStill(*mainWindow);
     EXPECT_EQ(shownAt(inside), shownAt(barBeyond)) << "the closed menu's title is still lit";
 }
 
