@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <optional>
 
 // Under a real X server with the software renderer: one picture per lesson to look at, and the
 // time each animated scene takes to draw a frame.
@@ -68,7 +70,17 @@ TEST(RenderedLessons, EachLessonDrawsAPictureWithContent)
     }
 }
 
-// Times from the start of a frame's sync to its swap, over two seconds of a scene's animation.
+// The processor time of the calling thread: what drawing costs, without the time other programs
+// of a busy machine hold the processor.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The drawing thread's time from the start of a frame's sync to its swap, over two seconds of a
+// scene's animation.
 struct FrameTimes
 {
     std::vector<double> milliseconds;
@@ -87,12 +99,12 @@ FrameTimes measure(const QString &qml, QSize size)
     FrameTimes times;
     if (!scene.load(QStringLiteral("import QtQuick\nimport Quorvanta.Onboarding\n") + qml))
         return times;
-    QElapsedTimer frame;
+    std::optional<double> frameStart;
     QObject::connect(&scene.window(), &QQuickWindow::beforeSynchronizing, &scene.window(),
-                     [&] { frame.start(); }, Qt::DirectConnection);
+                     [&] { frameStart = threadMilliseconds(); }, Qt::DirectConnection);
     QObject::connect(&scene.window(), &QQuickWindow::frameSwapped, &scene.window(), [&] {
-        if (frame.isValid())
-            times.milliseconds.push_back(double(frame.nsecsElapsed()) / 1e6);
+        if (frameStart)
+            times.milliseconds.push_back(threadMilliseconds() - *frameStart);
     }, Qt::DirectConnection);
     QuickScene::settle(2000);
     return times;
