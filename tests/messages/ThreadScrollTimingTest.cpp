@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -84,9 +85,22 @@ qint64 mainThreadCpuMicroseconds()
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
+// How long the main thread has waited, ready to run, for a processor that other programs held, in
+// microseconds: the kernel's scheduler statistics, or 0 where it keeps none.
+qint64 mainThreadQueuedMicroseconds()
+{
+    std::ifstream statistics("/proc/thread-self/schedstat");
+    qint64 running = 0;
+    qint64 queuedNanoseconds = 0;
+    if (!(statistics >> running >> queuedNanoseconds))
+        return 0;
+    return queuedNanoseconds / 1000;
+}
+
 // Measures how long the main thread is held at a stretch: a 4 ms tick notes the longest gap between
-// two of its firings (the stall a user sees), and the most CPU time the thread used within one gap
-// (the application's own work, which waiting for a busy machine's processors does not lengthen).
+// two of its firings, less the time the thread was ready but waited for a processor other programs
+// held (the stall the application causes, which a busy machine only lengthens), and the most CPU
+// time the thread used within one gap (the application's own work).
 class StallProbe
 {
 public:
@@ -96,22 +110,28 @@ public:
         QObject::connect(&m_tick, &QTimer::timeout, [this] { noteTick(); });
         m_sinceTick.start();
         m_cpuAtTick = mainThreadCpuMicroseconds();
+        m_queuedAtTick = mainThreadQueuedMicroseconds();
         m_tick.start();
     }
-    qint64 longestStallMs() const { return m_longestStall; }
+    qint64 longestStallMs() const { return m_longestStall / 1000; }
     qint64 longestWorkMs() const { return m_longestWork / 1000; }
 
 private:
     void noteTick()
     {
         const qint64 cpu = mainThreadCpuMicroseconds();
-        m_longestStall = std::max(m_longestStall, m_sinceTick.restart());
+        const qint64 queued = mainThreadQueuedMicroseconds();
+        const qint64 gap = m_sinceTick.nsecsElapsed() / 1000;
+        m_sinceTick.restart();
+        m_longestStall = std::max(m_longestStall, gap - (queued - m_queuedAtTick));
         m_longestWork = std::max(m_longestWork, cpu - m_cpuAtTick);
         m_cpuAtTick = cpu;
+        m_queuedAtTick = queued;
     }
 
     QElapsedTimer m_sinceTick;
     qint64 m_cpuAtTick = 0;
+    qint64 m_queuedAtTick = 0;
     qint64 m_longestStall = 0;
     qint64 m_longestWork = 0;
     QTimer m_tick;
@@ -191,9 +211,9 @@ protected:
 
 // Each open is measured from the click until the view has laid out and moved to the newest message.
 // The reference is the same tick beside the same window left idle, in the same run: what timer
-// slack and a loaded machine add to the stall. The longest stall stays within a frame beyond that
-// slack, and so does the main thread's own work in one stretch (its processor time, which a busy
-// machine does not lengthen).
+// slack adds to the stall. The longest stall stays within a frame beyond that slack, and so does
+// the main thread's own work in one stretch (its processor time). Neither counts the time other
+// programs of a busy machine hold the processor.
 TEST_F(ThreadScrollTimingTest, OpeningALongThreadHoldsTheMainThreadUnderAFrame)
 {
     MessagesController *messages = showScreen();
