@@ -190,8 +190,8 @@ TEST(ContactAvatarTest, PhotoWhenItDecodesOtherwiseTheMonogram)
         ContactAvatar { objectName: "noPhoto"; name: "홍길동"; size: 40 }
     )")));
     scene.root()->setProperty("photo", photo);
-    QuickScene::settle(50);
-    EXPECT_TRUE(scene.find("photo", scene.find("withPhoto"))->isVisible());
+    // Photos are decoded away from the window, by a process of their own.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scene.find("photo", scene.find("withPhoto"))->isVisible(); }, 10000));
     EXPECT_FALSE(scene.find("monogram", scene.find("withPhoto"))->isVisible());
     EXPECT_TRUE(scene.find("monogram", scene.find("brokenPhoto"))->isVisible());
     EXPECT_TRUE(scene.find("monogram", scene.find("noPhoto"))->isVisible());
