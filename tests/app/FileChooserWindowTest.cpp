@@ -154,6 +154,7 @@ TEST_F(FileChooserWindowTest, TheBugReportIsSavedUnderTheNameTypedAndReplacesNot
         QQuickItem *name = item(dialog, "saveNameField");
         proposed = name->property("text").toString();
         name->setProperty("text", QStringLiteral("문제 리포트.txt"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return name->hasActiveFocus(); }, 5000));
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
     ASSERT_NO_FATAL_FAILURE(click(save));
@@ -165,7 +166,10 @@ TEST_F(FileChooserWindowTest, TheBugReportIsSavedUnderTheNameTypedAndReplacesNot
 
     bool askedFirst = false;
     whenShown([&](QQuickWindow &dialog) {
-        item(dialog, "saveNameField")->setProperty("text", QStringLiteral("메모.txt"));
+        QQuickItem *name = item(dialog, "saveNameField");
+        name->setProperty("text", QStringLiteral("메모.txt"));
+        // Return reaches the name once the dialog has put the keyboard there.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return name->hasActiveFocus(); }, 5000));
         QTest::keyClick(&dialog, Qt::Key_Return);
         askedFirst = QTest::qWaitFor(
             [&] {
