@@ -1,5 +1,6 @@
 #include "PipeWireSession.h"
 #include "support/TestEnvironment.h"
+#include "support/ThreadCpuTime.h"
 #include "SimulatedPhone.h"
 #include "engine/ScrcpyEngine.h"
 
@@ -28,13 +29,6 @@ qint64 monotonicNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 // When each video packet began to leave the simulated phone's socket, in order.
@@ -92,7 +86,7 @@ TEST(EngineLatencyTest, ShowsEachFrameSoonAfterThePhoneSentIt)
                          shownAt.append(monotonicNs());
                          shownSample.append(engine.displayLayer()->shownSampleNumber());
                          if (shownAt.size() >= warmUpFrames && (shownAt.size() - warmUpFrames) % windowFrames == 0)
-                             cpuAtWindowEdges.append(threadCpuNs());
+                             cpuAtWindowEdges.append(qint64(threadCpuTime().count()));
                          if (shownAt.size() == totalFrames)
                              loop.quit();
                      });

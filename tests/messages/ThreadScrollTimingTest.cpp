@@ -3,6 +3,7 @@
 // scroll is drawn within a sixtieth of a second.
 #include "../bridge/BridgeTestBench.h"
 #include "support/DevicePoll.h"
+#include "support/ThreadCpuTime.h"
 #include "../ui/QuickScene.h"
 
 #include "adb/DeviceManager.h"
@@ -80,9 +81,7 @@ bool waitForCount(ThreadModel *thread, int count, std::chrono::milliseconds time
 // The main thread's own CPU time, in microseconds.
 qint64 mainThreadCpuMicroseconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+    return std::chrono::duration_cast<std::chrono::microseconds>(threadCpuTime()).count();
 }
 
 // How long the main thread has waited, ready to run, for a processor that other programs held, in

@@ -1,6 +1,7 @@
 #include "OnboardingScene.h"
 #include "onboarding/WelcomeSupport.h"
 #include "platform/UserDefaults.h"
+#include "support/ThreadCpuTime.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <optional>
 
 // Under a real X server with the software renderer: one picture per lesson to look at, and the
@@ -70,13 +70,9 @@ TEST(RenderedLessons, EachLessonDrawsAPictureWithContent)
     }
 }
 
-// The processor time of the calling thread: what drawing costs, without the time other programs
-// of a busy machine hold the processor.
 double threadMilliseconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    return std::chrono::duration<double, std::milli>(threadCpuTime()).count();
 }
 
 // The drawing thread's time from the start of a frame's sync to its swap, over two seconds of a
