@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,4 +66,27 @@ TEST_F(PipeWireUnreachable, virtualMicrophoneSaysPipeWireWasNotReached)
     EXPECT_EQ(mic.failureMessage(), message);
     mic.startSink();
     EXPECT_FALSE(mic.isStreaming());
+}
+
+// Each question opens and closes a connection that fails at once. Closed right after it opened,
+// PipeWire's context could miss the stop and wait for its own thread for ever, holding the asking
+// thread (an install that never ends, a program that never quits). Many threads asking at once
+// open that window often; every one of them still has to finish.
+TEST_F(PipeWireUnreachable, questionsAskedAgainAndAgainAllEnd)
+{
+    using namespace std::chrono_literals;
+    constexpr int askers = 16;
+    const auto askUntil = std::chrono::steady_clock::now() + 15s;
+    auto finished = std::make_shared<std::atomic<int>>(0);
+    for (int asker = 0; asker < askers; ++asker) {
+        // Left to run: a thread that hangs cannot be joined.
+        std::thread([askUntil, finished] {
+            while (std::chrono::steady_clock::now() < askUntil)
+                (void)PipeWireRegistry::nodeExists(QStringLiteral("quorvanta-camera"));
+            ++*finished;
+        }).detach();
+    }
+    std::this_thread::sleep_until(askUntil);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *finished == askers; }, 20000))
+        << askers - *finished << " of " << askers << " threads never came back from a connection";
 }

@@ -34,7 +34,10 @@ tl::expected<std::unique_ptr<PipeWireLoop>, QString> PipeWireLoop::connect(const
     connection->m_loop = pw_thread_loop_new(name, nullptr);
     if (!connection->m_loop)
         return tl::unexpected(QStringLiteral("pw_thread_loop_new failed"));
-    connection->m_context = pw_context_new(pw_thread_loop_get_loop(connection->m_loop), nullptr, 0);
+    // A context stopped right after it started (a connect that fails at once) can miss the stop
+    // signal and wait for its data thread for ever; cancelling that thread cannot be missed.
+    connection->m_context = pw_context_new(pw_thread_loop_get_loop(connection->m_loop),
+                                           pw_properties_new("loop.cancel", "true", nullptr), 0);
     if (!connection->m_context)
         return tl::unexpected(QStringLiteral("pw_context_new failed"));
     if (pw_thread_loop_start(connection->m_loop) < 0)
