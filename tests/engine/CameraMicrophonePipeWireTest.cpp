@@ -102,8 +102,8 @@ protected:
         EXPECT_FALSE(engine.hasEchoCanceller());
 
         QProcess recorder;
-        recorder.start("parecord", {"--raw", "--device=QuorvantaMic_UID", "--format=s16le", "--rate=48000",
-                                    "--channels=2", "--latency-msec=20"});
+        recorder.start("pw-record", {"--target=QuorvantaMic_UID", "--format=s16", "--rate=48000", "--channels=2",
+                                    "--latency=20ms", "-"});
         EXPECT_TRUE(recorder.waitForStarted());
         QTest::qWait(2500);
         recorder.terminate();

@@ -95,8 +95,8 @@ TEST_F(PipeWireAudio, toneWrittenIntoTheVirtualMicrophoneIsRecorded)
     EXPECT_EQ(streaming.count(), 1);
 
     QProcess recorder;
-    recorder.start("parecord", {"--raw", "--device=QuorvantaMic_UID", "--format=s16le", "--rate=48000",
-                                "--channels=2", "--latency-msec=20"});
+    recorder.start("pw-record", {"--target=QuorvantaMic_UID", "--format=s16", "--rate=48000", "--channels=2",
+                                "--latency=20ms", "-"});
     ASSERT_TRUE(recorder.waitForStarted());
 
     std::atomic<bool> writing{true};
@@ -167,7 +167,7 @@ TEST_F(PipeWireAudio, toneplayedIntoTheDefaultSinkArrivesAtTheTap)
         std::lock_guard guard(lock);
         captured.clear();
     }
-    ASSERT_EQ(QProcess::execute("paplay", {tone}), 0);
+    ASSERT_EQ(QProcess::execute("pw-play", {tone}), 0);
     tap.stop();
     EXPECT_FALSE(tap.isRunning());
 
