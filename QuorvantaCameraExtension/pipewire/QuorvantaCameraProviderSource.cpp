@@ -55,9 +55,9 @@ int QuorvantaCameraProviderSource::run()
 
 bool QuorvantaCameraProviderSource::addDevice()
 {
+    // Stopped right after it started (no PipeWire to reach), a context can miss the stop signal
+    // and wait for its data thread for ever; cancelling that thread cannot be missed.
     if (m_mainLoop)
-        // Stopped right after it started (no PipeWire to reach), a context can miss the stop signal
-        // and wait for its data thread for ever; cancelling that thread cannot be missed.
         m_context = pw_context_new(pw_main_loop_get_loop(m_mainLoop), pw_properties_new("loop.cancel", "true", nullptr), 0);
     if (m_context)
         m_core = pw_context_connect(m_context, nullptr, 0);
