@@ -3,8 +3,8 @@
 #include <chrono>
 #include <ctime>
 
-// The processor time the calling thread has used: a cost that other programs holding the
-// processors of a busy machine do not lengthen.
+// The processor time the calling thread has used: a cost without the time other programs of a
+// busy machine hold the processor (the caches they share with it still lengthen it a little).
 inline std::chrono::nanoseconds threadCpuTime()
 {
     timespec now{};
