@@ -1,6 +1,7 @@
 #include "platform/picture/PictureGate.h"
 
 #include "platform/Log.h"
+#include "platform/picture/DecodedPictureCache.h"
 #include "platform/picture/PictureBudget.h"
 #include "platform/picture/PictureDecoderPool.h"
 
@@ -36,7 +37,9 @@ DecodedPicture decodeFile(const QString &path, QSize fit)
         return logged(DecodedPicture::refused(QStringLiteral("no picture file to read")));
     if (status.st_size > PictureBudget::largestFile)
         return logged(DecodedPicture::refused(QStringLiteral("a file of %1 bytes").arg(status.st_size)));
-    return logged(PictureDecoderPool::pictureOf(PictureDecoderPool::shared().tryDecode(file.get(), fit)));
+    return logged(DecodedPictureCache::shared().fitted(PictureIdentity::of(status), fit, [&file](QSize decodeAt) {
+        return PictureDecoderPool::pictureOf(PictureDecoderPool::shared().tryDecode(file.get(), decodeAt));
+    }));
 }
 
 std::optional<QByteArray> readFile(const QString &path)

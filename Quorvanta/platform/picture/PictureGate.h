@@ -22,7 +22,8 @@ namespace PictureGate {
 DecodedPicture decode(const QByteArray &bytes, QSize fit = {});
 
 // The same for a picture file, which the decoder reads itself; refused when the file is larger
-// than PictureBudget::largestFile.
+// than PictureBudget::largestFile. A file is decoded once for every request at its size or
+// smaller (DecodedPictureCache).
 DecodedPicture decodeFile(const QString &path, QSize fit = {});
 
 // A picture file's bytes, read only when the file is no larger than PictureBudget::largestFile

@@ -8,7 +8,9 @@
 #include "platform/picture/ReadOnlyMapping.h"
 #include "platform/picture/SealedMemory.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
 #include <unistd.h>
 
@@ -19,6 +21,21 @@ constexpr std::chrono::hours unbounded{24 * 365};
 // What a decoder may keep of its pictures' memory (a heap fragmented by a large one, say) before
 // it makes way for a new one: what it keeps is no longer there for the next picture.
 constexpr qint64 retireAbove = 64LL * 1024 * 1024;
+
+// Tests count the decodes in the file this names: a line for each picture taken.
+void noteDecode(const DecoderMessages::Request &request)
+{
+    const char *path = std::getenv("QUORVANTA_DECODES_LOG");
+    if (!path)
+        return;
+    const int file = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0)
+        return;
+    const QByteArray line = QByteArray::number(getpid()) + ' ' + QByteArray::number(request.fitWidth) + 'x'
+                          + QByteArray::number(request.fitHeight) + '\n';
+    [[maybe_unused]] const ssize_t written = ::write(file, line.constData(), size_t(line.size()));
+    ::close(file);
+}
 
 QByteArray replyBytes(DecoderMessages::Reply reply, const QByteArray &reason)
 {
@@ -65,6 +82,7 @@ bool PictureDecoderServer::serveOne()
 
 bool PictureDecoderServer::answer(const DecoderMessages::Request &request, int bytes)
 {
+    noteDecode(request);
     // A file that shrinks under the mapping ends this decoder, as a crash would.
     const ReadOnlyMapping input = ReadOnlyMapping::ofFile(bytes, size_t(PictureBudget::largestFile));
     if (!input.isValid())
