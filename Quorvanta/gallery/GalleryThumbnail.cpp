@@ -61,9 +61,15 @@ qreal GalleryThumbnail::wantedSide() const
 void GalleryThumbnail::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    // Decoded again only when the cell grew noticeably; a smaller cell scales the image down.
-    if (wantedSide() > m_decodedSide * 1.25)
+    // A cell that grows while its picture is decoded waits for that decode: it may be large enough.
+    if (!m_decoding && isTooSmall())
         decode();
+}
+
+bool GalleryThumbnail::isTooSmall() const
+{
+    // Decoded again only when the cell grew noticeably; a smaller cell scales the image down.
+    return wantedSide() > m_decodedSide * 1.25;
 }
 
 void GalleryThumbnail::decode()
@@ -73,11 +79,13 @@ void GalleryThumbnail::decode()
         return;
     const int request = ++m_request;
     const QString path = m_source;
+    m_decoding = true;
     QPointer<GalleryThumbnail> self(this);
     QtConcurrent::run(&decoders(), [path, side] { return ImageThumbnail::image(path, side); })
         .then(this, [self, request, side](const QImage &image) {
             if (!self || request != self->m_request)
                 return;
+            self->m_decoding = false;
             // A refused picture is not tried again at a larger size either.
             self->m_decodedSide = side;
             if (image.isNull()) {
@@ -87,6 +95,8 @@ void GalleryThumbnail::decode()
             self->m_image = image;
             emit self->readyChanged();
             self->update();
+            if (self->isTooSmall())
+                self->decode();
         });
 }
 

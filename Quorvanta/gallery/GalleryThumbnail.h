@@ -9,7 +9,8 @@ class QThreadPool;
 
 // A cached picture drawn to fill its square with rounded corners. It is decoded on a small pool
 // of worker threads at the size it is shown (its side in device pixels, at most 400), upright;
-// a result that arrives for an earlier source is dropped. A picture that cannot be decoded (or not
+// a result that arrives for an earlier source is dropped. One decode at a time: a cell that grows
+// meanwhile asks again once that decode proves too small. A picture that cannot be decoded (or not
 // within the picture memory budget) is failed, and its cell shows a placeholder.
 class GalleryThumbnail : public QQuickPaintedItem
 {
@@ -49,6 +50,7 @@ protected:
 private:
     void decode();
     qreal wantedSide() const;
+    bool isTooSmall() const;
     void setFailed(bool failed);
 
     QString m_source;
@@ -56,5 +58,7 @@ private:
     QImage m_image;
     qreal m_decodedSide = 0;
     int m_request = 0;
+    // A decode for the current source is under way.
+    bool m_decoding = false;
     bool m_failed = false;
 };
