@@ -104,6 +104,6 @@ Item {
         visible: !!content.contacts && content.contacts.opening
         color: Qt.rgba(0, 0, 0, 0.08)
         MouseArea { anchors.fill: parent }
-        BusyIndicator { anchors.centerIn: parent; running: parent.visible }
+        Spinner { anchors.centerIn: parent; implicitWidth: 32; implicitHeight: 32; running: parent.visible }
     }
 }

@@ -31,9 +31,11 @@ Item {
         radius: 18
         color: Theme.surfaceSecondary
 
-        BusyIndicator {
+        Spinner {
             objectName: "mmsLoading"
             anchors.centerIn: parent
+            implicitWidth: 32
+            implicitHeight: 32
             running: picture.status === MmsImage.Loading
             visible: running
         }

@@ -32,9 +32,11 @@ RowLayout {
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTr("페어링 QR 코드")
         }
-        BusyIndicator {
+        Spinner {
             objectName: "qrProgress"
             anchors.centerIn: parent
+            implicitWidth: 32
+            implicitHeight: 32
             running: panel.pairing.canPair && !qrCode.hasImage
             visible: running
         }

@@ -221,12 +221,14 @@ FocusScope {
                 onActiveChanged: if (!active) previewModel.dragFinished()
             }
 
-            BusyIndicator {
+            Spinner {
                 objectName: "spinner"
                 anchors.centerIn: parent
+                implicitWidth: 36
+                implicitHeight: 36
                 visible: !previewModel.hasImage && previewModel.loading
                 running: visible
-                palette.dark: "white"
+                tint: "white"
                 Accessible.ignored: !visible
             }
             SymbolIcon {
