@@ -4,6 +4,7 @@
 #include "platform/picture/HeifItems.h"
 #include "platform/picture/HevcCodedSize.h"
 #include "platform/picture/PictureBudget.h"
+#include "platform/picture/PictureColourSpace.h"
 #include "platform/picture/PictureFit.h"
 
 #include <QPainter>
@@ -37,14 +38,19 @@ struct Heif
     QUORVANTA_LATE_FUNCTION(heif_image_get_height);
     QUORVANTA_LATE_FUNCTION(heif_image_get_plane_readonly);
     QUORVANTA_LATE_FUNCTION(heif_image_get_width);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_color_profile_type);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_get_height);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_get_list_of_thumbnail_IDs);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_nclx_color_profile);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_get_number_of_thumbnails);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_raw_color_profile);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_raw_color_profile_size);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_get_thumbnail);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_get_width);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_has_alpha_channel);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_release);
     QUORVANTA_LATE_FUNCTION(heif_image_release);
+    QUORVANTA_LATE_FUNCTION(heif_nclx_color_profile_free);
 };
 
 // Null when libheif cannot be used; such pictures are then not decoded.
@@ -165,6 +171,24 @@ std::pair<Handle, heif_item_id> thumbnailFor(const heif_image_handle *primary, Q
     return best;
 }
 
+// The colour space the picture declares: its ICC profile, else its 'nclx' box.
+QColorSpace colourSpaceOf(const heif_image_handle *handle)
+{
+    const heif_color_profile_type type = heif()->heif_image_handle_get_color_profile_type(handle);
+    if (type == heif_color_profile_type_prof || type == heif_color_profile_type_rICC) {
+        QByteArray profile(qsizetype(heif()->heif_image_handle_get_raw_color_profile_size(handle)), Qt::Uninitialized);
+        if (heif()->heif_image_handle_get_raw_color_profile(handle, profile.data()).code == heif_error_Ok)
+            return PictureColourSpace::fromIcc(profile);
+        return {};
+    }
+    heif_color_profile_nclx *nclx = nullptr;
+    if (heif()->heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx)
+        return {};
+    const QColorSpace space = PictureColourSpace::fromNclx(nclx->color_primaries, nclx->transfer_characteristics);
+    heif()->heif_nclx_color_profile_free(nclx);
+    return space;
+}
+
 // Decodes the handle into RGB with its transformations (or without them), alpha kept only where
 // it has some; a null image when libheif fails or gives more than the size allowed.
 QImage decodeHandle(const heif_image_handle *handle, bool withTransformations, QSize allowed)
@@ -189,7 +213,9 @@ QImage decodeHandle(const heif_image_handle *handle, bool withTransformations, Q
         || std::max(size.width(), size.height()) > std::max(allowed.width(), allowed.height()))
         return {};
     const QImage view(pixels, size.width(), size.height(), stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    return view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage converted = view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    converted.setColorSpace(colourSpaceOf(handle));
+    return converted;
 }
 
 // A grid's geometry: anticlockwise quarter turns ('irot') and then a mirror ('imir'), as libheif
@@ -367,7 +393,8 @@ DecodedPicture decodeWhole(const HeifItems &items, heif_context *context, const 
     return {PictureFit::shrunk(decoded, fit), full, {}};
 }
 
-DecodedPicture decodeTiles(const HeifItems &items, const TiledGrid &grid, QSize target, QSize full)
+DecodedPicture decodeTiles(const HeifItems &items, const heif_image_handle *handle, const TiledGrid &grid, QSize target,
+                           QSize full)
 {
     // The tiles are reached through a copy of the file with nothing hidden.
     const qint64 peak = grid.peakBytes(target) + items.fileSize();
@@ -377,9 +404,10 @@ DecodedPicture decodeTiles(const HeifItems &items, const TiledGrid &grid, QSize 
                                            .arg(peak >> 20)
                                            .arg(sizeText(target)),
                                        full);
-    const QImage image = grid.decode(items.withNoItemHidden(), target);
+    QImage image = grid.decode(items.withNoItemHidden(), target);
     if (image.isNull())
         return DecodedPicture::refused(QStringLiteral("libheif could not decode a tile of the grid"), full);
+    image.setColorSpace(colourSpaceOf(handle));
     return {image, full, {}};
 }
 
@@ -417,7 +445,7 @@ DecodedPicture decode(const QByteArray &data, QSize fit)
     if (items->type(primaryId) == "grid" && !heif()->heif_image_handle_has_alpha_channel(primary.get())) {
         TiledGrid grid(*items, primaryId);
         if (const QString unfit = grid.plan(); unfit.isEmpty())
-            return decodeTiles(*items, grid, target, full);
+            return decodeTiles(*items, primary.get(), grid, target, full);
     }
     return decodeWhole(*items, context.get(), primary.get(), primaryId, fit, full);
 }
