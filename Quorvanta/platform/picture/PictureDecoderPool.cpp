@@ -42,8 +42,8 @@ PictureDecoderPool &PictureDecoderPool::shared()
     static auto *pool = [] {
         auto *created = new PictureDecoderPool(installedProgram());
         // Pictures still asked for as the application quits would hold up its end.
-        if (QCoreApplication::instance())
-            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [created] { created->close(); });
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QObject::connect(application, &QCoreApplication::aboutToQuit, application, [created] { created->close(); });
         return created;
     }();
     return *pool;
