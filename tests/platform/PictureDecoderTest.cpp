@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -109,16 +111,17 @@ bool isRunning(qint64 pid)
     return !line.mid(line.lastIndexOf(')') + 2).startsWith('Z');
 }
 
-// Waits until the process has ended; false when it still runs after `within`.
-bool waitUntilEnded(qint64 pid, std::chrono::milliseconds within)
+// The processor time the process has used so far (zero once it is gone).
+std::chrono::milliseconds processorTime(qint64 pid)
 {
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    while (isRunning(pid)) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    // utime and stime are the 12th and 13th fields after the name.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const qint64 ticks = rest.value(11).toLongLong() + rest.value(12).toLongLong();
+    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
 }
 
 bool showsQuadrantsSmall(const QImage &image)
@@ -168,10 +171,20 @@ TEST(PictureDecoderTest, ADecoderEndsWithTheProgramThatStartedIt)
     }
     ASSERT_NE(decoder, 0) << "the decoder never took both pictures";
 
+    const std::chrono::milliseconds atTheEnd = processorTime(decoder);
     kill(pid_t(parent.processId()), SIGKILL);
     ASSERT_TRUE(parent.waitForFinished());
-    // Left alone, it decodes on for a second or two (more on a busy machine).
-    EXPECT_TRUE(waitUntilEnded(decoder, std::chrono::milliseconds(500)));
+    // Left alone, it would spend a second or more finishing both pictures. Its own processor time
+    // counts, not the wall clock: other programs on a busy machine do not lengthen it.
+    std::chrono::milliseconds lastSeen = atTheEnd;
+    const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (isRunning(decoder) && std::chrono::steady_clock::now() < givenUp) {
+        lastSeen = std::max(lastSeen, processorTime(decoder));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    lastSeen = std::max(lastSeen, processorTime(decoder));
+    EXPECT_FALSE(isRunning(decoder));
+    EXPECT_LT((lastSeen - atTheEnd).count(), 400) << "the decoder went on decoding without its application";
     kill(pid_t(decoder), SIGKILL);
 }
 
