@@ -8,12 +8,17 @@
 #include "platform/picture/PictureFit.h"
 
 #include <QPainter>
+#include <QThread>
 #include <QTransform>
 
 #include <libheif/heif.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace HeifPicture {
@@ -300,20 +305,19 @@ public:
         return {};
     }
     QSize storedSize() const { return m_layout.output; }
-    // The peak of decoding into a picture of that (upright) size.
-    // The peak of decoding into a picture of that (upright) size: the picture, one tile's decode
-    // and its scaled and turned copies.
-    qint64 peakBytes(QSize upright) const
+
+    // The peak of decoding into a picture of that (upright) size with that many tiles at once:
+    // the picture, and for each tile under way its decode, its scaled and turned copies and the
+    // stack of the thread decoding it.
+    qint64 peakBytes(QSize upright, int tilesAtOnce) const
     {
-        return PictureFit::bytesOf(upright) + m_tileBytes + 3 * PictureFit::bytesOf(m_largestTile);
+        return PictureFit::bytesOf(upright) + tilesAtOnce * (m_tileBytes + 3 * PictureFit::bytesOf(m_largestTile) + threadStackBytes);
     }
 
-    // The picture at that upright size, from the file whose tiles libheif hands out by id.
-    QImage decode(const QByteArray &shownFile, QSize upright) const
+    // The picture at that upright size, from the file whose tiles libheif hands out by id, its
+    // tiles decoded that many at once.
+    QImage decode(const QByteArray &shownFile, QSize upright, int tilesAtOnce) const
     {
-        const Context context = contextOf(shownFile);
-        if (!context)
-            return {};
         const QSize storedTarget = sideways() ? upright.transposed() : upright;
         const QTransform placement = QTransform::fromScale(double(storedTarget.width()) / m_layout.output.width(),
                                                            double(storedTarget.height()) / m_layout.output.height())
@@ -322,24 +326,47 @@ public:
         if (canvas.isNull())
             return {};
         canvas.fill(Qt::black);
-        QPainter painter(&canvas);
-        for (int row = 0; row < m_layout.rows; ++row)
-            for (int column = 0; column < m_layout.columns; ++column)
-                if (!drawTile(painter, context.get(), row, column, placement))
-                    return {};
-        return canvas;
+        std::atomic<qsizetype> nextTile = 0;
+        std::atomic<bool> failed = false;
+        std::mutex canvasInUse;
+        // Each worker reads the file through a context of its own: libheif's are not shared between threads.
+        const auto work = [&] {
+            const Context context = contextOf(shownFile);
+            if (!context) {
+                failed = true;
+                return;
+            }
+            for (qsizetype tile = nextTile++; tile < m_tiles.size() && !failed; tile = nextTile++)
+                if (!drawTile(canvas, canvasInUse, context.get(), int(tile / m_layout.columns), int(tile % m_layout.columns), placement))
+                    failed = true;
+        };
+        std::vector<std::thread> helpers;
+        for (int helper = 1; helper < tilesAtOnce; ++helper) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error &) {
+                break; // fewer workers when no thread can be had
+            }
+        }
+        work();
+        for (std::thread &helper : helpers)
+            helper.join();
+        return failed ? QImage() : canvas;
     }
 
 private:
+    static constexpr qint64 threadStackBytes = 8LL * 1024 * 1024;
+
     bool sideways() const { return m_orientation.anticlockwiseTurns & 1; }
 
-    bool drawTile(QPainter &painter, heif_context *context, int row, int column, const QTransform &placement) const
+    bool drawTile(QImage &canvas, std::mutex &canvasInUse, heif_context *context, int row, int column,
+                  const QTransform &placement) const
     {
         // The tile's pixels within the grid's output (the last row and column may reach past it).
         const QRect stored = QRect(QPoint(column * m_tileSize.width(), row * m_tileSize.height()), m_tileSize)
                                  .intersected(QRect(QPoint(), m_layout.output));
         // Whole pixels of the picture asked for: neighbouring tiles overlap by a pixel, never leave a seam.
-        const QRect target = placement.mapRect(QRectF(stored)).toAlignedRect().intersected(QRect(0, 0, painter.device()->width(), painter.device()->height()));
+        const QRect target = placement.mapRect(QRectF(stored)).toAlignedRect().intersected(canvas.rect());
         if (target.isEmpty())
             return true;
         heif_image_handle *tile = nullptr;
@@ -353,7 +380,9 @@ private:
         const QSize storedPart = sideways() ? target.size().transposed() : target.size();
         const QImage part = decoded.copy(QRect(QPoint(), stored.size()))
                                 .scaled(storedPart, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage(target.topLeft(), part.transformed(m_orientation.transform(QSizeF(part.size()))));
+        const QImage upright = part.transformed(m_orientation.transform(QSizeF(part.size())));
+        const std::lock_guard drawing(canvasInUse);
+        QPainter(&canvas).drawImage(target.topLeft(), upright);
         return true;
     }
 
@@ -366,6 +395,8 @@ private:
     QSize m_largestTile{0, 0};
     qint64 m_tileBytes = 0;
 };
+
+// Tiles decoded at once for one picture, as many as the processors allow within its memory.
 
 QString sizeText(QSize size)
 {
@@ -397,14 +428,17 @@ DecodedPicture decodeTiles(const HeifItems &items, const heif_image_handle *hand
                            QSize full)
 {
     // The tiles are reached through a copy of the file with nothing hidden.
-    const qint64 peak = grid.peakBytes(target) + items.fileSize();
-    if (peak > PictureBudget::perDecode)
+    const auto peakWith = [&](int tilesAtOnce) { return grid.peakBytes(target, tilesAtOnce) + items.fileSize(); };
+    if (peakWith(1) > PictureBudget::perDecode)
         return DecodedPicture::refused(QStringLiteral("HEIF grid of %1 needs %2 MB for a picture of %3")
                                            .arg(sizeText(grid.storedSize()))
-                                           .arg(peak >> 20)
+                                           .arg(peakWith(1) >> 20)
                                            .arg(sizeText(target)),
                                        full);
-    QImage image = grid.decode(items.withNoItemHidden(), target);
+    int tilesAtOnce = std::max(QThread::idealThreadCount(), 1);
+    while (tilesAtOnce > 1 && peakWith(tilesAtOnce) > PictureBudget::perDecode)
+        --tilesAtOnce;
+    QImage image = grid.decode(items.withNoItemHidden(), target, tilesAtOnce);
     if (image.isNull())
         return DecodedPicture::refused(QStringLiteral("libheif could not decode a tile of the grid"), full);
     image.setColorSpace(colourSpaceOf(handle));
