@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -16,7 +17,7 @@
 
 namespace PictureFixtures {
 
-std::optional<QByteArray> heicOf(const QImage &picture)
+std::optional<QByteArray> heicOf(const QImage &picture, const HeicColour &colour)
 {
     heif_context *context = heif_context_alloc();
     heif_encoder *encoder = nullptr;
@@ -25,15 +26,31 @@ std::optional<QByteArray> heicOf(const QImage &picture)
         return std::nullopt;
     }
     heif_encoder_set_lossy_quality(encoder, 90);
+    const bool alpha = picture.hasAlphaChannel();
     heif_image *image = nullptr;
-    heif_image_create(picture.width(), picture.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+    heif_image_create(picture.width(), picture.height(), heif_colorspace_RGB,
+                      alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &image);
     heif_image_add_plane(image, heif_channel_interleaved, picture.width(), picture.height(), 8);
     int stride = 0;
     uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const QImage rgb = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     for (int y = 0; y < rgb.height(); ++y)
-        memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
-    heif_context_encode_image(context, image, encoder, nullptr, nullptr);
+        memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * (alpha ? 4 : 3));
+    if (colour.nclxPrimaries) {
+        heif_color_profile_nclx *nclx = heif_nclx_color_profile_alloc();
+        heif_nclx_color_profile_set_color_primaries(nclx, uint16_t(colour.nclxPrimaries));
+        heif_nclx_color_profile_set_transfer_characteristics(nclx, heif_transfer_characteristic_IEC_61966_2_1);
+        heif_nclx_color_profile_set_matrix_coefficients(nclx, heif_matrix_coefficients_ITU_R_BT_601_6);
+        heif_image_set_nclx_color_profile(image, nclx);
+        heif_nclx_color_profile_free(nclx);
+    }
+    if (!colour.iccProfile.isEmpty())
+        heif_image_set_raw_color_profile(image, "prof", colour.iccProfile.constData(), size_t(colour.iccProfile.size()));
+    // libheif leaves an 'nclx' box out unless told otherwise (for macOS's sake).
+    heif_encoding_options *options = heif_encoding_options_alloc();
+    options->macOS_compatibility_workaround_no_nclx_profile = colour.nclxPrimaries ? 0 : 1;
+    heif_context_encode_image(context, image, encoder, options, nullptr);
+    heif_encoding_options_free(options);
     QByteArray bytes;
     heif_writer writer{1, [](heif_context *, const void *data, size_t size, void *target) {
                            static_cast<QByteArray *>(target)->append(static_cast<const char *>(data), qsizetype(size));
@@ -46,7 +63,11 @@ std::optional<QByteArray> heicOf(const QImage &picture)
     return bytes;
 }
 
-QByteArray quadrantsJpeg(QSize size, int quality)
+namespace {
+
+// A JPEG written a row at a time: rowAt(y) gives row y's samples of the input colour space.
+QByteArray compressed(QSize size, J_COLOR_SPACE input, J_COLOR_SPACE coded, int quality,
+                      const std::function<JSAMPLE *(int y)> &rowAt)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -57,11 +78,27 @@ QByteArray quadrantsJpeg(QSize size, int quality)
     jpeg_mem_dest(&info, &output, &length);
     info.image_width = JDIMENSION(size.width());
     info.image_height = JDIMENSION(size.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = input == JCS_CMYK ? 4 : 3;
+    info.in_color_space = input;
     jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, coded);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW line = rowAt(int(info.next_scanline));
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char *>(output), qsizetype(length));
+    std::free(output);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray quadrantsJpeg(QSize size, int quality)
+{
     std::vector<JSAMPLE> row(size_t(size.width()) * 3);
     const auto fillRow = [&](QColor left, QColor right) {
         for (int x = 0; x < size.width(); ++x) {
@@ -71,19 +108,19 @@ QByteArray quadrantsJpeg(QSize size, int quality)
             row[3 * size_t(x) + 2] = JSAMPLE(colour.blue());
         }
     };
-    while (info.next_scanline < info.image_height) {
-        if (info.next_scanline == 0)
+    return compressed(size, JCS_RGB, JCS_YCbCr, quality, [&](int y) {
+        if (y == 0)
             fillRow(Qt::red, Qt::green);
-        else if (int(info.next_scanline) == size.height() / 2)
+        else if (y == size.height() / 2)
             fillRow(Qt::blue, Qt::yellow);
-        JSAMPROW line = row.data();
-        jpeg_write_scanlines(&info, &line, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    const QByteArray bytes(reinterpret_cast<const char *>(output), qsizetype(length));
-    std::free(output);
-    return bytes;
+        return row.data();
+    });
+}
+
+QByteArray cmykJpeg(const QImage &inks, bool ycck)
+{
+    QImage samples = inks.convertToFormat(QImage::Format_RGBA8888);
+    return compressed(samples.size(), JCS_CMYK, ycck ? JCS_YCCK : JCS_CMYK, 95, [&](int y) { return samples.scanLine(y); });
 }
 
 QImage quadrants(QSize size)
@@ -126,6 +163,14 @@ QByteArray withOrientation(const QByteArray &jpeg, quint16 orientation)
     const int length = int(exif.size()) + 2;
     const QByteArray segment = QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + exif;
     return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+QByteArray withIccProfile(const QByteArray &jpeg, const QByteArray &profile)
+{
+    // APP2 "ICC_PROFILE": the profile in one chunk, numbered 1 of 1.
+    const QByteArray contents = QByteArray("ICC_PROFILE\0\x01\x01", 14) + profile;
+    const int length = int(contents.size()) + 2;
+    return jpeg.left(2) + QByteArray("\xff\xe2", 2) + char(length >> 8) + char(length & 0xff) + contents + jpeg.mid(2);
 }
 
 double meanDifference(const QImage &a, const QImage &b)

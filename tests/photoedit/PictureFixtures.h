@@ -20,8 +20,19 @@ QByteArray withOrientation(const QByteArray &jpeg, quint16 orientation);
 // A baseline JPEG (4:2:0) of quadrants() at that size, written a row at a time: a 200-megapixel
 // photo without holding its pixels.
 QByteArray quadrantsJpeg(QSize size, int quality = 50);
-// A HEIC of the picture, when this libheif has an HEVC encoder.
-std::optional<QByteArray> heicOf(const QImage &picture);
+// The JPEG with an ICC colour profile inserted right after its start marker.
+QByteArray withIccProfile(const QByteArray &jpeg, const QByteArray &profile);
+// A CMYK JPEG (YCCK-coded when asked) of the picture's bytes taken as C, M, Y, K samples stored
+// inverted, as Adobe's programs write them.
+QByteArray cmykJpeg(const QImage &inks, bool ycck);
+// The colour a HEIC declares: an 'nclx' box's primaries (with sRGB's curve), or an ICC profile.
+struct HeicColour
+{
+    int nclxPrimaries = 0;
+    QByteArray iccProfile;
+};
+// A HEIC of the picture (with its alpha when it has some), when this libheif has an HEVC encoder.
+std::optional<QByteArray> heicOf(const QImage &picture, const HeicColour &colour = {});
 // Mean absolute difference per channel (0...255); infinite when the sizes differ.
 double meanDifference(const QImage &a, const QImage &b);
 

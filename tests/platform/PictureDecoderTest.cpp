@@ -7,12 +7,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QtConcurrent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -47,11 +51,11 @@ const std::optional<QByteArray> &lyingTiles()
     return grid;
 }
 
-// The decoder programs running as children of this process now.
-QSet<QString> runningDecoderProcesses()
+// The decoder programs running as children of that process (this one by default) now.
+QSet<QString> runningDecoderProcesses(qint64 parentPid = getpid())
 {
     QSet<QString> running;
-    const QString parent = QString::number(getpid());
+    const QString parent = QString::number(parentPid);
     for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
         if (!stat.open(QIODevice::ReadOnly))
@@ -66,16 +70,21 @@ QSet<QString> runningDecoderProcesses()
 }
 
 // How many pictures the decoder has mapped to decode now: a picture's bytes stay mapped from the
-// moment the decoder takes it until it is answered.
-int picturesMapped(qint64 pid)
+// moment the decoder takes it until it is answered. With `bytes`, only mappings of pictures of
+// that many bytes count (not the decoder's own shared memory of a reply, say).
+int picturesMapped(qint64 pid, qint64 bytes = -1)
 {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
     if (!maps.open(QIODevice::ReadOnly))
         return 0;
+    const qint64 page = sysconf(_SC_PAGESIZE);
     QSet<QByteArray> pictures;
-    for (const QByteArray &line : maps.readAll().split('\n'))
-        if (line.contains("memfd:quorvanta-picture"))
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> range = line.split(' ').value(0).split('-');
+        const qint64 length = range.value(1).toLongLong(nullptr, 16) - range.value(0).toLongLong(nullptr, 16);
+        if (line.contains("memfd:quorvanta-picture") && (bytes < 0 || length == (bytes + page - 1) / page * page))
             pictures.insert(line.split(' ').value(4));
+    }
     return int(pictures.size());
 }
 
@@ -90,6 +99,29 @@ bool waitUntilDecoding(PictureDecoderPool &pool, int count)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return false;
+}
+
+// Whether the process runs (a process that ended but is not reaped yet does not).
+bool isRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return !line.mid(line.lastIndexOf(')') + 2).startsWith('Z');
+}
+
+// The processor time the process has used so far (zero once it is gone).
+std::chrono::milliseconds processorTime(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    // utime and stime are the 12th and 13th fields after the name.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const qint64 ticks = rest.value(11).toLongLong() + rest.value(12).toLongLong();
+    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
 }
 
 bool showsQuadrantsSmall(const QImage &image)
@@ -114,6 +146,72 @@ TEST(PictureDecoderTest, ADecoderKilledMidDecodeCostsOnePlaceholder)
     EXPECT_TRUE(killed.refusal.contains(QStringLiteral("signal 9"))) << killed.refusal.toStdString();
 
     EXPECT_TRUE(showsQuadrantsSmall(pool.decode(smallPhoto(), {}).image));
+}
+
+// A program killed while its decoder decodes two large pictures (so no lane of it waits on its
+// socket) leaves no decoder working on.
+TEST(PictureDecoderTest, ADecoderEndsWithTheProgramThatStartedIt)
+{
+    // 182 MB of coefficients: two fit the decoder's cap together.
+    const QByteArray slow = PictureBombs::progressiveJpeg({9000, 6750}, 2);
+    QTemporaryFile picture;
+    ASSERT_TRUE(picture.open());
+    picture.write(slow);
+    picture.close();
+    QProcess parent;
+    parent.start(QStringLiteral(QUORVANTA_PICTURE_DECODER_PARENT), {PictureDecoderPool::installedProgram(), picture.fileName()});
+    ASSERT_TRUE(parent.waitForStarted());
+    qint64 decoder = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!decoder && std::chrono::steady_clock::now() < deadline) {
+        for (const QString &pid : runningDecoderProcesses(parent.processId()))
+            if (picturesMapped(pid.toLongLong(), slow.size()) == 2)
+                decoder = pid.toLongLong();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(decoder, 0) << "the decoder never took both pictures";
+
+    const std::chrono::milliseconds atTheEnd = processorTime(decoder);
+    kill(pid_t(parent.processId()), SIGKILL);
+    ASSERT_TRUE(parent.waitForFinished());
+    // Left alone, it would spend a second or more finishing both pictures. Its own processor time
+    // counts, not the wall clock: other programs on a busy machine do not lengthen it.
+    std::chrono::milliseconds lastSeen = atTheEnd;
+    const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (isRunning(decoder) && std::chrono::steady_clock::now() < givenUp) {
+        lastSeen = std::max(lastSeen, processorTime(decoder));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    lastSeen = std::max(lastSeen, processorTime(decoder));
+    EXPECT_FALSE(isRunning(decoder));
+    EXPECT_LT((lastSeen - atTheEnd).count(), 400) << "the decoder went on decoding without its application";
+    kill(pid_t(decoder), SIGKILL);
+}
+
+// Quitting ends the decoders: the pictures under way and those still waiting for a decoder are
+// refused at once, and so is every picture asked for afterwards.
+TEST(PictureDecoderTest, AClosedPoolRefusesEveryPicture)
+{
+    PictureDecoderPool pool(PictureDecoderPool::installedProgram());
+    const QByteArray slow = slowPicture();
+    QThreadPool callers;
+    callers.setMaxThreadCount(6);
+    QList<QFuture<DecodedPicture>> pictures;
+    for (int caller = 0; caller < 6; ++caller)
+        pictures.append(QtConcurrent::run(&callers, [&] { return pool.decode(slow, {}); }));
+    ASSERT_TRUE(waitUntilDecoding(pool, 1));
+    const QList<qint64> decoders = pool.runningDecoders();
+
+    pool.close();
+    for (QFuture<DecodedPicture> &one : pictures) {
+        EXPECT_TRUE(one.result().image.isNull());
+        EXPECT_FALSE(one.result().refusal.isEmpty());
+    }
+    for (const qint64 pid : decoders)
+        EXPECT_FALSE(isRunning(pid)) << pid;
+    const DecodedPicture after = pool.decode(smallPhoto(), {});
+    EXPECT_TRUE(after.image.isNull());
+    EXPECT_EQ(after.refusal, QStringLiteral("the application is quitting"));
 }
 
 // A decoder that ended between two pictures (killed, or gone idle) is replaced at the next one.

@@ -4,15 +4,21 @@
 #include "platform/picture/HeifItems.h"
 #include "platform/picture/HevcCodedSize.h"
 #include "platform/picture/PictureBudget.h"
+#include "platform/picture/PictureColourSpace.h"
 #include "platform/picture/PictureFit.h"
 
 #include <QPainter>
+#include <QThread>
 #include <QTransform>
 
 #include <libheif/heif.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace HeifPicture {
@@ -37,14 +43,19 @@ struct Heif
     QUORVANTA_LATE_FUNCTION(heif_image_get_height);
     QUORVANTA_LATE_FUNCTION(heif_image_get_plane_readonly);
     QUORVANTA_LATE_FUNCTION(heif_image_get_width);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_color_profile_type);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_get_height);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_get_list_of_thumbnail_IDs);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_nclx_color_profile);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_get_number_of_thumbnails);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_raw_color_profile);
+    QUORVANTA_LATE_FUNCTION(heif_image_handle_get_raw_color_profile_size);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_get_thumbnail);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_get_width);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_has_alpha_channel);
     QUORVANTA_LATE_FUNCTION(heif_image_handle_release);
     QUORVANTA_LATE_FUNCTION(heif_image_release);
+    QUORVANTA_LATE_FUNCTION(heif_nclx_color_profile_free);
 };
 
 // Null when libheif cannot be used; such pictures are then not decoded.
@@ -165,6 +176,24 @@ std::pair<Handle, heif_item_id> thumbnailFor(const heif_image_handle *primary, Q
     return best;
 }
 
+// The colour space the picture declares: its ICC profile, else its 'nclx' box.
+QColorSpace colourSpaceOf(const heif_image_handle *handle)
+{
+    const heif_color_profile_type type = heif()->heif_image_handle_get_color_profile_type(handle);
+    if (type == heif_color_profile_type_prof || type == heif_color_profile_type_rICC) {
+        QByteArray profile(qsizetype(heif()->heif_image_handle_get_raw_color_profile_size(handle)), Qt::Uninitialized);
+        if (heif()->heif_image_handle_get_raw_color_profile(handle, profile.data()).code == heif_error_Ok)
+            return PictureColourSpace::fromIcc(profile);
+        return {};
+    }
+    heif_color_profile_nclx *nclx = nullptr;
+    if (heif()->heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx)
+        return {};
+    const QColorSpace space = PictureColourSpace::fromNclx(nclx->color_primaries, nclx->transfer_characteristics);
+    heif()->heif_nclx_color_profile_free(nclx);
+    return space;
+}
+
 // Decodes the handle into RGB with its transformations (or without them), alpha kept only where
 // it has some; a null image when libheif fails or gives more than the size allowed.
 QImage decodeHandle(const heif_image_handle *handle, bool withTransformations, QSize allowed)
@@ -189,7 +218,9 @@ QImage decodeHandle(const heif_image_handle *handle, bool withTransformations, Q
         || std::max(size.width(), size.height()) > std::max(allowed.width(), allowed.height()))
         return {};
     const QImage view(pixels, size.width(), size.height(), stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    return view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage converted = view.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    converted.setColorSpace(colourSpaceOf(handle));
+    return converted;
 }
 
 // A grid's geometry: anticlockwise quarter turns ('irot') and then a mirror ('imir'), as libheif
@@ -274,20 +305,19 @@ public:
         return {};
     }
     QSize storedSize() const { return m_layout.output; }
-    // The peak of decoding into a picture of that (upright) size.
-    // The peak of decoding into a picture of that (upright) size: the picture, one tile's decode
-    // and its scaled and turned copies.
-    qint64 peakBytes(QSize upright) const
+
+    // The peak of decoding into a picture of that (upright) size with that many tiles at once:
+    // the picture, and for each tile under way its decode, its scaled and turned copies and the
+    // stack of the thread decoding it.
+    qint64 peakBytes(QSize upright, int tilesAtOnce) const
     {
-        return PictureFit::bytesOf(upright) + m_tileBytes + 3 * PictureFit::bytesOf(m_largestTile);
+        return PictureFit::bytesOf(upright) + tilesAtOnce * (m_tileBytes + 3 * PictureFit::bytesOf(m_largestTile) + threadStackBytes);
     }
 
-    // The picture at that upright size, from the file whose tiles libheif hands out by id.
-    QImage decode(const QByteArray &shownFile, QSize upright) const
+    // The picture at that upright size, from the file whose tiles libheif hands out by id, its
+    // tiles decoded that many at once.
+    QImage decode(const QByteArray &shownFile, QSize upright, int tilesAtOnce) const
     {
-        const Context context = contextOf(shownFile);
-        if (!context)
-            return {};
         const QSize storedTarget = sideways() ? upright.transposed() : upright;
         const QTransform placement = QTransform::fromScale(double(storedTarget.width()) / m_layout.output.width(),
                                                            double(storedTarget.height()) / m_layout.output.height())
@@ -296,24 +326,47 @@ public:
         if (canvas.isNull())
             return {};
         canvas.fill(Qt::black);
-        QPainter painter(&canvas);
-        for (int row = 0; row < m_layout.rows; ++row)
-            for (int column = 0; column < m_layout.columns; ++column)
-                if (!drawTile(painter, context.get(), row, column, placement))
-                    return {};
-        return canvas;
+        std::atomic<qsizetype> nextTile = 0;
+        std::atomic<bool> failed = false;
+        std::mutex canvasInUse;
+        // Each worker reads the file through a context of its own: libheif's are not shared between threads.
+        const auto work = [&] {
+            const Context context = contextOf(shownFile);
+            if (!context) {
+                failed = true;
+                return;
+            }
+            for (qsizetype tile = nextTile++; tile < m_tiles.size() && !failed; tile = nextTile++)
+                if (!drawTile(canvas, canvasInUse, context.get(), int(tile / m_layout.columns), int(tile % m_layout.columns), placement))
+                    failed = true;
+        };
+        std::vector<std::thread> helpers;
+        for (int helper = 1; helper < tilesAtOnce; ++helper) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error &) {
+                break; // fewer workers when no thread can be had
+            }
+        }
+        work();
+        for (std::thread &helper : helpers)
+            helper.join();
+        return failed ? QImage() : canvas;
     }
 
 private:
+    static constexpr qint64 threadStackBytes = 8LL * 1024 * 1024;
+
     bool sideways() const { return m_orientation.anticlockwiseTurns & 1; }
 
-    bool drawTile(QPainter &painter, heif_context *context, int row, int column, const QTransform &placement) const
+    bool drawTile(QImage &canvas, std::mutex &canvasInUse, heif_context *context, int row, int column,
+                  const QTransform &placement) const
     {
         // The tile's pixels within the grid's output (the last row and column may reach past it).
         const QRect stored = QRect(QPoint(column * m_tileSize.width(), row * m_tileSize.height()), m_tileSize)
                                  .intersected(QRect(QPoint(), m_layout.output));
         // Whole pixels of the picture asked for: neighbouring tiles overlap by a pixel, never leave a seam.
-        const QRect target = placement.mapRect(QRectF(stored)).toAlignedRect().intersected(QRect(0, 0, painter.device()->width(), painter.device()->height()));
+        const QRect target = placement.mapRect(QRectF(stored)).toAlignedRect().intersected(canvas.rect());
         if (target.isEmpty())
             return true;
         heif_image_handle *tile = nullptr;
@@ -327,7 +380,9 @@ private:
         const QSize storedPart = sideways() ? target.size().transposed() : target.size();
         const QImage part = decoded.copy(QRect(QPoint(), stored.size()))
                                 .scaled(storedPart, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage(target.topLeft(), part.transformed(m_orientation.transform(QSizeF(part.size()))));
+        const QImage upright = part.transformed(m_orientation.transform(QSizeF(part.size())));
+        const std::lock_guard drawing(canvasInUse);
+        QPainter(&canvas).drawImage(target.topLeft(), upright);
         return true;
     }
 
@@ -340,6 +395,8 @@ private:
     QSize m_largestTile{0, 0};
     qint64 m_tileBytes = 0;
 };
+
+// Tiles decoded at once for one picture, as many as the processors allow within its memory.
 
 QString sizeText(QSize size)
 {
@@ -367,19 +424,24 @@ DecodedPicture decodeWhole(const HeifItems &items, heif_context *context, const 
     return {PictureFit::shrunk(decoded, fit), full, {}};
 }
 
-DecodedPicture decodeTiles(const HeifItems &items, const TiledGrid &grid, QSize target, QSize full)
+DecodedPicture decodeTiles(const HeifItems &items, const heif_image_handle *handle, const TiledGrid &grid, QSize target,
+                           QSize full)
 {
     // The tiles are reached through a copy of the file with nothing hidden.
-    const qint64 peak = grid.peakBytes(target) + items.fileSize();
-    if (peak > PictureBudget::perDecode)
+    const auto peakWith = [&](int tilesAtOnce) { return grid.peakBytes(target, tilesAtOnce) + items.fileSize(); };
+    if (peakWith(1) > PictureBudget::perDecode)
         return DecodedPicture::refused(QStringLiteral("HEIF grid of %1 needs %2 MB for a picture of %3")
                                            .arg(sizeText(grid.storedSize()))
-                                           .arg(peak >> 20)
+                                           .arg(peakWith(1) >> 20)
                                            .arg(sizeText(target)),
                                        full);
-    const QImage image = grid.decode(items.withNoItemHidden(), target);
+    int tilesAtOnce = std::max(QThread::idealThreadCount(), 1);
+    while (tilesAtOnce > 1 && peakWith(tilesAtOnce) > PictureBudget::perDecode)
+        --tilesAtOnce;
+    QImage image = grid.decode(items.withNoItemHidden(), target, tilesAtOnce);
     if (image.isNull())
         return DecodedPicture::refused(QStringLiteral("libheif could not decode a tile of the grid"), full);
+    image.setColorSpace(colourSpaceOf(handle));
     return {image, full, {}};
 }
 
@@ -417,7 +479,7 @@ DecodedPicture decode(const QByteArray &data, QSize fit)
     if (items->type(primaryId) == "grid" && !heif()->heif_image_handle_has_alpha_channel(primary.get())) {
         TiledGrid grid(*items, primaryId);
         if (const QString unfit = grid.plan(); unfit.isEmpty())
-            return decodeTiles(*items, grid, target, full);
+            return decodeTiles(*items, primary.get(), grid, target, full);
     }
     return decodeWhole(*items, context.get(), primary.get(), primaryId, fit, full);
 }

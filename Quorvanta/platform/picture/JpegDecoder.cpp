@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 
 #include <jpeglib.h>
 
@@ -24,6 +25,8 @@ struct Jpeg
     QUORVANTA_LATE_FUNCTION(jpeg_calc_output_dimensions);
     QUORVANTA_LATE_FUNCTION(jpeg_start_decompress);
     QUORVANTA_LATE_FUNCTION(jpeg_read_scanlines);
+    QUORVANTA_LATE_FUNCTION(jpeg_save_markers);
+    QUORVANTA_LATE_FUNCTION(jpeg_read_icc_profile);
 };
 
 const Jpeg *jpeg()
@@ -81,6 +84,8 @@ bool JpegDecoder::readHeader()
     state.info.client_data = &state;
     jpeg()->jpeg_mem_src(&state.info, reinterpret_cast<const unsigned char *>(m_bytes.constData()),
                          static_cast<unsigned long>(m_bytes.size()));
+    // The colour profile's markers, kept for iccProfile().
+    jpeg()->jpeg_save_markers(&state.info, JPEG_APP0 + 2, 0xFFFF);
     if (jpeg()->jpeg_read_header(&state.info, TRUE) != JPEG_HEADER_OK)
         return false;
     switch (state.info.jpeg_color_space) {
@@ -103,6 +108,22 @@ bool JpegDecoder::readHeader()
 QSize JpegDecoder::storedSize() const
 {
     return m_state->headerRead ? QSize(int(m_state->info.image_width), int(m_state->info.image_height)) : QSize();
+}
+
+QByteArray JpegDecoder::iccProfile()
+{
+    State &state = *m_state;
+    JOCTET *profile = nullptr;
+    unsigned int length = 0;
+    if (!state.headerRead)
+        return {};
+    if (setjmp(state.failed))
+        return {};
+    if (!jpeg()->jpeg_read_icc_profile(&state.info, &profile, &length))
+        return {};
+    QByteArray bytes(reinterpret_cast<const char *>(profile), qsizetype(length));
+    free(profile);
+    return bytes;
 }
 
 qint64 JpegDecoder::wholePictureBytes() const

@@ -26,6 +26,8 @@ public:
     // Reads the header; false when libjpeg is missing or the bytes hold no JPEG it can decode.
     bool readHeader();
     QSize storedSize() const;
+    // The colour profile the JPEG carries (empty when none).
+    QByteArray iccProfile();
     // What libjpeg keeps of the whole picture while it decodes: every coefficient of a progressive
     // or multi-scan JPEG, none of a single-scan one.
     qint64 wholePictureBytes() const;

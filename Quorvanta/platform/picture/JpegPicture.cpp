@@ -2,6 +2,7 @@
 
 #include "platform/picture/JpegDecoder.h"
 #include "platform/picture/PictureBudget.h"
+#include "platform/picture/PictureColourSpace.h"
 #include "platform/picture/PictureFit.h"
 
 #include <QBuffer>
@@ -70,6 +71,9 @@ DecodedPicture decode(const QByteArray &bytes, QSize fit)
                                            .arg(libraryBytes >> 20),
                                        upright);
     QImage decoded = decoder->decode(eighths, libraryBytes, transformation);
+    // A CMYK profile describes the inks, which are turned into RGB as they are.
+    if (const QColorSpace profile = PictureColourSpace::fromIcc(decoder->iccProfile()); profile.isValid() && !decoded.isNull())
+        decoded.setColorSpace(profile);
     // libjpeg's buffers go before the picture is shrunk.
     decoder.reset();
     if (decoded.isNull())

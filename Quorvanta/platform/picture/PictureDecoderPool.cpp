@@ -3,6 +3,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/picture/SealedMemory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cerrno>
@@ -38,7 +39,13 @@ PictureDecoderPool::PictureDecoderPool(QString program, std::chrono::millisecond
 PictureDecoderPool &PictureDecoderPool::shared()
 {
     // Never destroyed: decoders still at work when the program ends see their sockets close.
-    static auto *pool = new PictureDecoderPool(installedProgram());
+    static auto *pool = [] {
+        auto *created = new PictureDecoderPool(installedProgram());
+        // Pictures still asked for as the application quits would hold up its end.
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QObject::connect(application, &QCoreApplication::aboutToQuit, application, [created] { created->close(); });
+        return created;
+    }();
     return *pool;
 }
 
@@ -115,7 +122,11 @@ std::optional<PictureDecoderPool::Lease> PictureDecoderPool::acquire(bool alone,
 {
     std::unique_lock lock(m_mutex);
     std::optional<std::pair<Slot *, int>> free;
-    m_freed.wait(lock, [&] { return (free = freeLane(alone)).has_value(); });
+    m_freed.wait(lock, [&] { return m_closed || (free = freeLane(alone)).has_value(); });
+    if (m_closed) {
+        *why = QStringLiteral("the application is quitting");
+        return std::nullopt;
+    }
     auto [slot, lane] = *free;
     if (slot->process && slot->process->hasEnded())
         replace(*slot, nullptr);
@@ -162,6 +173,18 @@ void PictureDecoderPool::replace(Slot &slot, std::shared_ptr<PictureDecoderProce
 {
     slot.pid = process ? process->pid() : 0;
     slot.process = std::move(process);
+}
+
+void PictureDecoderPool::close()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closed = true;
+        for (Slot &slot : m_slots)
+            if (slot.process)
+                slot.process->end();
+    }
+    m_freed.notify_all();
 }
 
 QList<qint64> PictureDecoderPool::runningDecoders()

@@ -46,6 +46,10 @@ public:
     DecodedPicture decode(const QByteArray &bytes, QSize fit);
     static DecodedPicture pictureOf(tl::expected<DecodedPicture, PictureDecoderProcess::Failure> outcome);
 
+    // Ends the decoders and refuses every picture from now on, those waiting for a decoder too:
+    // the application is quitting.
+    void close();
+
     // The process ids of the decoders started and not yet known to have ended (for tests).
     QList<qint64> runningDecoders();
 
@@ -84,4 +88,5 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_freed;
     std::array<Slot, mostDecoders> m_slots;
+    bool m_closed = false;
 };

@@ -48,6 +48,9 @@ public:
     // Whether the program has ended (idle, killed or crashed): it takes no more pictures.
     bool hasEnded() const { return m_exit.status().has_value(); }
 
+    // Kills the program; a decode under way on another thread ends with it.
+    void end() { endStatus(std::chrono::milliseconds(0)); }
+
     // Sends the picture (a sealed memfd of its bytes) on the lane and waits up to `within` for
     // its answer.
     tl::expected<DecodedPicture, Failure> decode(int lane, int bytes, QSize fit, std::chrono::milliseconds within);

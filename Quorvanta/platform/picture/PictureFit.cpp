@@ -26,6 +26,11 @@ QImage shrunk(QImage image, QSize fit)
     const QSize fitted = largestWithin(within(image.size(), fit), PictureBudget::largestPicture);
     if (image.isNull() || fitted == image.size())
         return image;
+    // Qt's smooth scaling of a 1-bit picture, a palette with transparency or 16-bit RGBA gives
+    // wrong colours and alpha: the picture is scaled in the form it is shown in.
+    const QImage::Format shown = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (image.format() != shown)
+        image.convertTo(shown);
     return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

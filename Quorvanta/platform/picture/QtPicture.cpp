@@ -32,8 +32,10 @@ DecodedPicture decode(const QByteArray &bytes, QSize fit)
         return DecodedPicture::refused(
             QStringLiteral("picture of %1x%2 needs %3 MB to decode").arg(stored.width()).arg(stored.height()).arg(peak >> 20),
             upright);
-    // Readers that can (SVG, say) then never make the full-size picture.
-    if (target != upright)
+    // Readers that can (SVG, say) then never make the full-size picture. Qt's PNG reader scales
+    // pixels of fewer than eight bits (a palette or grey of 1, 2 or 4) as though they were bytes:
+    // PNGs are shrunk once decoded.
+    if (target != upright && reader.format() != "png")
         reader.setScaledSize(sideways ? target.transposed() : target);
     QImage image = reader.read();
     if (image.isNull())

@@ -11,8 +11,11 @@
 
 #include <QCoreApplication>
 
+#include <array>
+#include <cerrno>
 #include <fcntl.h>
 #include <malloc.h>
+#include <poll.h>
 #include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
@@ -42,6 +45,21 @@ void returnFreedMemory()
 #endif
 }
 
+// The application's end closes its ends of the lanes: the decoder ends with it, mid-picture too.
+// (A parent-death signal would come when the thread that started the decoder ends, which is not
+// the application's end.)
+void endWithTheApplication()
+{
+    std::thread([] {
+        std::array<pollfd, lanes> sockets{};
+        for (int lane = 0; lane < lanes; ++lane)
+            sockets[size_t(lane)] = {firstLaneFd + lane, POLLRDHUP, 0};
+        while (poll(sockets.data(), sockets.size(), -1) < 0 && errno == EINTR) {
+        }
+        _exit(DecoderMessages::ended);
+    }).detach();
+}
+
 bool hasLanes()
 {
     for (int lane = 0; lane < lanes; ++lane)
@@ -63,6 +81,7 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     if (!DecoderMemoryCap::apply())
         return DecoderMessages::unusable;
+    endWithTheApplication();
     DecoderActivity activity;
     for (int lane = 0; lane < lanes; ++lane) {
         std::thread([&activity, lane] {
