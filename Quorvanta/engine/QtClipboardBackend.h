@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
 
 class QClipboard;
@@ -24,12 +25,22 @@ public:
     QCoro::Task<bool> write(QMimeData *data) override;
     void letGo() override;
 
+signals:
+    void writeFinished();
+
 private:
+    QCoro::Task<bool> writeOnWayland(QMimeData *data);
+
     void onDataChanged();
 
     QClipboard *m_clipboard;
     std::unique_ptr<WaylandClipboard> m_wayland;
     QPointer<QMimeData> m_written;
+    // Qt's input serial when our last write was made on Wayland.
+    std::uint32_t m_writeSerial = 0;
+    // Our refused write that Qt goes on reading for the clipboard; nothing is known of it then.
+    QPointer<QMimeData> m_keptRefused;
+    bool m_writing = false;
     // Qt reports our own setMimeData() and clear() as changes too.
     bool m_changingItself = false;
 };
