@@ -117,7 +117,9 @@ TEST_F(MirroringClipboardOnWaylandTest, EveryPhoneCopyLandsAndEveryDesktopCopyRe
 {
     QStringList desktopCopies;
     QStringList phoneCopies;
-    for (int copy = 1; copy <= 50; ++copy) {
+    // More for a run by hand: MIRRORING_PHONE_COPIES=200.
+    const int copies = qEnvironmentVariableIntValue("MIRRORING_PHONE_COPIES") > 0 ? qEnvironmentVariableIntValue("MIRRORING_PHONE_COPIES") : 50;
+    for (int copy = 1; copy <= copies; ++copy) {
         const QString fromPhone = QStringLiteral("폰 복사 %1").arg(copy);
         phoneCopies << fromPhone;
         ASSERT_TRUE(window.userClicks()) << copy;
