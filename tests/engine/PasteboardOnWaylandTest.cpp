@@ -42,8 +42,9 @@ TEST_F(PasteboardOnWaylandTest, AWriteTheCompositorTookIsOnTheClipboardOfEveryPr
     EXPECT_TRUE(pasteboard.holdsSecret());
 }
 
-// A second code with no input in between carries the same serial: the compositor keeps the first
-// code, which it copied when Qt let go of its source, without the secret's mark. Nothing changed,
+// A second code with no input in between carries the same serial (the click is over, its release
+// too, before the first code): the compositor refuses it by its rule, however busy it is, and
+// keeps the first code, which it copied when Qt let go of its source, without the secret's mark. Nothing changed,
 // as every program reads it, even once another program took the focus to paste.
 TEST_F(PasteboardOnWaylandTest, ASecondWriteWithoutInputInBetweenIsRefusedAndTheFirstCodeStaysASecret)
 {
