@@ -72,8 +72,13 @@ QCoro::Task<bool> QtClipboardBackend::writeOnWayland(QMimeData *data)
     co_await m_wayland->ready(writeAnswerDeadline);
     if (!self || !qGuiApp || !m_wayland)
         co_return false;
+    // Qt lets go of its current source at every write, taken or not: a write the compositor is
+    // sure to refuse would take our clipboard away from every program.
+    const std::uint32_t serial = m_wayland->inputSerial();
+    if (m_takenSerial && *m_takenSerial == serial)
+        co_return false;
     const auto watched = m_wayland->watchWrite(*data);
-    m_writeSerial = m_wayland->inputSerial();
+    m_writeSerial = serial;
     m_written = waiting.release();
     m_keptRefused.clear();
     {
@@ -82,6 +87,8 @@ QCoro::Task<bool> QtClipboardBackend::writeOnWayland(QMimeData *data)
     }
     const bool landed = co_await watched->landed(writeAnswerDeadline);
     co_await watched->finish(writeAnswerDeadline);
+    if (self && landed)
+        m_takenSerial = serial;
     co_return landed;
 }
 
@@ -92,7 +99,7 @@ QCoro::Task<bool> QtClipboardBackend::writeOnWayland(QMimeData *data)
 // as nothing known until our next write.
 void QtClipboardBackend::letGo()
 {
-    if (!m_written || m_clipboard->mimeData() != m_written.data())
+    if (!m_written || m_clipboard->mimeData() != m_written.data() || (m_takenSerial && *m_takenSerial == m_writeSerial))
         return;
     if (m_wayland && m_wayland->inputSerial() != m_writeSerial) {
         m_keptRefused = m_written;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QClipboard;
 class WaylandClipboard;
@@ -36,8 +37,11 @@ private:
     QClipboard *m_clipboard;
     std::unique_ptr<WaylandClipboard> m_wayland;
     QPointer<QMimeData> m_written;
-    // Qt's input serial when our last write was made on Wayland.
+    // Qt's input serial when our last write was made on Wayland, and when our last write the
+    // compositor took was: the current selection's serial is that one or newer, so the compositor
+    // refuses any write carrying it.
     std::uint32_t m_writeSerial = 0;
+    std::optional<std::uint32_t> m_takenSerial;
     // Our refused write that Qt goes on reading for the clipboard; nothing is known of it then.
     QPointer<QMimeData> m_keptRefused;
     bool m_writing = false;
