@@ -62,6 +62,14 @@ QString otherProgramPastes()
     return QString::fromUtf8(paste.readAllStandardOutput());
 }
 
+QStringList otherProgramSeesTypes()
+{
+    QProcess list;
+    if (run(list, QStringLiteral("wl-paste"), {QStringLiteral("--list-types")}) != QProcess::NormalExit)
+        return {};
+    return QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 // xclip stays in the foreground with -quiet: it is gone once it has handed the selection over.
 bool x11ProgramCopies(const QString &text)
 {

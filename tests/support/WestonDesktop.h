@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The desktop around a test window of tests/support/with-weston: other programs that copy and
 // paste through the compositor's clipboard (wl-clipboard, and xclip through weston's XWayland
@@ -12,6 +13,8 @@ namespace WestonDesktop {
 bool otherProgramCopies(const QString &text);
 // What another program pastes now: the compositor's clipboard, whoever holds it.
 QString otherProgramPastes();
+// The types the clipboard offers another program now.
+QStringList otherProgramSeesTypes();
 // An X11 program copies the text through weston's XWayland bridge, as xclip does: it stays to
 // serve the text until another program copies (or, at the latest, for a minute).
 bool x11ProgramCopies(const QString &text);
