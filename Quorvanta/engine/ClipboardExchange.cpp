@@ -39,7 +39,8 @@ ClipboardExchange::News ClipboardExchange::look(qint64 ownChange)
         return News::nothing;
     m_lastChangeCount = count;
     // A secret (a one-time code of ours, a password) never leaves, however the clipboard reports it.
-    if (count == ownChange || m_pasteboard.holdsSecret())
+    // The phone's text, which another link put there, is the phone's already.
+    if (count == ownChange || count == m_pasteboard.phoneTextChange() || m_pasteboard.holdsSecret())
         return News::nothing;
     const ClipboardContent desktop = m_pasteboard.content();
     const bool hasText = desktop.text && !desktop.text->isEmpty();
@@ -65,7 +66,9 @@ bool ClipboardExchange::takePhoneText(const QString &text)
         return false;
     const bool typedHere = TypedTextGuard::shared().contains(text);
     m_lastText = text;
-    if (typedHere)
+    // The phone reports the desktop's own text, sent there through another link, on this one too:
+    // writing it again would spend the input serial the phone's next copy needs.
+    if (typedHere || isOnTheDesktop(text))
         return false;
     if (!m_olderOnDesktop && !m_olderOnDesktopUnknown) {
         if (m_pasteboard.canRead())
@@ -83,12 +86,18 @@ QCoro::Task<> ClipboardExchange::copyToDesktop(QString text)
 {
     QPointer<ClipboardExchange> self(this);
     const quint64 phoneText = ++m_phoneTexts;
-    const bool landed = co_await m_pasteboard.setPlainText(text);
+    const bool landed = co_await m_pasteboard.setPhoneText(text);
     if (!self || phoneText != m_phoneTexts || !landed)
         co_return;
     m_olderOnDesktop.reset();
     m_olderOnDesktopUnknown = false;
     m_lastChangeCount = m_pasteboard.changeCount();
+}
+
+bool ClipboardExchange::isOnTheDesktop(const QString &text) const
+{
+    const std::optional<QString> desktop = m_pasteboard.plainText();
+    return m_pasteboard.canRead() && desktop && sameText(*desktop, text);
 }
 
 // Once the desktop holds anything else, that is newer than the phone's text.

@@ -37,12 +37,14 @@ public:
     // The phone never got the text `look` found: copying it again sends it.
     void notDelivered(const QString &text, const QString &previous);
     // The phone's clipboard took this text; false when it is no news for the desktop (known
-    // already, or typed by us), else the desktop clipboard is asked to take it.
+    // already, on the desktop clipboard now, or typed by us), else the desktop clipboard is asked
+    // to take it.
     bool takePhoneText(const QString &text);
 
 private:
     QCoro::Task<> copyToDesktop(QString text);
     bool isOlderThanThePhone(const ClipboardContent &desktop);
+    bool isOnTheDesktop(const QString &text) const;
 
     Pasteboard &m_pasteboard;
     QString m_lastText;

@@ -2,6 +2,7 @@
 
 #include "engine/QtClipboardBackend.h"
 #include "engine/SecretMark.h"
+#include "platform/NextEmission.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -79,6 +80,28 @@ QCoro::Task<bool> Pasteboard::setImage(QImage image)
     co_return co_await write(data);
 }
 
+QCoro::Task<bool> Pasteboard::setPhoneText(QString text)
+{
+    QPointer<Pasteboard> self(this);
+    if (text == m_phoneText && m_phoneWrite == m_writes) {
+        if (writing())
+            co_await nextEmission(this, &Pasteboard::writeAnswered);
+        if (!self)
+            co_return false;
+        if (m_phoneWrite == m_writes && m_phoneChange == m_changeCount)
+            co_return true;
+    }
+    m_phoneText = text;
+    m_phoneChange = -1;
+    // The write starts at once: from here on it is the newest.
+    auto started = setPlainText(text);
+    const quint64 write = m_phoneWrite = m_writes;
+    const bool landed = co_await std::move(started);
+    if (self && landed && write == m_writes)
+        m_phoneChange = m_changeCount;
+    co_return landed;
+}
+
 QCoro::Task<bool> Pasteboard::setSensitiveText(QString text)
 {
     if (!canWrite())
@@ -136,6 +159,7 @@ QCoro::Task<bool> Pasteboard::write(QMimeData *data)
         m_backend->letGo();
         takeFrom(m_backend->read());
     }
+    emit writeAnswered();
     co_return landed;
 }
 

@@ -53,6 +53,12 @@ public:
     // Replace whatever the clipboard holds; true once the display server took it.
     QCoro::Task<bool> setPlainText(QString text);
     QCoro::Task<bool> setImage(QImage image);
+    // A text the phone copied. Each of the phone's sessions reports the same copy: while the
+    // clipboard has not changed since this text was written (or is still being written), a report
+    // of it again writes nothing and gets that write's answer.
+    QCoro::Task<bool> setPhoneText(QString text);
+    // The change that put the newest phone text on the clipboard; -1 when it is not there.
+    int phoneTextChange() const { return m_phoneChange; }
     // Text that clipboard histories and the phone must not get (a one-time code), marked as a
     // secret. True once the display server took it; false, with the clipboard as it was, when
     // it cannot land now or was refused.
@@ -72,6 +78,8 @@ public:
 signals:
     void changed();
     void pendingSecretLanded(const QString &text);
+    // The display server answered one of our writes.
+    void writeAnswered();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -95,6 +103,9 @@ private:
     // reads as it did before it.
     quint64 m_writes = 0;
     quint64 m_answeredWrite = 0;
+    QString m_phoneText;
+    quint64 m_phoneWrite = 0;
+    int m_phoneChange = -1;
     QString m_pendingSecret;
     QDeadlineTimer m_pendingUntil;
     // Clicks and key presses in our windows so far: each gives a Wayland client a fresh serial.

@@ -4,7 +4,9 @@
 
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class QClipboard;
 class WaylandClipboard;
@@ -24,12 +26,25 @@ public:
     QCoro::Task<bool> write(QMimeData *data) override;
     void letGo() override;
 
+signals:
+    void writeFinished();
+
 private:
+    QCoro::Task<bool> writeOnWayland(QMimeData *data);
+
     void onDataChanged();
 
     QClipboard *m_clipboard;
     std::unique_ptr<WaylandClipboard> m_wayland;
     QPointer<QMimeData> m_written;
+    // Qt's input serial when our last write was made on Wayland, and when our last write the
+    // compositor took was: the current selection's serial is that one or newer, so the compositor
+    // refuses any write carrying it.
+    std::uint32_t m_writeSerial = 0;
+    std::optional<std::uint32_t> m_takenSerial;
+    // Our refused write that Qt goes on reading for the clipboard; nothing is known of it then.
+    QPointer<QMimeData> m_keptRefused;
+    bool m_writing = false;
     // Qt reports our own setMimeData() and clear() as changes too.
     bool m_changingItself = false;
 };

@@ -70,6 +70,11 @@ std::unique_ptr<WaylandClipboardWrite> WaylandClipboard::watchWrite(QMimeData &d
     return std::make_unique<WaylandClipboardWrite>(m_display, m_manager, seat, mark);
 }
 
+std::uint32_t WaylandClipboard::inputSerial() const
+{
+    return std::uint32_t(reinterpret_cast<quintptr>(waylandResource("serial")));
+}
+
 void WaylandClipboard::onGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t version)
 {
     auto *clipboard = static_cast<WaylandClipboard *>(data);

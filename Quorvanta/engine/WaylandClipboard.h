@@ -31,6 +31,8 @@ public:
     // Marks the data with a type of its own and starts watching for the compositor's answer to
     // its write; call it right before the data is written.
     std::unique_ptr<WaylandClipboardWrite> watchWrite(QMimeData &data);
+    // The serial Qt sends its clipboard requests with: that of the user's last input in our windows.
+    std::uint32_t inputSerial() const;
 
 private:
     explicit WaylandClipboard(wl_display *display);

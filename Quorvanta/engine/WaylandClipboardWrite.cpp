@@ -20,16 +20,17 @@ WaylandClipboardWrite::WaylandClipboardWrite(wl_display *display, wl_data_device
     wl_data_device_add_listener(m_device, &s_deviceListener, this);
 }
 
+// A device the compositor may still send offers to stays known to the connection, without us:
+// its offers are dropped as they come.
 WaylandClipboardWrite::~WaylandClipboardWrite()
 {
-    for (const auto &[offer, types] : m_offers)
-        wl_data_offer_destroy(offer);
+    dropOffers();
     if (!m_device)
         return;
-    if (wl_data_device_get_version(m_device) >= WL_DATA_DEVICE_RELEASE_SINCE_VERSION)
-        wl_data_device_release(m_device);
-    else
-        wl_data_device_destroy(m_device);
+    if (!m_released && wl_data_device_get_version(m_device) >= WL_DATA_DEVICE_RELEASE_SINCE_VERSION)
+        wl_proxy_marshal_flags(reinterpret_cast<wl_proxy *>(m_device), WL_DATA_DEVICE_RELEASE, nullptr,
+                               wl_proxy_get_version(reinterpret_cast<wl_proxy *>(m_device)), 0);
+    wl_proxy_set_user_data(reinterpret_cast<wl_proxy *>(m_device), nullptr);
     wl_display_flush(m_display);
 }
 
@@ -39,21 +40,52 @@ QCoro::Task<bool> WaylandClipboardWrite::landed(std::chrono::milliseconds deadli
         co_return false;
     // After the round trip the compositor has handled the write, and announced the selection if it took it.
     const bool caughtUp = co_await WaylandRoundTrip::complete(m_display, deadline);
-    co_return caughtUp && m_selectionTypes.contains(m_mark);
+    co_return caughtUp && m_markAnnounced;
+}
+
+// The release request goes without forgetting the device (wl_data_device_release would do both):
+// once the compositor answered the round trip after it, nothing more comes for the device.
+QCoro::Task<> WaylandClipboardWrite::finish(std::chrono::milliseconds deadline)
+{
+    if (!m_device || wl_data_device_get_version(m_device) < WL_DATA_DEVICE_RELEASE_SINCE_VERSION)
+        co_return;
+    auto *device = reinterpret_cast<wl_proxy *>(m_device);
+    wl_proxy_marshal_flags(device, WL_DATA_DEVICE_RELEASE, nullptr, wl_proxy_get_version(device), 0);
+    m_released = true;
+    if (!co_await WaylandRoundTrip::complete(m_display, deadline))
+        co_return;
+    wl_proxy_destroy(device);
+    m_device = nullptr;
+}
+
+void WaylandClipboardWrite::dropOffers()
+{
+    for (const auto &[offer, types] : m_offers)
+        wl_data_offer_destroy(offer);
+    m_offers.clear();
 }
 
 void WaylandClipboardWrite::onDataOffer(void *data, wl_data_device *, wl_data_offer *offer)
 {
     auto *write = static_cast<WaylandClipboardWrite *>(data);
+    if (!write) {
+        wl_data_offer_destroy(offer);
+        return;
+    }
     write->m_offers.emplace(offer, QStringList());
     wl_data_offer_add_listener(offer, &s_offerListener, &write->m_offers.at(offer));
 }
 
+// Read from the selection that carries the mark, whatever comes after it (another program's copy,
+// the compositor's own copy of ours): the write landed.
 void WaylandClipboardWrite::onSelection(void *data, wl_data_device *, wl_data_offer *offer)
 {
     auto *write = static_cast<WaylandClipboardWrite *>(data);
+    if (!write)
+        return;
     const auto found = write->m_offers.find(offer);
-    write->m_selectionTypes = found != write->m_offers.end() ? found->second : QStringList();
+    if (found != write->m_offers.end() && found->second.contains(write->m_mark))
+        write->m_markAnnounced = true;
 }
 
 void WaylandClipboardWrite::onOfferType(void *data, wl_data_offer *, const char *mimeType)

@@ -23,7 +23,8 @@ struct wl_surface;
 // devices with the types offered, among them a mark that is this write's alone. A data device of
 // our own, beside Qt's, hears that announcement. It lives only as long as the write is watched:
 // the compositor gives a drag over our windows to one data device of ours, the newest.
-// Main thread only (the listeners run where Qt dispatches the connection's events).
+// Writes are watched one at a time. Main thread only (the listeners run where Qt dispatches the
+// connection's events).
 class WaylandClipboardWrite
 {
 public:
@@ -32,11 +33,17 @@ public:
     // Made right before the data carrying the mark is written: the compositor handles the
     // device before the write.
     WaylandClipboardWrite(wl_display *display, wl_data_device_manager *manager, wl_seat *seat, QString mark);
+    // Drops what is left when finish() did not run to its end (the deadline passed).
     ~WaylandClipboardWrite();
 
     // True when the compositor announced a selection carrying the mark by the time it had
-    // handled the write; false when it did not, or did not answer within the deadline.
+    // handled the write, even when another selection came after it; false when it did not, or
+    // did not answer within the deadline.
     QCoro::Task<bool> landed(std::chrono::milliseconds deadline);
+    // Gives the data device back. The compositor may still be sending it offers (each one a new
+    // object) until it has handled the release: the device goes on hearing them until then, and
+    // only after that is it forgotten here. Forgotten earlier, the connection ends.
+    QCoro::Task<> finish(std::chrono::milliseconds deadline);
 
 private:
     static const wl_data_device_listener s_deviceListener;
@@ -53,10 +60,13 @@ private:
     static void onOfferSourceActions(void *data, wl_data_offer *offer, uint32_t actions);
     static void onOfferAction(void *data, wl_data_offer *offer, uint32_t action);
 
+    void dropOffers();
+
     wl_display *m_display;
     wl_data_device *m_device = nullptr;
+    bool m_released = false;
     QString m_mark;
     // Every offer the compositor introduced to the device, with the types it listed.
     std::map<wl_data_offer *, QStringList> m_offers;
-    QStringList m_selectionTypes;
+    bool m_markAnnounced = false;
 };

@@ -339,6 +339,36 @@ TEST_F(ClipboardSyncTest, ARefusedWriteWhileThePhonesTextIsNewestSendsNothingToT
     }
 }
 
+// While mirroring, the phone reports each copy on the mirroring session too. A phone text that
+// session put on the desktop is not sent back before this link's own report of it comes, which
+// writes nothing; nor does the phone's report of a desktop text that went there through this link.
+TEST_F(ClipboardSyncTest, WhatTheMirroringSessionBroughtIsNeitherSentBackNorWrittenAgain)
+{
+    connectBridge();
+    OnCompositor desktop(bridge());
+    desktop.sync.start(serial);
+    ClipboardExchange mirroring(desktop.pasteboard);
+    const QStringList sentBefore = sentTexts();
+
+    ASSERT_TRUE(mirroring.takePhoneText(QStringLiteral("PHONE-7")));
+    ASSERT_TRUE(desktop.compositor->answer(true));
+    desktop.looks();
+    settle();
+    EXPECT_EQ(sentTexts(), sentBefore);
+    desktop.sync.applyPhoneClipboard(QStringLiteral("PHONE-7"));
+    EXPECT_EQ(desktop.compositor->waitingWrites(), 0);
+
+    desktop.compositor->announceText(QStringLiteral("DESKTOP-H"));
+    desktop.looks();
+    ASSERT_EQ(sentTexts(), sentBefore + QStringList{"DESKTOP-H"});
+    EXPECT_FALSE(mirroring.takePhoneText(QStringLiteral("DESKTOP-H")));
+    EXPECT_EQ(desktop.compositor->waitingWrites(), 0);
+    desktop.looks();
+    settle();
+    EXPECT_EQ(sentTexts(), sentBefore + QStringList{"DESKTOP-H"});
+    desktop.sync.stop();
+}
+
 // A Wayland client without the focus does not know what the desktop holds: a phone text coming
 // then is newer than whatever the desktop turns out to hold at the focus, which stays here.
 TEST_F(ClipboardSyncTest, ADesktopTextOfUnknownAgeNeverGoesOverThePhones)

@@ -1,3 +1,4 @@
+#include "support/WestonDesktop.h"
 #include "support/WestonWindow.h"
 
 #include "engine/Pasteboard.h"
@@ -42,9 +43,11 @@ TEST_F(PasteboardOnWaylandTest, AWriteTheCompositorTookIsOnTheClipboardOfEveryPr
     EXPECT_TRUE(pasteboard.holdsSecret());
 }
 
-// A second code with no input in between carries the same serial: the compositor keeps the first
-// code, which it copied when Qt let go of its source, without the secret's mark. Nothing changed,
-// as every program reads it, even once another program took the focus to paste.
+// A second code with no input in between carries the same serial (the click is over, its release
+// too, before the first code): the compositor would refuse it by its rule, however busy it is. It
+// is not even written: the first code stays on the clipboard as we wrote it, with the secret's
+// mark for every program. Nothing changed, as every program reads it, even once another program
+// took the focus to paste.
 TEST_F(PasteboardOnWaylandTest, ASecondWriteWithoutInputInBetweenIsRefusedAndTheFirstCodeStaysASecret)
 {
     ASSERT_TRUE(window.userClicks());
@@ -53,6 +56,7 @@ TEST_F(PasteboardOnWaylandTest, ASecondWriteWithoutInputInBetweenIsRefusedAndThe
     QSignalSpy changed(&pasteboard, &Pasteboard::changed);
     EXPECT_FALSE(QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("343434"))));
     EXPECT_EQ(window.otherProgramPastes(), QStringLiteral("121212"));
+    EXPECT_TRUE(WestonDesktop::otherProgramSeesTypes().contains(QStringLiteral("x-kde-passwordManagerHint")));
     EXPECT_EQ(pasteboard.plainText(), QStringLiteral("121212"));
     EXPECT_TRUE(pasteboard.holdsSecret());
     EXPECT_EQ(pasteboard.changeCount(), changeCount);

@@ -133,3 +133,36 @@ TEST_F(PasteboardTest, AfterAWriteItReadsWhatOtherProgramsPasteInEveryOrderOfThe
 }
 
 } // namespace
+
+namespace {
+
+// The phone reports one copy on each of its sessions: the reports after the first, whether they
+// come while its write waits for the compositor or once it landed, write nothing and get its
+// answer. The same text copied again after the desktop changed is a new copy.
+TEST_F(PasteboardTest, APhoneTextReportedByEverySessionIsWrittenOnce)
+{
+    startWith([] {});
+    auto first = pasteboard->setPhoneText(QStringLiteral("PHONE-1"));
+    auto whileWaiting = pasteboard->setPhoneText(QStringLiteral("PHONE-1"));
+    EXPECT_EQ(clipboard->waitingWrites(), 1);
+    ASSERT_TRUE(clipboard->answer(true));
+    EXPECT_TRUE(QCoro::waitFor(std::move(first)));
+    EXPECT_TRUE(QCoro::waitFor(std::move(whileWaiting)));
+    const int change = pasteboard->changeCount();
+    EXPECT_EQ(pasteboard->phoneTextChange(), change);
+
+    auto onceLanded = pasteboard->setPhoneText(QStringLiteral("PHONE-1"));
+    EXPECT_EQ(clipboard->waitingWrites(), 0);
+    EXPECT_TRUE(QCoro::waitFor(std::move(onceLanded)));
+    EXPECT_EQ(pasteboard->changeCount(), change);
+
+    clipboard->announceText(otherText.text);
+    EXPECT_EQ(pasteboard->phoneTextChange(), change);
+    auto copiedAgain = pasteboard->setPhoneText(QStringLiteral("PHONE-1"));
+    EXPECT_EQ(clipboard->waitingWrites(), 1);
+    ASSERT_TRUE(clipboard->answer(false));
+    EXPECT_FALSE(QCoro::waitFor(std::move(copiedAgain)));
+    EXPECT_EQ(pasteboard->plainText(), otherText.text);
+}
+
+} // namespace

@@ -96,6 +96,14 @@ void PhoneSimulator::setMirroringServer(const QString &phone, const QJsonObject 
     writeJson(QStringLiteral("phones/") + phone + QStringLiteral("/scrcpy.json"), settings);
 }
 
+void PhoneSimulator::phoneCopies(const QString &phone, const QString &text)
+{
+    QFile copies(stateDir() + QStringLiteral("/phones/") + phone + QStringLiteral("/clipboard-copies.jsonl"));
+    if (!copies.open(QIODevice::Append))
+        qFatal("phone simulator: cannot write %s", qPrintable(copies.fileName()));
+    copies.write(QJsonDocument(QJsonObject{{QStringLiteral("text"), text}}).toJson(QJsonDocument::Compact) + '\n');
+}
+
 QString PhoneSimulator::localPathOf(const QString &phone, const QString &phonePath) const
 {
     return stateDir() + QStringLiteral("/phones/") + phone + QStringLiteral("/root") + phonePath;

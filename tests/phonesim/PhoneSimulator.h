@@ -45,6 +45,8 @@ public:
     // Carries the mirroring server's jar in the resources and gives the phone's server these
     // settings of scrcpy_server.py (size, frames, loop, audio mode, device messages, ...).
     void setMirroringServer(const QString &phone, const QJsonObject &settings);
+    // The user copies the text on the phone: every running mirroring-server session reports it.
+    void phoneCopies(const QString &phone, const QString &text);
     // Writes a file at an absolute phone path ("/sdcard/DCIM/Camera/a.jpg").
     void writePhoneFile(const QString &phone, const QString &phonePath, const QByteArray &content = {},
                         const QDateTime &modified = {});

@@ -29,6 +29,11 @@ as JSON):
     extra_connections               connections opened after the real ones
     video_send_log                  record when each video packet left (default false)
 
+The phone's clipboard is shared by every server session, as on a real phone: a line appended to
+<phone folder>/clipboard-copies.jsonl ({"text": ...}) is a copy made on the phone, and each
+running session with control and clipboard_autosync reports it as a clipboard device message. A
+session's set-clipboard is a copy too, which the other running sessions report.
+
 A server started with new_display adds its virtual display to <phone folder>/displays.json
 (what "dumpsys display" lists) while it runs.
 
@@ -334,6 +339,7 @@ def session_header(width, height):
 class Server:
     def __init__(self, serial, state_folder, phone_folder, options, values):
         self.serial = serial
+        self.clipboard = PhoneClipboard(phone_folder, options["scid"])
         self.state_folder = state_folder
         self.options = options
         self.values = values
@@ -386,6 +392,9 @@ class Server:
                                               args=(control,), daemon=True)
             control_reader.start()
             self.send_device_messages(control)
+            if self.options["clipboard_autosync"]:
+                threading.Thread(target=self.guard(self.report_copies, "clipboard reports ended"),
+                                 args=(control,), daemon=True).start()
         self.done.wait()
         # As the real server, read what the client wrote before it closed the control socket,
         # even when a media socket ended first.
@@ -482,6 +491,10 @@ class Server:
         for text in self.values["device_messages"]:
             self.send_device_message(connection, bytes.fromhex(text))
 
+    def report_copies(self, connection):
+        for text in self.clipboard.copies_made_since_start(self.done):
+            self.send_device_message(connection, b"\x00" + struct.pack(">I", len(text)) + text)
+
     def read_control(self, connection):
         reader = connection.makefile("rb")
 
@@ -536,11 +549,44 @@ class Server:
         if message[0] != 9:
             return
         sequence = struct.unpack(">Q", message[1:9])[0]
+        self.clipboard.copy(message[14:])
         if self.values["echo_clipboard"]:
             text = message[14:]
             self.send_device_message(connection, b"\x00" + struct.pack(">I", len(text)) + text)
         if sequence != 0:
             self.send_device_message(connection, b"\x01" + struct.pack(">Q", sequence))
+
+
+class PhoneClipboard:
+    """The phone's copies, one JSON line each, shared by the server sessions of one phone."""
+    POLL_SECONDS = 0.02
+
+    def __init__(self, phone_folder, scid):
+        self.path = os.path.join(phone_folder, "clipboard-copies.jsonl")
+        self.scid = scid
+        self.start = os.path.getsize(self.path) if os.path.exists(self.path) else 0
+
+    def copy(self, text):
+        line = json.dumps({"text": text.decode("utf-8", "replace"), "from": self.scid}) + "\n"
+        with open(self.path, "a", encoding="utf-8") as handle:
+            fcntl.flock(handle, fcntl.LOCK_EX)
+            handle.write(line)
+
+    def copies_made_since_start(self, done):
+        """Yields, as UTF-8, each copy made after the session started but its own, until done."""
+        offset = self.start
+        while not done.wait(self.POLL_SECONDS):
+            if not os.path.exists(self.path):
+                continue
+            with open(self.path, "rb") as handle:
+                handle.seek(offset)
+                data = handle.read()
+            complete = data[:data.rfind(b"\n") + 1]
+            offset += len(complete)
+            for line in complete.splitlines():
+                copy = json.loads(line)
+                if copy.get("from") != self.scid:
+                    yield copy["text"].encode("utf-8")
 
 
 def wait_while_parent_lives(limit):

@@ -29,6 +29,14 @@ QProcess::ExitStatus run(QProcess &program, const QString &name, const QStringLi
     return program.exitStatus();
 }
 
+// X11 programs reach the clipboard through the bridge's display, not the one weston runs on.
+QProcessEnvironment onXWayland()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), environment.value(QStringLiteral("XWAYLAND_DISPLAY")));
+    return environment;
+}
+
 void fakeInput(const std::function<void(Display *)> &send)
 {
     const std::unique_ptr<Display, int (*)(Display *)> display(XOpenDisplay(nullptr), XCloseDisplay);
@@ -50,6 +58,39 @@ QString otherProgramPastes()
 {
     QProcess paste;
     if (run(paste, QStringLiteral("wl-paste"), {QStringLiteral("--no-newline")}) != QProcess::NormalExit)
+        return {};
+    return QString::fromUtf8(paste.readAllStandardOutput());
+}
+
+QStringList otherProgramSeesTypes()
+{
+    QProcess list;
+    if (run(list, QStringLiteral("wl-paste"), {QStringLiteral("--list-types")}) != QProcess::NormalExit)
+        return {};
+    return QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// xclip stays in the foreground with -quiet: it is gone once it has handed the selection over.
+bool x11ProgramCopies(const QString &text)
+{
+    auto *copy = new QProcess;
+    copy->setProcessEnvironment(onXWayland());
+    QObject::connect(copy, &QProcess::finished, copy, &QObject::deleteLater);
+    copy->start(QStringLiteral("timeout"), {QStringLiteral("60"), QStringLiteral("xclip"), QStringLiteral("-quiet"),
+                                            QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+    if (!copy->waitForStarted(programDeadlineMs))
+        return false;
+    copy->write(text.toUtf8());
+    copy->closeWriteChannel();
+    return true;
+}
+
+QString x11ProgramPastes()
+{
+    QProcess paste;
+    paste.setProcessEnvironment(onXWayland());
+    if (run(paste, QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")})
+        != QProcess::NormalExit)
         return {};
     return QString::fromUtf8(paste.readAllStandardOutput());
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The desktop around a test window of tests/support/with-weston: other programs that copy and
-// paste through the compositor's clipboard (wl-clipboard), and the user's clicks.
+// paste through the compositor's clipboard (wl-clipboard, and xclip through weston's XWayland
+// bridge), and the user's clicks.
 namespace WestonDesktop {
 
 // Another program copies the text: it takes the focus for a moment, as wl-copy does, with a
@@ -11,6 +13,13 @@ namespace WestonDesktop {
 bool otherProgramCopies(const QString &text);
 // What another program pastes now: the compositor's clipboard, whoever holds it.
 QString otherProgramPastes();
+// The types the clipboard offers another program now.
+QStringList otherProgramSeesTypes();
+// An X11 program copies the text through weston's XWayland bridge, as xclip does: it stays to
+// serve the text until another program copies (or, at the latest, for a minute).
+bool x11ProgramCopies(const QString &text);
+// What an X11 program pastes now, through the bridge.
+QString x11ProgramPastes();
 // The user's pointer, which rests outside weston's output until moved into it; a click there goes
 // to the focused window, with a fresh serial. Coming over a window gives it a fresh serial too:
 // so does coming back when another program's window, put at a random place, leaves again.

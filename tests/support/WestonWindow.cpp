@@ -25,9 +25,9 @@ bool WestonWindow::userClicks()
 {
     if (!userRestsThePointer())
         return false;
-    const int before = m_clicks;
+    const int before = m_releases;
     WestonDesktop::click();
-    return QTest::qWaitFor([&] { return m_clicks > before; }, deadlineMs);
+    return QTest::qWaitFor([&] { return m_releases > before && m_presses == m_releases; }, deadlineMs);
 }
 
 // A new window is put where it fits at random, never over the last pixel: the pointer's focus
@@ -52,7 +52,12 @@ QString WestonWindow::otherProgramPastes()
 
 void WestonWindow::mousePressEvent(QMouseEvent *)
 {
-    ++m_clicks;
+    ++m_presses;
+}
+
+void WestonWindow::mouseReleaseEvent(QMouseEvent *)
+{
+    ++m_releases;
 }
 
 void WestonWindow::mouseMoveEvent(QMouseEvent *event)

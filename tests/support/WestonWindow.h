@@ -13,8 +13,9 @@ public:
     bool showWithFocus();
     // Waits until the window has the focus (again).
     bool hasFocus();
-    // A click of the user into the window, which the compositor sends with a fresh serial; false
-    // when it never arrived. The pointer rests where it clicked, as below.
+    // A click of the user into the window, press and release, each of which the compositor sends
+    // with a fresh serial; false when it never arrived whole. The pointer rests where it clicked,
+    // as below: nothing gives the window a newer serial until the user moves or clicks again.
     bool userClicks();
     // The user's pointer rests in the output's last pixel, which weston never gives a new
     // window: nothing gives ours a fresh serial until the user moves or clicks.
@@ -26,11 +27,13 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
-    int m_clicks = 0;
+    int m_presses = 0;
+    int m_releases = 0;
     bool m_pointerInside = false;
     QPoint m_pointer;
 };
