@@ -18,8 +18,8 @@ Popup {
     signal deleteRequested()
     signal cancelRequested()
 
-    // Centred on the window and as tall as the form, or as the window allows: the form scrolls.
-    parent: T.Overlay.overlay
+    // Centred below the menu bar and as tall as the form, or as the window allows: the form scrolls.
+    parent: SheetPlace.area(T.Overlay.overlay)
     anchors.centerIn: parent
     width: 440
     height: Math.min(sheetColumn.implicitHeight, parent.height - 32)

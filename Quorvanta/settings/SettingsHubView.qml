@@ -175,7 +175,7 @@ ThemedScrollView {
         id: bugReportSheet
         objectName: "bugReportSheet"
         focus: true
-        parent: T.Overlay.overlay
+        parent: SheetPlace.area(T.Overlay.overlay)
         anchors.centerIn: parent
         modal: true
         padding: 0

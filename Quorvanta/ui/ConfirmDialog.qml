@@ -18,7 +18,7 @@ Dialog {
     property string cancelName: "cancelButton"
     signal confirmed()
 
-    parent: T.Overlay.overlay
+    parent: SheetPlace.area(T.Overlay.overlay)
     anchors.centerIn: parent
     width: Math.min(380, parent ? parent.width - 32 : 380)
     modal: true
@@ -31,7 +31,7 @@ Dialog {
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.28)
     }
-    background: SheetBackground { color: Theme.surfaceRaised }
+    background: SheetBackground {}
     contentItem: ColumnLayout {
         spacing: 8
         PlainText {

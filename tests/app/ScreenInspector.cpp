@@ -592,12 +592,24 @@ bool ScreenInspector::isSheet(QQuickItem *popup) const
     return at > 0 && layers[at - 1]->isVisible() && !layers[at - 1]->inherits("QQuickPopupItem");
 }
 
+// A sheet lies in the window's content, below its menu bar: the menu titles stay whole.
+void ScreenInspector::inspectSheetPlace(QQuickItem *popup)
+{
+    const auto *menuBar = m_window.property("menuBar").value<QQuickItem *>();
+    if (!menuBar || !menuBar->isVisible())
+        return;
+    const QRectF bar = menuBar->mapRectToScene(QRectF(0, 0, menuBar->width(), menuBar->height()));
+    if (frameOf(popup).intersects(bar))
+        m_problems << QStringLiteral("a sheet over the menu bar: %1").arg(describe(popup));
+}
+
 // A sheet shows its background's rounded corners: just inside each corner's tip the dimmed window
 // shows, not the sheet's own surface a little further in.
 void ScreenInspector::inspectSheet(QQuickItem *popup)
 {
     if (!isSheet(popup))
         return;
+    inspectSheetPlace(popup);
     const auto *background = popup->property("background").value<QQuickItem *>();
     m_sheetRadius = background ? background->property("radius").toReal() : 0.0;
     const QRectF frame = frameOf(popup);

@@ -19,6 +19,7 @@
 // - an item drawn outside the card or popup that holds it, or past the side of the row or column
 //   that lays it out;
 // - a tooltip over an open popup;
+// - a sheet lying over the window's menu bar;
 // - a character drawn from another face than the window language's Noto Sans CJK or Noto Color
 //   Emoji where that face has it;
 // - a sheet (a popup that dims the window) whose corners are not the rounded corners of its
@@ -68,6 +69,7 @@ private:
     void inspectTooltipsOverPopups();
     void inspectSheet(QQuickItem *popup);
     bool isSheet(QQuickItem *popup) const;
+    void inspectSheetPlace(QQuickItem *popup);
     void inspectPressables(QQuickItem *popup);
     // Each two of the items whose areas cross by more than `margin` each way, neither holding the other.
     static void forEachCrossing(const QList<ShownItem> &items, qreal margin,
