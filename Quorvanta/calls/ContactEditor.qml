@@ -127,18 +127,16 @@ Popup {
             }
         }
 
-        PlainText {
+        WrappedText {
             objectName: "editorFailure"
             Layout.fillWidth: true
             Layout.leftMargin: 20
             Layout.rightMargin: 20
             visible: sheet.editor !== null && sheet.editor.failure !== ""
-            text: sheet.editor ? sheet.editor.failure : ""
-            wrapMode: Text.Wrap
+            plain: sheet.editor ? sheet.editor.failure : ""
             font: Theme.body13
             color: Theme.dangerText
             Accessible.role: Accessible.AlertMessage
-            Accessible.name: text
             Accessible.ignored: !visible
         }
 

@@ -34,26 +34,22 @@ Dialog {
     background: SheetBackground {}
     contentItem: ColumnLayout {
         spacing: 8
-        PlainText {
+        WrappedText {
             objectName: "confirmTitle"
             Layout.fillWidth: true
-            text: dialog.title
+            plain: dialog.title
             font: Theme.headline15
             color: Theme.textPrimary
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
-        PlainText {
+        WrappedText {
             objectName: "confirmMessage"
             Layout.fillWidth: true
             visible: dialog.message !== ""
-            text: dialog.message
+            plain: dialog.message
             font: Theme.body13
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
         RowLayout {
             Layout.topMargin: 12
