@@ -48,7 +48,7 @@ Item {
             ToolbarButton {
                 objectName: "scheduledButton"
                 symbol: "clock"
-                text: ScheduleStore.count === 0 ? qsTr("예약 메시지") : qsTr("예약 메시지 %1건").arg(ScheduleStore.count)
+                text: ScheduleStore.count === 0 ? qsTr("예약 메시지") : qsTr("예약 메시지 %n건", "", ScheduleStore.count)
                 help: qsTr("예약된 메시지")
                 onClicked: screen.showScheduled = true
             }

@@ -53,7 +53,7 @@ ColumnLayout {
             width: Math.min(implicitWidth, parent.width - 24)
             horizontalAlignment: Text.AlignHCenter
             plain: scene.done ? qsTr("개발자 모드를 켰습니다! 🎉")
-                             : qsTr("개발자가 되기까지 %1단계 남았습니다").arg(scene.remaining)
+                             : qsTr("개발자가 되기까지 %n단계 남았습니다", "", scene.remaining)
             color: "white"
             font: Theme.font(11, Font.Medium)
         }
