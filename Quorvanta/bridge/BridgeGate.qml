@@ -97,16 +97,14 @@ Item {
                 Accessible.name: text
                 Accessible.ignored: !visible
             }
-            PlainText {
+            WrappedText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, 420, parent.width)
-                text: qsTr("휴대폰의 Quorvanta 컴패니언 앱에 표시된 연결 코드를 입력해 주세요.")
+                plain: qsTr("휴대폰의 Quorvanta 컴패니언 앱에 표시된 연결 코드를 입력해 주세요.")
                 font: Theme.body13Medium
                 color: Theme.textSecondary
-                wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
                 Accessible.ignored: !visible
             }
         }
@@ -153,18 +151,16 @@ Item {
             }
         }
 
-        PlainText {
+        WrappedText {
             objectName: "installFirstNotice"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, 420, parent.width)
             visible: gate.askedToInstallFirst
-            text: qsTr("이 빌드에는 컴패니언 앱 설치 파일이 없어요. 휴대폰에 Quorvanta 컴패니언 앱을 먼저 설치한 뒤 다시 눌러 주세요.")
+            plain: qsTr("이 빌드에는 컴패니언 앱 설치 파일이 없어요. 휴대폰에 Quorvanta 컴패니언 앱을 먼저 설치한 뒤 다시 눌러 주세요.")
             font: Theme.footnote11
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !visible
         }
 
@@ -209,14 +205,12 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.ignored: true
             }
-            PlainText {
+            WrappedText {
                 width: Math.min(implicitWidth, 420)
-                text: Bridge.failureMessage
+                plain: Bridge.failureMessage
                 font: Theme.footnote11
                 color: Theme.dangerText
-                wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage
-                Accessible.name: text
                 Accessible.ignored: !visible
             }
         }

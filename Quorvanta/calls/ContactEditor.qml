@@ -18,8 +18,8 @@ Popup {
     signal deleteRequested()
     signal cancelRequested()
 
-    // Centred on the window and as tall as the form, or as the window allows: the form scrolls.
-    parent: T.Overlay.overlay
+    // Centred below the menu bar and as tall as the form, or as the window allows: the form scrolls.
+    parent: SheetPlace.area(T.Overlay.overlay)
     anchors.centerIn: parent
     width: 440
     height: Math.min(sheetColumn.implicitHeight, parent.height - 32)
@@ -127,18 +127,16 @@ Popup {
             }
         }
 
-        PlainText {
+        WrappedText {
             objectName: "editorFailure"
             Layout.fillWidth: true
             Layout.leftMargin: 20
             Layout.rightMargin: 20
             visible: sheet.editor !== null && sheet.editor.failure !== ""
-            text: sheet.editor ? sheet.editor.failure : ""
-            wrapMode: Text.Wrap
+            plain: sheet.editor ? sheet.editor.failure : ""
             font: Theme.body13
             color: Theme.dangerText
             Accessible.role: Accessible.AlertMessage
-            Accessible.name: text
             Accessible.ignored: !visible
         }
 

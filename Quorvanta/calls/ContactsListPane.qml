@@ -74,7 +74,7 @@ Item {
                 id: countText
                 objectName: "contactCount"
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                text: qsTr("%1명").arg(content.contacts ? content.contacts.shownCount : 0)
+                text: qsTr("%n명", "", content.contacts ? content.contacts.shownCount : 0)
                 font: Theme.caption12
                 color: Theme.textTertiary
             }

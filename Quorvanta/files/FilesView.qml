@@ -161,7 +161,7 @@ Item {
                 rightPadding: 12
                 topPadding: 8
                 bottomPadding: 8
-                text: qsTr("시스템 폴더 %1개 보기").arg(store.hiddenCount)
+                text: qsTr("시스템 폴더 %n개 보기", "", store.hiddenCount)
                 Accessible.name: text
                 Accessible.ignored: !visible
                 Accessible.onPressAction: clicked()
@@ -178,7 +178,7 @@ Item {
                     }
                     PlainText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("시스템 폴더 %1개 보기").arg(store.hiddenCount)
+                        text: qsTr("시스템 폴더 %n개 보기", "", store.hiddenCount)
                         font: Theme.footnote11
                         color: Theme.textTertiary
                         Accessible.ignored: true

@@ -14,15 +14,15 @@ Popup {
     property int start: 0
     property string serial
 
-    // Centred on the window, and smaller than it when the window is smaller than the sheet.
-    parent: T.Overlay.overlay
+    // Centred below the menu bar, and smaller than the window leaves when that is smaller than the sheet.
+    parent: SheetPlace.area(T.Overlay.overlay)
     anchors.centerIn: parent
     width: Math.min(940, parent.width - 32)
     height: Math.min(760, parent.height - 32)
     modal: true
     focus: true
     padding: 0
-    background: SheetBackground { color: Theme.appBackground }
+    background: SheetBackground {}
     // The preview takes Escape itself: it leaves crop mode first, then asks to close.
     closePolicy: Popup.NoAutoClose
 

@@ -269,7 +269,7 @@ void GalleryStore::save(const QList<GalleryPhoto> &photos, const QString &folder
     else if (saved == 1)
         showToast(tr("‘%1’ 폴더에 저장했어요").arg(folderName));
     else
-        showToast(tr("사진 %1장을 ‘%2’ 폴더에 저장했어요").arg(saved).arg(folderName));
+        showToast(tr("사진 %n장을 ‘%1’ 폴더에 저장했어요", nullptr, saved).arg(folderName));
 }
 
 void GalleryStore::saveAt(int index)

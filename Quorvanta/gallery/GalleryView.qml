@@ -98,7 +98,7 @@ Item {
                 objectName: "saveMenuButton"
                 visible: store.selecting
                 enabled: store.selectedCount > 0
-                text: qsTr("저장 (%1)").arg(store.selectedCount)
+                text: qsTr("저장 (%n)", "", store.selectedCount)
                 symbol: "square.and.arrow.down"
                 menu: saveMenu
                 onClicked: saveMenu.popup(saveMenuButton, 0, saveMenuButton.height)
@@ -153,7 +153,7 @@ Item {
             leftPadding: 16
             topPadding: 12
             bottomPadding: 4
-            text: qsTr("사진 %1장").arg(store.count)
+            text: qsTr("사진 %n장", "", store.count)
             font: Theme.body13Medium
             color: Theme.textTertiary
         }

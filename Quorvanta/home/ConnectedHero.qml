@@ -68,12 +68,11 @@ Item {
         Column {
             width: parent.width
             spacing: 4
-            PlainText {
+            WrappedText {
                 objectName: "heroTitle"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: hero.title
+                plain: hero.title
                 font: Theme.title22
                 color: Theme.textPrimary
                 Accessible.ignored: true

@@ -66,18 +66,16 @@ Item {
             width: parent.width
             spacing: 4
 
-            PlainText {
+            WrappedText {
                 objectName: "trackTitle"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: panel.title !== "" ? panel.title : qsTr("재생 중")
+                plain: panel.title !== "" ? panel.title : qsTr("재생 중")
                 font: Theme.headline17
                 color: Theme.textPrimary
-                wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
                 Accessible.ignored: !visible
             }
             PlainText {

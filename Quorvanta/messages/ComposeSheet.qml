@@ -262,16 +262,14 @@ Popup {
                         onClicked: compose.removePhoto()
                     }
                 }
-                PlainText {
+                WrappedText {
                     objectName: "scheduleFailure"
                     width: parent.width
                     visible: compose.scheduling && compose.scheduleFailed
-                    text: qsTr("예약하지 못했어요. 예약 메시지를 저장할 수 없어요.")
-                    wrapMode: Text.Wrap
+                    plain: qsTr("예약하지 못했어요. 예약 메시지를 저장할 수 없어요.")
                     font: Theme.caption11
                     color: Theme.dangerText
                     Accessible.role: Accessible.AlertMessage
-                    Accessible.name: text
                     Accessible.ignored: !visible
                 }
                 Row {
@@ -311,16 +309,14 @@ Popup {
                         enabled: !compose.hasPhoto
                         onClicked: compose.scheduling = !compose.scheduling
                     }
-                    PlainText {
+                    WrappedText {
                         objectName: "photoScheduleNote"
                         visible: compose.hasPhoto
                         Layout.fillWidth: true
-                        text: qsTr("사진이 첨부되면 예약을 쓸 수 없어요")
-                        wrapMode: Text.Wrap
+                        plain: qsTr("사진이 첨부되면 예약을 쓸 수 없어요")
                         font: Theme.micro10
                         color: Theme.textTertiary
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: text
                         Accessible.ignored: !visible
                     }
                     Item {

@@ -48,7 +48,7 @@ Item {
             ToolbarButton {
                 objectName: "scheduledButton"
                 symbol: "clock"
-                text: ScheduleStore.count === 0 ? qsTr("예약 메시지") : qsTr("예약 메시지 %1건").arg(ScheduleStore.count)
+                text: ScheduleStore.count === 0 ? qsTr("예약 메시지") : qsTr("예약 메시지 %n건", "", ScheduleStore.count)
                 help: qsTr("예약된 메시지")
                 onClicked: screen.showScheduled = true
             }
@@ -96,7 +96,7 @@ Item {
         sourceComponent: Component { ComposeSheet {} }
         onLoaded: {
             const sheet = composeSheet.item as ComposeSheet
-            sheet.parent = T.Overlay.overlay
+            sheet.parent = SheetPlace.area(T.Overlay.overlay)
             sheet.messages = messages
             sheet.open()
         }
@@ -118,7 +118,7 @@ Item {
                 anchors.centerIn: parent
                 modal: true
                 padding: 0
-                background: SheetBackground { color: Theme.appBackground }
+                background: SheetBackground {}
                 contentItem: ScheduledListView {
                     onDismiss: sheet.close()
                 }
@@ -126,7 +126,7 @@ Item {
         }
         onLoaded: {
             const sheet = scheduledSheet.item as Popup
-            sheet.parent = T.Overlay.overlay
+            sheet.parent = SheetPlace.area(T.Overlay.overlay)
             sheet.open()
         }
         Connections {

@@ -71,15 +71,13 @@ Popup {
                 width: list.width
                 height: entryText.implicitHeight + 16
                 Keys.onDeletePressed: QuickReplyStore.remove([entry.index])
-                PlainText {
+                WrappedText {
                     id: entryText
                     anchors { left: parent.left; leftMargin: 16; right: remove.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                    text: entry.modelData
-                    wrapMode: Text.Wrap
+                    plain: entry.modelData
                     font: Theme.body13
                     color: Theme.textPrimary
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                 }
                 ToolButton {
                     id: remove

@@ -55,6 +55,6 @@ ToolButton {
     }
     QuickReplyManageView {
         id: manage
-        parent: T.Overlay.overlay
+        parent: SheetPlace.area(T.Overlay.overlay)
     }
 }

@@ -59,31 +59,27 @@ Rectangle {
             color: Theme.hairline
         }
 
-        PlainText {
+        WrappedText {
             objectName: "loadProblem"
             Layout.fillWidth: true
             Layout.margins: 12
             visible: ScheduleStore.loadProblem !== ""
-            text: ScheduleStore.loadProblem
-            wrapMode: Text.Wrap
+            plain: ScheduleStore.loadProblem
             font: Theme.caption11
             color: Theme.dangerText
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !visible
         }
 
-        PlainText {
+        WrappedText {
             objectName: "saveProblem"
             Layout.fillWidth: true
             Layout.margins: 12
             visible: ScheduleStore.saveProblem !== ""
-            text: ScheduleStore.saveProblem
-            wrapMode: Text.Wrap
+            plain: ScheduleStore.saveProblem
             font: Theme.caption11
             color: Theme.dangerText
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !visible
         }
 

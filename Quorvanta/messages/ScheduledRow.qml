@@ -66,11 +66,10 @@ CardBackground {
                     color: Theme.brandAccent
                 }
             }
-            PlainText {
+            WrappedText {
                 objectName: "body"
                 Layout.fillWidth: true
-                text: row.text
-                wrapMode: Text.Wrap
+                plain: row.text
                 elide: Text.ElideRight
                 maximumLineCount: 2
                 font: Theme.caption11
@@ -80,15 +79,13 @@ CardBackground {
                 Layout.fillWidth: true
                 visible: row.failed
                 spacing: 6
-                PlainText {
+                WrappedText {
                     objectName: "failure"
                     Layout.fillWidth: true
-                    text: row.failure
-                    wrapMode: Text.Wrap
+                    plain: row.failure
                     font: Theme.caption11
                     color: Theme.dangerText
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                     Accessible.ignored: !visible
                 }
                 SecondaryButton {

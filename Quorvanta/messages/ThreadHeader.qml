@@ -35,15 +35,13 @@ Rectangle {
         id: lines
         anchors { left: avatar.right; leftMargin: 12; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
         spacing: 1
-        PlainText {
+        WrappedText {
             objectName: "threadTitle"
             width: parent.width
-            text: header.conversation.displayName ?? ""
-            wrapMode: Text.Wrap
+            plain: header.conversation.displayName ?? ""
             font: Theme.headline17
             color: header.tint
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         PlainText {
             objectName: "threadNumber"

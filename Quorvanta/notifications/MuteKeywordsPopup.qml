@@ -38,14 +38,12 @@ Popup {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        PlainText {
-            text: qsTr("이 단어가 들어간 휴대폰 알림은 컴퓨터에 표시되지 않아요.")
+        WrappedText {
+            plain: qsTr("이 단어가 들어간 휴대폰 알림은 컴퓨터에 표시되지 않아요.")
             font: Theme.caption11
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
         Repeater {
             model: popup.controller ? popup.controller.muteKeywords : []

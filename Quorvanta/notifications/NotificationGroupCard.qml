@@ -184,7 +184,7 @@ CardBackground {
                 rightPadding: 12
                 topPadding: 8
                 bottomPadding: 8
-                text: card.expanded ? qsTr("간략히 보기") : qsTr("+%1개 더보기").arg(card.hiddenCount)
+                text: card.expanded ? qsTr("간략히 보기") : qsTr("+%n개 더보기", "", card.hiddenCount)
                 font: Theme.footnote11
                 onClicked: {
                     card.springing = true

@@ -114,14 +114,13 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            PlainText {
+            WrappedText {
                 objectName: "rowTitle"
-                text: row.titleText
+                plain: row.titleText
                 font: Theme.font(13, Font.DemiBold)
                 color: Theme.textPrimary
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                wrapMode: Text.Wrap
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 Accessible.ignored: true
@@ -158,15 +157,14 @@ Item {
                 }
             }
         }
-        PlainText {
+        WrappedText {
             objectName: "rowSecondary"
             visible: row.secondaryText !== ""
-            text: row.secondaryText
+            plain: row.secondaryText
             font: Theme.body13
             color: Theme.textSecondary
             maximumLineCount: 4
             elide: Text.ElideRight
-            wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.ignored: true
         }
@@ -224,16 +222,14 @@ Item {
                 Accessible.ignored: true
             }
         }
-        PlainText {
+        WrappedText {
             objectName: "replyFailure"
             visible: row.replyFailed
-            text: qsTr("답장을 보내지 못했어요. 다시 보내 주세요.")
+            plain: qsTr("답장을 보내지 못했어요. 다시 보내 주세요.")
             font: Theme.caption11
             color: Theme.dangerText
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !visible
         }
     }

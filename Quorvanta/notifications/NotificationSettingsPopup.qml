@@ -34,11 +34,10 @@ Popup {
         signal toggled(bool on)
         Layout.fillWidth: true
         spacing: 8
-        PlainText {
-            text: preference.text
+        WrappedText {
+            plain: preference.text
             font: Theme.body13
             color: Theme.textPrimary
-            wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.ignored: true
         }
@@ -126,14 +125,12 @@ Popup {
                 NotificationPreferences.writeBool("otpAutofill", on)
             }
         }
-        PlainText {
-            text: qsTr("문자로 온 인증번호를 지금 보고 있는 입력칸에 Ctrl+V로 바로 채워줘요.")
+        WrappedText {
+            plain: qsTr("문자로 온 인증번호를 지금 보고 있는 입력칸에 Ctrl+V로 바로 채워줘요.")
             font: Theme.micro10
             color: Theme.textTertiary
-            wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 }

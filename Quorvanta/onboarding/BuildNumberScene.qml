@@ -46,15 +46,14 @@ ColumnLayout {
         color: Qt.rgba(0, 0, 0, 0.55)
         Behavior on implicitWidth { NumberAnimation { duration: 350; easing.type: Easing.InOutQuad } }
 
-        PlainText {
+        WrappedText {
             id: message
             objectName: "progressMessage"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 24)
-            wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            text: scene.done ? qsTr("개발자 모드를 켰습니다! 🎉")
-                             : qsTr("개발자가 되기까지 %1단계 남았습니다").arg(scene.remaining)
+            plain: scene.done ? qsTr("개발자 모드를 켰습니다! 🎉")
+                             : qsTr("개발자가 되기까지 %n단계 남았습니다", "", scene.remaining)
             color: "white"
             font: Theme.font(11, Font.Medium)
         }

@@ -41,13 +41,12 @@ Item {
             color: Theme.textPrimary
         }
         // As many lines as the language needs: the chips line up at their tops.
-        PlainText {
+        WrappedText {
             Layout.fillWidth: true
-            text: chip.feature.detail
+            plain: chip.feature.detail
             font: Theme.micro10
             color: Theme.textTertiary
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
         }
     }
 }

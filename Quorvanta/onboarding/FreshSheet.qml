@@ -12,14 +12,15 @@ Popup {
     // Builds the content; inactive while the sheet is closed.
     property Loader loader: null
 
-    // Centred on the whole window and never larger than it.
-    parent: T.Overlay.overlay
+    // Centred below the menu bar and never larger than the window leaves. The window's smallest
+    // size leaves just the height a lesson needs, so the sheet may reach the menu bar's edge.
+    parent: SheetPlace.area(T.Overlay.overlay)
     anchors.centerIn: parent
     width: Math.min(implicitWidth, parent ? parent.width - 32 : implicitWidth)
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+    height: Math.min(implicitHeight, parent ? parent.height - 2 : implicitHeight)
     modal: true
     padding: 0
-    background: SheetBackground { color: Theme.appBackground }
+    background: SheetBackground {}
     closePolicy: Popup.CloseOnEscape
 
     onAboutToShow: {

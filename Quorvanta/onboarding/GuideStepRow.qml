@@ -50,12 +50,11 @@ AbstractButton {
                 font: Theme.cardTitle15
                 color: stepRow.current ? Theme.textPrimary : Theme.textSecondary
             }
-            PlainText {
+            WrappedText {
                 Layout.fillWidth: true
-                text: stepRow.detail
+                plain: stepRow.detail
                 font: Theme.body13Medium
                 color: Theme.textSecondary
-                wrapMode: Text.Wrap
             }
         }
     }

@@ -37,10 +37,9 @@ Item {
             color: Theme.brandAccent
         }
         // A long label wraps: the switch stays on the card in every language.
-        PlainText {
+        WrappedText {
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: qsTr("폰을 다른 앱의 마이크로")
+            plain: qsTr("폰을 다른 앱의 마이크로")
             font: Theme.body13Medium
             color: Theme.textPrimary
         }

@@ -21,10 +21,9 @@ Item {
         spacing: 8
         SymbolIcon { symbol: "chevron.left"; pointSize: 15; color: "white" }
         // A long title wraps within the phone's screen.
-        PlainText {
+        WrappedText {
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: bar.title
+            plain: bar.title
             color: "white"
             font: Theme.font(15, Font.DemiBold)
         }

@@ -28,20 +28,18 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            PlainText {
+            WrappedText {
                 objectName: "rowTitle"
                 Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: mockRow.title
+                plain: mockRow.title
                 color: "white"
                 font: Theme.font(13, Font.Medium)
             }
-            PlainText {
+            WrappedText {
                 objectName: "rowSubtitle"
                 Layout.fillWidth: true
-                wrapMode: Text.Wrap
                 visible: mockRow.subtitle.length > 0
-                text: mockRow.subtitle
+                plain: mockRow.subtitle
                 color: Qt.rgba(1, 1, 1, 0.55)
                 font: Theme.font(10, Font.Normal)
             }

@@ -60,14 +60,13 @@ ColumnLayout {
         }
     }
     // Wraps within the screen: a long language would widen the whole screen past the phone.
-    PlainText {
+    WrappedText {
         Layout.fillWidth: true
         Layout.leftMargin: 16
         Layout.rightMargin: 16
         Layout.topMargin: 8
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        text: qsTr("Quorvanta의 QR을 스캔하세요")
+        plain: qsTr("Quorvanta의 QR을 스캔하세요")
         color: Qt.rgba(1, 1, 1, 0.8)
         font: Theme.font(11, Font.Normal)
     }

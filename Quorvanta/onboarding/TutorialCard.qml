@@ -39,20 +39,18 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 3
             // A long title wraps: the play symbol stays on the card in every language.
-            PlainText {
+            WrappedText {
                 objectName: "cardTitle"
                 Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: card.tutorial.title
+                plain: card.tutorial.title
                 font: Theme.cardTitle15
                 color: Theme.textPrimary
             }
-            PlainText {
+            WrappedText {
                 Layout.fillWidth: true
-                text: card.tutorial.subtitle
+                plain: card.tutorial.subtitle
                 font: Theme.footnote11
                 color: Theme.textSecondary
-                wrapMode: Text.Wrap
             }
         }
         SymbolIcon {

@@ -70,19 +70,17 @@ Item {
 
         Item { Layout.fillHeight: true; Layout.minimumHeight: 4 }
 
-        PlainText {
+        WrappedText {
             id: captionText
             objectName: "caption"
             Layout.fillWidth: true
             Layout.preferredHeight: 42
-            text: flow.caption
+            plain: flow.caption
             font: Theme.headline15
             color: Theme.textPrimary
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             NumberAnimation {
                 id: captionFade
                 target: captionText
@@ -188,30 +186,26 @@ Item {
             }
         }
 
-        PlainText {
+        WrappedText {
             objectName: "ctaProblem"
             Layout.fillWidth: true
             visible: flow.ctaProblem !== ""
-            text: flow.ctaProblem
+            plain: flow.ctaProblem
             font: Theme.footnote11
             color: Theme.dangerText
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !visible
         }
 
-        PlainText {
+        WrappedText {
             objectName: "note"
             Layout.fillWidth: true
-            text: flow.note
+            plain: flow.note
             font: Theme.footnote11
             color: Theme.textTertiary
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
 
         Item { Layout.fillHeight: true; Layout.minimumHeight: 4 }

@@ -37,14 +37,12 @@ Item {
                 PageTitle {
                     text: qsTr("튜토리얼")
                 }
-                PlainText {
+                WrappedText {
                     Layout.fillWidth: true
-                    text: qsTr("막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요.")
+                    plain: qsTr("막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요.")
                     font: Theme.body13Medium
                     color: Theme.textSecondary
-                    wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                 }
             }
             GridLayout {

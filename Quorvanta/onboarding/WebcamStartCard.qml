@@ -33,12 +33,11 @@ Item {
             id: column
             Layout.fillWidth: true
             spacing: 8
-            PlainText {
+            WrappedText {
                 Layout.fillWidth: true
-                text: qsTr("이 폰을 다른 앱의 웹캠·마이크로")
+                plain: qsTr("이 폰을 다른 앱의 웹캠·마이크로")
                 font: Theme.body13Medium
                 color: "white"
-                wrapMode: Text.Wrap
             }
             Rectangle {
                 objectName: "startButton"

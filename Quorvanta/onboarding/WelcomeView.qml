@@ -169,17 +169,15 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-                PlainText {
+                WrappedText {
                     objectName: "severalNetworksNote"
                     Layout.fillWidth: true
                     visible: welcome.showsNetworkNote
-                    text: qsTr("여러 네트워크가 켜져 있어 검색이 느릴 수 있어요. ‘연결하기’에서 IP로 직접 연결할 수 있어요.")
+                    plain: qsTr("여러 네트워크가 켜져 있어 검색이 느릴 수 있어요. ‘연결하기’에서 IP로 직접 연결할 수 있어요.")
                     font: Theme.micro10
                     color: Theme.warning
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                     Accessible.ignored: !visible
                 }
                 HoverHighlight {

@@ -57,12 +57,11 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 32
             spacing: 12
-            PlainText {
+            WrappedText {
                 width: parent.width
-                text: qsTr("이 네트워크에서 무선 디버깅을 허용하시겠어요?")
+                plain: qsTr("이 네트워크에서 무선 디버깅을 허용하시겠어요?")
                 color: "white"
                 font: Theme.font(12, Font.Normal)
-                wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
             Row {

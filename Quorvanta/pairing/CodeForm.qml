@@ -24,26 +24,22 @@ ColumnLayout {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        PlainText {
+        WrappedText {
             Layout.fillWidth: true
-            text: qsTr("기기의 ‘무선 디버깅 → 페어링 코드로 기기 페어링’ 화면에 표시된 IP:포트와 6자리 코드를 입력하세요.")
+            plain: qsTr("기기의 ‘무선 디버깅 → 페어링 코드로 기기 페어링’ 화면에 표시된 IP:포트와 6자리 코드를 입력하세요.")
             font: Theme.footnote11
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !visible
         }
-        PlainText {
+        WrappedText {
             objectName: "pairingUnavailable"
             Layout.fillWidth: true
             visible: !form.pairing.canPair
-            text: form.pairing.pairingNotice
+            plain: form.pairing.pairingNotice
             font: Theme.footnote11
             color: Theme.warning
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !visible
         }
         RowLayout {
@@ -89,14 +85,12 @@ ColumnLayout {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        PlainText {
+        WrappedText {
             Layout.fillWidth: true
-            text: qsTr("‘무선 디버깅’ 메인 화면에 표시된 IP 주소 및 포트를 입력하세요. (페어링이 끝나면 자동 연결을 시도합니다.)")
+            plain: qsTr("‘무선 디버깅’ 메인 화면에 표시된 IP 주소 및 포트를 입력하세요. (페어링이 끝나면 자동 연결을 시도합니다.)")
             font: Theme.footnote11
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !visible
         }
         RowLayout {
@@ -122,15 +116,13 @@ ColumnLayout {
         }
     }
 
-    PlainText {
+    WrappedText {
         Layout.fillWidth: true
         Layout.topMargin: 4
-        text: qsTr("개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.")
+        plain: qsTr("개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.")
         font: Theme.micro10
         color: Theme.textTertiary
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
         Accessible.ignored: !visible
     }
 }

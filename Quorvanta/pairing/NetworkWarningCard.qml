@@ -31,36 +31,30 @@ Rectangle {
                 color: Theme.warning
                 Accessible.ignored: true
             }
-            PlainText {
+            WrappedText {
                 Layout.fillWidth: true
-                text: qsTr("여러 네트워크가 켜져 있어 자동 검색이 막힐 수 있어요")
+                plain: qsTr("여러 네트워크가 켜져 있어 자동 검색이 막힐 수 있어요")
                 font: Theme.cardTitle15
                 color: Theme.warning
-                wrapMode: Text.Wrap
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
         }
-        PlainText {
+        WrappedText {
             Layout.fillWidth: true
-            text: qsTr("이더넷과 Wi‑Fi가 같은 네트워크에 함께 연결돼 있으면 폰이 자동으로 안 보일 수 있어요. 아래 방법으로 연결하세요.")
+            plain: qsTr("이더넷과 Wi‑Fi가 같은 네트워크에 함께 연결돼 있으면 폰이 자동으로 안 보일 수 있어요. 아래 방법으로 연결하세요.")
             font: Theme.footnote11
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !visible
         }
-        PlainText {
+        WrappedText {
             objectName: "ethToggleNote"
             Layout.fillWidth: true
             visible: card.controller.ethToggleNote !== ""
-            text: card.controller.ethToggleNote
+            plain: card.controller.ethToggleNote
             font: Theme.footnote11
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !visible
         }
         RowLayout {

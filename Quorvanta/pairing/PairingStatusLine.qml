@@ -58,17 +58,15 @@ RowLayout {
         color: line.symbolColor
         Accessible.ignored: true
     }
-    PlainText {
+    WrappedText {
         objectName: "statusText"
         Layout.fillWidth: true
         Layout.minimumWidth: 8
-        text: line.statusText
+        plain: line.statusText
         font: Theme.body13Medium
         color: Theme.textPrimary
         // A reason why pairing cannot work here is read whole, however long the language makes it.
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
     SecondaryButton {
         objectName: "retryButton"

@@ -58,15 +58,13 @@ RowLayout {
         StepRow { Layout.fillWidth: true; number: 1; text: qsTr("기기에서 설정 → 개발자 옵션 → ‘무선 디버깅’을 켭니다.") }
         StepRow { Layout.fillWidth: true; number: 2; text: qsTr("‘QR 코드로 기기 페어링’을 누릅니다.") }
         StepRow { Layout.fillWidth: true; number: 3; text: qsTr("왼쪽 QR 코드를 스캔합니다. 자동으로 페어링·연결됩니다.") }
-        PlainText {
+        WrappedText {
             Layout.fillWidth: true
             Layout.topMargin: 4
-            text: qsTr("개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.")
+            plain: qsTr("개발자 옵션이 없으면: 설정 → 휴대전화 정보 → ‘빌드 번호’를 7번 탭하세요.")
             font: Theme.micro10
             color: Theme.textTertiary
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !visible
         }
     }

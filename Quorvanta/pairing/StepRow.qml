@@ -28,11 +28,10 @@ RowLayout {
             color: Theme.accentText
         }
     }
-    PlainText {
+    WrappedText {
         Layout.fillWidth: true
-        text: row.text
+        plain: row.text
         font: Theme.body13Medium
         color: Theme.textPrimary
-        wrapMode: Text.Wrap
     }
 }

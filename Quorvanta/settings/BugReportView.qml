@@ -46,14 +46,12 @@ Item {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            PlainText {
-                text: qsTr("무슨 문제가 있었는지 적어주세요. 아래 진단 정보가 함께 전달돼 원인을 빨리 찾는 데 도움이 됩니다.")
+            WrappedText {
+                plain: qsTr("무슨 문제가 있었는지 적어주세요. 아래 진단 정보가 함께 전달돼 원인을 빨리 찾는 데 도움이 됩니다.")
                 font: Theme.body13Medium
                 color: Theme.textSecondary
-                wrapMode: Text.Wrap
                 Layout.fillWidth: true
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
 
@@ -108,28 +106,24 @@ Item {
             }
         }
 
-        PlainText {
+        WrappedText {
             objectName: "saveError"
             visible: bugReport.saveError !== ""
-            text: bugReport.saveError
+            plain: bugReport.saveError
             font: Theme.caption12
             color: Theme.dangerText
-            wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.role: Accessible.AlertMessage
-            Accessible.name: text
             Accessible.ignored: !visible
         }
-        PlainText {
+        WrappedText {
             objectName: "sendError"
             visible: bugReport.sendError !== ""
-            text: bugReport.sendError
+            plain: bugReport.sendError
             font: Theme.caption12
             color: Theme.dangerText
-            wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.role: Accessible.AlertMessage
-            Accessible.name: text
             Accessible.ignored: !visible
         }
 

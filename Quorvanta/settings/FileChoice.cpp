@@ -68,6 +68,11 @@ QString FileChoice::pathIn(const QString &folder, const QString &name) const
     return QDir::cleanPath(QDir(folder).filePath(name));
 }
 
+QString FileChoice::shownName(const QString &path) const
+{
+    return UserFolders::shownName(path);
+}
+
 bool FileChoice::exists(const QString &path) const
 {
     return QFileInfo::exists(path);

@@ -58,6 +58,8 @@ public:
     Q_INVOKABLE QString pathIn(const QString &folder, const QString &name) const;
     Q_INVOKABLE bool exists(const QString &path) const;
     Q_INVOKABLE bool isFolder(const QString &path) const;
+    // A folder's name as the places list gives it ("다운로드"), any other entry's own name.
+    Q_INVOKABLE QString shownName(const QString &path) const;
 
     bool isFinished() const { return m_finished; }
     QStringList chosenPaths() const { return m_chosenPaths; }

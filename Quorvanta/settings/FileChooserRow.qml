@@ -13,6 +13,8 @@ ItemDelegate {
     required property bool fileIsDir
     required property date fileModified
     required property real fileSize
+    // The name shown: a usual folder's name in the app's language, as in the places beside the list.
+    property string shownName: fileName
     property bool selected: false
     // A click; `adding` when Ctrl was held, to add the entry to the ones chosen.
     signal picked(bool adding)
@@ -23,7 +25,7 @@ ItemDelegate {
     leftPadding: 12
     rightPadding: 12
     Accessible.role: Accessible.ListItem
-    Accessible.name: fileName
+    Accessible.name: shownName
     Accessible.selected: selected
     Accessible.onPressAction: row.picked(false)
 
@@ -42,7 +44,7 @@ ItemDelegate {
         }
         PlainText {
             Layout.fillWidth: true
-            text: row.fileName
+            text: row.shownName
             font: Theme.body13
             color: row.selected ? Theme.onAccent : Theme.textPrimary
             elide: Text.ElideMiddle

@@ -253,6 +253,7 @@ Window {
                     delegate: FileChooserRow {
                         id: row
                         width: ListView.view.width
+                        shownName: chooser.choice.shownName(row.filePath)
                         selected: chooser.selectedPaths.includes(row.filePath)
                         onPicked: adding => chooser.pick(row, adding)
                         onOpened: {

@@ -2,11 +2,9 @@ import QtQuick
 import Quorvanta.Ui
 
 // The caption under a form section.
-PlainText {
+WrappedText {
     font: Theme.caption11
     color: Theme.textSecondary
-    wrapMode: Text.Wrap
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
     Accessible.ignored: !visible
 }

@@ -42,7 +42,7 @@ ColumnLayout {
 
     FormFooter {
         visible: section.footer !== ""
-        text: section.footer
+        plain: section.footer
         Layout.fillWidth: true
         Layout.leftMargin: 12
         Layout.rightMargin: 12

@@ -57,14 +57,12 @@ ColumnLayout {
                 Accessible.name: text
                 Accessible.ignored: rows.authorized
             }
-            PlainText {
-                text: qsTr("이 데스크톱에서 알림 서버가 실행되고 있지 않아 휴대폰·전화 알림이 컴퓨터에 뜨지 않아요. 데스크톱의 알림 기능을 켜 주세요.")
+            WrappedText {
+                plain: qsTr("이 데스크톱에서 알림 서버가 실행되고 있지 않아 휴대폰·전화 알림이 컴퓨터에 뜨지 않아요. 데스크톱의 알림 기능을 켜 주세요.")
                 font: Theme.caption11
                 color: Theme.textSecondary
-                wrapMode: Text.Wrap
                 Layout.fillWidth: true
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
                 Accessible.ignored: rows.authorized
             }
         }
@@ -76,16 +74,14 @@ ColumnLayout {
         text: qsTr("시스템 설정에서 켜기")
         onClicked: rows.settingsProblem = SettingsActions.openNotificationSettings()
     }
-    PlainText {
+    WrappedText {
         objectName: "notificationSettingsProblem"
         visible: !rows.authorized && rows.settingsProblem !== ""
         Layout.fillWidth: true
-        text: rows.settingsProblem
+        plain: rows.settingsProblem
         font: Theme.caption11
         color: Theme.dangerText
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
         Accessible.ignored: !visible
     }
 
@@ -100,19 +96,17 @@ ColumnLayout {
             SettingsActions.sendTestNotification()
         }
     }
-    PlainText {
+    WrappedText {
         objectName: "testNotificationResult"
         visible: rows.testState !== ""
         Layout.fillWidth: true
         Layout.bottomMargin: 4
-        text: rows.testState === "sending" ? qsTr("테스트 알림을 보내는 중…")
+        plain: rows.testState === "sending" ? qsTr("테스트 알림을 보내는 중…")
             : rows.testState === "shown" ? qsTr("테스트 알림을 보냈어요. 화면에 알림이 떴는지 확인해 보세요.")
             : qsTr("데스크톱 알림 서버가 받지 않아 테스트 알림을 보내지 못했어요.")
         font: Theme.caption11
         color: rows.testState === "failed" ? Theme.dangerText : Theme.textSecondary
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
         Accessible.ignored: !visible
     }
 

@@ -150,21 +150,19 @@ ThemedScrollView {
                         bugReportSheet.open()
                     }
                 }
-                PlainText {
+                WrappedText {
                     objectName: "bugReportStatus"
                     readonly property int status: bugReportDelivery.status
                     visible: status !== BugReportDelivery.None
-                    text: status === BugReportDelivery.Sending ? qsTr("버그 리포트를 보내는 중…")
+                    plain: status === BugReportDelivery.Sending ? qsTr("버그 리포트를 보내는 중…")
                         : status === BugReportDelivery.Delivered ? qsTr("버그 리포트를 보냈어요. 고마워요!")
                         : status === BugReportDelivery.Refused ? qsTr("버그 리포트를 받는 곳에서 받지 않았어요. 다시 보내 주세요.")
                         : qsTr("버그 리포트를 아직 보내지 못했어요. 저장해 두었다가 다음에 Quorvanta를 시작할 때 다시 보내요.")
-                    wrapMode: Text.Wrap
                     Layout.fillWidth: true
                     font: Theme.caption12
                     color: status === BugReportDelivery.Refused ? Theme.dangerText : Theme.textSecondary
                     Layout.bottomMargin: 4
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                     Accessible.ignored: !visible
                 }
             }
@@ -175,7 +173,7 @@ ThemedScrollView {
         id: bugReportSheet
         objectName: "bugReportSheet"
         focus: true
-        parent: T.Overlay.overlay
+        parent: SheetPlace.area(T.Overlay.overlay)
         anchors.centerIn: parent
         modal: true
         padding: 0

@@ -16,13 +16,12 @@ Item {
     implicitWidth: label.implicitWidth + 8 + toggle.implicitWidth
     implicitHeight: Math.max(34, label.implicitHeight + 8, toggle.implicitHeight)
 
-    PlainText {
+    WrappedText {
         id: label
         anchors { left: parent.left; right: toggle.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-        text: row.text
+        plain: row.text
         font: Theme.body13
         color: Theme.textPrimary
-        wrapMode: Text.Wrap
         Accessible.ignored: true
     }
     ThemedSwitch {

@@ -48,15 +48,13 @@ Window {
         anchors.margins: 20
         spacing: 16
 
-        PlainText {
+        WrappedText {
             objectName: "updateMessage"
-            text: alert.message
+            plain: alert.message
             font: Theme.body13
             color: Theme.textPrimary
-            wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.role: Accessible.AlertMessage
-            Accessible.name: text
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight

@@ -18,7 +18,7 @@ Dialog {
     property string cancelName: "cancelButton"
     signal confirmed()
 
-    parent: T.Overlay.overlay
+    parent: SheetPlace.area(T.Overlay.overlay)
     anchors.centerIn: parent
     width: Math.min(380, parent ? parent.width - 32 : 380)
     modal: true
@@ -31,29 +31,25 @@ Dialog {
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.28)
     }
-    background: SheetBackground { color: Theme.surfaceRaised }
+    background: SheetBackground {}
     contentItem: ColumnLayout {
         spacing: 8
-        PlainText {
+        WrappedText {
             objectName: "confirmTitle"
             Layout.fillWidth: true
-            text: dialog.title
+            plain: dialog.title
             font: Theme.headline15
             color: Theme.textPrimary
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
-        PlainText {
+        WrappedText {
             objectName: "confirmMessage"
             Layout.fillWidth: true
             visible: dialog.message !== ""
-            text: dialog.message
+            plain: dialog.message
             font: Theme.body13
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
         RowLayout {
             Layout.topMargin: 12

@@ -28,8 +28,8 @@ ConnectionStatus::Description ConnectionStatus::describe(Phase phase, const QStr
     // The translated format is looked up first, then filled, so a translation may move the name.
     const QString text = readyPhoneNames.size() == 1
                              ? QCoreApplication::translate("StatusChip", "%1 연결됨").arg(readyPhoneNames.first())
-                             : QCoreApplication::translate("StatusChip", "휴대폰 %1대 연결됨")
-                                   .arg(readyPhoneNames.size());
+                             : QCoreApplication::translate("StatusChip", "휴대폰 %n대 연결됨", nullptr,
+                                                               static_cast<int>(readyPhoneNames.size()));
     return {text, QStringLiteral("checkmark.circle.fill"), QStringLiteral("success")};
 }
 

@@ -28,13 +28,12 @@ ToolButton {
             pointSize: 13
             color: Theme.brandAccent
         }
-        PlainText {
+        WrappedText {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            text: button.text
+            plain: button.text
             font: button.symbol !== "" ? Theme.body13Medium : Theme.footnote11
             color: Theme.accentText
-            wrapMode: Text.Wrap
         }
     }
     background: null

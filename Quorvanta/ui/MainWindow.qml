@@ -193,15 +193,15 @@ PopupShield {
         id: guideSheet
         objectName: "guideSheet"
         focus: true
-        // Centred on the whole window and never larger than it: the section pane alone is too
-        // narrow for the guide at the window's smallest size.
-        parent: T.Overlay.overlay
+        // Centred below the menu bar and never larger than the window leaves: the section pane
+        // alone is too narrow for the guide at the window's smallest size.
+        parent: SheetPlace.area(T.Overlay.overlay)
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent ? parent.width - 32 : implicitWidth)
         height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
         modal: true
         padding: 0
-        background: SheetBackground { color: Theme.appBackground }
+        background: SheetBackground {}
         closePolicy: Popup.CloseOnEscape
         visible: root.showGuideOnLaunch && String(root.onboardingGuide) !== ""
         onClosed: root.showGuideOnLaunch = false

@@ -1,14 +1,14 @@
 import QtQuick
 import Quorvanta.Ui
 
-// The one shape of every sheet and dialog: rounded by the theme's sheet radius, a hairline edge and
-// a soft shadow. Content that fills a sheet to its edges leaves the corners to this surface.
+// The one shape and colour of every sheet and dialog: the window's background colour, rounded by the
+// theme's sheet radius, a hairline edge and a soft shadow. Content that fills a sheet to its edges
+// leaves the corners to this surface.
 Item {
     id: surface
     objectName: "sheetBackground"
 
     readonly property real radius: Theme.sheetRadius
-    property color color: Theme.surface
 
     SoftShadow {
         anchors.fill: parent
@@ -20,7 +20,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: surface.radius
-        color: surface.color
+        color: Theme.appBackground
         border.color: Theme.hairline
     }
 }

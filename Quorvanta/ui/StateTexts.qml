@@ -25,18 +25,16 @@ Column {
         Accessible.name: text
         Accessible.ignored: !visible || text === ""
     }
-    PlainText {
+    WrappedText {
         objectName: "message"
         anchors.horizontalCenter: parent.horizontalCenter
         visible: !texts.selectableMessage
         width: Math.min(implicitWidth, texts.messageWidth)
-        text: Localizable.text(texts.message)
+        plain: Localizable.text(texts.message)
         font: Theme.body13Medium
         color: texts.messageColor
-        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
         Accessible.ignored: !visible || text === ""
     }
     TextEdit {

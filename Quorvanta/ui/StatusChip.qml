@@ -34,16 +34,14 @@ Rectangle {
             color: Theme[status.colorToken]
             Accessible.ignored: true
         }
-        PlainText {
+        WrappedText {
             objectName: "statusText"
             anchors.verticalCenter: parent.verticalCenter
             width: row.width - row.spacing - 14
-            // A long phone name in a long language takes a second line rather than losing its end;
-            // the line breaks before the last word, never inside it.
-            text: TextHelpers.withLastWordWhole(status.text)
+            // A long phone name in a long language takes a second line rather than losing its end.
+            plain: status.text
             font: Theme.caption12
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
         }
     }
 }

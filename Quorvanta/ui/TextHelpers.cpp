@@ -5,7 +5,11 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
+#include <unicode/brkiter.h>
+
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 namespace {
@@ -59,6 +63,37 @@ QString withoutLeadingZeros(const QString &text)
     while (start < text.size() && text.at(start) == u'0')
         ++start;
     return text.mid(start);
+}
+
+qsizetype letterCount(const QString &text)
+{
+    const QList<uint> codePoints = text.toUcs4();
+    return std::count_if(codePoints.cbegin(), codePoints.cend(), [](uint codePoint) { return QChar::isLetterOrNumber(codePoint); });
+}
+
+// Where the text's last words start once they hold four letters, taken whole by the dictionary's
+// words and never across a space; -1 when that end holds no Japanese or Chinese.
+qsizetype wholeTailStart(const QString &text)
+{
+    constexpr qsizetype wholeLetters = 4;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> words(icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), status));
+    if (U_FAILURE(status))
+        return -1;
+    const icu::UnicodeString icuText(false, reinterpret_cast<const UChar *>(text.utf16()), static_cast<int32_t>(text.size()));
+    words->setText(icuText);
+    qsizetype start = text.size();
+    qsizetype letters = 0;
+    for (int32_t boundary = words->last(); letters < wholeLetters && boundary > 0;) {
+        const int32_t previous = words->previous();
+        const QString word = text.mid(previous, boundary - previous);
+        if (std::any_of(word.cbegin(), word.cend(), [](QChar character) { return character.isSpace(); }))
+            break;
+        start = previous;
+        letters += letterCount(word);
+        boundary = previous;
+    }
+    return start < text.size() && TextHelpers::containsKanaOrHan(text.mid(start)) ? start : -1;
 }
 
 QString dropLastCharacter(const QString &text)
@@ -186,12 +221,21 @@ QString monogramInitials(const QString &name)
     return graphemes(trimmed).first();
 }
 
-QString withLastWordWhole(const QString &text)
+bool containsKanaOrHan(const QString &text)
 {
-    qsizetype wordStart = text.size();
-    while (wordStart > 0 && !text.at(wordStart - 1).isSpace())
-        --wordStart;
-    return text.left(wordStart) + graphemes(text.mid(wordStart)).join(QChar(0x2060));
+    const QList<uint> codePoints = text.toUcs4();
+    return std::any_of(codePoints.cbegin(), codePoints.cend(), [](uint codePoint) {
+        const QChar::Script script = QChar::script(codePoint);
+        return script == QChar::Script_Hiragana || script == QChar::Script_Katakana || script == QChar::Script_Han;
+    });
+}
+
+QString withLineBreakRules(const QString &text)
+{
+    const qsizetype start = wholeTailStart(text);
+    if (start < 0)
+        return text;
+    return text.left(start) + graphemes(text.mid(start)).join(QChar(0x2060));
 }
 
 QString formatFileSize(qint64 size)

@@ -23,9 +23,13 @@ qint64 unicodeScalarSum(const QString &text);
 int monogramPaletteIndex(const QString &name);
 // One or two characters, or "?".
 QString monogramInitials(const QString &name);
-// The text with its last word joined (U+2060 between its characters), so a wrapped text takes
-// the whole word to its next line and never ends on a lone character ("…済" / "み").
-QString withLastWordWhole(const QString &text);
+// Whether the text holds Japanese or Chinese writing: kana or Han characters.
+bool containsKanaOrHan(const QString &text);
+// Wrapped text that ends in Japanese or Chinese, with its last words joined (U+2060 between their
+// characters) until they hold four letters: the last line never holds one or two characters cut
+// from their word ("…にす" / "る"). Other text comes back as it is. The layout's own line breaking
+// already keeps small kana, closing marks and "！" off the start of a line.
+QString withLineBreakRules(const QString &text);
 // A file's size, the same everywhere in the app: "0 B", "2 KB", "1.5 MB", "1.00 GB", steps of 1024.
 QString formatFileSize(qint64 size);
 // The code exactly as written, when the text mentions a verification keyword.

@@ -29,9 +29,9 @@ QString TextHelpersQml::monogramInitials(const QString &name)
     return TextHelpers::monogramInitials(name);
 }
 
-QString TextHelpersQml::withLastWordWhole(const QString &text)
+QString TextHelpersQml::withLineBreakRules(const QString &text)
 {
-    return TextHelpers::withLastWordWhole(text);
+    return TextHelpers::withLineBreakRules(text);
 }
 
 QString TextHelpersQml::formatFileSize(qint64 size)

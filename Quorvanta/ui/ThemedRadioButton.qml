@@ -51,13 +51,12 @@ RadioButton {
             shown: control.visualFocus
         }
     }
-    contentItem: PlainText {
+    contentItem: WrappedText {
         leftPadding: control.indicator.width + control.spacing
-        text: control.text
+        plain: control.text
         font: control.font
         color: Theme.textPrimary
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
         opacity: control.enabled ? 1 : 0.5
         Accessible.ignored: true
     }

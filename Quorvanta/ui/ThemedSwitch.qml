@@ -55,15 +55,14 @@ Switch {
         }
     }
     // The label leads, the switch trails, as in the app's forms.
-    contentItem: PlainText {
+    contentItem: WrappedText {
         leftPadding: 0
         // Room for the switch, so the control's implicit width holds it even without a label.
         rightPadding: control.indicator.width + (control.text !== "" ? control.spacing : 0)
-        text: control.text
+        plain: control.text
         font: control.font
         color: Theme.textPrimary
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
         opacity: control.enabled ? 1 : 0.5
         Accessible.ignored: true
     }

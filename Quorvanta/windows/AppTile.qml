@@ -104,14 +104,13 @@ Item {
                     visible: tile.iconSource === "" || icon.status === Image.Error
                 }
             }
-            PlainText {
+            WrappedText {
                 objectName: "appTileLabel"
                 width: parent.width
                 height: 30
-                text: tile.label
+                plain: tile.label
                 font: Theme.footnote11
                 color: Theme.textPrimary
-                wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter

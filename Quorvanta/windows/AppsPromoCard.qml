@@ -40,24 +40,20 @@ Rectangle {
             width: row.width - 44 - closeButton.width - 2 * row.spacing - 8
             spacing: 3
 
-            PlainText {
+            WrappedText {
                 width: parent.width
-                text: qsTr("여러 앱을 동시에, 각자 창으로")
+                plain: qsTr("여러 앱을 동시에, 각자 창으로")
                 font: Theme.cardTitle15
                 color: Theme.textPrimary
-                wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
                 Accessible.ignored: !card.visible
             }
-            PlainText {
+            WrappedText {
                 width: parent.width
-                text: qsTr("앱에 마우스를 올리면 나오는 ⊞ ‘새 창’ 버튼을 누르세요. 그 앱이 컴퓨터의 독립 창으로 떠서, 여러 개를 띄워 멀티태스킹할 수 있어요.")
+                plain: qsTr("앱에 마우스를 올리면 나오는 ⊞ ‘새 창’ 버튼을 누르세요. 그 앱이 컴퓨터의 독립 창으로 떠서, 여러 개를 띄워 멀티태스킹할 수 있어요.")
                 font: Theme.footnote11
                 color: Theme.textSecondary
-                wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
                 Accessible.ignored: !card.visible
             }
         }

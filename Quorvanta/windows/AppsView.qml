@@ -161,7 +161,7 @@ Rectangle {
                         id: countText
                         objectName: "appsCount"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("%1개").arg(content.apps.count)
+                        text: qsTr("%n개", "", content.apps.count)
                         font: Theme.footnote11
                         color: Theme.textTertiary
                         Accessible.role: Accessible.StaticText

@@ -157,15 +157,13 @@ ColumnLayout {
         objectName: "micRestartRow"
         visible: panel.controller.micStatus === "needsRestart"
         spacing: 4
-        PlainText {
+        WrappedText {
             Layout.fillWidth: true
-            text: qsTr("설치됐어요. 한 번 **로그아웃/재시동**하면 ‘Quorvanta 마이크’가 다른 앱 목록에 떠요.")
+            plain: qsTr("설치됐어요. 한 번 **로그아웃/재시동**하면 ‘Quorvanta 마이크’가 다른 앱 목록에 떠요.")
             textFormat: Text.MarkdownText
-            wrapMode: Text.Wrap
             font: Theme.caption11
             color: Theme.textSecondary
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !parent.visible
         }
         RowLayout {
@@ -177,19 +175,17 @@ ColumnLayout {
             SecondaryButton {
                 objectName: "openSoundSettingsButton"
                 text: qsTr("소리 설정 열기")
-                onClicked: soundSettingsProblem.text = panel.controller.openSoundSettings()
+                onClicked: soundSettingsProblem.plain = panel.controller.openSoundSettings()
             }
         }
-        PlainText {
+        WrappedText {
             id: soundSettingsProblem
             objectName: "soundSettingsProblem"
             Layout.fillWidth: true
             visible: text !== ""
-            wrapMode: Text.Wrap
             font: Theme.micro10
             color: Theme.dangerText
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
             Accessible.ignored: !visible
         }
     }
@@ -201,17 +197,15 @@ ColumnLayout {
         onToggled: panel.settings.micToApps = checked
         help: qsTr("켜면 ‘Quorvanta 마이크’를 설치/사용해요.")
     }
-    PlainText {
+    WrappedText {
         objectName: "micFailure"
         visible: panel.controller.micStatus === "failed"
         // Wrapped within the panel: a long reason must not widen every row past its edge.
         Layout.fillWidth: true
-        text: panel.controller.micFailure
+        plain: panel.controller.micFailure
         font: Theme.micro10
         color: Theme.dangerText
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
         Accessible.ignored: !visible
     }
     RowLayout {
@@ -281,16 +275,14 @@ ColumnLayout {
         onToggled: panel.settings.micMonitor = checked
         help: qsTr("폰 마이크 소리를 이 컴퓨터 스피커로 들어요 (미리듣기·테스트용).")
     }
-    PlainText {
+    WrappedText {
         objectName: "monitorWarning"
         Layout.fillWidth: true
         visible: panel.controller.micGoesToApps && panel.settings.micMonitor
-        text: qsTr("⚠️ 미리듣기+송출 동시엔 하울링이 날 수 있어요 — 노이즈 캔슬링이 잡아줘요.")
-        wrapMode: Text.Wrap
+        plain: qsTr("⚠️ 미리듣기+송출 동시엔 하울링이 날 수 있어요 — 노이즈 캔슬링이 잡아줘요.")
         font: Theme.micro10
         color: Theme.textTertiary
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
         Accessible.ignored: !visible
     }
     LinkButton {

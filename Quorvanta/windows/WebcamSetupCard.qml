@@ -46,26 +46,22 @@ Rectangle {
                 Accessible.name: text
                 Accessible.ignored: !visible
             }
-            PlainText {
+            WrappedText {
                 width: parent.width
-                text: card.message
-                wrapMode: Text.Wrap
+                plain: card.message
                 font: Theme.caption11
                 color: Theme.textSecondary
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
                 Accessible.ignored: !visible
             }
-            PlainText {
+            WrappedText {
                 objectName: "setupProblem"
                 width: parent.width
                 visible: card.problem !== ""
-                text: card.problem
-                wrapMode: Text.Wrap
+                plain: card.problem
                 font: Theme.caption11
                 color: Theme.dangerText
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
                 Accessible.ignored: !visible
             }
             Row {

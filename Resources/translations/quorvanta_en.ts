@@ -183,9 +183,12 @@
         <source>검색어를 지워요</source>
         <translation>Clear the search</translation>
     </message>
-    <message>
-        <source>%1개</source>
-        <translation>%1 apps</translation>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n app</numerusform>
+            <numerusform>%n apps</numerusform>
+        </translation>
     </message>
     <message>
         <source>‘%1’을(를) 삭제할까요?</source>
@@ -440,9 +443,12 @@
         <source>개발자 모드를 켰습니다! 🎉</source>
         <translation>Developer mode is on! 🎉</translation>
     </message>
-    <message>
-        <source>개발자가 되기까지 %1단계 남았습니다</source>
-        <translation>%1 steps left to become a developer</translation>
+    <message numerus="yes">
+        <source>개발자가 되기까지 %n단계 남았습니다</source>
+        <translation>
+            <numerusform>%n step left to become a developer</numerusform>
+            <numerusform>%n steps left to become a developer</numerusform>
+        </translation>
     </message>
     <message>
         <source>소프트웨어 정보</source>
@@ -995,9 +1001,12 @@
         <source>검색어를 지워요</source>
         <translation>Clear the search</translation>
     </message>
-    <message>
-        <source>%1명</source>
-        <translation>%1 contacts</translation>
+    <message numerus="yes">
+        <source>%n명</source>
+        <translation>
+            <numerusform>%n contact</numerusform>
+            <numerusform>%n contacts</numerusform>
+        </translation>
     </message>
     <message>
         <source>연락처</source>
@@ -1430,9 +1439,12 @@
         <source>이 폴더에는 아직 아무것도 없어요.</source>
         <translation>There&apos;s nothing in this folder yet.</translation>
     </message>
-    <message>
-        <source>시스템 폴더 %1개 보기</source>
-        <translation>Show %1 system folders</translation>
+    <message numerus="yes">
+        <source>시스템 폴더 %n개 보기</source>
+        <translation>
+            <numerusform>Show %n system folder</numerusform>
+            <numerusform>Show %n system folders</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1475,9 +1487,12 @@
         <source>‘%1’ 폴더에 저장했어요</source>
         <translation>Saved to the ‘%1’ folder</translation>
     </message>
-    <message>
-        <source>사진 %1장을 ‘%2’ 폴더에 저장했어요</source>
-        <translation>Saved %1 photos to the ‘%2’ folder</translation>
+    <message numerus="yes">
+        <source>사진 %n장을 ‘%1’ 폴더에 저장했어요</source>
+        <translation>
+            <numerusform>Saved %n photo to the ‘%1’ folder</numerusform>
+            <numerusform>Saved %n photos to the ‘%1’ folder</numerusform>
+        </translation>
     </message>
     <message>
         <source>선택한 사진을 저장할 폴더를 고르세요.</source>
@@ -1514,9 +1529,12 @@
         <source>취소</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>저장 (%1)</source>
-        <translation>Save (%1)</translation>
+    <message numerus="yes">
+        <source>저장 (%n)</source>
+        <translation>
+            <numerusform>Save (%n)</numerusform>
+            <numerusform>Save (%n)</numerusform>
+        </translation>
     </message>
     <message>
         <source>‘%1’에 저장</source>
@@ -1546,9 +1564,12 @@
         <source>휴대폰에서 사진을 찾지 못했어요.</source>
         <translation>No photos were found on the phone.</translation>
     </message>
-    <message>
-        <source>사진 %1장</source>
-        <translation>%1 photos</translation>
+    <message numerus="yes">
+        <source>사진 %n장</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1946,9 +1967,12 @@
         <source>예약 메시지</source>
         <translation>Scheduled</translation>
     </message>
-    <message>
-        <source>예약 메시지 %1건</source>
-        <translation>Scheduled (%1)</translation>
+    <message numerus="yes">
+        <source>예약 메시지 %n건</source>
+        <translation>
+            <numerusform>Scheduled (%n)</numerusform>
+            <numerusform>Scheduled (%n)</numerusform>
+        </translation>
     </message>
     <message>
         <source>예약된 메시지</source>
@@ -2243,9 +2267,12 @@
         <source>간략히 보기</source>
         <translation>Show less</translation>
     </message>
-    <message>
-        <source>+%1개 더보기</source>
-        <translation>+%1 more</translation>
+    <message numerus="yes">
+        <source>+%n개 더보기</source>
+        <translation>
+            <numerusform>+%n more</numerusform>
+            <numerusform>+%n more</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3280,9 +3307,12 @@
         <source>%1 연결됨</source>
         <translation>%1 connected</translation>
     </message>
-    <message>
-        <source>휴대폰 %1대 연결됨</source>
-        <translation>%1 phones connected</translation>
+    <message numerus="yes">
+        <source>휴대폰 %n대 연결됨</source>
+        <translation>
+            <numerusform>%n phone connected</numerusform>
+            <numerusform>%n phones connected</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3331,9 +3361,12 @@
         <source>새 사진 도착</source>
         <translation>New photos</translation>
     </message>
-    <message>
-        <source>휴대폰에서 사진 %1장을 가져왔어요</source>
-        <translation>Imported %1 photos from your phone</translation>
+    <message numerus="yes">
+        <source>휴대폰에서 사진 %n장을 가져왔어요</source>
+        <translation>
+            <numerusform>Imported %n photo from your phone</numerusform>
+            <numerusform>Imported %n photos from your phone</numerusform>
+        </translation>
     </message>
     <message>
         <source>테스트 알림</source>

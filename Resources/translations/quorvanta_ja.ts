@@ -183,9 +183,11 @@
         <source>검색어를 지워요</source>
         <translation>検索語を消去</translation>
     </message>
-    <message>
-        <source>%1개</source>
-        <translation>%1 件</translation>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n 件</numerusform>
+        </translation>
     </message>
     <message>
         <source>‘%1’을(를) 삭제할까요?</source>
@@ -440,9 +442,11 @@
         <source>개발자 모드를 켰습니다! 🎉</source>
         <translation>開発者モードをオンにしました！🎉</translation>
     </message>
-    <message>
-        <source>개발자가 되기까지 %1단계 남았습니다</source>
-        <translation>デベロッパーになるまであと%1ステップです</translation>
+    <message numerus="yes">
+        <source>개발자가 되기까지 %n단계 남았습니다</source>
+        <translation>
+            <numerusform>デベロッパーになるまであと%nステップです</numerusform>
+        </translation>
     </message>
     <message>
         <source>소프트웨어 정보</source>
@@ -995,9 +999,11 @@
         <source>검색어를 지워요</source>
         <translation>検索語を消去します</translation>
     </message>
-    <message>
-        <source>%1명</source>
-        <translation>%1件</translation>
+    <message numerus="yes">
+        <source>%n명</source>
+        <translation>
+            <numerusform>%n件</numerusform>
+        </translation>
     </message>
     <message>
         <source>연락처</source>
@@ -1430,9 +1436,11 @@
         <source>이 폴더에는 아직 아무것도 없어요.</source>
         <translation>このフォルダにはまだ何もありません。</translation>
     </message>
-    <message>
-        <source>시스템 폴더 %1개 보기</source>
-        <translation>システムフォルダを%1件表示</translation>
+    <message numerus="yes">
+        <source>시스템 폴더 %n개 보기</source>
+        <translation>
+            <numerusform>システムフォルダを%n件表示</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1475,9 +1483,11 @@
         <source>‘%1’ 폴더에 저장했어요</source>
         <translation>「%1」フォルダに保存しました</translation>
     </message>
-    <message>
-        <source>사진 %1장을 ‘%2’ 폴더에 저장했어요</source>
-        <translation>写真%1枚を「%2」フォルダに保存しました</translation>
+    <message numerus="yes">
+        <source>사진 %n장을 ‘%1’ 폴더에 저장했어요</source>
+        <translation>
+            <numerusform>写真%n枚を「%1」フォルダに保存しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>선택한 사진을 저장할 폴더를 고르세요.</source>
@@ -1514,9 +1524,11 @@
         <source>취소</source>
         <translation>キャンセル</translation>
     </message>
-    <message>
-        <source>저장 (%1)</source>
-        <translation>保存 (%1)</translation>
+    <message numerus="yes">
+        <source>저장 (%n)</source>
+        <translation>
+            <numerusform>保存 (%n)</numerusform>
+        </translation>
     </message>
     <message>
         <source>‘%1’에 저장</source>
@@ -1546,9 +1558,11 @@
         <source>휴대폰에서 사진을 찾지 못했어요.</source>
         <translation>スマートフォンに写真が見つかりませんでした。</translation>
     </message>
-    <message>
-        <source>사진 %1장</source>
-        <translation>写真%1枚</translation>
+    <message numerus="yes">
+        <source>사진 %n장</source>
+        <translation>
+            <numerusform>写真%n枚</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1946,9 +1960,11 @@
         <source>예약 메시지</source>
         <translation>予約メッセージ</translation>
     </message>
-    <message>
-        <source>예약 메시지 %1건</source>
-        <translation>予約メッセージ %1件</translation>
+    <message numerus="yes">
+        <source>예약 메시지 %n건</source>
+        <translation>
+            <numerusform>予約メッセージ %n件</numerusform>
+        </translation>
     </message>
     <message>
         <source>예약된 메시지</source>
@@ -2243,9 +2259,11 @@
         <source>간략히 보기</source>
         <translation>表示を減らす</translation>
     </message>
-    <message>
-        <source>+%1개 더보기</source>
-        <translation>さらに%1件</translation>
+    <message numerus="yes">
+        <source>+%n개 더보기</source>
+        <translation>
+            <numerusform>さらに%n件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3280,9 +3298,11 @@
         <source>%1 연결됨</source>
         <translation>%1に接続済み</translation>
     </message>
-    <message>
-        <source>휴대폰 %1대 연결됨</source>
-        <translation>スマホ%1台に接続済み</translation>
+    <message numerus="yes">
+        <source>휴대폰 %n대 연결됨</source>
+        <translation>
+            <numerusform>スマホ%n台に接続済み</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3331,9 +3351,11 @@
         <source>새 사진 도착</source>
         <translation>新しい写真</translation>
     </message>
-    <message>
-        <source>휴대폰에서 사진 %1장을 가져왔어요</source>
-        <translation>スマホから写真を%1枚取り込みました</translation>
+    <message numerus="yes">
+        <source>휴대폰에서 사진 %n장을 가져왔어요</source>
+        <translation>
+            <numerusform>スマホから写真を%n枚取り込みました</numerusform>
+        </translation>
     </message>
     <message>
         <source>테스트 알림</source>

@@ -183,9 +183,11 @@
         <source>검색어를 지워요</source>
         <translation>清除搜索内容</translation>
     </message>
-    <message>
-        <source>%1개</source>
-        <translation>%1 个</translation>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n 个</numerusform>
+        </translation>
     </message>
     <message>
         <source>‘%1’을(를) 삭제할까요?</source>
@@ -440,9 +442,11 @@
         <source>개발자 모드를 켰습니다! 🎉</source>
         <translation>已开启开发者模式！🎉</translation>
     </message>
-    <message>
-        <source>개발자가 되기까지 %1단계 남았습니다</source>
-        <translation>再按 %1 次即可成为开发者</translation>
+    <message numerus="yes">
+        <source>개발자가 되기까지 %n단계 남았습니다</source>
+        <translation>
+            <numerusform>再按 %n 次即可成为开发者</numerusform>
+        </translation>
     </message>
     <message>
         <source>소프트웨어 정보</source>
@@ -995,9 +999,11 @@
         <source>검색어를 지워요</source>
         <translation>清除搜索内容</translation>
     </message>
-    <message>
-        <source>%1명</source>
-        <translation>%1 位</translation>
+    <message numerus="yes">
+        <source>%n명</source>
+        <translation>
+            <numerusform>%n 位</numerusform>
+        </translation>
     </message>
     <message>
         <source>연락처</source>
@@ -1430,9 +1436,11 @@
         <source>이 폴더에는 아직 아무것도 없어요.</source>
         <translation>此文件夹中还没有任何内容。</translation>
     </message>
-    <message>
-        <source>시스템 폴더 %1개 보기</source>
-        <translation>显示 %1 个系统文件夹</translation>
+    <message numerus="yes">
+        <source>시스템 폴더 %n개 보기</source>
+        <translation>
+            <numerusform>显示 %n 个系统文件夹</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1475,9 +1483,11 @@
         <source>‘%1’ 폴더에 저장했어요</source>
         <translation>已保存到“%1”文件夹</translation>
     </message>
-    <message>
-        <source>사진 %1장을 ‘%2’ 폴더에 저장했어요</source>
-        <translation>已将 %1 张照片保存到“%2”文件夹</translation>
+    <message numerus="yes">
+        <source>사진 %n장을 ‘%1’ 폴더에 저장했어요</source>
+        <translation>
+            <numerusform>已将 %n 张照片保存到“%1”文件夹</numerusform>
+        </translation>
     </message>
     <message>
         <source>선택한 사진을 저장할 폴더를 고르세요.</source>
@@ -1514,9 +1524,11 @@
         <source>취소</source>
         <translation>取消</translation>
     </message>
-    <message>
-        <source>저장 (%1)</source>
-        <translation>保存 (%1)</translation>
+    <message numerus="yes">
+        <source>저장 (%n)</source>
+        <translation>
+            <numerusform>保存 (%n)</numerusform>
+        </translation>
     </message>
     <message>
         <source>‘%1’에 저장</source>
@@ -1546,9 +1558,11 @@
         <source>휴대폰에서 사진을 찾지 못했어요.</source>
         <translation>在手机上未找到照片。</translation>
     </message>
-    <message>
-        <source>사진 %1장</source>
-        <translation>%1 张照片</translation>
+    <message numerus="yes">
+        <source>사진 %n장</source>
+        <translation>
+            <numerusform>%n 张照片</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1946,9 +1960,11 @@
         <source>예약 메시지</source>
         <translation>定时信息</translation>
     </message>
-    <message>
-        <source>예약 메시지 %1건</source>
-        <translation>定时信息 %1 条</translation>
+    <message numerus="yes">
+        <source>예약 메시지 %n건</source>
+        <translation>
+            <numerusform>定时信息 %n 条</numerusform>
+        </translation>
     </message>
     <message>
         <source>예약된 메시지</source>
@@ -2243,9 +2259,11 @@
         <source>간략히 보기</source>
         <translation>收起</translation>
     </message>
-    <message>
-        <source>+%1개 더보기</source>
-        <translation>还有 %1 条</translation>
+    <message numerus="yes">
+        <source>+%n개 더보기</source>
+        <translation>
+            <numerusform>还有 %n 条</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3280,9 +3298,11 @@
         <source>%1 연결됨</source>
         <translation>已连接 %1</translation>
     </message>
-    <message>
-        <source>휴대폰 %1대 연결됨</source>
-        <translation>已连接 %1 部手机</translation>
+    <message numerus="yes">
+        <source>휴대폰 %n대 연결됨</source>
+        <translation>
+            <numerusform>已连接 %n 部手机</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3331,9 +3351,11 @@
         <source>새 사진 도착</source>
         <translation>新照片</translation>
     </message>
-    <message>
-        <source>휴대폰에서 사진 %1장을 가져왔어요</source>
-        <translation>已从手机导入 %1 张照片</translation>
+    <message numerus="yes">
+        <source>휴대폰에서 사진 %n장을 가져왔어요</source>
+        <translation>
+            <numerusform>已从手机导入 %n 张照片</numerusform>
+        </translation>
     </message>
     <message>
         <source>테스트 알림</source>

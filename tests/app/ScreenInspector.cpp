@@ -1,5 +1,7 @@
 #include "ScreenInspector.h"
 
+#include "ui/TextHelpers.h"
+
 #include <QAccessible>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -8,6 +10,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <QtQuick/private/qquicktext_p_p.h>
 
 #include <algorithm>
 #include <array>
@@ -47,6 +50,34 @@ QColor over(const QColor &top, double alpha, const QColor &bottom)
 bool isText(const QQuickItem *item)
 {
     return item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput");
+}
+
+// Small kana, the prolonged sound mark, closing marks and the marks that end a phrase.
+bool startsNoLine(QChar character)
+{
+    static const QString marks = QStringLiteral("ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー、。，．）］｝〕〉》」』】〙〗〟’”｠！？");
+    return marks.contains(character) || (character >= u'\u31F0' && character <= u'\u31FF');
+}
+
+// The lines of a wrapped text item as it laid them out, without the joiners that hold words together.
+QStringList laidOutLines(QQuickItem *item)
+{
+    auto *text = qobject_cast<QQuickText *>(item);
+    if (!text || text->wrapMode() == QQuickText::NoWrap)
+        return {};
+    const QTextLayout &layout = QQuickTextPrivate::get(text)->layout;
+    QStringList lines;
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        lines << layout.text().mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
+    }
+    return lines;
+}
+
+qsizetype letterCount(const QString &text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::count_if(characters.cbegin(), characters.cend(), [](uint character) { return QChar::isLetterOrNumber(character); });
 }
 
 // The face a text of the window language is drawn in: another region's face of the same CJK
@@ -371,6 +402,7 @@ void ScreenInspector::inspectText(QQuickItem *item, const QRectF &shown, double 
     if (!glyphs.isEmpty())
         m_texts.append({item, glyphs});
     inspectFaces(item);
+    inspectLineBreaks(item);
     // Inactive controls are exempt from the contrast rule, as in the accessibility guidelines. A
     // text half scrolled out of sight is read when it is scrolled in.
     if (!item->isEnabled() || glyphs.height() < allGlyphs.height() / 2)
@@ -381,6 +413,26 @@ void ScreenInspector::inspectText(QQuickItem *item, const QRectF &shown, double 
         m_problems << QStringLiteral("contrast %1:1 on %2: %3")
                           .arg(ratio, 0, 'f', 2)
                           .arg(background.name(), describe(item));
+}
+
+// Wrapped Japanese and Chinese break where those languages break: no line starts with a small kana,
+// a closing mark or "！", and the last line holds more than one or two characters cut from their word.
+void ScreenInspector::inspectLineBreaks(QQuickItem *item)
+{
+    const QStringList lines = laidOutLines(item);
+    if (lines.size() < 2 || !TextHelpers::containsKanaOrHan(lines.join(QString())))
+        return;
+    for (const QString &line : lines.mid(1)) {
+        if (!line.isEmpty() && startsNoLine(line.front()))
+            m_problems << QStringLiteral("a line starting with '%1': %2").arg(line.front()).arg(describe(item));
+    }
+    const QString &last = lines.constLast();
+    const QString &before = lines.at(lines.size() - 2);
+    const bool cutFromItsWord = !before.isEmpty() && before.back().isLetterOrNumber() && !last.isEmpty() && last.front().isLetterOrNumber();
+    if (cutFromItsWord && TextHelpers::containsKanaOrHan(last) && letterCount(last) <= 2)
+        m_problems << QStringLiteral("a last line of %1 characters cut from its word ('%2' / '%3'): %4")
+                          .arg(letterCount(last))
+                          .arg(before.right(4), last, describe(item));
 }
 
 // A character the window language's face or the colour emoji face has is drawn from that face,
@@ -592,12 +644,24 @@ bool ScreenInspector::isSheet(QQuickItem *popup) const
     return at > 0 && layers[at - 1]->isVisible() && !layers[at - 1]->inherits("QQuickPopupItem");
 }
 
+// A sheet lies in the window's content, below its menu bar: the menu titles stay whole.
+void ScreenInspector::inspectSheetPlace(QQuickItem *popup)
+{
+    const auto *menuBar = m_window.property("menuBar").value<QQuickItem *>();
+    if (!menuBar || !menuBar->isVisible())
+        return;
+    const QRectF bar = menuBar->mapRectToScene(QRectF(0, 0, menuBar->width(), menuBar->height()));
+    if (frameOf(popup).intersects(bar))
+        m_problems << QStringLiteral("a sheet over the menu bar: %1").arg(describe(popup));
+}
+
 // A sheet shows its background's rounded corners: just inside each corner's tip the dimmed window
 // shows, not the sheet's own surface a little further in.
 void ScreenInspector::inspectSheet(QQuickItem *popup)
 {
     if (!isSheet(popup))
         return;
+    inspectSheetPlace(popup);
     const auto *background = popup->property("background").value<QQuickItem *>();
     m_sheetRadius = background ? background->property("radius").toReal() : 0.0;
     const QRectF frame = frameOf(popup);

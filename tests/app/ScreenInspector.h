@@ -19,6 +19,9 @@
 // - an item drawn outside the card or popup that holds it, or past the side of the row or column
 //   that lays it out;
 // - a tooltip over an open popup;
+// - a wrapped Japanese or Chinese line starting with a small kana, a closing mark or "！", or a last
+//   line of one or two characters cut from their word;
+// - a sheet lying over the window's menu bar;
 // - a character drawn from another face than the window language's Noto Sans CJK or Noto Color
 //   Emoji where that face has it;
 // - a sheet (a popup that dims the window) whose corners are not the rounded corners of its
@@ -57,6 +60,7 @@ private:
     // `holder`: the card or popup the item lies in, if any.
     void inspect(QQuickItem *item, double opacity, QQuickItem *holder);
     void inspectText(QQuickItem *item, const QRectF &shown, double opacity);
+    void inspectLineBreaks(QQuickItem *item);
     void inspectFaces(QQuickItem *item);
     void inspectSymbol(QQuickItem *item, const QRectF &shown, double opacity);
     void inspectListRows(QQuickItem *view);
@@ -67,6 +71,7 @@ private:
     void inspectLayout(QQuickItem *layout);
     void inspectTooltipsOverPopups();
     void inspectSheet(QQuickItem *popup);
+    void inspectSheetPlace(QQuickItem *popup);
     bool isSheet(QQuickItem *popup) const;
     void inspectPressables(QQuickItem *popup);
     // Each two of the items whose areas cross by more than `margin` each way, neither holding the other.

@@ -277,6 +277,16 @@ protected:
         });
     }
 
+    // Whether the scene showing the toast has switched developer mode on.
+    static bool developerModeOn(QQuickItem *toast)
+    {
+        for (QQuickItem *scene = toast; scene; scene = scene->parentItem()) {
+            if (scene->property("done").isValid())
+                return scene->property("done").toBool();
+        }
+        return false;
+    }
+
     // Opens a sheet or popup as a user does, looks at it, and closes it with Escape.
     void visitPopup(const QString &screen, QQuickItem *opener, const std::function<bool()> &shown)
     {
@@ -436,6 +446,11 @@ TEST_P(ScreenWalkTest, TutorialsRead)
             // The step plays its short scene (a switch turned on, a dialog asking) first.
             QTest::qWait(1500);
             look(QStringLiteral("tutorial-%1-%2").arg(lesson).arg(step + 1));
+            // The taps on the build number end on a toast, which a long language wraps.
+            if (QQuickItem *toast = shownItem("progressMessage")) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return developerModeOn(toast); }, 10000)) << "developer mode never came on";
+                look(QStringLiteral("tutorial-%1-%2-done").arg(lesson).arg(step + 1));
+            }
         }
         QTest::keyClick(mainWindow, Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpened("tutorialSheet"); }, 10000)) << lesson.toStdString();

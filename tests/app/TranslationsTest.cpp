@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +65,35 @@ TEST(TranslationsTest, ErrorDescriptionsAndSidebarHeadingsFollowTheLanguage)
         ShippedTranslation translation(language);
         ASSERT_TRUE(translation.loaded) << language.toStdString();
         EXPECT_EQ(texts(), expected) << language.toStdString();
+    }
+}
+
+// A count reads right for one and for many in each language: one step, not "1 steps".
+TEST(TranslationsTest, CountsTakeTheirLanguagesPluralForms)
+{
+    const auto texts = [](int count) {
+        return QStringList{QCoreApplication::translate("BuildNumberScene", "개발자가 되기까지 %n단계 남았습니다", nullptr, count),
+                           QCoreApplication::translate("GalleryStore", "사진 %n장을 ‘%1’ 폴더에 저장했어요", nullptr, count)
+                               .arg(QStringLiteral("Quorvanta")),
+                           QCoreApplication::translate("StatusChip", "휴대폰 %n대 연결됨", nullptr, count)};
+    };
+    EXPECT_EQ(texts(1), (QStringList{"개발자가 되기까지 1단계 남았습니다", "사진 1장을 ‘Quorvanta’ 폴더에 저장했어요", "휴대폰 1대 연결됨"}));
+    const QList<std::tuple<QString, QStringList, QStringList>> cases{
+        {"en",
+         {"1 step left to become a developer", "Saved 1 photo to the ‘Quorvanta’ folder", "1 phone connected"},
+         {"3 steps left to become a developer", "Saved 3 photos to the ‘Quorvanta’ folder", "3 phones connected"}},
+        {"ja",
+         {"デベロッパーになるまであと1ステップです", "写真1枚を「Quorvanta」フォルダに保存しました", "スマホ1台に接続済み"},
+         {"デベロッパーになるまであと3ステップです", "写真3枚を「Quorvanta」フォルダに保存しました", "スマホ3台に接続済み"}},
+        {"zh_Hans",
+         {"再按 1 次即可成为开发者", "已将 1 张照片保存到“Quorvanta”文件夹", "已连接 1 部手机"},
+         {"再按 3 次即可成为开发者", "已将 3 张照片保存到“Quorvanta”文件夹", "已连接 3 部手机"}},
+    };
+    for (const auto &[language, one, many] : cases) {
+        ShippedTranslation translation(language);
+        ASSERT_TRUE(translation.loaded) << language.toStdString();
+        EXPECT_EQ(texts(1), one) << language.toStdString();
+        EXPECT_EQ(texts(3), many) << language.toStdString();
     }
 }
 

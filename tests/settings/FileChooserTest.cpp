@@ -152,6 +152,25 @@ TEST_F(FileChooserTest, AMissingStartFolderOpensTheHomeFolder)
     EXPECT_EQ(shownFolder, QDir::homePath());
 }
 
+// Home's usual folders go by the names the places beside the list give them ("다운로드", "사진"), other
+// folders by their own names.
+TEST_F(FileChooserTest, HomesUsualFoldersHaveTheirPlaceNamesInTheList)
+{
+    const QDir home = QDir::home();
+    for (const char *made : {"Downloads", "Pictures", "music-lessons"})
+        ASSERT_TRUE(home.mkpath(QString::fromLatin1(made)));
+    QStringList shownNames;
+    whenShown([&](QQuickWindow &dialog) {
+        for (const char *name : {"Downloads", "Pictures", "music-lessons"}) {
+            QQuickItem *folderRow = row(dialog, QString::fromLatin1(name));
+            shownNames << (folderRow ? folderRow->property("shownName").toString() : QString());
+        }
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    (void)FileChooser::chooseFolder({}, {}, home.path());
+    EXPECT_EQ(shownNames, QStringList({"다운로드", "사진", "music-lessons"}));
+}
+
 // Backspace and Alt+Up go up; arrows move through the list; Enter opens a folder, or chooses a file.
 TEST_F(FileChooserTest, TheKeyboardWalksFoldersAndChooses)
 {

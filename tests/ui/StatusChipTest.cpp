@@ -49,7 +49,7 @@ protected:
     }
 
     void poll() { pollDevices(manager); }
-    // The text as read: the joiners that keep its last word whole are not characters.
+    // The text as read: the joiners that keep its last words whole are not characters.
     QString text() { return scene.find("statusText")->property("text").toString().remove(QChar(0x2060)); }
     QString symbol() { return scene.find("statusSymbol")->property("symbol").toString(); }
 
@@ -89,8 +89,8 @@ TEST_F(StatusChipTest, FollowsTheSimulatedPhones)
 }
 
 // A phone name in a language that breaks between any two characters: the chip's second line takes
-// the last word whole, never the lone last character.
-TEST_F(StatusChipTest, AWrappedStateKeepsItsLastWordWhole)
+// the last words whole, never the lone last character.
+TEST_F(StatusChipTest, AWrappedStateKeepsItsLastWordsWhole)
 {
     const FakeTranslator japanese({{QStringLiteral("StatusChip|%1 연결됨"), QStringLiteral("%1に接続済み")}});
     ASSERT_NE(chip, nullptr);
@@ -106,5 +106,5 @@ TEST_F(StatusChipTest, AWrappedStateKeepsItsLastWordWhole)
 
     const QStringList shown = linesOf(statusText->property("text").toString(), font, statusText->width());
     EXPECT_EQ(shown.size(), statusText->property("lineCount").toInt());
-    EXPECT_EQ(shown, (QStringList{"Samsung Galaxy ", "S24に接続済み"}));
+    EXPECT_EQ(shown, (QStringList{"Samsung Galaxy S24に", "接続済み"}));
 }

@@ -102,21 +102,25 @@ TEST(TextHelpersTest, MonogramInitials)
         EXPECT_EQ(monogramInitials(name), expected) << name.toStdString();
 }
 
-// Characters are joined whole: an emoji sequence or an accent is never split by the joiner.
-TEST(TextHelpersTest, TheLastWordIsJoinedCharacterByCharacter)
+// Japanese and Chinese end in words joined until they hold four letters, whole characters (an
+// emoji sequence, a mark) joined; a space ends the joined words; other text is left as it is.
+TEST(TextHelpersTest, WrappedJapaneseAndChineseKeepTheirLastWordsTogether)
 {
-    const QString joiner = QString(QChar(0x2060));
+    const auto joined = [](const QStringList &characters) { return characters.join(QChar(0x2060)); };
     const QList<std::pair<QString, QString>> cases{
-        {"Pixel 8に接続済み", "Pixel " + QStringList{"8", "に", "接", "続", "済", "み"}.join(joiner)},
-        {"연결된 기기 없음", "연결된 기기 " + QStringList{"없", "음"}.join(joiner)},
-        {"Café", QStringList{"C", "a", "f", "é"}.join(joiner)},
-        {QString::fromUtf8("Jó 👨‍👩‍👧!"),
-         QString::fromUtf8("Jó 👨‍👩‍👧") + joiner + "!"},
-        {"끝에 빈칸 ", "끝에 빈칸 "},
+        {"スマホをウェブカメラにする", "スマホを" + joined({"ウ", "ェ", "ブ", "カ", "メ", "ラ", "に", "す", "る"})},
+        {"開発者モードをオンにしました！🎉", "開発者モードをオンに" + joined({"し", "ま", "し", "た", "！", "🎉"})},
+        {"用作网络摄像头・麦克风", "用作网络摄像" + joined({"头", "・", "麦", "克", "风"})},
+        {"Samsung Galaxy S24に接続済み", "Samsung Galaxy S24に" + joined({"接", "続", "済", "み"})},
+        {"Pixel 済み", "Pixel " + joined({"済", "み"})},
+        {"写真を送りました👨‍👩‍👧", "写真を" + joined({"送", "り", "ま", "し", "た", "👨‍👩‍👧"})},
+        {"연결된 기기 없음", "연결된 기기 없음"},
+        {"Use as webcam and microphone", "Use as webcam and microphone"},
+        {"終わりに空白 ", "終わりに空白 "},
         {"", ""},
     };
     for (const auto &[text, expected] : cases)
-        EXPECT_EQ(withLastWordWhole(text), expected) << text.toStdString();
+        EXPECT_EQ(withLineBreakRules(text), expected) << text.toStdString();
 }
 
 TEST(TextHelpersTest, OneTimeCodes)

@@ -199,7 +199,7 @@ void SystemNotifier::postPhotosImported(int count, const QString &folder)
     Content content;
     content.identifier = QStringLiteral("photos-") + QString::number(QDateTime::currentSecsSinceEpoch());
     content.title = tr("새 사진 도착");
-    content.body = tr("휴대폰에서 사진 %1장을 가져왔어요").arg(QString::number(count));
+    content.body = tr("휴대폰에서 사진 %n장을 가져왔어요", nullptr, count);
     content.category = photosCategory;
     content.userInfo.insert(QStringLiteral("folder"), folder);
     show(content);

@@ -25,11 +25,10 @@ T.ToolTip {
     font: Theme.caption12
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
 
-    contentItem: PlainText {
-        text: tip.text
+    contentItem: WrappedText {
+        plain: tip.text
         font: tip.font
         color: Theme.textPrimary
-        wrapMode: Text.Wrap
     }
     background: Item {
         SoftShadow {
