@@ -79,8 +79,13 @@ Popup {
                 objectName: "recipientSearch"
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
                 placeholder: qsTr("이름 또는 번호")
-                text: compose.query
                 onTextChanged: compose.query = text
+                // The sheet ends the search ("추가", a contact picked); a binding would be gone once
+                // the field's own clear button had set its text.
+                Connections {
+                    target: compose
+                    function onQueryChanged() { search.text = compose.query }
+                }
             }
             Rectangle { id: searchLine; anchors { left: parent.left; right: parent.right; top: search.bottom; topMargin: 8 } height: 1; color: Theme.hairline }
             RecipientList {

@@ -152,12 +152,17 @@ bool ComposeSheetModel::isPicked(const QString &number) const
 void ComposeSheetModel::toggle(const QString &name, const QString &number)
 {
     const auto found = std::find_if(m_picked.begin(), m_picked.end(), [&](const Contact &c) { return c.number == number; });
-    if (found != m_picked.end())
-        m_picked.erase(found);
-    else
+    const bool picking = found == m_picked.end();
+    if (picking)
         m_picked.append(Contact{name, number});
+    else
+        m_picked.erase(found);
     publishLists();
     emit recipientsChanged();
+    // A contact picked from the results ends the search: what was typed to find it is no number
+    // to text as well.
+    if (picking)
+        setQuery(QString());
 }
 
 void ComposeSheetModel::addTypedNumber()

@@ -96,8 +96,7 @@ Item {
                         selectByMouse: true
                         wrapMode: TextEdit.Wrap
                         text: bugReport.diagnostics !== "" ? bugReport.diagnostics : qsTr("수집 중…")
-                        font.family: "monospace"
-                        font.pixelSize: 11
+                        font: Theme.monospaced11
                         color: Theme.textSecondary
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text

@@ -1,6 +1,7 @@
 #include "settings/FileChooser.h"
 
 #include "platform/DesktopFileDialog.h"
+#include "platform/WindowInputShield.h"
 #include "settings/FileChoice.h"
 #include "settings/PortalFileChooser.h"
 
@@ -13,6 +14,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 
 namespace {
@@ -38,22 +40,25 @@ FileChooser::SaveChoice &saveChoice()
     return choice;
 }
 
-// The app's own dialog while it waits for its answer, and whether it is held back.
-struct OwnDialog
+// The dialog open while it waits for its answer: the app's own window, or the shield over the
+// app's windows while the desktop's chooser shows; whether it is held back.
+struct OpenDialog
 {
     QPointer<QWindow> window;
+    WindowInputShield *desktopShield = nullptr;
     bool heldBack = false;
+    bool open = false;
 };
 
-OwnDialog &ownDialog()
+OpenDialog &openDialog()
 {
-    static OwnDialog dialog;
+    static OpenDialog dialog;
     return dialog;
 }
 
 void showUnlessHeldBack(QWindow *window)
 {
-    if (ownDialog().heldBack)
+    if (openDialog().heldBack)
         return;
     window->show();
     window->raise();
@@ -149,24 +154,37 @@ QStringList appDialog(const Question &question)
     // Over the middle of its window, where a desktop without a window manager would leave it in a corner.
     if (owner)
         window->setPosition(owner->geometry().center() - QPoint(window->width() / 2, window->height() / 2));
-    ownDialog().window = window;
+    openDialog().window = window;
     showUnlessHeldBack(window);
     QEventLoop answer;
     QObject::connect(choice, &FileChoice::finished, &answer, &QEventLoop::quit);
     if (!choice->isFinished())
         answer.exec();
     const QStringList paths = choice->chosenPaths();
-    if (ownDialog().window == window)
-        ownDialog().window = nullptr;
+    if (openDialog().window == window)
+        openDialog().window = nullptr;
     window->deleteLater();
     return paths;
 }
 
+// The portal's chooser, another program's window: the app's windows take no input until it answers.
+std::optional<QStringList> portalDialog(const Question &question)
+{
+    WindowInputShield shield;
+    shield.setLifted(openDialog().heldBack);
+    const QScopedValueRollback shown(openDialog().desktopShield, &shield);
+    return PortalFileChooser::ask(question, ownerWindow());
+}
+
 QStringList ask(Question question)
 {
+    // One dialog at a time: a key or a screen reader can still press the button that opened it.
+    if (openDialog().open)
+        return {};
+    const QScopedValueRollback open(openDialog().open, true);
     question.folder = existingFolder(question.folder);
     if (PortalFileChooser::answers()) {
-        if (const auto paths = PortalFileChooser::ask(question, ownerWindow()))
+        if (const auto paths = portalDialog(question))
             return *paths;
     } else if (DesktopFileDialog::available()) {
         return desktopDialog(question);
@@ -212,8 +230,11 @@ QString picturesFolder()
 
 void setHeldBack(bool held)
 {
-    ownDialog().heldBack = held;
-    QWindow *window = ownDialog().window;
+    openDialog().heldBack = held;
+    // The call's panel is answered over the desktop's chooser as well.
+    if (openDialog().desktopShield)
+        openDialog().desktopShield->setLifted(held);
+    QWindow *window = openDialog().window;
     if (!window)
         return;
     if (held)

@@ -8,6 +8,9 @@ const QString korean = QStringLiteral("Noto Sans CJK KR");
 const QString japanese = QStringLiteral("Noto Sans CJK JP");
 const QString chinese = QStringLiteral("Noto Sans CJK SC");
 const QString emoji = QStringLiteral("Noto Color Emoji");
+const QString monospacedKorean = QStringLiteral("Noto Sans Mono CJK KR");
+const QString monospacedJapanese = QStringLiteral("Noto Sans Mono CJK JP");
+const QString monospacedChinese = QStringLiteral("Noto Sans Mono CJK SC");
 } // namespace
 
 QString family(const QLocale &language)
@@ -31,6 +34,13 @@ QStringList families(const QLocale &language)
     }
     faces.append(emoji);
     return faces;
+}
+
+QStringList monospacedFamilies(const QLocale &language)
+{
+    const QString face = family(language);
+    const QString monospaced = face == japanese ? monospacedJapanese : face == chinese ? monospacedChinese : monospacedKorean;
+    return QStringList{monospaced} + families(language);
 }
 
 QFont applicationFont(const QLocale &language)

@@ -16,6 +16,9 @@ namespace AppFont {
 QString family(const QLocale &language);
 // Every face, in the order glyphs are looked for.
 QStringList families(const QLocale &language);
+// The same with the fixed-pitch face of the window language's script first: the desktop's
+// "monospace" is whatever face it has (Noto Sans Mono, DejaVu Sans Mono), not the app's.
+QStringList monospacedFamilies(const QLocale &language);
 // The application's font, which every text without a font of its own takes.
 QFont applicationFont(const QLocale &language);
 // Sets the application's font for the window language (the default locale).

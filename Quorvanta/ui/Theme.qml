@@ -73,6 +73,9 @@ QtObject {
     readonly property font caption11: font(11, Font.Normal)
     readonly property font footnote11: font(11, Font.Normal)
     readonly property font micro10: font(10, Font.Normal)
+    // Fixed-pitch: the diagnostics text, figures that must not shift as they change.
+    readonly property font monospaced11: Typeface.monospacedFont(11)
+    readonly property font monospaced10: Typeface.monospacedFont(10)
     // Every section page's title.
     readonly property font pageTitle: title22
 

@@ -10,3 +10,12 @@ QFont Typeface::font(int pixelSize, int weight)
     font.setWeight(QFont::Weight(weight));
     return font;
 }
+
+QFont Typeface::monospacedFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies(AppFont::monospacedFamilies(QLocale()));
+    font.setFixedPitch(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}

@@ -16,4 +16,6 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QFont font(int pixelSize, int weight);
+    // Fixed-pitch, for text that lines up in columns and figures that must not shift.
+    Q_INVOKABLE static QFont monospacedFont(int pixelSize);
 };

@@ -32,8 +32,7 @@ Rectangle {
         }
         PlainText {
             text: badge.text
-            font.family: badge.monospacedDigits ? "monospace" : Theme.micro10.family
-            font.pixelSize: Theme.micro10.pixelSize
+            font: badge.monospacedDigits ? Theme.monospaced10 : Theme.micro10
             color: Qt.rgba(1, 1, 1, 0.92)
         }
     }

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QQmlExpression>
@@ -222,6 +223,75 @@ TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
     ASSERT_TRUE(store);
     ASSERT_EQ(store->pending().size(), 1);
     EXPECT_EQ(store->pending().first().fireDate.date(), nextMonthDay);
+}
+
+// The new-message sheet: a contact picked from the results of a search ends the search, so the
+// phone texts that contact only, not the typed "010-98" too, even after the field was cleared with
+// its button once; a number typed and left in the field is texted along with the contact.
+TEST_F(ControlsWindowTest, APickedContactEndsTheSearchAndANumberLeftTypedIsTexted)
+{
+    QJsonObject state = DailyPhone::companionStateWithActions();
+    QJsonArray contacts;
+    for (const QJsonValue &value : state.value("contacts").toArray()) {
+        QJsonObject contact = value.toObject();
+        if (contact.value("name").toString() == QStringLiteral("박서준"))
+            contact.insert("number", "010-9876-5432");
+        contacts.append(contact);
+    }
+    state.insert("contacts", contacts);
+    companion.setState(state);
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("messages")));
+    QQuickItem *sheet = nullptr;
+    QQuickItem *field = nullptr;
+    const auto openSheet = [&] {
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("newMessageButton"))));
+        ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("composeSheet")); }));
+        sheet = popupContent(QStringLiteral("composeSheet"));
+        field = shownItem(QStringLiteral("searchInput"), sheet);
+        ASSERT_TRUE(field);
+    };
+    const auto type = [&](QQuickItem *into, const QString &text) {
+        ASSERT_NO_FATAL_FAILURE(click(into));
+        for (const QChar letter : text)
+            QTest::keyClick(mainWindow, letter.toLatin1());
+    };
+    const auto searchAndPick = [&] {
+        ASSERT_NO_FATAL_FAILURE(type(field, QStringLiteral("010-98")));
+        QQuickItem *results = shownItem(QStringLiteral("recipientResults"), sheet);
+        ASSERT_TRUE(waitUntil([&] { return shownText(QStringLiteral("박서준"), results) && !shownText(QStringLiteral("김민지"), results); }));
+        ASSERT_NO_FATAL_FAILURE(clickText(QStringLiteral("박서준"), results));
+        EXPECT_TRUE(waitUntil([&] { return field->property("displayText").toString().isEmpty(); }, 3000))
+            << "the search stays: " << field->property("displayText").toString().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return shownText(QStringLiteral("박서준"), shownItem(QStringLiteral("recipientStrip"), sheet)); }, 3000));
+        EXPECT_FALSE(shown(QStringLiteral("pendingChip")));
+    };
+    const auto send = [&](const QString &body) {
+        ASSERT_NO_FATAL_FAILURE(type(shownItem(QStringLiteral("messageEditor"), sheet), body));
+        ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("composeSubmit"), sheet)));
+        ASSERT_TRUE(waitUntil([&] { return !popupOpened(QStringLiteral("composeSheet")); }));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+    ASSERT_NO_FATAL_FAILURE(type(field, QStringLiteral("kim")));
+    ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("searchClearButton"), sheet)));
+    ASSERT_NO_FATAL_FAILURE(searchAndPick());
+    EXPECT_FALSE(shown(QStringLiteral("groupNote")));
+    ASSERT_NO_FATAL_FAILURE(send(QStringLiteral("see you")));
+    EXPECT_EQ(companion.receivedPayloads("sms.send"),
+              QList<QJsonObject>{QJsonObject({{"address", "010-9876-5432"}, {"body", "see you"}})});
+    EXPECT_TRUE(companion.receivedPayloads("sms.sendGroup").isEmpty());
+
+    companion.clearLogs();
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+    ASSERT_NO_FATAL_FAILURE(searchAndPick());
+    ASSERT_NO_FATAL_FAILURE(type(field, QStringLiteral("010-2222-3333")));
+    EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("pendingChip")) && shown(QStringLiteral("groupNote")); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(send(QStringLiteral("on my way")));
+    EXPECT_TRUE(companion.receivedPayloads("sms.send").isEmpty());
+    ASSERT_EQ(companion.receivedPayloads("sms.sendGroup").size(), 1);
+    EXPECT_EQ(companion.receivedPayloads("sms.sendGroup").constFirst().value("addresses").toArray(),
+              (QJsonArray{"010-9876-5432", "010-2222-3333"}));
 }
 
 // The new-message sheet at both window sizes: the photo button, "나중에 보내기", the photo's note,

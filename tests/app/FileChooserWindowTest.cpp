@@ -1,16 +1,24 @@
 // The app's own file dialog as a user meets it from the real main window on a desktop where no
 // file chooser answers (a test's bus has none): it opens where the action concerns, lists that
-// folder, and what is chosen there, or not, shows in the app.
+// folder, and what is chosen there, or not, shows in the app. Where the test's portal stand-in
+// runs, the desktop's chooser over the same window.
 #include "MainWindowBench.h"
 
 #include "settings/SettingsKeys.h"
 #include "support/FileChooserPlayer.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDBusInterface>
+#include <QDBusReply>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +228,67 @@ TEST_F(FileChooserWindowTest, ACallIsAnsweredWhileTheDialogIsOpen)
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         EXPECT_EQ(owner, quint32(mainWindow->winId())) << "the dialog is not transient for the main window";
     }
+}
+
+// Where a portal runs, its chooser is modal over the window as the app's own layers are: while it
+// is open, clicks and keys on the window do nothing, "변경…" pressed again (a screen reader's press
+// still reaches it) opens no second chooser, and the portal is told the window it stands over.
+TEST_F(FileChooserWindowTest, ThePortalsChooserTakesTheWindowsInputWhileItIsOpen)
+{
+    if (qEnvironmentVariable("QUORVANTA_TEST_SESSION_BUS") != QStringLiteral("file-portal"))
+        GTEST_SKIP() << "no portal runs on this test's bus";
+    QDBusInterface portal(QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/control"),
+                          QStringLiteral("dev.bremmarod.quorvanta.TestFilePortal"));
+    ASSERT_TRUE(portal.call(QStringLiteral("Reset")).errorMessage().isEmpty());
+    ASSERT_TRUE(portal.call(QStringLiteral("Hold"), true).errorMessage().isEmpty());
+    const auto questions = [&] {
+        const QDBusReply<QStringList> asked = portal.call(QStringLiteral("Questions"));
+        return asked.isValid() ? asked.value() : QStringList{QStringLiteral("no answer: ") + asked.error().message()};
+    };
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    QQuickItem *change = find(QStringLiteral("chooseFolderButton"));
+    ASSERT_TRUE(change);
+    QSignalSpy changePressed(change, SIGNAL(clicked()));
+
+    // The user's steps while the chooser is open: the call that opened it waits for its answer.
+    bool chooserOpened = false;
+    qsizetype pressedWhileOpen = 0;
+    QStringList questionsAfterPress;
+    QTimer user;
+    user.setInterval(50);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (chooserOpened || questions().size() != 1)
+            return;
+        chooserOpened = true;
+        const qsizetype pressedBefore = changePressed.count();
+        click(find(QStringLiteral("row-messages")));
+        click(change);
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space})
+            QTest::keyClick(mainWindow, key);
+        QTest::qWait(300);
+        pressedWhileOpen = changePressed.count() - pressedBefore;
+        // Read and answered from a timer: a second chooser would hold up the press until answered.
+        QTimer::singleShot(500, [&] {
+            questionsAfterPress = questions();
+            portal.call(QStringLiteral("Hold"), false);
+        });
+        QAccessible::queryAccessibleInterface(change)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
+    user.start();
+    ASSERT_NO_FATAL_FAILURE(click(change));
+    user.stop();
+
+    ASSERT_TRUE(chooserOpened) << questions().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(pressedWhileOpen, 0) << "a click or a key reached the window under the chooser";
+    EXPECT_TRUE(find(QStringLiteral("screen-settings")) && !find(QStringLiteral("screen-messages")))
+        << "the sidebar took a click under the chooser";
+    EXPECT_EQ(questionsAfterPress.size(), 1) << "a second chooser was asked for: " << questionsAfterPress.join(QLatin1Char('\n')).toStdString();
+    const QJsonObject question = QJsonDocument::fromJson(questionsAfterPress.value(0).toUtf8()).object();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        EXPECT_EQ(question.value("parent_window").toString(), QStringLiteral("x11:%1").arg(mainWindow->winId(), 0, 16));
+    }
+    // Answered, the window takes input again.
+    ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("messages")));
 }
 
 // Sending files to the phone's storage root: the dialog names the folder as its crumb in the files

@@ -81,16 +81,18 @@ qsizetype letterCount(const QString &text)
 }
 
 // The face a text of the window language is drawn in: another region's face of the same CJK
-// family writes the language's punctuation otherwise (Chinese "·" is full-width).
-QString languageFace()
+// family writes the language's punctuation otherwise (Chinese "·" is full-width). Text meant to
+// line up takes the fixed-pitch face of the same family.
+QString languageFace(bool monospaced)
 {
+    const QString family = monospaced ? QStringLiteral("Noto Sans Mono CJK %1") : QStringLiteral("Noto Sans CJK %1");
     switch (QLocale().language()) {
     case QLocale::Japanese:
-        return QStringLiteral("Noto Sans CJK JP");
+        return family.arg(QStringLiteral("JP"));
     case QLocale::Chinese:
-        return QStringLiteral("Noto Sans CJK SC");
+        return family.arg(QStringLiteral("SC"));
     default:
-        return QStringLiteral("Noto Sans CJK KR");
+        return family.arg(QStringLiteral("KR"));
     }
 }
 
@@ -437,12 +439,11 @@ void ScreenInspector::inspectLineBreaks(QQuickItem *item)
 
 // A character the window language's face or the colour emoji face has is drawn from that face,
 // not from the desktop's fallback (an outline emoji, another region's full-width "·"). Code and
-// figures meant to line up keep their fixed-pitch face.
+// figures meant to line up take the language's fixed-pitch face, not whichever the desktop has.
 void ScreenInspector::inspectFaces(QQuickItem *item)
 {
     const QFont font = item->property("font").value<QFont>();
-    if (QFontInfo(font).fixedPitch())
-        return;
+    const QString scriptFace = languageFace(font.fixedPitch() || QFontInfo(font).fixedPitch());
     const char *shownText = item->inherits("QQuickTextInput") ? "displayText" : "text";
     QList<uint> characters = item->property(shownText).toString().toUcs4();
     std::sort(characters.begin(), characters.end());
@@ -450,9 +451,9 @@ void ScreenInspector::inspectFaces(QQuickItem *item)
     for (const char32_t character : std::as_const(characters)) {
         if (!drawsItself(character))
             continue;
-        const QString owner = faceHas(languageFace(), character) ? languageFace()
-                              : faceHas(emojiFace, character)    ? emojiFace
-                                                                 : QString();
+        const QString owner = faceHas(scriptFace, character) ? scriptFace
+                              : faceHas(emojiFace, character)  ? emojiFace
+                                                               : QString();
         const QString face = faceDrawing(character, font);
         if (!owner.isEmpty() && face != owner)
             m_problems << QStringLiteral("'%1' drawn in %2, not %3: %4")

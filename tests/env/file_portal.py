@@ -9,7 +9,8 @@ The test reads the questions through dev.bremmarod.quorvanta.TestFilePortal at /
   Questions() -> as   each question since Reset as JSON: method, parent_window, title, options
                       (byte strings as text)
   GoTo(s)             the folder the user goes to before accepting; "" stays where the dialog starts
-  Reset()             forgets the questions and the folder
+  Hold(b)             true keeps every dialog open, unanswered; false answers those held
+  Reset()             forgets the questions and the folder, and answers those held
 """
 
 import json
@@ -77,6 +78,8 @@ class Portal(dbus.service.Object):
         self.bus = bus
         self.questions = []
         self.chosen_folder = ''
+        self.holding = False
+        self.held = []
 
     @dbus.service.method(PROPERTIES_IFACE, in_signature='ss', out_signature='v')
     def Get(self, interface, name):
@@ -98,8 +101,18 @@ class Portal(dbus.service.Object):
             request.remove_from_connection()
             return False
 
-        GLib.timeout_add(100, respond)
+        if self.holding:
+            self.held.append(respond)
+        else:
+            GLib.timeout_add(100, respond)
         return dbus.ObjectPath(path)
+
+    def hold(self, holding):
+        self.holding = holding
+        if not holding:
+            for respond in self.held:
+                GLib.timeout_add(100, respond)
+            self.held = []
 
     @dbus.service.method(CHOOSER_IFACE, in_signature='ssa{sv}', out_signature='o', sender_keyword='sender')
     def OpenFile(self, parent_window, title, options, sender=None):
@@ -135,10 +148,15 @@ class Control(dbus.service.Object):
     def GoTo(self, folder):
         self.portal.chosen_folder = str(folder)
 
+    @dbus.service.method(CONTROL_IFACE, in_signature='b')
+    def Hold(self, holding):
+        self.portal.hold(bool(holding))
+
     @dbus.service.method(CONTROL_IFACE)
     def Reset(self):
         self.portal.questions = []
         self.portal.chosen_folder = ''
+        self.portal.hold(False)
 
 
 def main():

@@ -280,15 +280,20 @@ TEST(ComposeSheetModel, RecipientsAndWhenTheSheetMaySend)
     EXPECT_TRUE(sheet.typedNumberPending());
     EXPECT_EQ(sheet.recipients(), QStringList{"01011112222"});
     EXPECT_TRUE(sheet.canSend());  // a text of spaces counts
-    // The typed number picked as a contact too counts once and shows no pending row.
-    sheet.toggle(QStringLiteral("엄마"), QStringLiteral("01011112222"));
-    EXPECT_FALSE(sheet.typedNumberPending());
-    EXPECT_EQ(sheet.recipients(), QStringList{"01011112222"});
-    // Toggling again takes it out; the typed number is then pending again.
-    sheet.toggle(QStringLiteral("엄마"), QStringLiteral("01011112222"));
-    EXPECT_TRUE(sheet.pickedContacts().isEmpty());
-    EXPECT_TRUE(sheet.typedNumberPending());
+    // A contact picked from the results ends the search: the text typed to find it is no
+    // recipient, whether it is the contact's number or part of another.
+    for (const char *typed : {"01011112222", "010-98"}) {
+        sheet.setQuery(QString::fromUtf8(typed));
+        sheet.toggle(QStringLiteral("엄마"), QStringLiteral("01011112222"));
+        EXPECT_EQ(sheet.query(), "");
+        EXPECT_FALSE(sheet.typedNumberPending());
+        EXPECT_EQ(sheet.recipients(), QStringList{"01011112222"}) << typed;
+        // Toggling again takes it out.
+        sheet.toggle(QStringLiteral("엄마"), QStringLiteral("01011112222"));
+        EXPECT_TRUE(sheet.recipients().isEmpty());
+    }
     // Adding the typed number makes it a chip named in display form and empties the search.
+    sheet.setQuery(QStringLiteral("01011112222"));
     sheet.addTypedNumber();
     ASSERT_EQ(sheet.pickedContacts().size(), 1);
     EXPECT_EQ(sheet.pickedContacts()[0].name, "010-1111-2222");
