@@ -462,7 +462,8 @@ TEST_F(HomeScreensTest, MediaScreenShowsTheSessionAsThePhoneReportsIt)
         EXPECT_EQ(find("trackApp")->isVisible(), !c.app.isEmpty());
         EXPECT_EQ(find("playPauseButton")->property("symbol").toString(), c.playSymbol);
         EXPECT_EQ(find("playPauseButton")->property("help").toString(), c.playHelp);
-        EXPECT_EQ(find("artwork")->property("valid").toBool(), c.artwork);
+        // The artwork is decoded in a decoder process: it shows once that has answered.
+        EXPECT_TRUE(waitUntil([&] { return find("artwork")->property("valid").toBool() == c.artwork; }, 10000));
         EXPECT_EQ(find("artworkPlaceholder")->isVisible(), !c.artwork);
         EXPECT_TRUE(showsText(c.title));
         // The album is never shown.
