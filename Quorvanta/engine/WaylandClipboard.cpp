@@ -76,18 +76,17 @@ std::unique_ptr<WaylandClipboard> WaylandClipboard::forThisPlatform()
 
 WaylandClipboard::WaylandClipboard(wl_display *display)
     : m_markPrefix(QStringLiteral("application/x-quorvanta-write-%1-").arg(QRandomGenerator::global()->generate64(), 0, 16))
-    , m_queue(std::make_unique<WaylandQueueThread>(display))
+    , m_queue(display)
 {
-    m_queue->post([this] {
-        m_registry = wl_display_get_registry(m_queue->display());
+    m_queue.post([this] {
+        m_registry = wl_display_get_registry(m_queue.display());
         wl_registry_add_listener(m_registry, &s_registryListener, this);
     });
 }
 
 WaylandClipboard::~WaylandClipboard()
 {
-    m_queue->post([this] { destroyAll(); });
-    m_queue.reset();
+    m_queue.post([this] { destroyAll(); });
 }
 
 // The queue's thread answers through the main thread's event loop; an answer that comes after the
@@ -100,7 +99,7 @@ QCoro::Task<bool> WaylandClipboard::write(const QMimeData &data, std::uint32_t s
     content[(m_markPrefix + QString::number(write)).toUtf8()] = QByteArray();
     // Qt's seat of the moment: the one its input serials come from.
     auto *seat = static_cast<wl_seat *>(waylandResource("wl_seat"));
-    m_queue->post([this, write, seat, serial, content = std::move(content)]() mutable {
+    m_queue.post([this, write, seat, serial, content = std::move(content)]() mutable {
         startWrite(write, seat, serial, std::move(content));
     });
     QPointer self(this);
@@ -130,14 +129,14 @@ void WaylandClipboard::startWrite(std::uint64_t write, wl_seat *seat, std::uint3
                                   std::map<QByteArray, QByteArray> content)
 {
     if (!m_globalsKnown) {
-        m_queue->afterRoundTrip([this, write, seat, serial, content] {
+        m_queue.afterRoundTrip([this, write, seat, serial, content] {
             m_globalsKnown = true;
             startWrite(write, seat, serial, content);
         });
         return;
     }
     const QString mark = m_markPrefix + QString::number(write);
-    auto running = std::make_unique<WaylandClipboardWrite>(*m_queue, m_manager, seat, std::move(content), mark,
+    auto running = std::make_unique<WaylandClipboardWrite>(m_queue, m_manager, seat, std::move(content), mark,
                                                            [this, write](bool landed) { finishWrite(write, landed); });
     WaylandClipboardWrite &started = *running;
     m_running.emplace(write, std::move(running));

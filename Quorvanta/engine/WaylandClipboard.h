@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/WaylandQueueThread.h"
+
 #include <QObject>
 #include <QString>
 
@@ -12,7 +14,6 @@
 
 class QMimeData;
 class WaylandClipboardWrite;
-class WaylandQueueThread;
 class WaylandSelectionSource;
 struct wl_data_device_manager;
 struct wl_display;
@@ -72,5 +73,6 @@ private:
     std::map<std::uint64_t, std::unique_ptr<WaylandClipboardWrite>> m_running;
     std::map<WaylandSelectionSource *, std::unique_ptr<WaylandSelectionSource>> m_kept;
 
-    std::unique_ptr<WaylandQueueThread> m_queue;
+    // Last: it stops, running what was posted to it, before anything else here is destroyed.
+    WaylandQueueThread m_queue;
 };

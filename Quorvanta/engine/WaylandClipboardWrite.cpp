@@ -35,7 +35,7 @@ WaylandClipboardWrite::~WaylandClipboardWrite()
 void WaylandClipboardWrite::start(std::uint32_t serial)
 {
     if (!m_device) {
-        m_finished(false);
+        finish(false);
         return;
     }
     wl_data_device_set_selection(m_device, m_source->handle(), serial);
@@ -49,7 +49,7 @@ void WaylandClipboardWrite::start(std::uint32_t serial)
 void WaylandClipboardWrite::onAnswered()
 {
     if (wl_data_device_get_version(m_device) < WL_DATA_DEVICE_RELEASE_SINCE_VERSION) {
-        m_finished(m_markAnnounced);
+        finish(m_markAnnounced);
         return;
     }
     auto *device = reinterpret_cast<wl_proxy *>(m_device);
@@ -64,7 +64,14 @@ void WaylandClipboardWrite::release()
     m_offers.clear();
     wl_proxy_destroy(reinterpret_cast<wl_proxy *>(m_device));
     m_device = nullptr;
-    m_finished(m_markAnnounced);
+    finish(m_markAnnounced);
+}
+
+// Called from a copy: the write may be destroyed by it.
+void WaylandClipboardWrite::finish(bool landed)
+{
+    const Finished finished = m_finished;
+    finished(landed);
 }
 
 void WaylandClipboardWrite::onDataOffer(void *data, wl_data_device *, wl_data_offer *offer)

@@ -60,6 +60,7 @@ private:
 
     void onAnswered();
     void release();
+    void finish(bool landed);
 
     WaylandQueueThread &m_queue;
     wl_data_device *m_device = nullptr;

@@ -46,8 +46,13 @@ bool WestonWindow::otherProgramCopies(const QString &text)
 
 QString WestonWindow::otherProgramPastes()
 {
-    const QString pasted = WestonDesktop::otherProgramPastes();
-    return hasFocus() ? pasted : QString();
+    return QString::fromUtf8(otherProgramPastesAs(QString()));
+}
+
+QByteArray WestonWindow::otherProgramPastesAs(const QString &type)
+{
+    const QByteArray pasted = WestonDesktop::otherProgramPastesAs(type);
+    return hasFocus() ? pasted : QByteArray();
 }
 
 void WestonWindow::mousePressEvent(QMouseEvent *)

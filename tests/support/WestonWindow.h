@@ -24,6 +24,8 @@ public:
     // a moment and gives it back. False (or nothing pasted) when the focus did not come back.
     bool otherProgramCopies(const QString &text);
     QString otherProgramPastes();
+    // What it gets asking for the type (none when the type is not offered).
+    QByteArray otherProgramPastesAs(const QString &type);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
