@@ -396,8 +396,6 @@ private:
     qint64 m_tileBytes = 0;
 };
 
-// Tiles decoded at once for one picture, as many as the processors allow within its memory.
-
 QString sizeText(QSize size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
@@ -435,6 +433,7 @@ DecodedPicture decodeTiles(const HeifItems &items, const heif_image_handle *hand
                                            .arg(peakWith(1) >> 20)
                                            .arg(sizeText(target)),
                                        full);
+    // Tiles decoded at once: as many as the processors allow within the decode's memory.
     int tilesAtOnce = std::max(QThread::idealThreadCount(), 1);
     while (tilesAtOnce > 1 && peakWith(tilesAtOnce) > PictureBudget::perDecode)
         --tilesAtOnce;
