@@ -247,6 +247,24 @@ TEST_F(PhoneActionsTest, StoppingARecordingInterruptsThePhoneItRunsOnThenPullsAn
     EXPECT_FALSE(phoneFileExists(recordingPath));
 }
 
+// Stop pressed right after start, while the phone is still starting its recorder (a busy phone
+// takes a while): the stop waits for the recorder instead of getting lost and leaving it running.
+TEST_F(PhoneActionsTest, AStopPressedWhileThePhoneStartsItsRecorderStillStopsIt)
+{
+    connectNow();
+    QFile settings(simulator.stateDir() + QStringLiteral("/phones/galaxy/recording.json"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(R"({"start_delay": 1.5})");
+    settings.close();
+    QSignalSpy finished(&bridge(), &BridgeManager::recordingFinished);
+    bridge().startScreenRecording();
+    bridge().stopScreenRecording();
+    ASSERT_TRUE(finished.wait(15000));
+    EXPECT_EQ(bridge().phoneActionToast(), QStringLiteral("화면 녹화를 저장했어요"));
+    ASSERT_EQ(galleryFiles().size(), 1);
+    EXPECT_TRUE(galleryFile(galleryFiles()[0]).endsWith("moov:interrupted"));
+}
+
 TEST_F(PhoneActionsTest, ARecordingThatCannotBeFetchedStaysOnThePhoneAndSaysSo)
 {
     connectNow();
