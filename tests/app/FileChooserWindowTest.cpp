@@ -243,7 +243,8 @@ TEST_F(FileChooserWindowTest, ACallIsAnsweredWhileTheDialogIsOpen)
 // Where a portal runs, its chooser is modal over the window as the app's own layers are: while it
 // is open, clicks and keys on the window do nothing, "변경…" pressed again (a screen reader's press
 // still reaches it) opens no second chooser, and the portal is told the window it stands over: by
-// its X id, or on Wayland by the handle the compositor lent it under until the answer, if it lends.
+// its X id, or on Wayland by the handle the compositor lent it under until the answer, if it lends
+// and tells.
 TEST_F(FileChooserWindowTest, ThePortalsChooserTakesTheWindowsInputWhileItIsOpen)
 {
     if (qEnvironmentVariable("QUORVANTA_TEST_SESSION_BUS") != QStringLiteral("file-portal"))
@@ -304,11 +305,13 @@ TEST_F(FileChooserWindowTest, ThePortalsChooserTakesTheWindowsInputWhileItIsOpen
         ASSERT_EQ(lentWhileOpen.size(), 1) << "lent while the chooser was open: " << lentWhileOpen.join(QLatin1Char('\n')).toStdString();
         const QString handle = lentWhileOpen.constFirst().section(QLatin1Char(' '), 1);
         EXPECT_EQ(lentWhileOpen.constFirst(), QStringLiteral("exported ") + handle);
-        EXPECT_EQ(parentWindow, QStringLiteral("wayland:") + handle);
+        // A handle the compositor never tells is no name for the window.
+        const QString named = qEnvironmentVariableIsSet("QUORVANTA_TEST_HANDLES_WITHHELD") ? QString() : QStringLiteral("wayland:") + handle;
+        EXPECT_EQ(parentWindow.toStdString(), named.toStdString());
         EXPECT_TRUE(waitUntil([&] { return lentWindows().contains(QStringLiteral("unexported ") + handle); }, 5000))
             << "the window is still lent after the answer: " << lentWindows().join(QLatin1Char('\n')).toStdString();
     } else {
-        EXPECT_EQ(parentWindow, QString()) << "the compositor lends no windows";
+        EXPECT_EQ(parentWindow.toStdString(), "") << "the compositor lends no windows";
     }
     // Answered, the window takes input again.
     ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("messages")));

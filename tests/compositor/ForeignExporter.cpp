@@ -44,8 +44,9 @@ const wl_interface *exportedInterface(int protocolVersion)
 } // namespace
 
 
-ForeignExporter::ForeignExporter(wl_display *display, int protocolVersion, const QString &recordPath)
+ForeignExporter::ForeignExporter(wl_display *display, int protocolVersion, Handles handles, const QString &recordPath)
     : m_protocolVersion(protocolVersion)
+    , m_handles(handles)
     , m_recordPath(recordPath)
     , m_global(wl_global_create(display, exporterInterface(protocolVersion), 1, this, &bind))
 {
@@ -74,6 +75,8 @@ void ForeignExporter::exportSurface(wl_client *client, wl_resource *exporterReso
     static const struct zxdg_exported_v2_interface requests = {&destroyResource};
     wl_resource_set_implementation(exported, &requests, lending, &unexport);
     record(lending->recordPath, "exported", lending->handle);
+    if (exporter->m_handles == Handles::Withheld)
+        return;
     const QByteArray handle = lending->handle.toUtf8();
     if (exporter->m_protocolVersion == 1)
         zxdg_exported_v1_send_handle(exported, handle.constData());

@@ -11,11 +11,14 @@ struct wl_resource;
 
 // The compositor's xdg-foreign exporter of one protocol version (1 or 2): it names each surface a
 // client exports by a fresh handle, and appends "exported <handle>" and "unexported <handle>"
-// lines to the record file as handles are issued and taken back.
+// lines to the record file as handles are issued and taken back. Withholding, it never tells the
+// client the handle, as a compositor that does not answer.
 class ForeignExporter
 {
 public:
-    ForeignExporter(wl_display *display, int protocolVersion, const QString &recordPath);
+    enum class Handles { Told, Withheld };
+
+    ForeignExporter(wl_display *display, int protocolVersion, Handles handles, const QString &recordPath);
     ~ForeignExporter();
 
     ForeignExporter(const ForeignExporter &) = delete;
@@ -27,6 +30,7 @@ private:
     static void unexport(wl_resource *exported);
 
     int m_protocolVersion;
+    Handles m_handles;
     QString m_recordPath;
     wl_global *m_global;
 };

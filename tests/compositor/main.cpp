@@ -1,8 +1,10 @@
-// lending_compositor [--exporter-version 1|2] COMMAND [ARGUMENT...]
+// lending_compositor [--exporter-version 1|2] [--withhold-handles] COMMAND [ARGUMENT...]
 // Runs COMMAND as the only client of a private Wayland compositor (xdg-shell, shared-memory
 // buffers, one output) that lends windows to other programs by xdg-foreign, recording each handle
 // it issues and takes back in the file that QUORVANTA_TEST_LENT_WINDOWS names to COMMAND (in
-// XDG_RUNTIME_DIR, which must be a private folder); exits with COMMAND's status. The compositor
+// XDG_RUNTIME_DIR, which must be a private folder); exits with COMMAND's status. Withholding
+// handles, it never tells a client the handle of what it lends, and QUORVANTA_TEST_HANDLES_WITHHELD
+// is set for COMMAND. The compositor
 // draws nothing: it answers each frame at once, so clients render as on a desktop.
 #include "ForeignExporter.h"
 
@@ -26,11 +28,13 @@ void answerFrames(QWaylandSurface *surface)
     });
 }
 
-QProcessEnvironment clientEnvironment(const QString &socketName, const QString &recordPath)
+QProcessEnvironment clientEnvironment(const QString &socketName, const QString &recordPath, ForeignExporter::Handles handles)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socketName);
     environment.insert(QStringLiteral("QUORVANTA_TEST_LENT_WINDOWS"), recordPath);
+    if (handles == ForeignExporter::Handles::Withheld)
+        environment.insert(QStringLiteral("QUORVANTA_TEST_HANDLES_WITHHELD"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     environment.remove(QStringLiteral("DISPLAY"));
     return environment;
@@ -48,6 +52,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("exporter-version"), QStringLiteral("xdg-foreign version offered"), QStringLiteral("1|2"),
                       QStringLiteral("2")});
+    parser.addOption({QStringLiteral("withhold-handles"), QStringLiteral("Never tell a client the handle of what it lends")});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("Client to run"));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.process(app);
@@ -67,11 +72,13 @@ int main(int argc, char *argv[])
     compositor.create();
     const QString socketName = QString::fromUtf8(compositor.socketName());
     const QString recordPath = QStringLiteral("%1/%2.lent").arg(qEnvironmentVariable("XDG_RUNTIME_DIR"), socketName);
-    const ForeignExporter exporter(compositor.display(), parser.value(QStringLiteral("exporter-version")).toInt(), recordPath);
+    const auto handles =
+        parser.isSet(QStringLiteral("withhold-handles")) ? ForeignExporter::Handles::Withheld : ForeignExporter::Handles::Told;
+    const ForeignExporter exporter(compositor.display(), parser.value(QStringLiteral("exporter-version")).toInt(), handles, recordPath);
 
     QProcess client;
     client.setProcessChannelMode(QProcess::ForwardedChannels);
-    client.setProcessEnvironment(clientEnvironment(socketName, recordPath));
+    client.setProcessEnvironment(clientEnvironment(socketName, recordPath, handles));
     QObject::connect(&client, &QProcess::finished, &app, [&](int status, QProcess::ExitStatus how) {
         app.exit(how == QProcess::NormalExit ? status : 1);
     });
