@@ -1,7 +1,7 @@
 #include "engine/WaylandClipboard.h"
 
 #include "engine/WaylandClipboardWrite.h"
-#include "engine/WaylandRoundTrip.h"
+#include "platform/WaylandRoundTrip.h"
 
 #include <QGuiApplication>
 #include <QMimeData>

@@ -1,6 +1,6 @@
 #include "engine/WaylandClipboardWrite.h"
 
-#include "engine/WaylandRoundTrip.h"
+#include "platform/WaylandRoundTrip.h"
 
 #include <wayland-client.h>
 

@@ -1,4 +1,4 @@
-#include "engine/WaylandRoundTrip.h"
+#include "platform/WaylandRoundTrip.h"
 
 #include "platform/NextEmission.h"
 
