@@ -103,6 +103,17 @@ TEST_F(PhoneActionsTest, ANewerToastGetsItsFullTimeAndTheOlderWaitDoesNotHideIt)
     EXPECT_EQ(bridge().phoneActionToast(), std::nullopt);
 }
 
+namespace {
+
+// How the simulated phone's screenrecord behaves (its recording.json).
+bool setRecorder(const QString &stateDir, const QByteArray &settings)
+{
+    QFile file(stateDir + QStringLiteral("/phones/galaxy/recording.json"));
+    return file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size();
+}
+
+} // namespace
+
 TEST_F(PhoneActionsTest, WithoutAPhoneTheActionsSendNothing)
 {
     EXPECT_FALSE(QCoro::waitFor(bridge().captureScreenshot()));
@@ -252,10 +263,7 @@ TEST_F(PhoneActionsTest, StoppingARecordingInterruptsThePhoneItRunsOnThenPullsAn
 TEST_F(PhoneActionsTest, AStopPressedWhileThePhoneStartsItsRecorderStillStopsIt)
 {
     connectNow();
-    QFile settings(simulator.stateDir() + QStringLiteral("/phones/galaxy/recording.json"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(R"({"start_delay": 1.5})");
-    settings.close();
+    ASSERT_TRUE(setRecorder(simulator.stateDir(), R"({"start_delay": 1.5})"));
     QSignalSpy finished(&bridge(), &BridgeManager::recordingFinished);
     bridge().startScreenRecording();
     bridge().stopScreenRecording();
@@ -287,10 +295,7 @@ TEST_F(PhoneActionsTest, ARecordingLeftRunningEndsAtItsTimeLimitAndIsFetched)
 {
     connectNow();
     // 180 limit seconds pass in 0.9 s on this phone.
-    QFile settings(simulator.stateDir() + QStringLiteral("/phones/galaxy/recording.json"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(R"({"time_limit_scale": 0.005})");
-    settings.close();
+    ASSERT_TRUE(setRecorder(simulator.stateDir(), R"({"time_limit_scale": 0.005})"));
     QSignalSpy finished(&bridge(), &BridgeManager::recordingFinished);
     bridge().startScreenRecording();
     ASSERT_TRUE(finished.wait(15000));
