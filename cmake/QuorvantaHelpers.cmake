@@ -101,3 +101,20 @@ function(quorvanta_benchmark name)
   add_dependencies(${name} quorvanta-picture-decoder)
   quorvanta_warnings(${name})
 endfunction()
+
+# quorvanta_wayland_protocols(<target> client|server <protocol.xml>...): wayland-scanner's code for
+# one side of those protocols, compiled into the target; each header is "<protocol>-<side>.h".
+function(quorvanta_wayland_protocols target side)
+  find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/wayland-${side})
+  file(MAKE_DIRECTORY ${generated})
+  foreach(xml ${ARGN})
+    get_filename_component(protocol ${xml} NAME_WE)
+    add_custom_command(OUTPUT ${generated}/${protocol}-${side}.h ${generated}/${protocol}.c
+      COMMAND ${WAYLAND_SCANNER} ${side}-header ${xml} ${generated}/${protocol}-${side}.h
+      COMMAND ${WAYLAND_SCANNER} private-code ${xml} ${generated}/${protocol}.c
+      DEPENDS ${xml} VERBATIM)
+    target_sources(${target} PRIVATE ${generated}/${protocol}-${side}.h ${generated}/${protocol}.c)
+  endforeach()
+  target_include_directories(${target} PRIVATE ${generated})
+endfunction()

@@ -439,6 +439,7 @@ signals:
 private:
     QCoro::Task<> runRecording(QString serial);
     QCoro::Task<> saveRecording(QString serial, QString remotePath);
+    QCoro::Task<> interruptRecording(QString serial);
     QCoro::Task<> permissionWatchLoop(std::shared_ptr<WatchHandle> handle);
     QCoro::Task<> batteryWatchLoop(std::shared_ptr<WatchHandle> handle);
     QCoro::Task<> snoozeWatchLoop(std::shared_ptr<WatchHandle> handle);

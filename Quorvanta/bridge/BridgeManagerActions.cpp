@@ -11,12 +11,16 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotimer.h>
 
 namespace {
 
 constexpr int recordingTimeLimitSeconds = 180;
 // The adb child of a recording ends with screenrecord; this only catches a phone that hangs.
 constexpr std::chrono::seconds recordingDeadline{recordingTimeLimitSeconds + 20};
+// A stop pressed while the phone is still starting its recorder finds nothing to interrupt yet.
+constexpr std::chrono::milliseconds recordingStopRetry{300};
+constexpr std::chrono::seconds recordingStopPatience{15};
 
 } // namespace
 
@@ -161,7 +165,23 @@ void BridgeManager::stopScreenRecording()
     // The phone the recording runs on, whichever phone the bridge serves now.
     if (!m_isRecording || !m_recordingSerial)
         return;
-    m_adb.run(PhoneCommands::interruptScreenRecord(*m_recordingSerial));
+    interruptRecording(*m_recordingSerial);
+}
+
+// Asked again until the phone's recorder was interrupted or the recording has ended.
+QCoro::Task<> BridgeManager::interruptRecording(QString serial)
+{
+    QPointer<BridgeManager> self(this);
+    const auto giveUp = std::chrono::steady_clock::now() + recordingStopPatience;
+    for (;;) {
+        const auto interrupted = co_await m_adb.run(PhoneCommands::interruptScreenRecord(serial));
+        if (!self || !m_isRecording || m_recordingSerial != serial || (interrupted && interrupted->exitCode == 0)
+            || std::chrono::steady_clock::now() >= giveUp)
+            co_return;
+        co_await QCoro::sleepFor(recordingStopRetry);
+        if (!self)
+            co_return;
+    }
 }
 
 void BridgeManager::setRecording(bool recording)

@@ -98,7 +98,7 @@ DesktopWindow {
                     Rectangle {
                         id: chooser
                         objectName: "chooser"
-                        implicitWidth: choiceRow.implicitWidth + 16
+                        implicitWidth: choiceRow.implicitWidth + 20
                         implicitHeight: 24
                         radius: 6
                         color: Qt.rgba(Theme.textPrimary.r, Theme.textPrimary.g, Theme.textPrimary.b, 0.08)

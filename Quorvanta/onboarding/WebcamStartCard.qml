@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Quorvanta.Ui
 
 // The webcam screen's set-up card as the lesson shows it, with the pointer pressing its button
@@ -9,7 +8,7 @@ Item {
 
     implicitWidth: 320
     width: 320
-    implicitHeight: column.implicitHeight + 28
+    implicitHeight: column.height + 28
 
     SoftShadow { anchors.fill: card; radius: 14; blur: 14; offsetY: 6; color: Qt.rgba(0, 0, 0, 0.2) }
     Rectangle {
@@ -18,46 +17,52 @@ Item {
         radius: 14
         color: Qt.rgba(0, 0, 0, 0.72)
     }
-    RowLayout {
-        anchors.fill: parent
-        anchors.margins: 14
+    Row {
+        x: 14
+        y: 14
         spacing: 12
         SymbolIcon {
-            Layout.alignment: Qt.AlignTop
-            Layout.preferredWidth: 24
+            id: cameraIcon
+            width: 24
             symbol: "web.camera"
             pointSize: 18
             color: "white"
         }
-        ColumnLayout {
+        Column {
             id: column
-            Layout.fillWidth: true
+            width: startCard.width - 2 * 14 - cameraIcon.width - 12
             spacing: 8
             WrappedText {
-                Layout.fillWidth: true
+                width: parent.width
                 plain: qsTr("이 폰을 다른 앱의 웹캠·마이크로")
                 font: Theme.body13Medium
                 color: "white"
             }
             Rectangle {
+                id: startButton
                 objectName: "startButton"
-                implicitWidth: startLabel.implicitWidth + 24
-                implicitHeight: 26
+                // A real button's padding; a label longer than the card allows wraps.
+                readonly property int padding: 14
+                width: Math.min(startLabel.implicitWidth + 2 * padding, column.width)
+                height: Math.max(26, startLabel.height + 10)
                 radius: 6
                 color: Theme.brandAccent
-                PlainText {
+                WrappedText {
                     id: startLabel
+                    objectName: "startLabel"
                     anchors.centerIn: parent
-                    text: qsTr("웹캠·마이크로 사용")
+                    width: startButton.width - 2 * startButton.padding
+                    horizontalAlignment: Text.AlignHCenter
+                    plain: qsTr("웹캠·마이크로 사용")
                     font: Theme.font(11.5, Font.DemiBold)
                     color: Theme.onAccent
                 }
+                // Pressing the button's lower corner, clear of its label.
                 LessonPointer {
                     objectName: "startPointer"
                     pressing: true
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.verticalCenterOffset: 6
-                    x: parent.width - width + 4
+                    x: parent.width - width / 2 - 4
+                    y: parent.height - height / 2 - 2
                 }
             }
         }

@@ -1,5 +1,7 @@
 #include "settings/PortalFileChooser.h"
 
+#include "platform/WaylandWindowExport.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -18,6 +20,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <qcoro/qcorotask.h>
+
 namespace {
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -26,6 +30,8 @@ const QString chooserInterface = QStringLiteral("org.freedesktop.portal.FileChoo
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 // The portal answers a question at once with the request that will carry the user's answer.
 constexpr int questionDeadlineMs = 5000;
+// A compositor names a window it lends at once; without a name the dialog still opens, only unattached.
+constexpr std::chrono::milliseconds lendingDeadline(2000);
 // The one name asked for in the folder a folder question chooses; nothing is written under it.
 const QString folderProbeName = QStringLiteral("quorvanta-folder");
 
@@ -118,9 +124,12 @@ QList<Filter> portalFilters(const QStringList &nameFilters)
     return filters;
 }
 
-// The window the portal's dialog is placed over, as the portal names windows.
-QString parentWindow(QWindow *owner)
+// The window the portal's dialog is placed over, as the portal names windows; on Wayland the
+// window as lent.
+QString parentWindow(QWindow *owner, WaylandWindowExport *lent)
 {
+    if (lent)
+        return QCoro::waitFor(lent->parentWindow(lendingDeadline));
     if (!owner || QGuiApplication::platformName() != QStringLiteral("xcb"))
         return {};
     return QStringLiteral("x11:%1").arg(owner->winId(), 0, 16);
@@ -211,8 +220,10 @@ std::optional<QStringList> PortalFileChooser::ask(const FileChoice::Question &qu
     // Listening before asking: the answer may come before the question's reply is read.
     chooser.listenOn(requestPath(chooser.m_bus, token));
 
+    // Lent until the answer: the dialog stays over the window while it is open.
+    const std::unique_ptr<WaylandWindowExport> lent = WaylandWindowExport::of(owner);
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, chooserInterface, methodFor(question.mode));
-    call << parentWindow(owner) << FileChoice(question).title() << optionsFor(question, token);
+    call << parentWindow(owner, lent.get()) << FileChoice(question).title() << optionsFor(question, token);
     const QDBusPendingReply<QDBusObjectPath> request = replyTo(chooser.m_bus, call, questionDeadlineMs);
     if (request.isError()) {
         qWarning().noquote() << "The desktop's file chooser refused the question:" << request.error().message();

@@ -101,6 +101,16 @@ protected:
         return owner;
     }
 
+    // What the test's Wayland compositor lent of the app's windows, "exported <handle>" and
+    // "unexported <handle>" in turn; nothing where the compositor lends no windows.
+    static QStringList lentWindows()
+    {
+        QFile record(qEnvironmentVariable("QUORVANTA_TEST_LENT_WINDOWS"));
+        if (!record.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     QString shownGalleryFolder() const { return find(QStringLiteral("galleryFolder"))->property("value").toString(); }
     QString storedGalleryFolder() const
     {
@@ -232,7 +242,9 @@ TEST_F(FileChooserWindowTest, ACallIsAnsweredWhileTheDialogIsOpen)
 
 // Where a portal runs, its chooser is modal over the window as the app's own layers are: while it
 // is open, clicks and keys on the window do nothing, "변경…" pressed again (a screen reader's press
-// still reaches it) opens no second chooser, and the portal is told the window it stands over.
+// still reaches it) opens no second chooser, and the portal is told the window it stands over: by
+// its X id, or on Wayland by the handle the compositor lent it under until the answer, if it lends
+// and tells.
 TEST_F(FileChooserWindowTest, ThePortalsChooserTakesTheWindowsInputWhileItIsOpen)
 {
     if (qEnvironmentVariable("QUORVANTA_TEST_SESSION_BUS") != QStringLiteral("file-portal"))
@@ -254,6 +266,7 @@ TEST_F(FileChooserWindowTest, ThePortalsChooserTakesTheWindowsInputWhileItIsOpen
     bool chooserOpened = false;
     qsizetype pressedWhileOpen = 0;
     QStringList questionsAfterPress;
+    QStringList lentWhileOpen;
     QTimer user;
     user.setInterval(50);
     QObject::connect(&user, &QTimer::timeout, [&] {
@@ -270,12 +283,15 @@ TEST_F(FileChooserWindowTest, ThePortalsChooserTakesTheWindowsInputWhileItIsOpen
         // Read and answered from a timer: a second chooser would hold up the press until answered.
         QTimer::singleShot(500, [&] {
             questionsAfterPress = questions();
+            lentWhileOpen = lentWindows();
             portal.call(QStringLiteral("Hold"), false);
         });
         QAccessible::queryAccessibleInterface(change)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     });
     user.start();
-    ASSERT_NO_FATAL_FAILURE(click(change));
+    // Pressed as a screen reader presses it: the press stands for the user's, wherever the button
+    // lies on the page.
+    QAccessible::queryAccessibleInterface(change)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     user.stop();
 
     ASSERT_TRUE(chooserOpened) << questions().join(QLatin1Char('\n')).toStdString();
@@ -284,8 +300,20 @@ TEST_F(FileChooserWindowTest, ThePortalsChooserTakesTheWindowsInputWhileItIsOpen
         << "the sidebar took a click under the chooser";
     EXPECT_EQ(questionsAfterPress.size(), 1) << "a second chooser was asked for: " << questionsAfterPress.join(QLatin1Char('\n')).toStdString();
     const QJsonObject question = QJsonDocument::fromJson(questionsAfterPress.value(0).toUtf8()).object();
+    const QString parentWindow = question.value("parent_window").toString();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        EXPECT_EQ(question.value("parent_window").toString(), QStringLiteral("x11:%1").arg(mainWindow->winId(), 0, 16));
+        EXPECT_EQ(parentWindow, QStringLiteral("x11:%1").arg(mainWindow->winId(), 0, 16));
+    } else if (qEnvironmentVariableIsSet("QUORVANTA_TEST_LENT_WINDOWS")) {
+        ASSERT_EQ(lentWhileOpen.size(), 1) << "lent while the chooser was open: " << lentWhileOpen.join(QLatin1Char('\n')).toStdString();
+        const QString handle = lentWhileOpen.constFirst().section(QLatin1Char(' '), 1);
+        EXPECT_EQ(lentWhileOpen.constFirst(), QStringLiteral("exported ") + handle);
+        // A handle the compositor never tells is no name for the window.
+        const QString named = qEnvironmentVariableIsSet("QUORVANTA_TEST_HANDLES_WITHHELD") ? QString() : QStringLiteral("wayland:") + handle;
+        EXPECT_EQ(parentWindow.toStdString(), named.toStdString());
+        EXPECT_TRUE(waitUntil([&] { return lentWindows().contains(QStringLiteral("unexported ") + handle); }, 5000))
+            << "the window is still lent after the answer: " << lentWindows().join(QLatin1Char('\n')).toStdString();
+    } else {
+        EXPECT_EQ(parentWindow.toStdString(), "") << "the compositor lends no windows";
     }
     // Answered, the window takes input again.
     ASSERT_NO_FATAL_FAILURE(openSection(QStringLiteral("messages")));

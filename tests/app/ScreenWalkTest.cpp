@@ -178,6 +178,38 @@ protected:
         qmlWarnings.clear();
     }
 
+    // A lesson's pictured button reads as a real one: its label keeps off the button's sides, and
+    // the pointer pressing it leaves the label readable.
+    void expectMockButtonsRead(const QString &screen)
+    {
+        const struct
+        {
+            const char *button, *label, *pointer;
+        } mocks[] = {{"startButton", "startLabel", "startPointer"}, {"chooser", "choice", "chooserPointer"}};
+        for (const auto &mock : mocks) {
+            QQuickItem *button = shownItem(QString::fromLatin1(mock.button));
+            if (!button)
+                continue;
+            QQuickItem *label = shownItem(QString::fromLatin1(mock.label));
+            QQuickItem *pointer = shownItem(QString::fromLatin1(mock.pointer));
+            ASSERT_TRUE(label && pointer) << screen.toStdString() << ": " << mock.button;
+            const qreal inkWidth = label->property("contentWidth").toReal();
+            const qreal inkHeight = label->property("contentHeight").toReal();
+            const qreal inkLeft = label->property("horizontalAlignment").toInt() == Qt::AlignHCenter
+                                      ? (label->width() - inkWidth) / 2
+                                      : 0;
+            const QRectF ink = label->mapRectToScene(QRectF(inkLeft, (label->height() - inkHeight) / 2, inkWidth, inkHeight));
+            const QRectF inside = button->mapRectToScene(QRectF(0, 0, button->width(), button->height())).adjusted(8, 0, -8, 0);
+            EXPECT_TRUE(inside.contains(ink)) << screen.toStdString() << ": the label of " << mock.button
+                                              << " runs to the button's edge";
+            QQuickItem *arrow = pointer->findChild<QQuickItem *>(QStringLiteral("cursorArrow"));
+            ASSERT_TRUE(arrow);
+            const QRectF arrowArea = arrow->mapRectToScene(QRectF(0, 0, arrow->width(), arrow->height()));
+            EXPECT_FALSE(arrowArea.intersects(ink)) << screen.toStdString() << ": the pointer covers the label of "
+                                                    << mock.button;
+        }
+    }
+
     static void rightClick(QQuickItem *item)
     {
         ASSERT_TRUE(item);
@@ -446,6 +478,7 @@ TEST_P(ScreenWalkTest, TutorialsRead)
             // The step plays its short scene (a switch turned on, a dialog asking) first.
             QTest::qWait(1500);
             look(QStringLiteral("tutorial-%1-%2").arg(lesson).arg(step + 1));
+            expectMockButtonsRead(QStringLiteral("tutorial-%1-%2").arg(lesson).arg(step + 1));
             // The taps on the build number end on a toast, which a long language wraps.
             if (QQuickItem *toast = shownItem("progressMessage")) {
                 ASSERT_TRUE(QTest::qWaitFor([&] { return developerModeOn(toast); }, 10000)) << "developer mode never came on";

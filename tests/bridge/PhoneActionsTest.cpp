@@ -103,6 +103,17 @@ TEST_F(PhoneActionsTest, ANewerToastGetsItsFullTimeAndTheOlderWaitDoesNotHideIt)
     EXPECT_EQ(bridge().phoneActionToast(), std::nullopt);
 }
 
+namespace {
+
+// How the simulated phone's screenrecord behaves (its recording.json).
+bool setRecorder(const QString &stateDir, const QByteArray &settings)
+{
+    QFile file(stateDir + QStringLiteral("/phones/galaxy/recording.json"));
+    return file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size();
+}
+
+} // namespace
+
 TEST_F(PhoneActionsTest, WithoutAPhoneTheActionsSendNothing)
 {
     EXPECT_FALSE(QCoro::waitFor(bridge().captureScreenshot()));
@@ -247,6 +258,21 @@ TEST_F(PhoneActionsTest, StoppingARecordingInterruptsThePhoneItRunsOnThenPullsAn
     EXPECT_FALSE(phoneFileExists(recordingPath));
 }
 
+// Stop pressed right after start, while the phone is still starting its recorder (a busy phone
+// takes a while): the stop waits for the recorder instead of getting lost and leaving it running.
+TEST_F(PhoneActionsTest, AStopPressedWhileThePhoneStartsItsRecorderStillStopsIt)
+{
+    connectNow();
+    ASSERT_TRUE(setRecorder(simulator.stateDir(), R"({"start_delay": 1.5})"));
+    QSignalSpy finished(&bridge(), &BridgeManager::recordingFinished);
+    bridge().startScreenRecording();
+    bridge().stopScreenRecording();
+    ASSERT_TRUE(finished.wait(15000));
+    EXPECT_EQ(bridge().phoneActionToast(), QStringLiteral("화면 녹화를 저장했어요"));
+    ASSERT_EQ(galleryFiles().size(), 1);
+    EXPECT_TRUE(galleryFile(galleryFiles()[0]).endsWith("moov:interrupted"));
+}
+
 TEST_F(PhoneActionsTest, ARecordingThatCannotBeFetchedStaysOnThePhoneAndSaysSo)
 {
     connectNow();
@@ -269,10 +295,7 @@ TEST_F(PhoneActionsTest, ARecordingLeftRunningEndsAtItsTimeLimitAndIsFetched)
 {
     connectNow();
     // 180 limit seconds pass in 0.9 s on this phone.
-    QFile settings(simulator.stateDir() + QStringLiteral("/phones/galaxy/recording.json"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(R"({"time_limit_scale": 0.005})");
-    settings.close();
+    ASSERT_TRUE(setRecorder(simulator.stateDir(), R"({"time_limit_scale": 0.005})"));
     QSignalSpy finished(&bridge(), &BridgeManager::recordingFinished);
     bridge().startScreenRecording();
     ASSERT_TRUE(finished.wait(15000));

@@ -106,6 +106,9 @@ private:
             ADD_FAILURE() << "no dialog showed";
             return;
         }
+        // Its shortcuts take keys only once the window system has made it the active window,
+        // which a loaded machine does some time after showing it.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog, 5000)) << "the dialog never became the active window";
         m_act(*dialog);
         QTimer::singleShot(3000, dialog, [dialog] {
             if (!dialog->isVisible())

@@ -396,8 +396,6 @@ private:
     qint64 m_tileBytes = 0;
 };
 
-// Tiles decoded at once for one picture, as many as the processors allow within its memory.
-
 QString sizeText(QSize size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
@@ -435,7 +433,14 @@ DecodedPicture decodeTiles(const HeifItems &items, const heif_image_handle *hand
                                            .arg(peakWith(1) >> 20)
                                            .arg(sizeText(target)),
                                        full);
+    // Tiles decoded at once: as many as the processors allow within the decode's memory. Under
+    // AddressSanitizer every thread maps stacks of its own that the decoder's cap counts: one tile
+    // at a time there.
+#ifdef QUORVANTA_SANITIZED_HEAP
+    int tilesAtOnce = 1;
+#else
     int tilesAtOnce = std::max(QThread::idealThreadCount(), 1);
+#endif
     while (tilesAtOnce > 1 && peakWith(tilesAtOnce) > PictureBudget::perDecode)
         --tilesAtOnce;
     QImage image = grid.decode(items.withNoItemHidden(), target, tilesAtOnce);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <future>
 #include <malloc.h>
 #include <poll.h>
 #include <sys/syscall.h>
@@ -48,16 +49,21 @@ void returnFreedMemory()
 // The application's end closes its ends of the lanes: the decoder ends with it, mid-picture too.
 // (A parent-death signal would come when the thread that started the decoder ends, which is not
 // the application's end.)
+// Returns once the watching thread runs, so that its stacks are mapped before the memory cap is
+// measured and take nothing from the pictures' share.
 void endWithTheApplication()
 {
-    std::thread([] {
+    std::promise<void> running;
+    std::thread([&running] {
         std::array<pollfd, lanes> sockets{};
         for (int lane = 0; lane < lanes; ++lane)
             sockets[size_t(lane)] = {firstLaneFd + lane, POLLRDHUP, 0};
+        running.set_value();
         while (poll(sockets.data(), sockets.size(), -1) < 0 && errno == EINTR) {
         }
         _exit(DecoderMessages::ended);
     }).detach();
+    running.get_future().wait();
 }
 
 bool hasLanes()
@@ -79,9 +85,9 @@ int main(int argc, char *argv[])
     returnFreedMemory();
     // Qt's image readers are plug-ins, found through the application object.
     QCoreApplication application(argc, argv);
+    endWithTheApplication();
     if (!DecoderMemoryCap::apply())
         return DecoderMessages::unusable;
-    endWithTheApplication();
     DecoderActivity activity;
     for (int lane = 0; lane < lanes; ++lane) {
         std::thread([&activity, lane] {
