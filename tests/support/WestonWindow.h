@@ -9,6 +9,8 @@
 class WestonWindow : public QRasterWindow
 {
 public:
+    ~WestonWindow() override;
+
     // Shows the window; false when the focus did not come.
     bool showWithFocus();
     // Waits until the window has the focus (again).
@@ -38,4 +40,6 @@ private:
     int m_releases = 0;
     bool m_pointerInside = false;
     QPoint m_pointer;
+    bool m_closing = false;
+    bool m_noFrameAwaited = false;
 };
