@@ -1,7 +1,6 @@
 #include "engine/QtClipboardBackend.h"
 
 #include "engine/WaylandClipboard.h"
-#include "engine/WaylandClipboardWrite.h"
 #include "platform/NextEmission.h"
 
 #include <QClipboard>
@@ -33,7 +32,7 @@ QtClipboardBackend::~QtClipboardBackend() = default;
 const QMimeData *QtClipboardBackend::read() const
 {
     const QMimeData *data = m_clipboard->mimeData();
-    if (!data || (m_keptRefused && data == m_keptRefused.data()))
+    if (!data)
         return nullptr;
     return m_wayland && data->formats().isEmpty() ? nullptr : data;
 }
@@ -51,8 +50,7 @@ QCoro::Task<bool> QtClipboardBackend::write(QMimeData *data)
     co_return m_clipboard->mimeData() == data;
 }
 
-// One write at a time, each watched by a data device of its own that is given back before the
-// next: two writes in flight (the phone's text reported by two sessions) crossed their devices.
+// One write at a time: the phone's text reported by two sessions is written twice in a row.
 QCoro::Task<bool> QtClipboardBackend::writeOnWayland(QMimeData *data)
 {
     QPointer<QtClipboardBackend> self(this);
@@ -69,48 +67,34 @@ QCoro::Task<bool> QtClipboardBackend::writeOnWayland(QMimeData *data)
         self->m_writing = false;
         emit self->writeFinished();
     });
-    co_await m_wayland->ready(writeAnswerDeadline);
-    if (!self || !qGuiApp || !m_wayland)
+    if (!qGuiApp || !m_wayland)
         co_return false;
-    // Qt lets go of its current source at every write, taken or not: a write the compositor is
-    // sure to refuse would take our clipboard away from every program.
+    // The compositor is sure to refuse it: not even offered.
     const std::uint32_t serial = m_wayland->inputSerial();
     if (m_takenSerial && *m_takenSerial == serial)
         co_return false;
-    const auto watched = m_wayland->watchWrite(*data);
-    m_writeSerial = serial;
-    m_written = waiting.release();
-    m_keptRefused.clear();
-    {
-        const QScopedValueRollback quiet(m_changingItself, true);
-        m_clipboard->setMimeData(data);
-    }
-    const bool landed = co_await watched->landed(writeAnswerDeadline);
-    co_await watched->finish(writeAnswerDeadline);
+    const bool landed = co_await m_wayland->write(*data, serial, writeAnswerDeadline);
     if (self && landed)
         m_takenSerial = serial;
     co_return landed;
 }
 
-// Qt would go on reading its own refused copy for the clipboard, and never see another program's
-// copy again. Only the write's own source may go: an empty selection sent with the refused write's
-// serial is refused as that write was, so it never empties what the clipboard holds. After input
-// in our windows (a newer serial) it would land: the refused copy then stays with Qt, which reads
-// as nothing known until our next write.
+// On Wayland a refused write's source is gone already, and Qt's clipboard never held it.
 void QtClipboardBackend::letGo()
 {
-    if (!m_written || m_clipboard->mimeData() != m_written.data() || (m_takenSerial && *m_takenSerial == m_writeSerial))
+    if (m_wayland || !m_written || m_clipboard->mimeData() != m_written.data())
         return;
-    if (m_wayland && m_wayland->inputSerial() != m_writeSerial) {
-        m_keptRefused = m_written;
-        return;
-    }
     const QScopedValueRollback quiet(m_changingItself, true);
     m_clipboard->clear();
 }
 
+// The compositor announces our own write to Qt too, some time after it took it.
 void QtClipboardBackend::onDataChanged()
 {
-    if (!m_changingItself)
-        emit announced();
+    if (m_changingItself)
+        return;
+    const QMimeData *data = m_wayland ? m_clipboard->mimeData() : nullptr;
+    if (data && m_wayland->isOurs(*data))
+        return;
+    emit announced();
 }

@@ -12,7 +12,8 @@ class QClipboard;
 class WaylandClipboard;
 
 // The clipboard through Qt. A write counts as taken once the display server took it: the X
-// server names us the clipboard's owner, or the Wayland compositor announces our selection.
+// server names us the clipboard's owner, or the Wayland compositor announces our selection. On
+// Wayland our writes go through sources of our own, and Qt's clipboard only reads.
 // Main thread only.
 class QtClipboardBackend : public ClipboardBackend
 {
@@ -37,13 +38,9 @@ private:
     QClipboard *m_clipboard;
     std::unique_ptr<WaylandClipboard> m_wayland;
     QPointer<QMimeData> m_written;
-    // Qt's input serial when our last write was made on Wayland, and when our last write the
-    // compositor took was: the current selection's serial is that one or newer, so the compositor
-    // refuses any write carrying it.
-    std::uint32_t m_writeSerial = 0;
+    // Qt's input serial when our last write the compositor took was: the current selection's
+    // serial is that one or newer, so the compositor refuses any write carrying it.
     std::optional<std::uint32_t> m_takenSerial;
-    // Our refused write that Qt goes on reading for the clipboard; nothing is known of it then.
-    QPointer<QMimeData> m_keptRefused;
     bool m_writing = false;
     // Qt reports our own setMimeData() and clear() as changes too.
     bool m_changingItself = false;

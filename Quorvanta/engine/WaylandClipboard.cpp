@@ -1,10 +1,16 @@
 #include "engine/WaylandClipboard.h"
 
 #include "engine/WaylandClipboardWrite.h"
-#include "platform/WaylandRoundTrip.h"
+#include "engine/WaylandQueueThread.h"
+#include "engine/WaylandSelectionSource.h"
+#include "platform/NextEmission.h"
 
+#include <QBuffer>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <qpa/qplatformnativeinterface.h>
 
@@ -18,10 +24,40 @@ namespace {
 // The data device's release request is in version 2; the selection needs nothing newer.
 constexpr uint32_t managerVersion = 3;
 
+// What other toolkits ask a text for, beside Qt's own type.
+const char *const textTypes[] = {"text/plain;charset=utf-8", "text/plain", "UTF8_STRING", "TEXT", "STRING"};
+const QByteArray qtImageType = QByteArrayLiteral("application/x-qt-image");
+
 void *waylandResource(const char *name)
 {
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     return native ? native->nativeResourceForIntegration(name) : nullptr;
+}
+
+QByteArray pngOf(const QImage &image)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+// Every type the data has as Qt would offer it, texts and images also as other programs ask.
+WaylandSelectionSource::Content contentOf(const QMimeData &data)
+{
+    WaylandSelectionSource::Content content;
+    for (const QString &format : data.formats())
+        content[format.toUtf8()] = data.data(format);
+    if (data.hasText()) {
+        for (const char *type : textTypes)
+            content[type] = data.text().toUtf8();
+    }
+    if (data.hasImage()) {
+        const QByteArray png = pngOf(qvariant_cast<QImage>(data.imageData()));
+        content[qtImageType] = png;
+        content["image/png"] = png;
+    }
+    return content;
 }
 
 } // namespace
@@ -38,41 +74,112 @@ std::unique_ptr<WaylandClipboard> WaylandClipboard::forThisPlatform()
     return std::unique_ptr<WaylandClipboard>(new WaylandClipboard(display));
 }
 
-// The registry's globals arrive with Qt's next dispatch, long before the first write.
 WaylandClipboard::WaylandClipboard(wl_display *display)
-    : m_display(display)
-    , m_registry(wl_display_get_registry(display))
-    , m_markPrefix(QStringLiteral("application/x-quorvanta-write-%1-").arg(QRandomGenerator::global()->generate64(), 0, 16))
+    : m_markPrefix(QStringLiteral("application/x-quorvanta-write-%1-").arg(QRandomGenerator::global()->generate64(), 0, 16))
+    , m_queue(display)
 {
-    wl_registry_add_listener(m_registry, &s_registryListener, this);
-    wl_display_flush(m_display);
+    m_queue.post([this] {
+        m_registry = wl_display_get_registry(m_queue.display());
+        wl_registry_add_listener(m_registry, &s_registryListener, this);
+    });
 }
 
 WaylandClipboard::~WaylandClipboard()
 {
-    if (m_manager)
-        wl_data_device_manager_destroy(m_manager);
-    wl_registry_destroy(m_registry);
+    m_queue.post([this] { destroyAll(); });
 }
 
-QCoro::Task<> WaylandClipboard::ready(std::chrono::milliseconds deadline)
+// The queue's thread answers through the main thread's event loop; an answer that comes after the
+// deadline finds nobody waiting for it.
+QCoro::Task<bool> WaylandClipboard::write(const QMimeData &data, std::uint32_t serial,
+                                          std::chrono::milliseconds deadline)
 {
-    if (!m_manager)
-        co_await WaylandRoundTrip::complete(m_display, deadline);
-}
-
-std::unique_ptr<WaylandClipboardWrite> WaylandClipboard::watchWrite(QMimeData &data)
-{
-    const QString mark = m_markPrefix + QString::number(++m_writes);
-    data.setData(mark, QByteArray());
-    // Qt's seat of the moment: the one its clipboard writes through.
+    const std::uint64_t write = ++m_writes;
+    auto content = contentOf(data);
+    content[(m_markPrefix + QString::number(write)).toUtf8()] = QByteArray();
+    // Qt's seat of the moment: the one its input serials come from.
     auto *seat = static_cast<wl_seat *>(waylandResource("wl_seat"));
-    return std::make_unique<WaylandClipboardWrite>(m_display, m_manager, seat, mark);
+    m_queue.post([this, write, seat, serial, content = std::move(content)]() mutable {
+        startWrite(write, seat, serial, std::move(content));
+    });
+    QPointer self(this);
+    const QDeadlineTimer until(deadline);
+    while (m_answeredWrite != write) {
+        const bool answered = co_await nextEmission(this, &WaylandClipboard::answered,
+                                                    std::chrono::milliseconds(until.remainingTime()));
+        if (!self || !answered)
+            co_return false;
+    }
+    co_return m_landed;
 }
 
 std::uint32_t WaylandClipboard::inputSerial() const
 {
     return std::uint32_t(reinterpret_cast<quintptr>(waylandResource("serial")));
+}
+
+bool WaylandClipboard::isOurs(const QMimeData &data) const
+{
+    const QStringList formats = data.formats();
+    return std::any_of(formats.begin(), formats.end(), [this](const QString &format) { return format.startsWith(m_markPrefix); });
+}
+
+// The first write waits for the registry's globals, which come before the answer to a round trip.
+void WaylandClipboard::startWrite(std::uint64_t write, wl_seat *seat, std::uint32_t serial,
+                                  std::map<QByteArray, QByteArray> content)
+{
+    if (!m_globalsKnown) {
+        m_queue.afterRoundTrip([this, write, seat, serial, content] {
+            m_globalsKnown = true;
+            startWrite(write, seat, serial, content);
+        });
+        return;
+    }
+    const QString mark = m_markPrefix + QString::number(write);
+    auto running = std::make_unique<WaylandClipboardWrite>(m_queue, m_manager, seat, std::move(content), mark,
+                                                           [this, write](bool landed) { finishWrite(write, landed); });
+    WaylandClipboardWrite &started = *running;
+    m_running.emplace(write, std::move(running));
+    started.start(serial);
+}
+
+// A source the compositor refused is destroyed: it is nobody's clipboard, and nothing else of the
+// clipboard is touched.
+void WaylandClipboard::finishWrite(std::uint64_t write, bool landed)
+{
+    auto finished = std::move(m_running.at(write));
+    m_running.erase(write);
+    std::unique_ptr<WaylandSelectionSource> source = finished->takeSource();
+    if (landed && source)
+        keep(std::move(source));
+    QMetaObject::invokeMethod(
+        this,
+        [this, write, landed] {
+            m_answeredWrite = write;
+            m_landed = landed;
+            emit answered();
+        },
+        Qt::QueuedConnection);
+}
+
+// Ours until the compositor cancels it, when another clipboard replaced it.
+void WaylandClipboard::keep(std::unique_ptr<WaylandSelectionSource> source)
+{
+    if (source->cancelled())
+        return;
+    WaylandSelectionSource *kept = source.get();
+    kept->whenCancelled([this, kept] { m_kept.erase(kept); });
+    m_kept.emplace(kept, std::move(source));
+}
+
+void WaylandClipboard::destroyAll()
+{
+    m_running.clear();
+    m_kept.clear();
+    if (m_manager)
+        wl_data_device_manager_destroy(m_manager);
+    if (m_registry)
+        wl_registry_destroy(m_registry);
 }
 
 void WaylandClipboard::onGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t version)

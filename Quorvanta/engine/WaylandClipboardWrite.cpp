@@ -1,6 +1,6 @@
 #include "engine/WaylandClipboardWrite.h"
 
-#include "platform/WaylandRoundTrip.h"
+#include "engine/WaylandQueueThread.h"
 
 #include <wayland-client.h>
 
@@ -9,10 +9,13 @@ const wl_data_device_listener WaylandClipboardWrite::s_deviceListener = {
 };
 const wl_data_offer_listener WaylandClipboardWrite::s_offerListener = {&onOfferType, &onOfferSourceActions, &onOfferAction};
 
-WaylandClipboardWrite::WaylandClipboardWrite(wl_display *display, wl_data_device_manager *manager, wl_seat *seat,
-                                             QString mark)
-    : m_display(display)
+WaylandClipboardWrite::WaylandClipboardWrite(WaylandQueueThread &queue, wl_data_device_manager *manager,
+                                             wl_seat *seat, WaylandSelectionSource::Content content, QString mark,
+                                             Finished finished)
+    : m_queue(queue)
+    , m_source(manager ? std::make_unique<WaylandSelectionSource>(manager, std::move(content)) : nullptr)
     , m_mark(std::move(mark))
+    , m_finished(std::move(finished))
 {
     if (!manager || !seat)
         return;
@@ -20,58 +23,60 @@ WaylandClipboardWrite::WaylandClipboardWrite(wl_display *display, wl_data_device
     wl_data_device_add_listener(m_device, &s_deviceListener, this);
 }
 
-// A device the compositor may still send offers to stays known to the connection, without us:
-// its offers are dropped as they come.
+// Only when the queue stops before the write finished: nothing more is dispatched for the device.
 WaylandClipboardWrite::~WaylandClipboardWrite()
 {
-    dropOffers();
-    if (!m_device)
-        return;
-    if (!m_released && wl_data_device_get_version(m_device) >= WL_DATA_DEVICE_RELEASE_SINCE_VERSION)
-        wl_proxy_marshal_flags(reinterpret_cast<wl_proxy *>(m_device), WL_DATA_DEVICE_RELEASE, nullptr,
-                               wl_proxy_get_version(reinterpret_cast<wl_proxy *>(m_device)), 0);
-    wl_proxy_set_user_data(reinterpret_cast<wl_proxy *>(m_device), nullptr);
-    wl_display_flush(m_display);
+    for (const auto &[offer, types] : m_offers)
+        wl_data_offer_destroy(offer);
+    if (m_device)
+        wl_data_device_destroy(m_device);
 }
 
-QCoro::Task<bool> WaylandClipboardWrite::landed(std::chrono::milliseconds deadline)
+void WaylandClipboardWrite::start(std::uint32_t serial)
 {
-    if (!m_device)
-        co_return false;
-    // After the round trip the compositor has handled the write, and announced the selection if it took it.
-    const bool caughtUp = co_await WaylandRoundTrip::complete(m_display, deadline);
-    co_return caughtUp && m_markAnnounced;
+    if (!m_device) {
+        finish(false);
+        return;
+    }
+    wl_data_device_set_selection(m_device, m_source->handle(), serial);
+    // After the round trip the compositor has handled the write, and announced it if it took it.
+    m_queue.afterRoundTrip([this] { onAnswered(); });
 }
 
 // The release request goes without forgetting the device (wl_data_device_release would do both):
-// once the compositor answered the round trip after it, nothing more comes for the device.
-QCoro::Task<> WaylandClipboardWrite::finish(std::chrono::milliseconds deadline)
+// the compositor may still be sending it offers, each one a new object, until it has handled the
+// release. Forgotten earlier, the connection ends.
+void WaylandClipboardWrite::onAnswered()
 {
-    if (!m_device || wl_data_device_get_version(m_device) < WL_DATA_DEVICE_RELEASE_SINCE_VERSION)
-        co_return;
+    if (wl_data_device_get_version(m_device) < WL_DATA_DEVICE_RELEASE_SINCE_VERSION) {
+        finish(m_markAnnounced);
+        return;
+    }
     auto *device = reinterpret_cast<wl_proxy *>(m_device);
     wl_proxy_marshal_flags(device, WL_DATA_DEVICE_RELEASE, nullptr, wl_proxy_get_version(device), 0);
-    m_released = true;
-    if (!co_await WaylandRoundTrip::complete(m_display, deadline))
-        co_return;
-    wl_proxy_destroy(device);
-    m_device = nullptr;
+    m_queue.afterRoundTrip([this] { release(); });
 }
 
-void WaylandClipboardWrite::dropOffers()
+void WaylandClipboardWrite::release()
 {
     for (const auto &[offer, types] : m_offers)
         wl_data_offer_destroy(offer);
     m_offers.clear();
+    wl_proxy_destroy(reinterpret_cast<wl_proxy *>(m_device));
+    m_device = nullptr;
+    finish(m_markAnnounced);
+}
+
+// Called from a copy: the write may be destroyed by it.
+void WaylandClipboardWrite::finish(bool landed)
+{
+    const Finished finished = m_finished;
+    finished(landed);
 }
 
 void WaylandClipboardWrite::onDataOffer(void *data, wl_data_device *, wl_data_offer *offer)
 {
     auto *write = static_cast<WaylandClipboardWrite *>(data);
-    if (!write) {
-        wl_data_offer_destroy(offer);
-        return;
-    }
     write->m_offers.emplace(offer, QStringList());
     wl_data_offer_add_listener(offer, &s_offerListener, &write->m_offers.at(offer));
 }
@@ -81,8 +86,6 @@ void WaylandClipboardWrite::onDataOffer(void *data, wl_data_device *, wl_data_of
 void WaylandClipboardWrite::onSelection(void *data, wl_data_device *, wl_data_offer *offer)
 {
     auto *write = static_cast<WaylandClipboardWrite *>(data);
-    if (!write)
-        return;
     const auto found = write->m_offers.find(offer);
     if (found != write->m_offers.end() && found->second.contains(write->m_mark))
         write->m_markAnnounced = true;

@@ -1,49 +1,47 @@
 #pragma once
 
+#include "engine/WaylandSelectionSource.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <qcoro/qcorotask.h>
-
-#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 
+class WaylandQueueThread;
 struct wl_data_device;
 struct wl_data_device_listener;
 struct wl_data_device_manager;
 struct wl_data_offer;
 struct wl_data_offer_listener;
-struct wl_display;
 struct wl_seat;
 struct wl_surface;
 
-// One write to the Wayland clipboard, watched until the compositor has handled it. A compositor
-// takes a selection only when its input serial is newer than the current selection's, and says
-// nothing when it refuses; when it takes one, it announces it to the focused client's data
-// devices with the types offered, among them a mark that is this write's alone. A data device of
-// our own, beside Qt's, hears that announcement. It lives only as long as the write is watched:
-// the compositor gives a drag over our windows to one data device of ours, the newest.
-// Writes are watched one at a time. Main thread only (the listeners run where Qt dispatches the
-// connection's events).
+// One write of the Wayland clipboard: our source set as the selection, watched until the
+// compositor has handled it. A compositor takes a selection only when its input serial is newer
+// than the current selection's, and says nothing when it refuses; when it takes one, it announces
+// it to the focused client's data devices with the types offered, among them a mark that is this
+// write's alone. A data device of our own, beside Qt's, sets the selection and hears that
+// announcement. It lives only as long as the write: the compositor gives a drag over our windows
+// to one data device of ours, the newest, and Qt's must have it. Made, run and destroyed on the
+// queue's thread.
 class WaylandClipboardWrite
 {
 public:
+    // Called once the device is given back; it may destroy the write.
+    using Finished = std::function<void(bool landed)>;
+
+    WaylandClipboardWrite(WaylandQueueThread &queue, wl_data_device_manager *manager, wl_seat *seat,
+                          WaylandSelectionSource::Content content, QString mark, Finished finished);
     WaylandClipboardWrite(const WaylandClipboardWrite &) = delete;
     WaylandClipboardWrite &operator=(const WaylandClipboardWrite &) = delete;
-    // Made right before the data carrying the mark is written: the compositor handles the
-    // device before the write.
-    WaylandClipboardWrite(wl_display *display, wl_data_device_manager *manager, wl_seat *seat, QString mark);
-    // Drops what is left when finish() did not run to its end (the deadline passed).
     ~WaylandClipboardWrite();
 
-    // True when the compositor announced a selection carrying the mark by the time it had
-    // handled the write, even when another selection came after it; false when it did not, or
-    // did not answer within the deadline.
-    QCoro::Task<bool> landed(std::chrono::milliseconds deadline);
-    // Gives the data device back. The compositor may still be sending it offers (each one a new
-    // object) until it has handled the release: the device goes on hearing them until then, and
-    // only after that is it forgotten here. Forgotten earlier, the connection ends.
-    QCoro::Task<> finish(std::chrono::milliseconds deadline);
+    void start(std::uint32_t serial);
+    // The source, once the write finished: the clipboard while the compositor does not cancel it.
+    std::unique_ptr<WaylandSelectionSource> takeSource() { return std::move(m_source); }
 
 private:
     static const wl_data_device_listener s_deviceListener;
@@ -60,12 +58,15 @@ private:
     static void onOfferSourceActions(void *data, wl_data_offer *offer, uint32_t actions);
     static void onOfferAction(void *data, wl_data_offer *offer, uint32_t action);
 
-    void dropOffers();
+    void onAnswered();
+    void release();
+    void finish(bool landed);
 
-    wl_display *m_display;
+    WaylandQueueThread &m_queue;
     wl_data_device *m_device = nullptr;
-    bool m_released = false;
+    std::unique_ptr<WaylandSelectionSource> m_source;
     QString m_mark;
+    Finished m_finished;
     // Every offer the compositor introduced to the device, with the types it listed.
     std::map<wl_data_offer *, QStringList> m_offers;
     bool m_markAnnounced = false;

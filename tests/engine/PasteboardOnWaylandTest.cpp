@@ -2,8 +2,12 @@
 #include "support/WestonWindow.h"
 
 #include "engine/Pasteboard.h"
+#include "engine/SecretMark.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,6 +83,37 @@ TEST_F(PasteboardOnWaylandTest, AfterARefusedWriteTheClipboardReadsWhatOtherProg
     QSignalSpy changed(&pasteboard, &Pasteboard::changed);
     ASSERT_TRUE(otherProgramCopies(QStringLiteral("copied later")));
     EXPECT_FALSE(changed.isEmpty());
+}
+
+// Our copy is served from the app itself to every program that pastes, the app included (which
+// reads a clipboard while its main thread waits), in each type other toolkits ask a text for.
+TEST_F(PasteboardOnWaylandTest, EveryProgramReadsOurTextInEveryTypeItAsksFor)
+{
+    ASSERT_TRUE(window.userClicks());
+    const QString code = QStringLiteral("코드 565656");
+    ASSERT_TRUE(QCoro::waitFor(pasteboard.setSensitiveText(code)));
+
+    const QMimeData *inTheApp = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(inTheApp, nullptr);
+    EXPECT_EQ(inTheApp->text(), code);
+    EXPECT_TRUE(SecretMark::isOn(*inTheApp));
+    for (const char *type : {"text/plain;charset=utf-8", "text/plain", "UTF8_STRING", "TEXT", "STRING"})
+        EXPECT_EQ(QString::fromUtf8(window.otherProgramPastesAs(QLatin1String(type))), code) << type;
+    EXPECT_EQ(window.otherProgramPastesAs(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+}
+
+// Images go as PNG, what other programs ask for; the app reads its own image back the same.
+TEST_F(PasteboardOnWaylandTest, EveryProgramReadsOurImage)
+{
+    ASSERT_TRUE(window.userClicks());
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(QCoro::waitFor(pasteboard.setImage(image)));
+
+    EXPECT_EQ(pasteboard.image().convertToFormat(QImage::Format_RGB32), image);
+    EXPECT_EQ(QImage::fromData(window.otherProgramPastesAs(QStringLiteral("image/png")), "PNG")
+                  .convertToFormat(QImage::Format_RGB32),
+              image);
 }
 
 // A code that could not land waits for the user's next input in our window, which gives it a

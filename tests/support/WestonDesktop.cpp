@@ -56,10 +56,18 @@ bool otherProgramCopies(const QString &text)
 
 QString otherProgramPastes()
 {
+    return QString::fromUtf8(otherProgramPastesAs(QString()));
+}
+
+QByteArray otherProgramPastesAs(const QString &type)
+{
+    QStringList arguments{QStringLiteral("--no-newline")};
+    if (!type.isEmpty())
+        arguments << QStringLiteral("--type") << type;
     QProcess paste;
-    if (run(paste, QStringLiteral("wl-paste"), {QStringLiteral("--no-newline")}) != QProcess::NormalExit)
+    if (run(paste, QStringLiteral("wl-paste"), arguments) != QProcess::NormalExit || paste.exitCode() != 0)
         return {};
-    return QString::fromUtf8(paste.readAllStandardOutput());
+    return paste.readAllStandardOutput();
 }
 
 QStringList otherProgramSeesTypes()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ namespace WestonDesktop {
 bool otherProgramCopies(const QString &text);
 // What another program pastes now: the compositor's clipboard, whoever holds it.
 QString otherProgramPastes();
+// The bytes another program gets when it asks for the type; none when the clipboard lacks it.
+QByteArray otherProgramPastesAs(const QString &type);
 // The types the clipboard offers another program now.
 QStringList otherProgramSeesTypes();
 // An X11 program copies the text through weston's XWayland bridge, as xclip does: it stays to

@@ -9,6 +9,20 @@ namespace {
 constexpr int deadlineMs = 10000;
 } // namespace
 
+// Qt 6.4's Wayland plugin destroys a frame callback twice, and aborts the program, when a window
+// is hidden while the compositor's answer to that callback is being handled on Qt's frame thread.
+// The window goes only once no frame is awaited: an update asked for now comes after the answer,
+// and it is not painted, so no new frame is asked for.
+WestonWindow::~WestonWindow()
+{
+    m_closing = true;
+    if (!isVisible())
+        return;
+    requestUpdate();
+    if (!QTest::qWaitFor([&] { return m_noFrameAwaited; }, deadlineMs))
+        qWarning("the test window goes while a frame may still be awaited");
+}
+
 bool WestonWindow::showWithFocus()
 {
     showFullScreen();
@@ -46,8 +60,13 @@ bool WestonWindow::otherProgramCopies(const QString &text)
 
 QString WestonWindow::otherProgramPastes()
 {
-    const QString pasted = WestonDesktop::otherProgramPastes();
-    return hasFocus() ? pasted : QString();
+    return QString::fromUtf8(otherProgramPastesAs(QString()));
+}
+
+QByteArray WestonWindow::otherProgramPastesAs(const QString &type)
+{
+    const QByteArray pasted = WestonDesktop::otherProgramPastesAs(type);
+    return hasFocus() ? pasted : QByteArray();
 }
 
 void WestonWindow::mousePressEvent(QMouseEvent *)
@@ -67,6 +86,10 @@ void WestonWindow::mouseMoveEvent(QMouseEvent *event)
 
 bool WestonWindow::event(QEvent *event)
 {
+    if (event->type() == QEvent::UpdateRequest && m_closing) {
+        m_noFrameAwaited = true;
+        return true;
+    }
     if (event->type() == QEvent::Enter) {
         m_pointerInside = true;
         m_pointer = static_cast<QEnterEvent *>(event)->position().toPoint();

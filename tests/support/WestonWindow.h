@@ -9,6 +9,8 @@
 class WestonWindow : public QRasterWindow
 {
 public:
+    ~WestonWindow() override;
+
     // Shows the window; false when the focus did not come.
     bool showWithFocus();
     // Waits until the window has the focus (again).
@@ -24,6 +26,8 @@ public:
     // a moment and gives it back. False (or nothing pasted) when the focus did not come back.
     bool otherProgramCopies(const QString &text);
     QString otherProgramPastes();
+    // What it gets asking for the type (none when the type is not offered).
+    QByteArray otherProgramPastesAs(const QString &type);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -36,4 +40,6 @@ private:
     int m_releases = 0;
     bool m_pointerInside = false;
     QPoint m_pointer;
+    bool m_closing = false;
+    bool m_noFrameAwaited = false;
 };
