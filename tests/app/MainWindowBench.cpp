@@ -163,13 +163,21 @@ QQuickWindow *MainWindowBench::shownWindow(const QString &objectName)
     return nullptr;
 }
 
+// A screen still loading above the item can push it out of sight again once it was scrolled to:
+// it is scrolled to until it stays in the window.
 void MainWindowBench::click(QQuickItem *item)
 {
     ASSERT_TRUE(item);
-    scrollIntoView(item);
-    waitForDrawnFrame(item->window());
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QQuickWindow *window = item->window();
+    QPointF centre;
+    const bool inSight = waitUntil([&] {
+        scrollIntoView(item);
+        waitForDrawnFrame(window);
+        centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return QRectF(QPointF(), window->size()).contains(centre);
+    }, 10000);
+    ASSERT_TRUE(inSight) << item->objectName().toStdString() << " stays out of the window's sight";
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
 // Rows and columns place an item that has just appeared at the next frame: until then it sits
