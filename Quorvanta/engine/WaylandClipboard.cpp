@@ -12,7 +12,10 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QtConcurrent/QtConcurrentRun>
 #include <qpa/qplatformnativeinterface.h>
+
+#include <qcoro/qcorofuture.h>
 
 #include <wayland-client.h>
 
@@ -42,7 +45,8 @@ QByteArray pngOf(const QImage &image)
     return buffer.data();
 }
 
-// Every type the data has as Qt would offer it, texts and images also as other programs ask.
+// Every type the data has as Qt would offer it, texts also as other programs ask. An image is
+// added by the caller, encoded away from the main thread.
 WaylandSelectionSource::Content contentOf(const QMimeData &data)
 {
     WaylandSelectionSource::Content content;
@@ -51,11 +55,6 @@ WaylandSelectionSource::Content contentOf(const QMimeData &data)
     if (data.hasText()) {
         for (const char *type : textTypes)
             content[type] = data.text().toUtf8();
-    }
-    if (data.hasImage()) {
-        const QByteArray png = pngOf(qvariant_cast<QImage>(data.imageData()));
-        content[qtImageType] = png;
-        content["image/png"] = png;
     }
     return content;
 }
@@ -94,15 +93,23 @@ WaylandClipboard::~WaylandClipboard()
 QCoro::Task<bool> WaylandClipboard::write(const QMimeData &data, std::uint32_t serial,
                                           std::chrono::milliseconds deadline)
 {
+    QPointer self(this);
     const std::uint64_t write = ++m_writes;
     auto content = contentOf(data);
     content[(m_markPrefix + QString::number(write)).toUtf8()] = QByteArray();
+    // A photo's PNG takes a second to encode.
+    if (data.hasImage()) {
+        const QByteArray png = co_await QtConcurrent::run(pngOf, qvariant_cast<QImage>(data.imageData()));
+        if (!self)
+            co_return false;
+        content[qtImageType] = png;
+        content["image/png"] = png;
+    }
     // Qt's seat of the moment: the one its input serials come from.
     auto *seat = static_cast<wl_seat *>(waylandResource("wl_seat"));
     m_queue.post([this, write, seat, serial, content = std::move(content)]() mutable {
         startWrite(write, seat, serial, std::move(content));
     });
-    QPointer self(this);
     const QDeadlineTimer until(deadline);
     while (m_answeredWrite != write) {
         const bool answered = co_await nextEmission(this, &WaylandClipboard::answered,
