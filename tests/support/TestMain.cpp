@@ -1,3 +1,4 @@
+#include "support/FatalSignalReport.h"
 #include "support/GLibCriticalCheck.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char **argv)
 {
+    FatalSignalReport::install();
     GLibCriticalCheck::install();
     TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
