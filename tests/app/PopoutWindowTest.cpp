@@ -73,7 +73,9 @@ TEST_F(PopoutWindowTest, TheWayBackIsThereWhereThePointerGoesForIt)
     QQuickWindow *window = popout();
     QQuickItem *dock = find(QStringLiteral("dockButton"), window);
     ASSERT_TRUE(dock);
-    // The controls fade once the window has been shown a moment.
+    // The controls show as the window appears and fade a moment later. The window appears only
+    // after it was shown: before that, the way back is not drawn yet either.
+    ASSERT_TRUE(waitUntil([&] { return dock->isVisible(); }, 8000)) << "no way back as the window appears";
     ASSERT_TRUE(waitUntil([&] { return !dock->isVisible(); }, 8000));
     QTest::mouseMove(window, QPoint(window->width() / 2, window->height() - 20));
     EXPECT_TRUE(waitUntil([&] { return dock->isVisible(); }, 3000)) << "no way back near the bottom";
