@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -163,21 +164,33 @@ QQuickWindow *MainWindowBench::shownWindow(const QString &objectName)
     return nullptr;
 }
 
-// A screen still loading above the item can push it out of sight again once it was scrolled to:
-// it is scrolled to until it stays in the window.
 void MainWindowBench::click(QQuickItem *item)
 {
     ASSERT_TRUE(item);
-    QQuickWindow *window = item->window();
+    const QPointer<QQuickItem> target(item);
+    click([target] { return target.data(); });
+}
+
+// A screen still loading above the item can push it out of sight again once it was scrolled to:
+// it is scrolled to until it stays in the window. Each frame drawn meanwhile may delete the item.
+void MainWindowBench::click(const std::function<QQuickItem *()> &find)
+{
+    QPointer<QQuickItem> item;
     QPointF centre;
     const bool inSight = waitUntil([&] {
+        item = find();
+        if (!item)
+            return false;
         scrollIntoView(item);
-        waitForDrawnFrame(window);
+        waitForDrawnFrame(item->window());
+        if (!item)
+            return false;
         centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        return QRectF(QPointF(), window->size()).contains(centre);
+        return QRectF(QPointF(), item->window()->size()).contains(centre);
     }, 10000);
-    ASSERT_TRUE(inSight) << item->objectName().toStdString() << " stays out of the window's sight";
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    ASSERT_TRUE(inSight) << (item ? item->objectName().toStdString() + " stays out of the window's sight"
+                                  : std::string("the item to click is gone"));
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
 // Rows and columns place an item that has just appeared at the next frame: until then it sits

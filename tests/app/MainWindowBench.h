@@ -56,6 +56,9 @@ public:
     static QQuickWindow *shownWindow(const QString &objectName);
     // A mouse click in the middle of the item, in its window, once scrolled into view and drawn.
     static void click(QQuickItem *item);
+    // The same for the item `find` gives: it is asked again after each frame, as a list that
+    // reloads meanwhile makes its rows anew.
+    static void click(const std::function<QQuickItem *()> &find);
     // Waits until the window has drawn a frame, so every item sits where the user sees it.
     static void waitForDrawnFrame(QQuickWindow *window);
     // Until two frames in a row are the same: what fades or slides in has arrived. False when the

@@ -387,8 +387,8 @@ TEST_P(ScreenWalkTest, SheetsRead)
         file.write(DailyPhone::picture(QSize(40, 30), Qt::green, "PNG"));
     }
     PhotoChooser::setChoice([&] { return std::optional<QString>(photo); });
-    click(shownText("김민지", shownItem("recipientResults")));
-    click(shownText("박서준", shownItem("recipientResults")));
+    click([&] { return shownText("김민지", shownItem("recipientResults")); });
+    click([&] { return shownText("박서준", shownItem("recipientResults")); });
     click(shownItem("attachPhoto"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("photoScheduleNote") && shownItem("groupNote"); }, 10000));
     PhotoChooser::setChoice({});
@@ -423,7 +423,7 @@ TEST_P(ScreenWalkTest, SheetsRead)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("김민지") && shownItem("newContactButton"); }, 10000));
     look("contacts");
     // A contact with a memo: the sheet as it opens, then scrolled down to the whole memo.
-    click(shownText("김민지"));
+    click([&] { return shownText("김민지"); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("contactEditor") && shownItem("noteField"); }, 10000));
     look("contact-editor");
     QQuickItem *memo = shownItem("noteField");
