@@ -1,4 +1,3 @@
-#include "support/FatalSignalReport.h"
 #include "support/GLibCriticalCheck.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +31,6 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char **argv)
 {
-    FatalSignalReport::install();
     GLibCriticalCheck::install();
     TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
