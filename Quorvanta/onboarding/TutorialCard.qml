@@ -39,7 +39,7 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 3
             // A long title wraps: the play symbol stays on the card in every language.
-            WrappedText {
+            LabelText {
                 objectName: "cardTitle"
                 Layout.fillWidth: true
                 plain: card.tutorial.title

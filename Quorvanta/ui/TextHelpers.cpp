@@ -71,23 +71,46 @@ qsizetype letterCount(const QString &text)
     return std::count_if(codePoints.cbegin(), codePoints.cend(), [](uint codePoint) { return QChar::isLetterOrNumber(codePoint); });
 }
 
+constexpr QChar wordJoiner(0x2060);
+
+// The text's words by the dictionary of Japanese and Chinese words (ICU's), or nullptr.
+std::unique_ptr<icu::BreakIterator> wordsOf(const QString &text, icu::UnicodeString &icuText)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> words(icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), status));
+    if (U_FAILURE(status))
+        return nullptr;
+    icuText = icu::UnicodeString(false, reinterpret_cast<const UChar *>(text.utf16()), static_cast<int32_t>(text.size()));
+    words->setText(icuText);
+    return words;
+}
+
+// The characters joined so that no line breaks between them; a space among them does not break either.
+QString joinedCharacters(const QString &text)
+{
+    QStringList characters = graphemes(text);
+    characters.removeAll(QString(wordJoiner));
+    characters.replaceInStrings(QStringLiteral(" "), QString(QChar(0x00A0)));
+    return characters.join(wordJoiner);
+}
+
 // Where the text's last words start once they hold four letters, taken whole by the dictionary's
-// words and never across a space; -1 when that end holds no Japanese or Chinese.
+// words; a space ends them, unless only one letter came after it ("7 次。"). -1 when that end holds
+// no Japanese or Chinese.
 qsizetype wholeTailStart(const QString &text)
 {
     constexpr qsizetype wholeLetters = 4;
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::BreakIterator> words(icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), status));
-    if (U_FAILURE(status))
+    icu::UnicodeString icuText;
+    const std::unique_ptr<icu::BreakIterator> words = wordsOf(text, icuText);
+    if (!words)
         return -1;
-    const icu::UnicodeString icuText(false, reinterpret_cast<const UChar *>(text.utf16()), static_cast<int32_t>(text.size()));
-    words->setText(icuText);
     qsizetype start = text.size();
     qsizetype letters = 0;
     for (int32_t boundary = words->last(); letters < wholeLetters && boundary > 0;) {
         const int32_t previous = words->previous();
         const QString word = text.mid(previous, boundary - previous);
-        if (std::any_of(word.cbegin(), word.cend(), [](QChar character) { return character.isSpace(); }))
+        const bool isSpace = std::any_of(word.cbegin(), word.cend(), [](QChar character) { return character.isSpace(); });
+        if (isSpace && letters != 1)
             break;
         start = previous;
         letters += letterCount(word);
@@ -235,7 +258,21 @@ QString withLineBreakRules(const QString &text)
     const qsizetype start = wholeTailStart(text);
     if (start < 0)
         return text;
-    return text.left(start) + graphemes(text.mid(start)).join(QChar(0x2060));
+    return text.left(start) + joinedCharacters(text.mid(start));
+}
+
+QString withWholeWords(const QString &text)
+{
+    icu::UnicodeString icuText;
+    const std::unique_ptr<icu::BreakIterator> words = wordsOf(text, icuText);
+    if (!words)
+        return withLineBreakRules(text);
+    QString joined;
+    for (int32_t start = words->first(), end = words->next(); end != icu::BreakIterator::DONE; start = end, end = words->next()) {
+        const QString word = text.mid(start, end - start);
+        joined += containsKanaOrHan(word) ? joinedCharacters(word) : word;
+    }
+    return withLineBreakRules(joined);
 }
 
 QString formatFileSize(qint64 size)

@@ -30,6 +30,9 @@ bool containsKanaOrHan(const QString &text);
 // from their word ("…にす" / "る"). Other text comes back as it is. The layout's own line breaking
 // already keeps small kana, closing marks and "！" off the start of a line.
 QString withLineBreakRules(const QString &text);
+// A title, button or short label: besides the line-break rules, each Japanese or Chinese word keeps
+// its characters together, so the text wraps only between words ("ペアリング", never "ペア" / "リング").
+QString withWholeWords(const QString &text);
 // A file's size, the same everywhere in the app: "0 B", "2 KB", "1.5 MB", "1.00 GB", steps of 1024.
 QString formatFileSize(qint64 size);
 // The code exactly as written, when the text mentions a verification keyword.

@@ -34,6 +34,11 @@ QString TextHelpersQml::withLineBreakRules(const QString &text)
     return TextHelpers::withLineBreakRules(text);
 }
 
+QString TextHelpersQml::withWholeWords(const QString &text)
+{
+    return TextHelpers::withWholeWords(text);
+}
+
 QString TextHelpersQml::formatFileSize(qint64 size)
 {
     return TextHelpers::formatFileSize(size);

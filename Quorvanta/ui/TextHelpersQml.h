@@ -22,6 +22,7 @@ public:
     Q_INVOKABLE static int monogramPaletteIndex(const QString &name);
     Q_INVOKABLE static QString monogramInitials(const QString &name);
     Q_INVOKABLE static QString withLineBreakRules(const QString &text);
+    Q_INVOKABLE static QString withWholeWords(const QString &text);
     Q_INVOKABLE static QString formatFileSize(qint64 size);
     // The code, or an empty text.
     Q_INVOKABLE static QString extractOneTimeCode(const QString &text);

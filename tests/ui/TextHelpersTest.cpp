@@ -123,6 +123,33 @@ TEST(TextHelpersTest, WrappedJapaneseAndChineseKeepTheirLastWordsTogether)
         EXPECT_EQ(withLineBreakRules(text), expected) << text.toStdString();
 }
 
+// A last word of one letter after a space keeps the word before it: no last line of "次。" alone.
+TEST(TextHelpersTest, ALoneLastLetterKeepsTheWordBeforeItAcrossASpace)
+{
+    const auto joined = [](const QStringList &characters) { return characters.join(QChar(0x2060)); };
+    EXPECT_EQ(withLineBreakRules("请连续点按“版本号”7 次。"),
+              "请连续点按“" + joined({"版", "本", "号", "”", "7", "\u00A0", "次", "。"}));
+    EXPECT_EQ(withLineBreakRules("Pixel 済み"), "Pixel " + joined({"済", "み"}));
+}
+
+// Titles and labels: each Japanese or Chinese word holds together, the text breaks between words.
+TEST(TextHelpersTest, LabelsKeepTheirJapaneseAndChineseWordsWhole)
+{
+    const auto joined = [](const QStringList &characters) { return characters.join(QChar(0x2060)); };
+    const QList<std::pair<QString, QString>> cases{
+        {"ステップ 1 · ペアリング", " · " + joined({"ペ", "ア", "リ", "ン", "グ"})},
+        {"将手机用作网络摄像头", joined({"网", "络", "摄", "像", "头"})},
+        {"Use as webcam", "Use as webcam"},
+        {"웹캠으로 사용", "웹캠으로 사용"},
+    };
+    for (const auto &[text, expected] : cases) {
+        const QString shown = withWholeWords(text);
+        EXPECT_EQ(QString(shown).remove(QChar(0x2060)).replace(QChar(0x00A0), u' '), text) << text.toStdString();
+        EXPECT_TRUE(shown.endsWith(expected)) << shown.toStdString();
+    }
+    EXPECT_TRUE(withWholeWords("ペアリングコード").contains(joined({"ペ", "ア", "リ", "ン", "グ"})));
+}
+
 TEST(TextHelpersTest, OneTimeCodes)
 {
     const QList<std::pair<QString, std::optional<QString>>> cases{
