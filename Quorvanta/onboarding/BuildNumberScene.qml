@@ -7,8 +7,9 @@ ColumnLayout {
     id: scene
 
     property int taps: 0
-    property bool done: false
-    readonly property int remaining: Math.max(7 - taps, 0)
+    // The seventh tap itself switches developer mode on, so the count never reads 0.
+    readonly property bool done: taps >= 7
+    readonly property int remaining: 7 - taps
 
     spacing: 0
 
@@ -17,22 +18,12 @@ ColumnLayout {
     MockDivider {}
     MockRow { title: qsTr("Android 버전"); subtitle: "16" }
     MockDivider {}
-    Item {
-        Layout.fillWidth: true
-        implicitHeight: buildRow.implicitHeight
-        MockRow {
-            id: buildRow
-            objectName: "buildNumberRow"
-            anchors.fill: parent
-            title: qsTr("빌드 번호")
-            subtitle: scene.done ? qsTr("개발자 모드가 켜졌습니다") : qsTr("탭하여 개발자 되기")
-            highlighted: true
-        }
-        TapPulse {
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-        }
+    MockRow {
+        objectName: "buildNumberRow"
+        title: qsTr("빌드 번호")
+        subtitle: scene.done ? qsTr("개발자 모드가 켜졌습니다") : qsTr("탭하여 개발자 되기")
+        highlighted: true
+        tapped: true
     }
     Item { Layout.fillHeight: true }
     Rectangle {
@@ -59,23 +50,11 @@ ColumnLayout {
         }
     }
 
-    // One simulated tap every 0.32 s, then developer mode 0.3 s after the seventh.
+    // One simulated tap every 0.32 s, up to the seventh.
     Timer {
-        id: tapTimer
         interval: 320
         repeat: true
-        running: true
-        onTriggered: {
-            scene.taps += 1
-            if (scene.taps >= 7) {
-                stop()
-                doneTimer.start()
-            }
-        }
-    }
-    Timer {
-        id: doneTimer
-        interval: 300
-        onTriggered: scene.done = true
+        running: !scene.done
+        onTriggered: scene.taps += 1
     }
 }

@@ -121,12 +121,12 @@ DesktopWindow {
                                 color: Theme.textSecondary
                             }
                         }
-                        LessonPointer {
-                            objectName: "chooserPointer"
-                            pressing: true
-                            anchors.verticalCenter: parent.verticalCenter
-                            anchors.verticalCenterOffset: 8
-                            x: parent.width - width + 6
+                        PressedCorner {
+                            LessonPointer {
+                                objectName: "chooserPointer"
+                                anchors.centerIn: parent
+                                pressing: true
+                            }
                         }
                     }
                 }

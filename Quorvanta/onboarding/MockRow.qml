@@ -9,6 +9,8 @@ Rectangle {
     property string title
     property string subtitle
     property bool highlighted: false
+    // A tap pictured on the row's corner, with room kept for it beside the texts.
+    property bool tapped: false
     // The accessory at the trailing end, if any.
     default property alias trailing: trailingSlot.data
 
@@ -20,7 +22,7 @@ Rectangle {
         id: row
         anchors.fill: parent
         anchors.leftMargin: 12
-        anchors.rightMargin: 12
+        anchors.rightMargin: mockRow.tapped ? 12 + tap.width / 2 : 12
         anchors.topMargin: 9
         anchors.bottomMargin: 9
 
@@ -28,7 +30,7 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            WrappedText {
+            LabelText {
                 objectName: "rowTitle"
                 Layout.fillWidth: true
                 plain: mockRow.title
@@ -49,6 +51,13 @@ Rectangle {
             objectName: "rowTrailing"
             implicitWidth: childrenRect.width
             implicitHeight: childrenRect.height
+        }
+    }
+    PressedCorner {
+        visible: mockRow.tapped
+        TapPulse {
+            id: tap
+            anchors.centerIn: parent
         }
     }
 }

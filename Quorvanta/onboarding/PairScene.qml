@@ -11,21 +11,11 @@ ColumnLayout {
     spacing: 0
 
     MockAppBar { title: qsTr("무선 디버깅") }
-    Item {
-        Layout.fillWidth: true
-        implicitHeight: qrRow.implicitHeight
-        MockRow {
-            id: qrRow
-            anchors.fill: parent
-            title: qsTr("QR 코드로 기기 페어링")
-            subtitle: qsTr("카메라로 QR 스캔")
-            highlighted: true
-        }
-        TapPulse {
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-        }
+    MockRow {
+        title: qsTr("QR 코드로 기기 페어링")
+        subtitle: qsTr("카메라로 QR 스캔")
+        highlighted: true
+        tapped: true
     }
     MockDivider {}
     MockRow { title: qsTr("페어링 코드로 기기 페어링"); subtitle: qsTr("6자리 코드 입력") }

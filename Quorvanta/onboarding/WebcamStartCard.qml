@@ -57,12 +57,12 @@ Item {
                     font: Theme.font(11.5, Font.DemiBold)
                     color: Theme.onAccent
                 }
-                // Pressing the button's lower corner, clear of its label.
-                LessonPointer {
-                    objectName: "startPointer"
-                    pressing: true
-                    x: parent.width - width / 2 - 4
-                    y: parent.height - height / 2 - 2
+                PressedCorner {
+                    LessonPointer {
+                        objectName: "startPointer"
+                        anchors.centerIn: parent
+                        pressing: true
+                    }
                 }
             }
         }

@@ -66,17 +66,18 @@ Item {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 12
-                PlainText {
+                DialogButton {
                     text: qsTr("취소")
                     color: Qt.rgba(1, 1, 1, 0.6)
                     font: Theme.font(12, Font.Normal)
                 }
-                PlainText {
+                DialogButton {
                     text: qsTr("허용")
                     color: Theme.accentTextOnDark
                     font: Theme.font(12, Font.DemiBold)
-                    TapPulse { anchors.centerIn: parent }
+                    PressedCorner {
+                        TapPulse { anchors.centerIn: parent }
+                    }
                 }
             }
         }
@@ -94,5 +95,19 @@ Item {
         id: dialogTimer
         interval: 500
         onTriggered: scene.showDialog = true
+    }
+
+    // A text button of the phone's dialog, its padding wide enough for a tap on its corner to keep
+    // off its label.
+    component DialogButton: Item {
+        property alias text: label.text
+        property alias color: label.color
+        property alias font: label.font
+        implicitWidth: label.implicitWidth + 36
+        implicitHeight: label.implicitHeight + 16
+        PlainText {
+            id: label
+            anchors.centerIn: parent
+        }
     }
 }

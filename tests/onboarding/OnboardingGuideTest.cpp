@@ -111,14 +111,18 @@ TEST_F(SceneTimelineTest, BuildNumberCountsDownSevenTapsThenSwitchesDeveloperMod
 {
     ASSERT_TRUE(loadOnboarding(scene, QStringLiteral("BuildNumberScene")));
     const QString row = QStringLiteral("buildNumberRow");
+    QSignalSpy messages(scene.find(QStringLiteral("progressMessage")), SIGNAL(textChanged(QString)));
     EXPECT_EQ(textOf(scene, QStringLiteral("progressMessage")), QStringLiteral("개발자가 되기까지 7단계 남았습니다"));
-    QTest::qWait(500);
-    EXPECT_EQ(textOf(scene, QStringLiteral("progressMessage")), QStringLiteral("개발자가 되기까지 6단계 남았습니다"));
     ASSERT_TRUE(waitUntil([&] { return scene.root()->property("taps").toInt() == 7; }, 2500));
-    // Zero remaining for 0.3 s before developer mode is on.
-    EXPECT_EQ(textOf(scene, QStringLiteral("progressMessage")), QStringLiteral("개발자가 되기까지 0단계 남았습니다"));
-    EXPECT_FALSE(scene.root()->property("done").toBool());
-    ASSERT_TRUE(waitUntil([&] { return scene.root()->property("done").toBool(); }, 500));
+    // The seventh tap turns developer mode on: the count goes from 1 to the done message.
+    EXPECT_TRUE(scene.root()->property("done").toBool());
+    QStringList shown;
+    for (const QList<QVariant> &message : messages)
+        shown.append(message.at(0).toString());
+    EXPECT_EQ(shown, (QStringList{"개발자가 되기까지 6단계 남았습니다", "개발자가 되기까지 5단계 남았습니다",
+                                  "개발자가 되기까지 4단계 남았습니다", "개발자가 되기까지 3단계 남았습니다",
+                                  "개발자가 되기까지 2단계 남았습니다", "개발자가 되기까지 1단계 남았습니다",
+                                  "개발자 모드를 켰습니다! 🎉"}));
     EXPECT_EQ(textOf(scene, QStringLiteral("progressMessage")), QStringLiteral("개발자 모드를 켰습니다! 🎉"));
     EXPECT_EQ(scene.find(row)->property("subtitle").toString(), QStringLiteral("개발자 모드가 켜졌습니다"));
     QTest::qWait(400);
