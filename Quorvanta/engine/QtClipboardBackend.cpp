@@ -69,17 +69,11 @@ QCoro::Task<bool> QtClipboardBackend::writeOnWayland(QMimeData *data)
     });
     if (!qGuiApp || !m_wayland)
         co_return false;
-    // The compositor is sure to refuse it: not even offered.
-    const std::uint32_t serial = m_wayland->inputSerial();
-    if (m_takenSerial && *m_takenSerial == serial)
-        co_return false;
-    const bool landed = co_await m_wayland->write(*data, serial, writeAnswerDeadline);
-    if (self && landed)
-        m_takenSerial = serial;
-    co_return landed;
+    co_return co_await m_wayland->write(*data, writeAnswerDeadline);
 }
 
-// On Wayland a refused write's source is gone already, and Qt's clipboard never held it.
+// On Wayland Qt's clipboard never held our write, and its source is the Wayland clipboard's to keep
+// or destroy.
 void QtClipboardBackend::letGo()
 {
     if (m_wayland || !m_written || m_clipboard->mimeData() != m_written.data())
@@ -88,13 +82,13 @@ void QtClipboardBackend::letGo()
     m_clipboard->clear();
 }
 
-// The compositor announces our own write to Qt too, some time after it took it.
+// The compositor announces our own writes to Qt too: one whose fate we could not know reads as the
+// clipboard from then on.
 void QtClipboardBackend::onDataChanged()
 {
     if (m_changingItself)
         return;
-    const QMimeData *data = m_wayland ? m_clipboard->mimeData() : nullptr;
-    if (data && m_wayland->isOurs(*data))
-        return;
+    if (const QMimeData *data = m_wayland ? m_clipboard->mimeData() : nullptr)
+        m_wayland->announcedToQt(*data);
     emit announced();
 }

@@ -4,9 +4,7 @@
 
 #include <QPointer>
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 
 class QClipboard;
 class WaylandClipboard;
@@ -38,9 +36,6 @@ private:
     QClipboard *m_clipboard;
     std::unique_ptr<WaylandClipboard> m_wayland;
     QPointer<QMimeData> m_written;
-    // Qt's input serial when our last write the compositor took was: the current selection's
-    // serial is that one or newer, so the compositor refuses any write carrying it.
-    std::optional<std::uint32_t> m_takenSerial;
     bool m_writing = false;
     // Qt reports our own setMimeData() and clear() as changes too.
     bool m_changingItself = false;

@@ -1,6 +1,6 @@
 #include "engine/WaylandClipboard.h"
 
-#include "engine/WaylandClipboardWrite.h"
+#include "engine/WaylandDataDevice.h"
 #include "engine/WaylandQueueThread.h"
 #include "engine/WaylandSelectionSource.h"
 #include "platform/NextEmission.h"
@@ -21,11 +21,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#include <unistd.h>
 
 namespace {
 
 // The data device's release request is in version 2; the selection needs nothing newer.
 constexpr uint32_t managerVersion = 3;
+// Releasing the keyboard and the seat.
+constexpr uint32_t seatVersion = 5;
 
 // What other toolkits ask a text for, beside Qt's own type.
 const char *const textTypes[] = {"text/plain;charset=utf-8", "text/plain", "UTF8_STRING", "TEXT", "STRING"};
@@ -59,9 +64,20 @@ WaylandSelectionSource::Content contentOf(const QMimeData &data)
     return content;
 }
 
+// Of two serials the compositor gave, the newer: they count up, and wrap.
+std::uint32_t newerSerial(std::uint32_t first, std::uint32_t second)
+{
+    if (first == 0 || second == 0)
+        return first | second;
+    return std::int32_t(first - second) > 0 ? first : second;
+}
+
 } // namespace
 
 const wl_registry_listener WaylandClipboard::s_registryListener = {&onGlobal, &onGlobalRemove};
+const wl_seat_listener WaylandClipboard::s_seatListener = {&onCapabilities, &onSeatName};
+const wl_keyboard_listener WaylandClipboard::s_keyboardListener = {&onKeymap, &onKeyboardEnter, &onKeyboardLeave,
+                                                                   &onKey,    &onModifiers,     &onRepeatInfo};
 
 std::unique_ptr<WaylandClipboard> WaylandClipboard::forThisPlatform()
 {
@@ -73,6 +89,7 @@ std::unique_ptr<WaylandClipboard> WaylandClipboard::forThisPlatform()
     return std::unique_ptr<WaylandClipboard>(new WaylandClipboard(display));
 }
 
+// Three round trips: the globals, the seat's capabilities, the keyboard's focus.
 WaylandClipboard::WaylandClipboard(wl_display *display)
     : m_markPrefix(QStringLiteral("application/x-quorvanta-write-%1-").arg(QRandomGenerator::global()->generate64(), 0, 16))
     , m_queue(display)
@@ -80,21 +97,33 @@ WaylandClipboard::WaylandClipboard(wl_display *display)
     m_queue.post([this] {
         m_registry = wl_display_get_registry(m_queue.display());
         wl_registry_add_listener(m_registry, &s_registryListener, this);
+        m_queue.afterRoundTrip([this] {
+            m_queue.afterRoundTrip([this] {
+                m_queue.afterRoundTrip([this] {
+                    m_globalsKnown = true;
+                    for (const WaylandQueueThread::Job &job : std::exchange(m_waitingForGlobals, {}))
+                        job();
+                });
+            });
+        });
     });
 }
 
+// The queue stops first: a round trip it still dispatched would use what is destroyed here.
 WaylandClipboard::~WaylandClipboard()
 {
-    m_queue.post([this] { destroyAll(); });
+    m_queue.stop();
+    destroyAll();
 }
 
 // The queue's thread answers through the main thread's event loop; an answer that comes after the
 // deadline finds nobody waiting for it.
-QCoro::Task<bool> WaylandClipboard::write(const QMimeData &data, std::uint32_t serial,
-                                          std::chrono::milliseconds deadline)
+QCoro::Task<bool> WaylandClipboard::write(const QMimeData &data, std::chrono::milliseconds deadline)
 {
     QPointer self(this);
     const std::uint64_t write = ++m_writes;
+    m_answers.clear();
+    const QDeadlineTimer until(deadline);
     auto content = contentOf(data);
     content[(m_markPrefix + QString::number(write)).toUtf8()] = QByteArray();
     // A photo's PNG takes a second to encode.
@@ -105,84 +134,157 @@ QCoro::Task<bool> WaylandClipboard::write(const QMimeData &data, std::uint32_t s
         content[qtImageType] = png;
         content["image/png"] = png;
     }
-    // Qt's seat of the moment: the one its input serials come from.
-    auto *seat = static_cast<wl_seat *>(waylandResource("wl_seat"));
-    m_queue.post([this, write, seat, serial, content = std::move(content)]() mutable {
-        startWrite(write, seat, serial, std::move(content));
+    m_queue.post([this, write, serial = qtInputSerial(), content = std::move(content)]() mutable {
+        whenGlobalsKnown([this, write, serial, content = std::move(content)]() mutable {
+            startWrite(write, serial, std::move(content));
+        });
     });
-    const QDeadlineTimer until(deadline);
-    while (m_answeredWrite != write) {
-        const bool answered = co_await nextEmission(this, &WaylandClipboard::answered,
-                                                    std::chrono::milliseconds(until.remainingTime()));
-        if (!self || !answered)
+    while (!m_answers.contains(write)) {
+        if (!co_await nextEmission(this, &WaylandClipboard::answered, std::chrono::milliseconds(until.remainingTime())) || !self)
             co_return false;
     }
-    co_return m_landed;
+    const Fate fate = m_answers.at(write);
+    // Announced to Qt alone, as some compositors do.
+    while (fate == Fate::Unknown && m_announcedToQt < write && QGuiApplication::focusWindow()) {
+        if (!co_await nextEmission(this, &WaylandClipboard::answered, std::chrono::milliseconds(until.remainingTime())) || !self)
+            co_return false;
+    }
+    co_return fate == Fate::Landed || m_announcedToQt == write;
 }
 
-std::uint32_t WaylandClipboard::inputSerial() const
+void WaylandClipboard::announcedToQt(const QMimeData &data)
+{
+    if (const auto write = writeMarked(data.formats())) {
+        m_announcedToQt = std::max(m_announcedToQt, *write);
+        emit answered();
+        m_queue.post([this, write = *write] { forgetBefore(write); });
+        return;
+    }
+    // When Qt heard it is not ordered with our own requests: a device of our own hears it again.
+    m_queue.post([this] {
+        whenGlobalsKnown([this] {
+            if (devicesCanBeMade())
+                probe([this, upTo = m_writesSent](const auto &selection) { settle(upTo, selection); });
+        });
+    });
+}
+
+// Qt's seat of the moment gives the serial of the user's last input in our windows.
+std::uint32_t WaylandClipboard::qtInputSerial() const
 {
     return std::uint32_t(reinterpret_cast<quintptr>(waylandResource("serial")));
 }
 
-bool WaylandClipboard::isOurs(const QMimeData &data) const
+std::optional<std::uint64_t> WaylandClipboard::writeMarked(const QStringList &types) const
 {
-    const QStringList formats = data.formats();
-    return std::any_of(formats.begin(), formats.end(), [this](const QString &format) { return format.startsWith(m_markPrefix); });
-}
-
-// The first write waits for the registry's globals, which come before the answer to a round trip.
-void WaylandClipboard::startWrite(std::uint64_t write, wl_seat *seat, std::uint32_t serial,
-                                  std::map<QByteArray, QByteArray> content)
-{
-    if (!m_globalsKnown) {
-        m_queue.afterRoundTrip([this, write, seat, serial, content] {
-            m_globalsKnown = true;
-            startWrite(write, seat, serial, content);
-        });
-        return;
+    for (const QString &type : types) {
+        bool number = false;
+        const std::uint64_t write = QStringView(type).mid(m_markPrefix.size()).toULongLong(&number);
+        if (type.startsWith(m_markPrefix) && number)
+            return write;
     }
-    const QString mark = m_markPrefix + QString::number(write);
-    auto running = std::make_unique<WaylandClipboardWrite>(m_queue, m_manager, seat, std::move(content), mark,
-                                                           [this, write](bool landed) { finishWrite(write, landed); });
-    WaylandClipboardWrite &started = *running;
-    m_running.emplace(write, std::move(running));
-    started.start(serial);
+    return std::nullopt;
 }
 
-// A source the compositor refused is destroyed: it is nobody's clipboard, and nothing else of the
-// clipboard is touched.
-void WaylandClipboard::finishWrite(std::uint64_t write, bool landed)
+void WaylandClipboard::answer(std::uint64_t write, Fate fate)
 {
-    auto finished = std::move(m_running.at(write));
-    m_running.erase(write);
-    std::unique_ptr<WaylandSelectionSource> source = finished->takeSource();
-    if (landed && source)
-        keep(std::move(source));
     QMetaObject::invokeMethod(
         this,
-        [this, write, landed] {
-            m_answeredWrite = write;
-            m_landed = landed;
+        [this, write, fate] {
+            if (write != m_writes)
+                return;
+            m_answers[write] = fate;
             emit answered();
         },
         Qt::QueuedConnection);
 }
 
-// Ours until the compositor cancels it, when another clipboard replaced it.
-void WaylandClipboard::keep(std::unique_ptr<WaylandSelectionSource> source)
+void WaylandClipboard::whenGlobalsKnown(WaylandQueueThread::Job job)
 {
-    if (source->cancelled())
+    if (m_globalsKnown)
+        job();
+    else
+        m_waitingForGlobals.push_back(std::move(job));
+}
+
+// Written with the newest serial the compositor gave us, and never with none: the compositor
+// decides. A device made after the request hears what it decided, when a window of ours has
+// the keyboard.
+void WaylandClipboard::startWrite(std::uint64_t write, std::uint32_t qtSerial, std::map<QByteArray, QByteArray> content)
+{
+    m_writesSent = write;
+    const std::uint32_t serial = newerSerial(qtSerial, m_keyboardSerial);
+    if (!devicesCanBeMade() || serial == 0) {
+        answer(write, Fate::Refused);
         return;
-    WaylandSelectionSource *kept = source.get();
-    kept->whenCancelled([this, kept] { m_kept.erase(kept); });
-    m_kept.emplace(kept, std::move(source));
+    }
+    auto source = std::make_unique<WaylandSelectionSource>(m_manager, std::move(content));
+    source->whenCancelled([this, write] { m_sources.erase(write); });
+    WaylandDataDevice *setter = keep(std::make_unique<WaylandDataDevice>(m_manager, m_seat));
+    setter->setSelection(source->handle(), serial);
+    m_sources.emplace(write, std::move(source));
+    release(setter);
+    probe([this, write](const std::optional<QStringList> &selection) {
+        settle(write, selection);
+        if (!selection)
+            answer(write, Fate::Unknown);
+        else
+            answer(write, writeMarked(*selection) == write ? Fate::Landed : Fate::Refused);
+    });
+}
+
+// Without the release request a device of ours would stay for good, and take the drags Qt must get.
+bool WaylandClipboard::devicesCanBeMade() const
+{
+    return m_manager && m_seat
+           && wl_proxy_get_version(reinterpret_cast<wl_proxy *>(m_manager)) >= WL_DATA_DEVICE_RELEASE_SINCE_VERSION;
+}
+
+void WaylandClipboard::probe(std::function<void(const std::optional<QStringList> &)> heard)
+{
+    WaylandDataDevice *listening = keep(std::make_unique<WaylandDataDevice>(m_manager, m_seat));
+    m_queue.afterRoundTrip([this, listening, heard = std::move(heard)] {
+        heard(listening->lastSelection());
+        release(listening);
+    });
+}
+
+// A selection announced after the compositor handled the requests of writes up to `upTo`: none
+// of their sources but the one it names can be the clipboard any more.
+void WaylandClipboard::settle(std::uint64_t upTo, const std::optional<QStringList> &selection)
+{
+    if (!selection)
+        return;
+    const std::optional<std::uint64_t> selected = writeMarked(*selection);
+    std::erase_if(m_sources, [&](const auto &source) { return source.first <= upTo && source.first != selected; });
+}
+
+// The compositor handles writes in order: an older one can no longer become the clipboard.
+void WaylandClipboard::forgetBefore(std::uint64_t write)
+{
+    std::erase_if(m_sources, [&](const auto &source) { return source.first < write; });
+}
+
+WaylandDataDevice *WaylandClipboard::keep(std::unique_ptr<WaylandDataDevice> device)
+{
+    WaylandDataDevice *kept = device.get();
+    m_devices.emplace(kept, std::move(device));
+    return kept;
+}
+
+void WaylandClipboard::release(WaylandDataDevice *device)
+{
+    device->release(m_queue, [this, device] { m_devices.erase(device); });
 }
 
 void WaylandClipboard::destroyAll()
 {
-    m_running.clear();
-    m_kept.clear();
+    m_devices.clear();
+    m_sources.clear();
+    if (m_keyboard)
+        wl_keyboard_release(m_keyboard);
+    if (m_seat)
+        wl_seat_release(m_seat);
     if (m_manager)
         wl_data_device_manager_destroy(m_manager);
     if (m_registry)
@@ -192,10 +294,48 @@ void WaylandClipboard::destroyAll()
 void WaylandClipboard::onGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t version)
 {
     auto *clipboard = static_cast<WaylandClipboard *>(data);
-    if (clipboard->m_manager || std::strcmp(interface, wl_data_device_manager_interface.name) != 0)
-        return;
-    clipboard->m_manager = static_cast<wl_data_device_manager *>(
-        wl_registry_bind(registry, name, &wl_data_device_manager_interface, std::min(version, managerVersion)));
+    if (!clipboard->m_manager && std::strcmp(interface, wl_data_device_manager_interface.name) == 0) {
+        clipboard->m_manager = static_cast<wl_data_device_manager *>(
+            wl_registry_bind(registry, name, &wl_data_device_manager_interface, std::min(version, managerVersion)));
+    }
+    // Qt's default seat is the first one too.
+    if (!clipboard->m_seat && std::strcmp(interface, wl_seat_interface.name) == 0 && version >= seatVersion) {
+        clipboard->m_seat = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, seatVersion));
+        wl_seat_add_listener(clipboard->m_seat, &s_seatListener, clipboard);
+    }
 }
 
 void WaylandClipboard::onGlobalRemove(void *, wl_registry *, uint32_t) {}
+
+// A keyboard of our own beside Qt's: its focus gives us a serial Qt does not pass on.
+void WaylandClipboard::onCapabilities(void *data, wl_seat *seat, uint32_t capabilities)
+{
+    auto *clipboard = static_cast<WaylandClipboard *>(data);
+    const bool hasKeyboard = capabilities & WL_SEAT_CAPABILITY_KEYBOARD;
+    if (hasKeyboard && !clipboard->m_keyboard) {
+        clipboard->m_keyboard = wl_seat_get_keyboard(seat);
+        wl_keyboard_add_listener(clipboard->m_keyboard, &s_keyboardListener, clipboard);
+    } else if (!hasKeyboard && clipboard->m_keyboard) {
+        wl_keyboard_release(std::exchange(clipboard->m_keyboard, nullptr));
+    }
+}
+
+void WaylandClipboard::onKeyboardEnter(void *data, wl_keyboard *, uint32_t serial, wl_surface *, wl_array *)
+{
+    static_cast<WaylandClipboard *>(data)->m_keyboardSerial = serial;
+}
+
+void WaylandClipboard::onKey(void *data, wl_keyboard *, uint32_t serial, uint32_t, uint32_t, uint32_t)
+{
+    static_cast<WaylandClipboard *>(data)->m_keyboardSerial = serial;
+}
+
+void WaylandClipboard::onKeymap(void *, wl_keyboard *, uint32_t, int32_t fd, uint32_t)
+{
+    close(fd);
+}
+
+void WaylandClipboard::onSeatName(void *, wl_seat *, const char *) {}
+void WaylandClipboard::onKeyboardLeave(void *, wl_keyboard *, uint32_t, wl_surface *) {}
+void WaylandClipboard::onModifiers(void *, wl_keyboard *, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {}
+void WaylandClipboard::onRepeatInfo(void *, wl_keyboard *, int32_t, int32_t) {}

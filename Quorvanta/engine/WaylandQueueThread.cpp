@@ -21,21 +21,29 @@ WaylandQueueThread::WaylandQueueThread(wl_display *display)
     m_thread = std::thread([this] { run(); });
 }
 
-// The thread is gone: what is left is touched here alone.
 WaylandQueueThread::~WaylandQueueThread()
 {
+    stop();
+    wl_proxy_wrapper_destroy(m_wrapper);
+    wl_event_queue_destroy(m_queue);
+    close(m_wakeup);
+}
+
+// The thread is gone: what is left is touched here alone.
+void WaylandQueueThread::stop()
+{
+    if (!m_thread.joinable())
+        return;
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
     wake();
     m_thread.join();
-    runJobs();
+    m_jobs.clear();
     for (const auto &[callback, job] : m_roundTrips)
         wl_callback_destroy(callback);
-    wl_proxy_wrapper_destroy(m_wrapper);
-    wl_event_queue_destroy(m_queue);
-    close(m_wakeup);
+    m_roundTrips.clear();
 }
 
 void WaylandQueueThread::post(Job job)
@@ -70,18 +78,19 @@ void WaylandQueueThread::run()
     }
 }
 
+// Jobs posted once it is stopping are never run.
 bool WaylandQueueThread::runJobs()
 {
     std::vector<Job> jobs;
-    bool stopping = false;
     {
         const std::lock_guard lock(m_mutex);
+        if (m_stopping)
+            return false;
         jobs.swap(m_jobs);
-        stopping = m_stopping;
     }
     for (const Job &job : jobs)
         job();
-    return !stopping;
+    return true;
 }
 
 // Qt's own event thread reads the same connection: libwayland lets every reader that prepared

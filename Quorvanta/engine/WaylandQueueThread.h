@@ -23,8 +23,11 @@ public:
     explicit WaylandQueueThread(wl_display *display);
     WaylandQueueThread(const WaylandQueueThread &) = delete;
     WaylandQueueThread &operator=(const WaylandQueueThread &) = delete;
-    // Runs the jobs posted so far, then stops; round trips still unanswered are dropped.
     ~WaylandQueueThread();
+
+    // Ends the thread: jobs not run yet and round trips still unanswered are dropped, so nothing
+    // runs any more that uses what its owner destroys next. Any thread but the queue's.
+    void stop();
 
     // The connection as seen from the queue: objects made from it are on the queue.
     wl_display *display() const { return m_wrapper; }

@@ -2,13 +2,12 @@
 
 #include "adb/DeviceManager.h"
 #include "bridge/BridgeManager.h"
+#include "engine/Pasteboard.h"
 #include "platform/LogRedaction.h"
 #include "platform/crash/CrashReporting.h"
 #include "settings/DiagnosticsReport.h"
 #include "settings/FileChooser.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QSaveFile>
 
 namespace {
@@ -63,8 +62,15 @@ void BugReport::collect()
 
 void BugReport::copy()
 {
-    QGuiApplication::clipboard()->setText(reportText(m_detail, m_diagnostics));
-    if (!m_copied) {
+    copyReport(reportText(m_detail, m_diagnostics));
+}
+
+// Through the app's one clipboard owner, which knows whether the desktop took it.
+QCoro::Task<> BugReport::copyReport(QString text)
+{
+    QPointer self(this);
+    const bool landed = co_await Pasteboard::general().setPlainText(text);
+    if (self && landed && !m_copied) {
         m_copied = true;
         emit copiedChanged();
     }

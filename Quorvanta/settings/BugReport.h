@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
 
 class BridgeManager;
@@ -71,6 +73,7 @@ private:
     QObject *deviceManagerObject() const;
     void setDeviceManagerObject(QObject *deviceManager);
     void setSaveError(const QString &error);
+    QCoro::Task<> copyReport(QString text);
 
     QString m_detail;
     QString m_diagnostics;

@@ -2,6 +2,7 @@
 #include "support/WestonWindow.h"
 
 #include "engine/Pasteboard.h"
+#include "engine/QtClipboardBackend.h"
 #include "engine/SecretMark.h"
 
 #include <QClipboard>
@@ -35,6 +36,37 @@ protected:
         return window.otherProgramCopies(text) && QTest::qWaitFor([&] { return pasteboard.plainText() == text; }, 10000);
     }
 
+    // Through the XWayland bridge, with a serial newer than any our window was given; the keyboard
+    // stays with our window.
+    bool x11ProgramCopies(const QString &text)
+    {
+        return WestonDesktop::x11ProgramCopies(text)
+               && QTest::qWaitFor([&] { return pasteboard.plainText() == text; }, 10000);
+    }
+
+    // The phone's copy, reported by each of its two sessions at once; whether it landed.
+    bool phoneCopies(const QString &text)
+    {
+        auto first = pasteboard.setPhoneText(text);
+        auto second = pasteboard.setPhoneText(text);
+        const bool firstLanded = QCoro::waitFor(std::move(first));
+        return QCoro::waitFor(std::move(second)) || firstLanded;
+    }
+
+    // What every program pastes after a phone copy: the phone's text, or what the clipboard held
+    // before, never nothing; the phone's text whenever the app says it landed. Empty when so. The
+    // XWayland bridge takes the X11 clipboard over a moment after the compositor's changes.
+    static QString wrongReading(const QString &before, const QString &phoneText, bool landed)
+    {
+        const QString wayland = WestonDesktop::otherProgramPastes();
+        if (wayland != phoneText && (landed || wayland != before))
+            return QStringLiteral("a Wayland program reads \"%1\"").arg(wayland);
+        QString x11;
+        if (!QTest::qWaitFor([&] { return (x11 = WestonDesktop::x11ProgramPastes()) == wayland; }, 10000))
+            return QStringLiteral("an X11 program reads \"%1\"").arg(x11);
+        return {};
+    }
+
     WestonWindow window;
     Pasteboard &pasteboard = Pasteboard::general();
 };
@@ -48,10 +80,9 @@ TEST_F(PasteboardOnWaylandTest, AWriteTheCompositorTookIsOnTheClipboardOfEveryPr
 }
 
 // A second code with no input in between carries the same serial (the click is over, its release
-// too, before the first code): the compositor would refuse it by its rule, however busy it is. It
-// is not even written: the first code stays on the clipboard as we wrote it, with the secret's
-// mark for every program. Nothing changed, as every program reads it, even once another program
-// took the focus to paste.
+// too, before the first code): weston refuses it, however busy it is. The first code stays on the
+// clipboard as we wrote it, with the secret's mark for every program. Nothing changed, as every
+// program reads it, even once another program took the focus to paste.
 TEST_F(PasteboardOnWaylandTest, ASecondWriteWithoutInputInBetweenIsRefusedAndTheFirstCodeStaysASecret)
 {
     ASSERT_TRUE(window.userClicks());
@@ -67,12 +98,13 @@ TEST_F(PasteboardOnWaylandTest, ASecondWriteWithoutInputInBetweenIsRefusedAndThe
     EXPECT_TRUE(changed.isEmpty());
 }
 
-// Another program's copy is newer than our window's last input: our write is refused, and is no
-// change: the clipboard keeps that program's text. Later copies of other programs are seen as before.
+// Another program's copy is newer than our window's last input and focus: our write is refused,
+// and is no change: the clipboard keeps that program's text. Later copies of other programs are
+// seen as before.
 TEST_F(PasteboardOnWaylandTest, AfterARefusedWriteTheClipboardReadsWhatOtherProgramsCopy)
 {
     ASSERT_TRUE(window.userClicks());
-    ASSERT_TRUE(otherProgramCopies(QStringLiteral("another program's text")));
+    ASSERT_TRUE(x11ProgramCopies(QStringLiteral("another program's text")));
     const int changeCount = pasteboard.changeCount();
     EXPECT_FALSE(QCoro::waitFor(pasteboard.setPlainText(QStringLiteral("the phone's text"))));
     EXPECT_EQ(pasteboard.plainText(), QStringLiteral("another program's text"));
@@ -121,7 +153,7 @@ TEST_F(PasteboardOnWaylandTest, EveryProgramReadsOurImage)
 TEST_F(PasteboardOnWaylandTest, ARefusedCodeWaitingToBeCopiedLandsAtTheUsersNextClick)
 {
     ASSERT_TRUE(window.userRestsThePointer());
-    ASSERT_TRUE(otherProgramCopies(QStringLiteral("newer than our last input")));
+    ASSERT_TRUE(x11ProgramCopies(QStringLiteral("newer than our last input")));
     QSignalSpy landed(&pasteboard, &Pasteboard::pendingSecretLanded);
     EXPECT_FALSE(QCoro::waitFor(pasteboard.setSensitiveTextWhenPossible(QStringLiteral("787878"))));
     EXPECT_EQ(pasteboard.plainText(), QStringLiteral("newer than our last input"));
@@ -130,6 +162,62 @@ TEST_F(PasteboardOnWaylandTest, ARefusedCodeWaitingToBeCopiedLandsAtTheUsersNext
     ASSERT_TRUE(landed.size() == 1 || landed.wait(5000));
     EXPECT_EQ(landed.first().first().toString(), QStringLiteral("787878"));
     EXPECT_EQ(window.otherProgramPastes(), QStringLiteral("787878"));
+}
+
+// The user's most common case: another program has the keyboard, so the compositor tells the app
+// nothing of what it does with a write. The pointer crossing a window of ours gives the app a
+// serial newer than the desktop's copy: the compositor takes the write, and only its source can
+// give the text to those who paste.
+TEST_F(PasteboardOnWaylandTest, APhoneCopyWhileAnotherProgramHasTheKeyboardNeverEmptiesTheClipboard)
+{
+    auto other = std::make_unique<WestonDesktop::OtherProgramWindow>();
+    ASSERT_TRUE(other->isOpen());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, 10000));
+    for (int copy = 1; copy <= 5; ++copy) {
+        const QString before = QStringLiteral("desktop copy %1").arg(copy);
+        const QString phoneText = QStringLiteral("폰 복사 %1").arg(copy);
+        ASSERT_TRUE(WestonDesktop::otherProgramCopies(before));
+        ASSERT_TRUE(window.userMovesThePointerOntoThePanel());
+        ASSERT_TRUE(window.userRestsThePointer());
+        const bool landed = phoneCopies(phoneText);
+        const QString wrong = wrongReading(before, phoneText, landed);
+        EXPECT_TRUE(wrong.isEmpty()) << "copy " << copy << ": " << wrong.toStdString();
+    }
+
+    // The next test's window finds the pointer over it, as the others do.
+    other.reset();
+    ASSERT_TRUE(window.hasFocus());
+    ASSERT_TRUE(window.userClicks());
+}
+
+// The compositor decides about a second write with the same serial: one rule takes it, another
+// refuses it; either way the clipboard holds one of the two texts.
+TEST_F(PasteboardOnWaylandTest, TwoPhoneCopiesWithoutInputInBetweenLeaveOneOfThemOnTheClipboard)
+{
+    ASSERT_TRUE(window.userClicks());
+    const QString first = QStringLiteral("폰 복사 하나");
+    ASSERT_TRUE(phoneCopies(first));
+    const QString second = QStringLiteral("폰 복사 둘");
+    const bool landed = phoneCopies(second);
+    const QString wrong = wrongReading(first, second, landed);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
+    EXPECT_EQ(pasteboard.plainText(), landed ? second : first);
+}
+
+// At quit the owner of the app's sources goes while its queue may still handle a write's answer.
+TEST_F(PasteboardOnWaylandTest, AClipboardOwnerDestroyedWhileItWritesStopsCleanly)
+{
+    ASSERT_TRUE(window.userClicks());
+    auto owner = std::make_unique<QtClipboardBackend>(QGuiApplication::clipboard());
+    auto *data = new QMimeData;
+    data->setText(QStringLiteral("written at quit"));
+    auto writing = owner->write(data);
+    owner.reset();
+    EXPECT_FALSE(QCoro::waitFor(std::move(writing)));
+
+    ASSERT_TRUE(window.userClicks());
+    EXPECT_TRUE(QCoro::waitFor(pasteboard.setPlainText(QStringLiteral("after the quit"))));
+    EXPECT_EQ(window.otherProgramPastes(), QStringLiteral("after the quit"));
 }
 
 } // namespace

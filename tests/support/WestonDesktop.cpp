@@ -110,6 +110,24 @@ void movePointerInto(int x, int y)
     fakeInput([x, y](Display *display) { XTestFakeMotionEvent(display, 0, x, y, CurrentTime); });
 }
 
+OtherProgramWindow::OtherProgramWindow()
+    : m_program(new QProcess)
+{
+    m_program->start(QStringLiteral("weston-flower"), QStringList());
+}
+
+OtherProgramWindow::~OtherProgramWindow()
+{
+    m_program->kill();
+    m_program->waitForFinished(programDeadlineMs);
+    delete m_program;
+}
+
+bool OtherProgramWindow::isOpen() const
+{
+    return m_program->waitForStarted(programDeadlineMs);
+}
+
 void click()
 {
     fakeInput([](Display *display) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 // The desktop around a test window of tests/support/with-weston: other programs that copy and
 // paste through the compositor's clipboard (wl-clipboard, and xclip through weston's XWayland
 // bridge), and the user's clicks.
@@ -28,5 +30,21 @@ QString x11ProgramPastes();
 // so does coming back when another program's window, put at a random place, leaves again.
 void movePointerInto(int x, int y);
 void click();
+
+// Another program's window, which the shell gives the keyboard while it is open: put at a random
+// place, never over the output's last pixel. Closed when destroyed.
+class OtherProgramWindow
+{
+public:
+    OtherProgramWindow();
+    ~OtherProgramWindow();
+    OtherProgramWindow(const OtherProgramWindow &) = delete;
+    OtherProgramWindow &operator=(const OtherProgramWindow &) = delete;
+
+    bool isOpen() const;
+
+private:
+    QProcess *m_program;
+};
 
 } // namespace WestonDesktop

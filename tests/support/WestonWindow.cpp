@@ -53,6 +53,12 @@ bool WestonWindow::userRestsThePointer()
     return QTest::qWaitFor([&] { return m_pointerInside && m_pointer == corner; }, deadlineMs);
 }
 
+bool WestonWindow::userMovesThePointerOntoThePanel()
+{
+    WestonDesktop::movePointerInto(width() / 2, 8);
+    return QTest::qWaitFor([&] { return !m_pointerInside; }, deadlineMs);
+}
+
 bool WestonWindow::otherProgramCopies(const QString &text)
 {
     return WestonDesktop::otherProgramCopies(text) && hasFocus();

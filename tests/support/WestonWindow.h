@@ -22,6 +22,10 @@ public:
     // The user's pointer rests in the output's last pixel, which weston never gives a new
     // window: nothing gives ours a fresh serial until the user moves or clicks.
     bool userRestsThePointer();
+    // The user's pointer goes onto the shell's panel, at the top of the output: shown over our
+    // window once another program's window is active. (Leaving weston's output keeps the
+    // pointer's focus where it was.)
+    bool userMovesThePointerOntoThePanel();
     // Another program copies the text, or pastes what the clipboard holds: it takes the focus for
     // a moment and gives it back. False (or nothing pasted) when the focus did not come back.
     bool otherProgramCopies(const QString &text);
