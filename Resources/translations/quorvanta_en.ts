@@ -2181,6 +2181,10 @@
         <source>녹화 %1</source>
         <translation>Recording %1</translation>
     </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>MirrorWindow</name>
