@@ -162,7 +162,8 @@ Item {
             ThemedToolButton {
                 symbolOnly: tools.symbolsOnly
                 objectName: "startItem"
-                visible: !page.streaming && controller.hasDevice
+                // While a session starts, the page's own cancel is its only action.
+                visible: page.contentState === "stopped" || page.contentState === "failed"
                 text: qsTr("화면 미러링 시작")
                 symbol: "play.fill"
                 help: qsTr("폰 화면 미러링을 시작해요")
@@ -222,6 +223,14 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     Accessible.ignored: !visible
+                }
+                SecondaryButton {
+                    objectName: "cancelStartButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    // Before the engine is asked to start there is nothing to cancel yet.
+                    visible: engine.stateName === "starting"
+                    text: qsTr("취소")
+                    onClicked: controller.stop()
                 }
             }
             Column {

@@ -2185,6 +2185,10 @@
         <source>녹화 %1</source>
         <translation>Recording %1</translation>
     </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>MirrorWindow</name>

@@ -2177,6 +2177,10 @@
         <source>녹화 %1</source>
         <translation>録画中 %1</translation>
     </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>MirrorWindow</name>

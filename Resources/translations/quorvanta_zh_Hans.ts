@@ -2177,6 +2177,10 @@
         <source>녹화 %1</source>
         <translation>录制中 %1</translation>
     </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>MirrorWindow</name>

@@ -158,6 +158,22 @@ TEST_F(MirrorPageTest, StoppedAndFailedSessionsOfferAStartAgain)
     EXPECT_TRUE(engine->failureMessage().contains(QStringLiteral("Quorvanta를 다시 설치해 주세요"))) << engine->failureMessage().toStdString();
 }
 
+// A starting session shows its one state and its one action: cancel, which stops it.
+TEST_F(MirrorPageTest, WhileStartingOnlyCancelIsOffered)
+{
+    phone.configureServer({{"connect", false}});
+    connectPhone();
+    ASSERT_TRUE(waitUntil([&] { return engine->state() == ScrcpyEngine::State::starting; }, 20000));
+    EXPECT_TRUE(shown("startingState"));
+    EXPECT_TRUE(shown("cancelStartButton"));
+    for (const char *item : {"startItem", "stopItem", "startButton", "stoppedState", "failedState"})
+        EXPECT_FALSE(shown(item)) << item;
+    click("cancelStartButton");
+    ASSERT_TRUE(showsState("stopped"));
+    EXPECT_TRUE(shown("startButton"));
+    EXPECT_FALSE(shown("cancelStartButton"));
+}
+
 TEST_F(MirrorPageTest, InputHintShowsOnTheFirstStreamingOnly)
 {
     UserDefaults::standard().set(QStringLiteral("mirrorHintShown"), false);
