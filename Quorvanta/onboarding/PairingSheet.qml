@@ -7,6 +7,7 @@ FreshSheet {
     id: sheet
 
     loader: pairing
+    contentScrolls: true
 
     Loader {
         id: pairing

@@ -51,19 +51,14 @@ Item {
         color: Theme.appBackground
     }
 
-    Item {
+    PageHeader {
         id: header
         objectName: "webcamToolbar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 52
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("웹캠 · 마이크")
         Accessible.ignored: !visible
-
-        PageTitle {
-            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-            text: qsTr("웹캠 · 마이크")
-        }
+        title: qsTr("웹캠 · 마이크")
         Row {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             spacing: 4
@@ -90,12 +85,14 @@ Item {
                     id: settingsPopup
                     objectName: "settingsPopup"
                     focus: true
-                    y: settingsItem.height + 4
-                    x: settingsItem.width - width
+                    // Below the toolbar, inside the page: never over the menu bar or the buttons
+                    // that open it. In a low window the panel scrolls.
+                    parent: content
+                    x: content.width - width - 12
+                    y: 4
                     width: 280 + 24
+                    height: Math.min(implicitHeight, content.height - y - 8)
                     padding: 12
-                    // Kept inside the window: in a low window the panel scrolls.
-                    margins: 8
                     background: Rectangle {
                         color: Theme.surfaceRaised
                         radius: 10

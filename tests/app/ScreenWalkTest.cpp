@@ -490,6 +490,133 @@ TEST_P(ScreenWalkTest, TutorialsRead)
     }
 }
 
+// The window's content area below its menu bar, where sheets and panels lie.
+QRectF contentArea(QQuickWindow &window)
+{
+    auto *content = window.property("contentItem").value<QQuickItem *>();
+    return content ? content->mapRectToScene(QRectF(0, 0, content->width(), content->height())) : QRectF();
+}
+
+// Where a popup shows: the area of its background, which spans the whole popup.
+QRectF popupFrame(QObject *popup)
+{
+    auto *background = popup ? popup->property("background").value<QQuickItem *>() : nullptr;
+    return background ? background->mapRectToScene(QRectF(0, 0, background->width(), background->height())) : QRectF();
+}
+
+// Keeps the window's picture beside the walk's, for a person to look at what a check measured.
+void keepPicture(QQuickWindow &window, const QString &folder, const QString &screen)
+{
+    QDir().mkpath(folder);
+    window.grabWindow().save(QStringLiteral("%1/%2.png").arg(folder, screen));
+}
+
+std::string describeRect(const QRectF &rect)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
+}
+
+// Whether a popup's content fits it, or else has a pane to scroll in.
+bool holdsItsContent(QObject *popup)
+{
+    if (popup->property("implicitContentHeight").toReal() <= popup->property("availableHeight").toReal() + 1)
+        return true;
+    const std::function<bool(QQuickItem *)> scrolls = [&](QQuickItem *item) {
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.cbegin(), children.cend(), [&](QQuickItem *child) {
+            const bool pane = child->isVisible() && child->inherits("QQuickFlickable") && child->property("interactive").toBool();
+            return pane || scrolls(child);
+        });
+    };
+    auto *content = popup->property("contentItem").value<QQuickItem *>();
+    return content && scrolls(content);
+}
+
+// The title of a section page as the user sees it.
+QQuickItem *shownPageTitle(QQuickItem *from)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (QString::fromLatin1(child->metaObject()->className()).startsWith(QStringLiteral("PageTitle")))
+            return child;
+        if (QQuickItem *found = shownPageTitle(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// Switching sections never moves the page's title: every section's title stands at one place.
+TEST_P(ScreenWalkTest, EverySectionsTitleStandsAtOnePlace)
+{
+    start();
+    std::optional<QPointF> first;
+    for (const QString section : {"devices", "notifications", "calls", "messages", "mirror", "webcam", "apps", "gallery",
+                                  "media", "files", "help", "settings"}) {
+        QQuickItem *title = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openSection(section, [&] {
+            QQuickItem *screen = shownItem(QStringLiteral("screen-") + section);
+            title = screen ? shownPageTitle(screen) : nullptr;
+            return title != nullptr;
+        }));
+        keepPicture(*mainWindow, pictureFolder(), QStringLiteral("title-") + section);
+        const QPointF place = title->mapToScene(QPointF(0, 0));
+        if (!first)
+            first = place;
+        EXPECT_NEAR(place.x(), first->x(), 0.5) << section.toStdString() << ": the title stands elsewhere than the first section's";
+        EXPECT_NEAR(place.y(), first->y(), 0.5) << section.toStdString() << ": the title stands elsewhere than the first section's";
+    }
+}
+
+// The webcam's settings panel drops below the button that opens it, inside the window's content
+// area with a margin to its edges: never over the menu bar or the toolbar's buttons.
+TEST_P(ScreenWalkTest, TheWebcamPanelLiesInsideTheContentArea)
+{
+    start();
+    openSectionShowing("webcam", "settingsItem");
+    QQuickItem *opener = shownItem("settingsItem");
+    click(opener);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("settingsPopup"); }, 10000));
+    (void)waitUntilStill(*mainWindow);
+    keepPicture(*mainWindow, pictureFolder(), QStringLiteral("place-webcam-panel"));
+    const QRectF frame = popupFrame(popup("settingsPopup"));
+    const QRectF room = contentArea(*mainWindow).adjusted(8, 8, -8, -8);
+    EXPECT_TRUE(room.contains(frame)) << "the panel " << describeRect(frame) << " runs out of " << describeRect(room);
+    EXPECT_FALSE(frame.intersects(opener->mapRectToScene(QRectF(0, 0, opener->width(), opener->height()))))
+        << "the panel covers the button that opened it";
+    EXPECT_TRUE(holdsItsContent(popup("settingsPopup"))) << "the panel cuts off what it cannot hold";
+}
+
+// The pairing sheet and the lesson sheets keep the margin every sheet keeps to the content area's
+// edges, whatever the window's size, and a lesson taller than the room left scrolls in its sheet.
+TEST_P(ScreenWalkTest, LessonAndPairingSheetsKeepTheirMargin)
+{
+    start();
+    const auto expectInPlace = [&](const QString &sheet, const QString &screen) {
+        (void)waitUntilStill(*mainWindow);
+        keepPicture(*mainWindow, pictureFolder(), QStringLiteral("place-") + screen);
+        const QRectF frame = popupFrame(popup(sheet));
+        const QRectF room = contentArea(*mainWindow).adjusted(16, 16, -16, -16);
+        EXPECT_TRUE(room.contains(frame)) << sheet.toStdString() << " " << describeRect(frame) << " runs out of "
+                                          << describeRect(room);
+        EXPECT_TRUE(holdsItsContent(popup(sheet))) << sheet.toStdString() << " cuts off what it cannot hold";
+    };
+    openSectionShowing("devices", "addDeviceButton");
+    click(shownItem("addDeviceButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("pairingSheet"); }, 10000));
+    expectInPlace("pairingSheet", "pairing-sheet");
+    QTest::keyClick(mainWindow, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpened("pairingSheet"); }, 10000));
+    openSectionShowing("help", "tutorialCard-connect");
+    for (const QString lesson : {"connect", "cameraExtension", "micDriver"}) {
+        click(shownItem("tutorialCard-" + lesson));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("tutorialSheet"); }, 10000)) << lesson.toStdString();
+        expectInPlace("tutorialSheet", lesson);
+        QTest::keyClick(mainWindow, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpened("tutorialSheet"); }, 10000)) << lesson.toStdString();
+    }
+}
+
 // The separate settings window.
 TEST_P(ScreenWalkTest, SettingsWindowReads)
 {
