@@ -462,7 +462,7 @@ bool isHeif(const QByteArray &data)
            == heif_filetype_yes_supported;
 }
 
-DecodedPicture decode(const QByteArray &data, QSize fit)
+DecodedPicture decode(const QByteArray &data, QSize fit, QSize shown)
 {
     if (!heif())
         return DecodedPicture::refused(QStringLiteral("libheif is not available"));
@@ -478,8 +478,9 @@ DecodedPicture decode(const QByteArray &data, QSize fit)
     if (full.isEmpty())
         return DecodedPicture::refused(QStringLiteral("HEIF picture without a size"));
     const QSize target = PictureFit::largestWithin(PictureFit::within(full, fit), PictureBudget::largestPicture);
+    const QSize shownAt = PictureFit::largestWithin(PictureFit::within(full, shown.isValid() ? shown : fit), PictureBudget::largestPicture);
     if (fit.isValid())
-        if (const auto [thumbnail, id] = thumbnailFor(primary.get(), target); thumbnail)
+        if (const auto [thumbnail, id] = thumbnailFor(primary.get(), shownAt); thumbnail)
             return decodeWhole(*items, context.get(), thumbnail.get(), id, fit, full);
     if (items->type(primaryId) == "grid" && !heif()->heif_image_handle_has_alpha_channel(primary.get())) {
         TiledGrid grid(*items, primaryId);
