@@ -422,6 +422,15 @@ DecodedPicture decodeWhole(const HeifItems &items, heif_context *context, const 
     return {PictureFit::shrunk(decoded, fit), full, {}};
 }
 
+// Phones declare the colour on the primary picture only: a thumbnail that declares none takes the
+// primary's.
+DecodedPicture withColourOf(const heif_image_handle *primary, DecodedPicture decoded)
+{
+    if (!decoded.image.isNull() && !decoded.image.colorSpace().isValid())
+        decoded.image.setColorSpace(colourSpaceOf(primary));
+    return decoded;
+}
+
 DecodedPicture decodeTiles(const HeifItems &items, const heif_image_handle *handle, const TiledGrid &grid, QSize target,
                            QSize full)
 {
@@ -481,7 +490,7 @@ DecodedPicture decode(const QByteArray &data, QSize fit, QSize shown)
     const QSize shownAt = PictureFit::largestWithin(PictureFit::within(full, shown.isValid() ? shown : fit), PictureBudget::largestPicture);
     if (fit.isValid())
         if (const auto [thumbnail, id] = thumbnailFor(primary.get(), shownAt); thumbnail)
-            return decodeWhole(*items, context.get(), thumbnail.get(), id, fit, full);
+            return withColourOf(primary.get(), decodeWhole(*items, context.get(), thumbnail.get(), id, fit, full));
     if (items->type(primaryId) == "grid" && !heif()->heif_image_handle_has_alpha_channel(primary.get())) {
         TiledGrid grid(*items, primaryId);
         if (const QString unfit = grid.plan(); unfit.isEmpty())
