@@ -5,7 +5,6 @@
 #include "platform/picture/PictureGate.h"
 
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -15,22 +14,6 @@ namespace {
 
 constexpr int distinctTiles = 16;
 
-// Photo-like tiles: smooth light with sensor noise, as slow to decode as a camera's.
-QImage noisyTile(int seed)
-{
-    QImage tile(512, 512, QImage::Format_RGB32);
-    QRandomGenerator noise{quint32(seed)};
-    for (int y = 0; y < tile.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(tile.scanLine(y));
-        for (int x = 0; x < tile.width(); ++x) {
-            const int grain = int(noise.bounded(48)) - 24;
-            line[x] = qRgb(std::clamp(x / 2 + grain, 0, 255), std::clamp(y / 2 + grain, 0, 255),
-                           std::clamp(seed * 16 + grain, 0, 255));
-        }
-    }
-    return tile;
-}
-
 // The photo as a file, made once; empty when libheif has no HEVC encoder here.
 const QString &gridPhoto()
 {
@@ -38,7 +21,7 @@ const QString &gridPhoto()
     static const QString path = [] {
         HeicGrid grid{{16320, 12240}, 24, 32, {}, {}, 0, std::nullopt, true, std::nullopt};
         for (int seed = 0; seed < distinctTiles; ++seed)
-            if (const auto encoded = HeicGrid::encode(noisyTile(seed)))
+            if (const auto encoded = HeicGrid::encode(HeicGrid::noisyPicture({512, 512}, seed)))
                 grid.tiles.append(*encoded);
         if (grid.tiles.size() != distinctTiles)
             return QString();

@@ -132,6 +132,19 @@ std::vector<Input> bombs()
 class DecompressionBombTest : public ::testing::Test
 {
 protected:
+    // The runs whose decoders are to believe they have more processors (see CMakeLists.txt)
+    // preload the shim into them, before the first of them starts.
+    static void SetUpTestSuite()
+    {
+        const QByteArray shim = qgetenv("QUORVANTA_TEST_DECODER_PRELOAD");
+        if (shim.isEmpty())
+            return;
+        qputenv("LD_PRELOAD", shim);
+        // A sanitized decoder accepts a library loaded before its runtime.
+        const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    }
+
     DecompressionBombTest()
     {
         simulator.setTransports({{serial, QStringLiteral("device"), QStringLiteral("galaxy"), {}}});

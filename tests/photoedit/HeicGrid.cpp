@@ -3,7 +3,10 @@
 #include "IsoBoxes.h"
 #include "PictureFixtures.h"
 
+#include <QRandomGenerator>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +63,21 @@ std::optional<HeicGrid::Tile> HeicGrid::encode(const QImage &picture)
     if (!heic)
         return std::nullopt;
     return Tile{boxIn(*heic, "hvcC"), boxIn(*heic, "mdat").mid(8), picture.size()};
+}
+
+QImage HeicGrid::noisyPicture(QSize size, int seed)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QRandomGenerator noise{quint32(seed)};
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const int grain = int(noise.bounded(48)) - 24;
+            line[x] = qRgb(std::clamp(x / 2 + grain, 0, 255), std::clamp(y / 2 + grain, 0, 255),
+                           std::clamp(seed * 16 + grain, 0, 255));
+        }
+    }
+    return picture;
 }
 
 QByteArray HeicGrid::file() const

@@ -36,5 +36,8 @@ struct HeicGrid
 
     // The picture encoded as one HEVC tile; none when this libheif has no HEVC encoder.
     static std::optional<Tile> encode(const QImage &picture);
+    // A photo-like picture of that size: smooth light with sensor noise, as slow to decode as a
+    // camera's; the seed tints it.
+    static QImage noisyPicture(QSize size, int seed);
     QByteArray file() const;
 };

@@ -17,15 +17,11 @@
 
 namespace PictureFixtures {
 
-std::optional<QByteArray> heicOf(const QImage &picture, const HeicColour &colour)
+namespace {
+
+// The picture as libheif's RGB image, declaring the colour asked for.
+heif_image *heifImageOf(const QImage &picture, const HeicColour &colour)
 {
-    heif_context *context = heif_context_alloc();
-    heif_encoder *encoder = nullptr;
-    if (heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code != heif_error_Ok) {
-        heif_context_free(context);
-        return std::nullopt;
-    }
-    heif_encoder_set_lossy_quality(encoder, 90);
     const bool alpha = picture.hasAlphaChannel();
     heif_image *image = nullptr;
     heif_image_create(picture.width(), picture.height(), heif_colorspace_RGB,
@@ -46,18 +42,47 @@ std::optional<QByteArray> heicOf(const QImage &picture, const HeicColour &colour
     }
     if (!colour.iccProfile.isEmpty())
         heif_image_set_raw_color_profile(image, "prof", colour.iccProfile.constData(), size_t(colour.iccProfile.size()));
+    return image;
+}
+
+// Encodes the picture into the context; its handle, which the caller releases.
+heif_image_handle *encodedInto(heif_context *context, heif_encoder *encoder, const QImage &picture, const HeicColour &colour)
+{
+    heif_image *image = heifImageOf(picture, colour);
     // libheif leaves an 'nclx' box out unless told otherwise (for macOS's sake).
     heif_encoding_options *options = heif_encoding_options_alloc();
     options->macOS_compatibility_workaround_no_nclx_profile = colour.nclxPrimaries ? 0 : 1;
-    heif_context_encode_image(context, image, encoder, options, nullptr);
+    heif_image_handle *handle = nullptr;
+    heif_context_encode_image(context, image, encoder, options, &handle);
     heif_encoding_options_free(options);
+    heif_image_release(image);
+    return handle;
+}
+
+} // namespace
+
+std::optional<QByteArray> heicOf(const QImage &picture, const HeicColour &colour, const QImage &thumbnail)
+{
+    heif_context *context = heif_context_alloc();
+    heif_encoder *encoder = nullptr;
+    if (heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code != heif_error_Ok) {
+        heif_context_free(context);
+        return std::nullopt;
+    }
+    heif_encoder_set_lossy_quality(encoder, 90);
+    heif_image_handle *primary = encodedInto(context, encoder, picture, colour);
+    if (!thumbnail.isNull()) {
+        heif_image_handle *small = encodedInto(context, encoder, thumbnail, {});
+        heif_context_assign_thumbnail(context, primary, small);
+        heif_image_handle_release(small);
+    }
+    heif_image_handle_release(primary);
     QByteArray bytes;
     heif_writer writer{1, [](heif_context *, const void *data, size_t size, void *target) {
                            static_cast<QByteArray *>(target)->append(static_cast<const char *>(data), qsizetype(size));
                            return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
                        }};
     heif_context_write(context, &writer, &bytes);
-    heif_image_release(image);
     heif_encoder_release(encoder);
     heif_context_free(context);
     return bytes;

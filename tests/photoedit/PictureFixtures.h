@@ -31,8 +31,9 @@ struct HeicColour
     int nclxPrimaries = 0;
     QByteArray iccProfile;
 };
-// A HEIC of the picture (with its alpha when it has some), when this libheif has an HEVC encoder.
-std::optional<QByteArray> heicOf(const QImage &picture, const HeicColour &colour = {});
+// A HEIC of the picture (with its alpha when it has some), when this libheif has an HEVC encoder;
+// with the thumbnail when one is given, which declares no colour of its own (as phones write it).
+std::optional<QByteArray> heicOf(const QImage &picture, const HeicColour &colour = {}, const QImage &thumbnail = {});
 // Mean absolute difference per channel (0...255); infinite when the sizes differ.
 double meanDifference(const QImage &a, const QImage &b);
 

@@ -159,6 +159,12 @@ QList<Kind> otherKinds()
          [=] { return inSrgb(colours, QColorSpace::DisplayP3); }, 16},
         {"heic-icc-adobe-rgb", [=] { return PictureFixtures::heicOf(colours, {0, QColorSpace(QColorSpace::AdobeRgb).iccProfile()}); },
          [=] { return inSrgb(colours, QColorSpace::AdobeRgb); }, 16},
+        // The thumbnail, which the small size is drawn from, declares no colour: the primary's holds.
+        {"heic-thumbnail-of-nclx-display-p3", [=] { return PictureFixtures::heicOf(colours, {12, {}}, colours.scaled(120, 80)); },
+         [=] { return inSrgb(colours, QColorSpace::DisplayP3); }, 16},
+        {"heic-thumbnail-of-icc-adobe-rgb",
+         [=] { return PictureFixtures::heicOf(colours, {0, QColorSpace(QColorSpace::AdobeRgb).iccProfile()}, colours.scaled(120, 80)); },
+         [=] { return inSrgb(colours, QColorSpace::AdobeRgb); }, 16},
     };
 }
 

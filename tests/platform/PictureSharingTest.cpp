@@ -3,6 +3,7 @@
 #include "platform/picture/DecodedPictureCache.h"
 #include "platform/picture/PictureGate.h"
 
+#include "../photoedit/HeicGrid.h"
 #include "../photoedit/PictureFixtures.h"
 #include "support/DecodeCount.h"
 
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <latch>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -124,6 +128,100 @@ TEST_F(PictureSharingTest, ALaterRequestDecodesAgainOnlyForALargerSizeOrAChanged
     }
 }
 
+// A phone's HEIC: a green grid with a magenta 320x240 thumbnail of its own, so a picture shows
+// which of them it was drawn from. Empty when libheif has no HEVC encoder here.
+QByteArray phoneHeic()
+{
+    QImage tile(256, 256, QImage::Format_RGB32);
+    tile.fill(Qt::green);
+    QImage thumbnail(320, 240, QImage::Format_RGB32);
+    thumbnail.fill(Qt::magenta);
+    const auto tiles = HeicGrid::encode(tile);
+    const auto small = HeicGrid::encode(thumbnail);
+    if (!tiles || !small)
+        return {};
+    return HeicGrid{{1280, 960}, 4, 5, {*tiles}, {}, 0, std::nullopt, true, small}.file();
+}
+
+// A view whose picture the photo's own thumbnail covers in device pixels is drawn from it, however
+// large the shared decode is; a larger view and the preview decode the photo itself.
+TEST_F(PictureSharingTest, AHeicsOwnThumbnailServesEveryViewItCovers)
+{
+    const QByteArray heic = phoneHeic();
+    ASSERT_FALSE(heic.isEmpty()) << "no HEVC encoder to make the photo";
+    const QString path = photo(QStringLiteral("phone.heic"), heic);
+    struct Case
+    {
+        const char *view;
+        QSize fit;
+        QColor expectedColour;
+        int expectedDecodes;
+    };
+    const Case cases[] = {
+        {"a gallery cell", {130, 130}, Qt::magenta, 1},
+        {"the home page's recent photo", {220, 220}, Qt::magenta, 1},
+        {"a gallery cell at twice the pixels", {260, 260}, Qt::magenta, 1},
+        {"the largest gallery cell", {400, 400}, Qt::green, 2},
+        {"the preview", {}, Qt::green, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.view);
+        const DecodedPicture decoded = PictureGate::decodeFile(path, c.fit);
+        EXPECT_EQ(decoded.image.size(), c.fit.isValid() ? QSize(1280, 960).scaled(c.fit, Qt::KeepAspectRatio) : QSize(1280, 960));
+        EXPECT_EQ(decoded.fullSize, QSize(1280, 960));
+        EXPECT_TRUE(near(decoded.image.pixelColor(decoded.image.width() / 2, decoded.image.height() / 2), c.expectedColour));
+        EXPECT_EQ(decodes(), c.expectedDecodes);
+    }
+}
+
+// A decode that throws hands its failure to the request that made it and to those waiting for
+// it, and leaves nothing behind: the next request decodes the picture anew.
+TEST(DecodedPictureCacheTest, ADecodeThatThrowsIsForgotten)
+{
+    DecodedPictureCache cache(64LL * 1024 * 1024);
+    const PictureIdentity identity;
+    const auto picture = [](QSize) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        return DecodedPicture{image, {4000, 3000}, {}};
+    };
+    std::latch decoding(1);
+    std::latch waiterStarted(1);
+    const auto failing = [&](QSize, QSize) -> DecodedPicture {
+        decoding.count_down();
+        waiterStarted.wait();
+        throw std::runtime_error("decoder gone");
+    };
+    std::future<DecodedPicture> first = std::async(std::launch::async, [&] { return cache.fitted(identity, {200, 200}, failing); });
+    decoding.wait();
+    // A request made while the failing decode is under way either waits for it and gets its
+    // failure or, arriving after it, decodes on its own: never a picture kept from the failure.
+    bool waiterDecoded = false;
+    std::future<DecodedPicture> waiter = std::async(std::launch::async, [&] {
+        waiterStarted.count_down();
+        return cache.fitted(identity, {220, 220}, [&](QSize fit, QSize) {
+            waiterDecoded = true;
+            return picture(fit);
+        });
+    });
+    EXPECT_THROW(first.get(), std::runtime_error);
+    try {
+        const DecodedPicture waited = waiter.get();
+        EXPECT_TRUE(waiterDecoded);
+        EXPECT_EQ(waited.image.size(), QSize(220, 165));
+    } catch (const std::runtime_error &) {
+        EXPECT_FALSE(waiterDecoded);
+    }
+
+    int decodes = 0;
+    const DecodedPicture later = cache.fitted(identity, {200, 200}, [&](QSize fit, QSize) {
+        ++decodes;
+        return picture(fit);
+    });
+    EXPECT_EQ(later.image.size(), QSize(200, 150));
+    EXPECT_EQ(decodes, waiterDecoded ? 0 : 1);
+}
+
 // The cache holds at most its bytes: the photo used least recently leaves first and is decoded
 // again when asked for.
 TEST(DecodedPictureCacheTest, KeepsAtMostItsBytesLettingTheLeastRecentlyUsedGo)
@@ -135,7 +233,7 @@ TEST(DecodedPictureCacheTest, KeepsAtMostItsBytesLettingTheLeastRecentlyUsedGo)
     const auto ask = [&](int photo) {
         PictureIdentity identity;
         identity.inode = ino_t(photo);
-        const DecodedPicture picture = cache.fitted(identity, {200, 200}, [&](QSize) {
+        const DecodedPicture picture = cache.fitted(identity, {200, 200}, [&](QSize, QSize) {
             decoded.append(photo);
             QImage image(thumbnail, QImage::Format_RGB32);
             image.fill(QColor(photo, 0, 0));

@@ -1,5 +1,7 @@
 #include "platform/picture/DecodedPictureCache.h"
 
+#include "platform/picture/PictureFit.h"
+
 namespace {
 
 // Thumbnails of a gallery's screens and more: about 130 photos at the smallest decode.
@@ -14,6 +16,15 @@ bool covers(QSize decodedAt, QSize wanted)
 bool isWhole(const DecodedPicture &decoded)
 {
     return decoded.fullSize.isValid() && decoded.image.size() == decoded.fullSize;
+}
+
+// Whether the picture is at least as large as the picture is shown within `wanted`.
+bool isLargeEnough(const DecodedPicture &decoded, QSize wanted)
+{
+    if (!wanted.isValid() || !decoded.fullSize.isValid() || decoded.image.isNull())
+        return false;
+    const QSize shown = PictureFit::within(decoded.fullSize, wanted);
+    return decoded.image.width() >= shown.width() && decoded.image.height() >= shown.height();
 }
 
 QSize decodedSize(QSize fit)
@@ -50,38 +61,67 @@ DecodedPictureCache &DecodedPictureCache::shared()
     return *cache;
 }
 
-DecodedPicture DecodedPictureCache::fitted(const PictureIdentity &picture, QSize fit, const Decode &decode)
+bool DecodedPictureCache::serves(const Decoded &decoded, QSize fit)
 {
-    std::promise<DecodedPicture> promise;
-    std::shared_future<DecodedPicture> underWay;
-    std::list<Decoding>::iterator ours;
-    const QSize decodeAt = decodedSize(fit);
-    {
-        const std::lock_guard lock(m_mutex);
-        if (const DecodedPicture *kept = keptFor(picture, fit))
-            return fittedInto(*kept, fit);
-        if (const auto decoding = decodingFor(picture, fit); decoding != m_decoding.end())
-            underWay = decoding->result;
-        else
-            ours = m_decoding.insert(m_decoding.end(), {picture, decodeAt, promise.get_future().share()});
-    }
-    if (underWay.valid())
-        return fittedInto(underWay.get(), fit);
-
-    const DecodedPicture decoded = decode(decodeAt);
-    {
-        const std::lock_guard lock(m_mutex);
-        keep(picture, decodeAt, decoded);
-        m_decoding.erase(ours);
-    }
-    promise.set_value(decoded);
-    return fittedInto(decoded, fit);
+    return covers(decoded.covers, fit) || isWhole(decoded.picture) || isLargeEnough(decoded.picture, fit);
 }
 
-const DecodedPicture *DecodedPictureCache::keptFor(const PictureIdentity &picture, QSize fit)
+DecodedPicture DecodedPictureCache::fitted(const PictureIdentity &picture, QSize fit, const Decode &decode)
+{
+    // A decode under way may give a picture smaller than it was asked for (a thumbnail for a
+    // smaller view): a request it does not serve then asks again.
+    for (;;) {
+        std::promise<Decoded> done;
+        std::shared_future<Decoded> underWay;
+        std::list<Decoding>::iterator ours;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (const Decoded *kept = keptFor(picture, fit))
+                return fittedInto(kept->picture, fit);
+            if (const auto decoding = decodingFor(picture, fit); decoding != m_decoding.end())
+                underWay = decoding->result;
+            else
+                ours = m_decoding.insert(m_decoding.end(), {picture, decodedSize(fit), done.get_future().share()});
+        }
+        if (!underWay.valid())
+            return fittedInto(decodeNow(picture, ours, done, fit, decode).picture, fit);
+        const Decoded &decoded = underWay.get();
+        if (decoded.picture.image.isNull() || serves(decoded, fit))
+            return fittedInto(decoded.picture, fit);
+    }
+}
+
+DecodedPictureCache::Decoded DecodedPictureCache::decodeNow(const PictureIdentity &picture, std::list<Decoding>::iterator ours,
+                                                            std::promise<Decoded> &done, QSize fit, const Decode &decode)
+{
+    const QSize decodeAt = decodedSize(fit);
+    Decoded decoded;
+    try {
+        decoded.picture = decode(decodeAt, fit);
+    } catch (...) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_decoding.erase(ours);
+        }
+        done.set_exception(std::current_exception());
+        throw;
+    }
+    // A picture that came smaller than asked for serves the size its caller shows, no larger.
+    const bool reached = !decoded.picture.fullSize.isValid() || isWhole(decoded.picture) || isLargeEnough(decoded.picture, decodeAt);
+    decoded.covers = reached ? decodeAt : fit;
+    {
+        const std::lock_guard lock(m_mutex);
+        keep(picture, decoded);
+        m_decoding.erase(ours);
+    }
+    done.set_value(decoded);
+    return decoded;
+}
+
+const DecodedPictureCache::Decoded *DecodedPictureCache::keptFor(const PictureIdentity &picture, QSize fit)
 {
     for (auto kept = m_kept.begin(); kept != m_kept.end(); ++kept) {
-        if (kept->picture == picture && (covers(kept->fit, fit) || isWhole(kept->decoded))) {
+        if (kept->picture == picture && serves(kept->decoded, fit)) {
             m_kept.splice(m_kept.begin(), m_kept, kept);
             return &m_kept.front().decoded;
         }
@@ -95,23 +135,23 @@ std::list<DecodedPictureCache::Decoding>::iterator DecodedPictureCache::decoding
                         [&](const Decoding &decoding) { return decoding.picture == picture && covers(decoding.fit, fit); });
 }
 
-void DecodedPictureCache::keep(const PictureIdentity &picture, QSize fit, const DecodedPicture &decoded)
+void DecodedPictureCache::keep(const PictureIdentity &picture, const Decoded &decoded)
 {
     // A picture larger than a quarter of the cache would push out the many it is kept for.
-    const qint64 bytes = bytesOf(decoded);
-    if (decoded.image.isNull() || bytes > m_capacity / 4)
+    const qint64 bytes = bytesOf(decoded.picture);
+    if (decoded.picture.image.isNull() || bytes > m_capacity / 4)
         return;
     // What the new picture serves leaves, as does the least recently used beyond the capacity.
     m_kept.remove_if([&](const Kept &kept) {
-        const bool served = kept.picture == picture && covers(fit, kept.fit);
+        const bool served = kept.picture == picture && covers(decoded.covers, kept.decoded.covers);
         if (served)
-            m_keptBytes -= bytesOf(kept.decoded);
+            m_keptBytes -= bytesOf(kept.decoded.picture);
         return served;
     });
-    m_kept.push_front({picture, fit, decoded});
+    m_kept.push_front({picture, decoded});
     m_keptBytes += bytes;
     while (m_keptBytes > m_capacity) {
-        m_keptBytes -= bytesOf(m_kept.back().decoded);
+        m_keptBytes -= bytesOf(m_kept.back().decoded.picture);
         m_kept.pop_back();
     }
 }

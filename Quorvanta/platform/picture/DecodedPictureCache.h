@@ -18,7 +18,9 @@
 class DecodedPictureCache
 {
 public:
-    using Decode = std::function<DecodedPicture(QSize fit)>;
+    // Decodes the picture no larger than `fit`; it may come smaller when that is cheaper (a HEIC's
+    // own thumbnail, say), as long as it covers `shown`, the size the caller shows it at.
+    using Decode = std::function<DecodedPicture(QSize fit, QSize shown)>;
 
     // Pictures are decoded at least this large, so every view that shows a photo small shares one
     // decode.
@@ -30,27 +32,38 @@ public:
 
     // The picture no larger than fit (the whole picture when fit is invalid), from what was
     // decoded before or by the decode under way, else decoded now by `decode` (at no less than
-    // smallestDecode). Refusals are handed to the requests waiting for them but not kept.
+    // smallestDecode). Refusals, and a decode that throws, are handed to the requests waiting for
+    // them but not kept: a later request decodes again.
     DecodedPicture fitted(const PictureIdentity &picture, QSize fit, const Decode &decode);
 
 private:
+    // A decoded picture with the sizes it serves: every fit within `covers`, and more where the
+    // picture itself is large enough.
+    struct Decoded
+    {
+        DecodedPicture picture;
+        QSize covers;
+    };
     struct Kept
     {
         PictureIdentity picture;
-        QSize fit;
-        DecodedPicture decoded;
+        Decoded decoded;
     };
     struct Decoding
     {
         PictureIdentity picture;
         QSize fit;
-        std::shared_future<DecodedPicture> result;
+        std::shared_future<Decoded> result;
     };
 
+    // Decodes the picture for the request registered as `ours`, whose waiters `done` tells.
+    Decoded decodeNow(const PictureIdentity &picture, std::list<Decoding>::iterator ours, std::promise<Decoded> &done,
+                      QSize fit, const Decode &decode);
+    static bool serves(const Decoded &decoded, QSize fit);
     // Called locked.
-    const DecodedPicture *keptFor(const PictureIdentity &picture, QSize fit);
+    const Decoded *keptFor(const PictureIdentity &picture, QSize fit);
     std::list<Decoding>::iterator decodingFor(const PictureIdentity &picture, QSize fit);
-    void keep(const PictureIdentity &picture, QSize fit, const DecodedPicture &decoded);
+    void keep(const PictureIdentity &picture, const Decoded &decoded);
 
     const qint64 m_capacity;
     std::mutex m_mutex;

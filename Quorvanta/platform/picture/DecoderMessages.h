@@ -17,6 +17,9 @@ struct Request
     quint32 magic = requestMagic;
     qint32 fitWidth = -1;
     qint32 fitHeight = -1;
+    // The size the picture is shown at (within the fit): a smaller picture that covers it will do.
+    qint32 shownWidth = -1;
+    qint32 shownHeight = -1;
 };
 
 // Sent as soon as a request is read: a decoder that ends before it never saw the picture.

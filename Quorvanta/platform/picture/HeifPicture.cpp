@@ -1,6 +1,7 @@
 #include "platform/picture/HeifPicture.h"
 
 #include "platform/LateLibrary.h"
+#include "platform/picture/DecoderThreads.h"
 #include "platform/picture/HeifItems.h"
 #include "platform/picture/HevcCodedSize.h"
 #include "platform/picture/PictureBudget.h"
@@ -36,6 +37,7 @@ struct Heif
     QUORVANTA_LATE_FUNCTION(heif_context_get_primary_image_handle);
     QUORVANTA_LATE_FUNCTION(heif_context_get_primary_image_ID);
     QUORVANTA_LATE_FUNCTION(heif_context_read_from_memory_without_copy);
+    QUORVANTA_LATE_FUNCTION(heif_context_set_max_decoding_threads);
     QUORVANTA_LATE_FUNCTION(heif_context_set_maximum_image_size_limit);
     QUORVANTA_LATE_FUNCTION(heif_decode_image);
     QUORVANTA_LATE_FUNCTION(heif_decoding_options_alloc);
@@ -136,6 +138,9 @@ qint64 wholeDecodeBytes(const HeifItems &items, quint32 item, bool alpha, int de
 Context contextOf(const QByteArray &data)
 {
     Context context(heif()->heif_context_alloc());
+    // A grid libheif composes itself is decoded tile after tile: its threads are not counted.
+    if (context)
+        heif()->heif_context_set_max_decoding_threads(context.get(), 0);
     if (!context
         || heif()->heif_context_read_from_memory_without_copy(context.get(), data.constData(), size_t(data.size()), nullptr).code
                != heif_error_Ok)
@@ -307,11 +312,14 @@ public:
     QSize storedSize() const { return m_layout.output; }
 
     // The peak of decoding into a picture of that (upright) size with that many tiles at once:
-    // the picture, and for each tile under way its decode, its scaled and turned copies and the
-    // stack of the thread decoding it.
+    // the picture, the stacks of Qt's pool that scales the tiles, and for each tile under way its
+    // decode, its scaled and turned copies and the stacks of the threads decoding it.
     qint64 peakBytes(QSize upright, int tilesAtOnce) const
     {
-        return PictureFit::bytesOf(upright) + tilesAtOnce * (m_tileBytes + 3 * PictureFit::bytesOf(m_largestTile) + threadStackBytes);
+        return PictureFit::bytesOf(upright) + DecoderThreads::poolBytes
+               + tilesAtOnce
+                     * (m_tileBytes + 3 * PictureFit::bytesOf(m_largestTile)
+                        + DecoderThreads::threadsPerTile * DecoderThreads::stackBytes);
     }
 
     // The picture at that upright size, from the file whose tiles libheif hands out by id, its
@@ -355,8 +363,6 @@ public:
     }
 
 private:
-    static constexpr qint64 threadStackBytes = 8LL * 1024 * 1024;
-
     bool sideways() const { return m_orientation.anticlockwiseTurns & 1; }
 
     bool drawTile(QImage &canvas, std::mutex &canvasInUse, heif_context *context, int row, int column,
@@ -410,7 +416,8 @@ DecodedPicture decodeWhole(const HeifItems &items, heif_context *context, const 
         return DecodedPicture::refused(QStringLiteral("HEIF picture whose decoded size cannot be told"), full);
     const QSize own = sizeOf(handle);
     const QSize fitted = PictureFit::largestWithin(PictureFit::within(own, fit), PictureBudget::largestPicture);
-    const qint64 peak = whole + (fitted == own ? 0 : PictureFit::bytesOf(fitted));
+    // The HEVC decoder's thread, and Qt's pool when the picture is shrunk.
+    const qint64 peak = whole + DecoderThreads::stackBytes + (fitted == own ? 0 : PictureFit::bytesOf(fitted) + DecoderThreads::poolBytes);
     if (peak > PictureBudget::perDecode)
         return DecodedPicture::refused(
             QStringLiteral("HEIF picture of %1 needs %2 MB to decode whole").arg(sizeText(own)).arg(peak >> 20), full);
@@ -420,6 +427,15 @@ DecodedPicture decodeWhole(const HeifItems &items, heif_context *context, const 
     if (decoded.isNull())
         return DecodedPicture::refused(QStringLiteral("libheif could not decode the picture"), full);
     return {PictureFit::shrunk(decoded, fit), full, {}};
+}
+
+// Phones declare the colour on the primary picture only: a thumbnail that declares none takes the
+// primary's.
+DecodedPicture withColourOf(const heif_image_handle *primary, DecodedPicture decoded)
+{
+    if (!decoded.image.isNull() && !decoded.image.colorSpace().isValid())
+        decoded.image.setColorSpace(colourSpaceOf(primary));
+    return decoded;
 }
 
 DecodedPicture decodeTiles(const HeifItems &items, const heif_image_handle *handle, const TiledGrid &grid, QSize target,
@@ -433,13 +449,14 @@ DecodedPicture decodeTiles(const HeifItems &items, const heif_image_handle *hand
                                            .arg(peakWith(1) >> 20)
                                            .arg(sizeText(target)),
                                        full);
-    // Tiles decoded at once: as many as the processors allow within the decode's memory. Under
+    // Tiles decoded at once: as many as the processors allow, up to the bound, within the
+    // decode's memory. Under
     // AddressSanitizer every thread maps stacks of its own that the decoder's cap counts: one tile
     // at a time there.
 #ifdef QUORVANTA_SANITIZED_HEAP
     int tilesAtOnce = 1;
 #else
-    int tilesAtOnce = std::max(QThread::idealThreadCount(), 1);
+    int tilesAtOnce = std::clamp(QThread::idealThreadCount(), 1, DecoderThreads::mostTilesAtOnce);
 #endif
     while (tilesAtOnce > 1 && peakWith(tilesAtOnce) > PictureBudget::perDecode)
         --tilesAtOnce;
@@ -462,7 +479,7 @@ bool isHeif(const QByteArray &data)
            == heif_filetype_yes_supported;
 }
 
-DecodedPicture decode(const QByteArray &data, QSize fit)
+DecodedPicture decode(const QByteArray &data, QSize fit, QSize shown)
 {
     if (!heif())
         return DecodedPicture::refused(QStringLiteral("libheif is not available"));
@@ -478,9 +495,10 @@ DecodedPicture decode(const QByteArray &data, QSize fit)
     if (full.isEmpty())
         return DecodedPicture::refused(QStringLiteral("HEIF picture without a size"));
     const QSize target = PictureFit::largestWithin(PictureFit::within(full, fit), PictureBudget::largestPicture);
+    const QSize shownAt = PictureFit::largestWithin(PictureFit::within(full, shown.isValid() ? shown : fit), PictureBudget::largestPicture);
     if (fit.isValid())
-        if (const auto [thumbnail, id] = thumbnailFor(primary.get(), target); thumbnail)
-            return decodeWhole(*items, context.get(), thumbnail.get(), id, fit, full);
+        if (const auto [thumbnail, id] = thumbnailFor(primary.get(), shownAt); thumbnail)
+            return withColourOf(primary.get(), decodeWhole(*items, context.get(), thumbnail.get(), id, fit, full));
     if (items->type(primaryId) == "grid" && !heif()->heif_image_handle_has_alpha_channel(primary.get())) {
         TiledGrid grid(*items, primaryId);
         if (const QString unfit = grid.plan(); unfit.isEmpty())

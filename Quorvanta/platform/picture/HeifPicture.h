@@ -17,7 +17,7 @@ namespace HeifPicture {
 bool isHeif(const QByteArray &data);
 
 // The primary picture, no larger than fit when it is valid, never larger than
-// PictureBudget::largestPicture.
-DecodedPicture decode(const QByteArray &data, QSize fit);
+// PictureBudget::largestPicture; the file's own thumbnail when it covers `shown` (or fit).
+DecodedPicture decode(const QByteArray &data, QSize fit, QSize shown = {});
 
 } // namespace HeifPicture

@@ -73,18 +73,18 @@ DecodedPicture PictureDecoderPool::pictureOf(tl::expected<DecodedPicture, Failur
     return outcome ? std::move(*outcome) : DecodedPicture::refused(outcome.error().reason);
 }
 
-tl::expected<DecodedPicture, Failure> PictureDecoderPool::tryDecode(int bytes, QSize fit)
+tl::expected<DecodedPicture, Failure> PictureDecoderPool::tryDecode(int bytes, QSize fit, QSize shown)
 {
     bool accompanied = false;
-    Outcome outcome = decodeOnce(bytes, fit, false, &accompanied);
+    Outcome outcome = decodeOnce(bytes, fit, shown, false, &accompanied);
     // Its company may have brought the decoder down, or taken the memory it needed; a hang is
     // not waited for twice.
     if (accompanied && noPicture(outcome) && (outcome || outcome.error().kind != Kind::TimedOut))
-        outcome = decodeOnce(bytes, fit, true, &accompanied);
+        outcome = decodeOnce(bytes, fit, shown, true, &accompanied);
     return outcome;
 }
 
-PictureDecoderPool::Outcome PictureDecoderPool::decodeOnce(int bytes, QSize fit, bool alone, bool *accompanied)
+PictureDecoderPool::Outcome PictureDecoderPool::decodeOnce(int bytes, QSize fit, QSize shown, bool alone, bool *accompanied)
 {
     // A decoder that ended before it took the picture (gone idle or retired) never saw it; one
     // that keeps ending so cannot start.
@@ -94,7 +94,7 @@ PictureDecoderPool::Outcome PictureDecoderPool::decodeOnce(int bytes, QSize fit,
         const std::optional<Lease> lease = acquire(alone, &why);
         if (!lease)
             return tl::unexpected(Failure{Kind::Unusable, why});
-        Outcome outcome = lease->process->decode(lease->lane, bytes, fit, m_deadline);
+        Outcome outcome = lease->process->decode(lease->lane, bytes, fit, shown, m_deadline);
         *accompanied = release(*lease, !outcome);
         if (outcome || outcome.error().kind != Kind::EndedUnasked || attempt == mostEndedUnasked)
             return outcome;

@@ -39,8 +39,9 @@ public:
     static std::chrono::milliseconds defaultDeadline();
 
     // The picture whose bytes are in `bytes` (a sealed memfd, or the picture's own file) decoded
-    // by a decoder, or the decoder's failure.
-    tl::expected<DecodedPicture, PictureDecoderProcess::Failure> tryDecode(int bytes, QSize fit);
+    // by a decoder, or the decoder's failure; smaller than fit, down to `shown`, where that is
+    // cheaper (a HEIC's own thumbnail).
+    tl::expected<DecodedPicture, PictureDecoderProcess::Failure> tryDecode(int bytes, QSize fit, QSize shown = {});
     // The picture of these bytes; a failed decoder costs this picture (a refusal whose reason
     // says what happened to the decoder).
     DecodedPicture decode(const QByteArray &bytes, QSize fit);
@@ -74,7 +75,7 @@ private:
         std::shared_ptr<PictureDecoderProcess> process;
     };
 
-    Outcome decodeOnce(int bytes, QSize fit, bool alone, bool *accompanied);
+    Outcome decodeOnce(int bytes, QSize fit, QSize shown, bool alone, bool *accompanied);
     std::optional<Lease> acquire(bool alone, QString *why);
     // A slot and lane free for a picture (both of a slot's lanes when alone); called locked.
     std::optional<std::pair<Slot *, int>> freeLane(bool alone);

@@ -159,12 +159,14 @@ tl::expected<DecodedPicture, Failure> PictureDecoderProcess::awaitReply(int sock
     return std::move(*decoded);
 }
 
-tl::expected<DecodedPicture, Failure> PictureDecoderProcess::decode(int lane, int bytes, QSize fit, std::chrono::milliseconds within)
+tl::expected<DecodedPicture, Failure> PictureDecoderProcess::decode(int lane, int bytes, QSize fit, QSize shown, std::chrono::milliseconds within)
 {
     const int socket = m_sockets[size_t(lane)].get();
     DecoderMessages::Request request;
     request.fitWidth = fit.isValid() ? fit.width() : -1;
     request.fitHeight = fit.isValid() ? fit.height() : -1;
+    request.shownWidth = shown.isValid() ? shown.width() : -1;
+    request.shownHeight = shown.isValid() ? shown.height() : -1;
     const auto deadline = std::chrono::steady_clock::now() + within;
     // A decoder that has gone refuses the message or leaves it unread: either shows as its end.
     UnixMessages::send(socket, &request, sizeof(request), bytes);

@@ -52,8 +52,8 @@ public:
     void end() { endStatus(std::chrono::milliseconds(0)); }
 
     // Sends the picture (a sealed memfd of its bytes) on the lane and waits up to `within` for
-    // its answer.
-    tl::expected<DecodedPicture, Failure> decode(int lane, int bytes, QSize fit, std::chrono::milliseconds within);
+    // its answer: no larger than fit, and maybe smaller, where that is cheaper, down to `shown`.
+    tl::expected<DecodedPicture, Failure> decode(int lane, int bytes, QSize fit, QSize shown, std::chrono::milliseconds within);
 
 private:
     PictureDecoderProcess(pid_t pid, std::array<UniqueFd, lanes> sockets);

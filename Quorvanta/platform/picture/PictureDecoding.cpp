@@ -11,14 +11,14 @@ namespace PictureDecoding {
 
 namespace {
 
-DecodedPicture decodeByFormat(const QByteArray &bytes, QSize fit)
+DecodedPicture decodeByFormat(const QByteArray &bytes, QSize fit, QSize shown)
 {
     if (bytes.isEmpty())
         return DecodedPicture::refused(QStringLiteral("no bytes"));
     if (JpegDecoder::isJpeg(bytes))
         return JpegPicture::decode(bytes, fit);
     if (HeifPicture::isHeif(bytes))
-        return HeifPicture::decode(bytes, fit);
+        return HeifPicture::decode(bytes, fit, shown);
     return QtPicture::decode(bytes, fit);
 }
 
@@ -36,9 +36,9 @@ QImage inSharedForm(QImage image)
 
 } // namespace
 
-DecodedPicture decode(const QByteArray &bytes, QSize fit)
+DecodedPicture decode(const QByteArray &bytes, QSize fit, QSize shown)
 {
-    DecodedPicture decoded = decodeByFormat(bytes, fit);
+    DecodedPicture decoded = decodeByFormat(bytes, fit, shown);
     if (!decoded.image.isNull())
         decoded.image = inSharedForm(std::move(decoded.image));
     return decoded;

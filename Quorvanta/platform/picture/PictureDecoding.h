@@ -13,6 +13,7 @@ namespace PictureDecoding {
 
 // The picture upright, no larger than fit when fit is valid (proportions kept), never larger than
 // PictureBudget::largestPicture, as 32-bit RGB (premultiplied ARGB where it has alpha) in sRGB.
-DecodedPicture decode(const QByteArray &bytes, QSize fit = {});
+// Smaller than fit, down to `shown`, where that is cheaper (a HEIC's own thumbnail).
+DecodedPicture decode(const QByteArray &bytes, QSize fit = {}, QSize shown = {});
 
 } // namespace PictureDecoding

@@ -37,8 +37,8 @@ DecodedPicture decodeFile(const QString &path, QSize fit)
         return logged(DecodedPicture::refused(QStringLiteral("no picture file to read")));
     if (status.st_size > PictureBudget::largestFile)
         return logged(DecodedPicture::refused(QStringLiteral("a file of %1 bytes").arg(status.st_size)));
-    return logged(DecodedPictureCache::shared().fitted(PictureIdentity::of(status), fit, [&file](QSize decodeAt) {
-        return PictureDecoderPool::pictureOf(PictureDecoderPool::shared().tryDecode(file.get(), decodeAt));
+    return logged(DecodedPictureCache::shared().fitted(PictureIdentity::of(status), fit, [&file](QSize decodeAt, QSize shown) {
+        return PictureDecoderPool::pictureOf(PictureDecoderPool::shared().tryDecode(file.get(), decodeAt, shown));
     }));
 }
 

@@ -90,7 +90,7 @@ bool PictureDecoderServer::answer(const DecoderMessages::Request &request, int b
     DecodedPicture decoded;
     try {
         decoded = PictureDecoding::decode(QByteArray::fromRawData(reinterpret_cast<const char *>(input.data()), qsizetype(input.size())),
-                                          QSize(request.fitWidth, request.fitHeight));
+                                          QSize(request.fitWidth, request.fitHeight), QSize(request.shownWidth, request.shownHeight));
     } catch (const std::bad_alloc &) {
         // What the failed decode left behind is not worth keeping: a new decoder takes over.
         refuse("the decoder reached its memory cap");

@@ -7,6 +7,7 @@
 
 #include "platform/picture/DecoderMemoryCap.h"
 #include "platform/picture/DecoderMessages.h"
+#include "platform/picture/DecoderThreads.h"
 #include "platform/picture/PictureDecoderProcess.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,7 @@ int main(int argc, char *argv[])
     returnFreedMemory();
     // Qt's image readers are plug-ins, found through the application object.
     QCoreApplication application(argc, argv);
+    DecoderThreads::bound();
     endWithTheApplication();
     if (!DecoderMemoryCap::apply())
         return DecoderMessages::unusable;
