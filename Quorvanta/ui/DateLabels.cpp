@@ -4,6 +4,7 @@
 #include "platform/language/AppLanguage.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
@@ -39,42 +40,12 @@ icu::UnicodeString bestPattern(const icu::Locale &locale, const char *skeleton)
     return U_SUCCESS(status) ? pattern : icu::UnicodeString(skeleton);
 }
 
-// A run of one pattern letter is a field; quoted text and everything but letters are marks.
-QList<DateLabels::TimePart> partsOf(const QString &pattern)
+// The locale's pattern for hours and minutes without its minutes: "a h", "h a", "H", "HH".
+icu::UnicodeString hourPattern(const icu::Locale &locale)
 {
-    using Part = DateLabels::TimePart;
-    QList<Part> parts;
-    const auto addMarks = [&](QStringView marks) {
-        if (!parts.isEmpty() && parts.last().kind == Part::Marks)
-            parts.last().text += marks;
-        else
-            parts.append({Part::Marks, marks.toString()});
-    };
-    for (qsizetype at = 0; at < pattern.size();) {
-        const QChar letter = pattern[at];
-        qsizetype end = at + 1;
-        if (letter == u'\'') {
-            end = pattern.indexOf(u'\'', at + 1);
-            end = end < 0 ? pattern.size() : end + 1;
-            // Two quotes in a row are one quote mark.
-            const QStringView quoted = QStringView(pattern).mid(at + 1, end - at - 2);
-            addMarks(quoted.isEmpty() ? QStringView(u"'") : quoted);
-        } else if (letter.isLetter() && letter.unicode() < 128) {
-            while (end < pattern.size() && pattern[end] == letter)
-                ++end;
-            const QString field = pattern.mid(at, end - at);
-            if (QStringLiteral("hHkK").contains(letter))
-                parts.append({Part::Hour, field});
-            else if (letter == u'm')
-                parts.append({Part::Minute, field});
-            else if (QStringLiteral("abB").contains(letter))
-                parts.append({Part::DayPeriod, field});
-        } else {
-            addMarks(QStringView(pattern).mid(at, 1));
-        }
-        at = end;
-    }
-    return parts;
+    static const QRegularExpression minutes(QStringLiteral("[:.]?m+"));
+    const QString pattern = fromIcu(bestPattern(locale, "jm")).remove(minutes).trimmed();
+    return icu::UnicodeString(reinterpret_cast<const char16_t *>(pattern.utf16()), int(pattern.size()));
 }
 
 // A formatter for the locale and the pattern made once per key, or nullptr. Building one (pattern
@@ -170,25 +141,11 @@ QString DateLabels::dateTimeLabel(const QDateTime &date) const
     return format(date, isInCurrentYear(date) ? "MMMEdjmm" : "yMMMEdjmm");
 }
 
-QList<DateLabels::TimePart> DateLabels::timeParts() const
+QString DateLabels::hourLabel(const QDateTime &date) const
 {
-    return partsOf(fromIcu(bestPattern(icuLocale(m_locale), "jm")));
-}
-
-QString DateLabels::timeFieldLabel(const QDateTime &date, TimePart::Kind field) const
-{
-    for (const TimePart &part : timeParts()) {
-        if (part.kind != field)
-            continue;
-        const icu::Locale locale = icuLocale(m_locale);
-        const std::string key = "field " + part.text.toStdString();
-        const icu::SimpleDateFormat *formatter = formatterFor(locale, key.c_str(), [&] {
-            return icu::UnicodeString(reinterpret_cast<const char16_t *>(part.text.utf16()), int(part.text.size()));
-        });
-        if (formatter)
-            return formatted(formatter, date);
-    }
-    return {};
+    const icu::Locale locale = icuLocale(m_locale);
+    const icu::SimpleDateFormat *formatter = formatterFor(locale, "hour of jm", [&] { return hourPattern(locale); });
+    return formatter ? formatted(formatter, date) : QString::number(date.toLocalTime().time().hour());
 }
 
 QString DateLabels::dayLabel(const QDateTime &date) const

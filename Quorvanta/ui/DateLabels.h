@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -10,15 +9,6 @@
 class DateLabels
 {
 public:
-    // One piece of a time as the locale writes it: a field a picker lets one change, or the marks
-    // between fields (":", "時", a space).
-    struct TimePart {
-        enum Kind { Hour, Minute, DayPeriod, Marks };
-        Kind kind;
-        // The ICU letters of a field ("h", "HH", "a"), or the marks themselves.
-        QString text;
-    };
-
     // The app-language locale (the stored language choice, mapped as the windows map it) and the
     // current time, both read now.
     DateLabels();
@@ -32,10 +22,8 @@ public:
     QString daySectionLabel(const QDateTime &date) const;
     // A moment to choose: weekday, day and month (and year outside this one), hours and minutes.
     QString dateTimeLabel(const QDateTime &date) const;
-    // The pieces of the time labels in the locale's order: "a h:mm" in Korean, "h:mm a" in English.
-    QList<TimePart> timeParts() const;
-    // One field of the time labels alone, as they write it: "5", "05", "17", "AM", "오후".
-    QString timeFieldLabel(const QDateTime &date, TimePart::Kind field) const;
+    // The hour as the time labels show it beside their minutes: "오후 7", "7 PM", "19".
+    QString hourLabel(const QDateTime &date) const;
     // The whole day with its weekday, for screen readers.
     QString dayLabel(const QDateTime &date) const;
     // Month and year, above a calendar.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic
@@ -89,6 +90,11 @@ Button {
         readonly property bool atEarliestMonth: shownYear === picker.earliest.getFullYear()
                                                 && shownMonth === picker.earliest.getMonth()
 
+        // A step the earliest choice turned back leaves the fields on the time chosen, not the one asked.
+        function showChosenTime() {
+            hourField.value = Qt.binding(() => picker.valueHours)
+            minuteField.value = Qt.binding(() => picker.valueMinutes)
+        }
         // Shows a month; one past either end of the year is the next or previous year's.
         function showMonth(year: int, month: int) {
             const first = new Date(year, month, 1)
@@ -242,87 +248,43 @@ Button {
                     font: Theme.body13Medium
                     color: Theme.textSecondary
                 }
-                // The fields in the order and with the marks of the locale's time: "5 : 17 AM",
-                // "오후 7 : 48", "21 : 07".
-                Repeater {
-                    model: TextHelpers.timeParts()
-                    delegate: Loader {
-                        id: part
-                        required property var modelData
-                        readonly property string marks: modelData.text.trim()
-                        Layout.alignment: Qt.AlignVCenter
-                        visible: modelData.kind !== "marks" || marks.length > 0
-                        sourceComponent: modelData.kind === "hour" ? hourField
-                                       : modelData.kind === "minute" ? minuteField
-                                       : modelData.kind === "dayPeriod" ? dayPeriodField : marksText
-                        Component {
-                            id: marksText
-                            PlainText {
-                                objectName: "timeMarks"
-                                text: part.marks
-                                font: Theme.body13Medium
-                                color: Theme.textPrimary
-                            }
-                        }
+                // The hour as the chosen moment's label reads it: "오후 7" beside "오후 7:48".
+                ThemedSpinBox {
+                    id: hourField
+                    objectName: "hourField"
+                    implicitWidth: 118
+                    from: 0
+                    to: 23
+                    value: picker.valueHours
+                    textFromValue: (number, locale) => TextHelpers.hourLabel(new Date(2000, 0, 1, number))
+                    Accessible.name: qsTr("시")
+                    onValueModified: {
+                        picker.choose(picker.chosen(picker.valueYear, picker.valueMonth, picker.valueDay,
+                                                    value, picker.valueMinutes))
+                        calendar.showChosenTime()
+                    }
+                }
+                PlainText {
+                    text: ":"
+                    font: Theme.body13Medium
+                    color: Theme.textPrimary
+                }
+                ThemedSpinBox {
+                    id: minuteField
+                    objectName: "minuteField"
+                    implicitWidth: 96
+                    from: 0
+                    to: 59
+                    value: picker.valueMinutes
+                    textFromValue: (number, locale) => String(number).padStart(2, "0")
+                    Accessible.name: qsTr("분")
+                    onValueModified: {
+                        picker.choose(picker.chosen(picker.valueYear, picker.valueMonth, picker.valueDay,
+                                                    picker.valueHours, value))
+                        calendar.showChosenTime()
                     }
                 }
             }
-        }
-    }
-
-    // The chosen moment's time with one field changed, never before the earliest choice.
-    function chooseTime(hours: int, minutes: int) {
-        picker.choose(picker.chosen(picker.valueYear, picker.valueMonth, picker.valueDay, hours, minutes))
-    }
-    Component {
-        id: hourField
-        TimeField {
-            objectName: "hourField"
-            to: 23
-            chosenValue: picker.valueHours
-            textFromValue: (number, locale) => TextHelpers.timeFieldLabel(new Date(2000, 0, 1, number), "hour")
-            Accessible.name: qsTr("시")
-            onStepped: number => picker.chooseTime(number, picker.valueMinutes)
-        }
-    }
-    Component {
-        id: minuteField
-        TimeField {
-            objectName: "minuteField"
-            to: 59
-            chosenValue: picker.valueMinutes
-            textFromValue: (number, locale) => TextHelpers.timeFieldLabel(new Date(2000, 0, 1, 0, number), "minute")
-            Accessible.name: qsTr("분")
-            onStepped: number => picker.chooseTime(picker.valueHours, number)
-        }
-    }
-    // Before or after noon, where the locale's clock counts twelve hours.
-    Component {
-        id: dayPeriodField
-        TimeField {
-            objectName: "dayPeriodField"
-            implicitWidth: 104
-            to: 1
-            chosenValue: picker.valueHours < 12 ? 0 : 1
-            textFromValue: (number, locale) => TextHelpers.timeFieldLabel(new Date(2000, 0, 1, 12 * number), "dayPeriod")
-            Accessible.name: qsTr("오전/오후")
-            onStepped: number => picker.chooseTime(picker.valueHours % 12 + 12 * number, picker.valueMinutes)
-        }
-    }
-
-    // A field of the time. A step reports the number asked for; the field then shows the time
-    // chosen, which the earliest choice may have turned back.
-    component TimeField: ThemedSpinBox {
-        id: field
-        property int chosenValue
-        signal stepped(int number)
-        implicitWidth: 84
-        from: 0
-        value: chosenValue
-        onValueModified: {
-            const number = field.value
-            field.value = Qt.binding(() => field.chosenValue)
-            field.stepped(number)
         }
     }
 

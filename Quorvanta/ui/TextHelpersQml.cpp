@@ -4,17 +4,6 @@
 #include "ui/KoreanParticles.h"
 #include "ui/TextHelpers.h"
 
-#include <algorithm>
-#include <array>
-
-namespace {
-
-// The names QML knows the pieces of a time by, in the order of DateLabels::TimePart::Kind.
-const std::array<QString, 4> timePartKindNames = {QStringLiteral("hour"), QStringLiteral("minute"),
-                                                  QStringLiteral("dayPeriod"), QStringLiteral("marks")};
-
-} // namespace
-
 QString TextHelpersQml::formatPhoneNumber(const QString &number)
 {
     return TextHelpers::formatPhoneNumber(number);
@@ -93,20 +82,9 @@ QString TextHelpersQml::dateTimeLabel(const QDateTime &date)
     return DateLabels().dateTimeLabel(date);
 }
 
-QVariantList TextHelpersQml::timeParts()
+QString TextHelpersQml::hourLabel(const QDateTime &date)
 {
-    QVariantList parts;
-    for (const DateLabels::TimePart &part : DateLabels().timeParts())
-        parts.append(QVariantMap{{QStringLiteral("kind"), timePartKindNames.at(part.kind)}, {QStringLiteral("text"), part.text}});
-    return parts;
-}
-
-QString TextHelpersQml::timeFieldLabel(const QDateTime &date, const QString &kind)
-{
-    const auto named = std::find(timePartKindNames.begin(), timePartKindNames.end(), kind);
-    if (named == timePartKindNames.end())
-        return {};
-    return DateLabels().timeFieldLabel(date, DateLabels::TimePart::Kind(named - timePartKindNames.begin()));
+    return DateLabels().hourLabel(date);
 }
 
 QString TextHelpersQml::dayLabel(const QDateTime &date)

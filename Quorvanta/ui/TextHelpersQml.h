@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,10 +34,7 @@ public:
     Q_INVOKABLE static QString listDateLabel(const QDateTime &date);
     Q_INVOKABLE static QString daySectionLabel(const QDateTime &date);
     Q_INVOKABLE static QString dateTimeLabel(const QDateTime &date);
-    // The pieces of a time in the locale's order: [{kind: "hour" | "minute" | "dayPeriod" | "marks", text}].
-    Q_INVOKABLE static QVariantList timeParts();
-    // One field of a time alone: kind as timeParts names it.
-    Q_INVOKABLE static QString timeFieldLabel(const QDateTime &date, const QString &kind);
+    Q_INVOKABLE static QString hourLabel(const QDateTime &date);
     Q_INVOKABLE static QString dayLabel(const QDateTime &date);
     Q_INVOKABLE static QString monthLabel(const QDateTime &date);
 };

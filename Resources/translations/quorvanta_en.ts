@@ -1068,10 +1068,6 @@
         <source>분</source>
         <translation>Minute</translation>
     </message>
-    <message>
-        <source>오전/오후</source>
-        <translation>AM/PM</translation>
-    </message>
 </context>
 <context>
     <name>DetachedPlaceholder</name>

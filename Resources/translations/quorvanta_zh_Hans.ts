@@ -1065,10 +1065,6 @@
         <source>분</source>
         <translation>分</translation>
     </message>
-    <message>
-        <source>오전/오후</source>
-        <translation>上午/下午</translation>
-    </message>
 </context>
 <context>
     <name>DetachedPlaceholder</name>

@@ -186,8 +186,8 @@ TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
         return shownItem(QString::fromLatin1(field), calendar)->property("displayText").toString();
     };
     const auto chosen = [&] { return shownItem(QStringLiteral("fireDateField"))->property("value").toDateTime(); };
-    // The hour in the clock of the moment's label beside it ("오후", "7" beside "오후 7:48").
-    EXPECT_EQ(fieldText("hourField"), DateLabels().timeFieldLabel(chosen(), DateLabels::TimePart::Hour))
+    // The hour in the clock of the moment's label beside it ("오후 7" beside "오후 7:48").
+    EXPECT_EQ(fieldText("hourField"), DateLabels().hourLabel(chosen()))
         << " beside " << shownTextOf(QStringLiteral("pickedMoment")).toStdString();
 
     // Two hours back from an hour ahead, today, is before the earliest moment: the earliest is kept,
@@ -199,8 +199,7 @@ TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
         QTest::mouseClick(mainWindow, Qt::LeftButton, {}, hour->mapToScene(QPointF(8, hour->height() / 2)).toPoint());
     const QDateTime kept = chosen();
     EXPECT_LE(kept, QDateTime::currentDateTime());
-    EXPECT_EQ(fieldText("hourField"), DateLabels().timeFieldLabel(kept, DateLabels::TimePart::Hour));
-    EXPECT_EQ(fieldText("dayPeriodField"), DateLabels().timeFieldLabel(kept, DateLabels::TimePart::DayPeriod));
+    EXPECT_EQ(fieldText("hourField"), DateLabels().hourLabel(kept));
     EXPECT_EQ(fieldText("minuteField").toInt(), kept.time().minute());
 
     // The last of the six weeks always lies in the next month.

@@ -3,7 +3,6 @@
 #include "platform/UserDefaults.h"
 #include "ui/DateLabels.h"
 
-#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -79,60 +78,15 @@ TEST(DateLabelsTest, TimeFollowsTheLocaleClock)
     EXPECT_EQ(DateLabels(QLocale("ko"), now).timeLabel(evening), "오후 9:07");
 }
 
-// A picker's time fields, read in the locale's order with the marks between them, say what the
-// time label says: "5:17 AM", not "5 AM : 17".
-TEST(DateLabelsTest, TimeFieldsComeInTheLocalesOrder)
+// The hour alone, as the time beside it reads it: a date picker's hour field shows it.
+TEST(DateLabelsTest, TheHourAloneFollowsTheSameClock)
 {
-    using Part = DateLabels::TimePart;
-    const struct
-    {
-        const char *locale;
-        QList<Part::Kind> fields;
-        const char *earlyHour;
-    } cases[] = {
-        {"ko", {Part::DayPeriod, Part::Hour, Part::Minute}, "5"},
-        {"en_US", {Part::Hour, Part::Minute, Part::DayPeriod}, "5"},
-        {"ja", {Part::Hour, Part::Minute}, "5"},
-        {"zh-Hans", {Part::Hour, Part::Minute}, "05"},
-        {"en_GB", {Part::Hour, Part::Minute}, "05"},
-    };
-    for (const auto &expected : cases) {
-        SCOPED_TRACE(expected.locale);
-        const DateLabels labels(QLocale(QString::fromLatin1(expected.locale)), now);
-        QList<Part::Kind> fields;
-        for (const Part &part : labels.timeParts()) {
-            if (part.kind != Part::Marks)
-                fields.append(part.kind);
-        }
-        EXPECT_EQ(fields, expected.fields);
-        EXPECT_EQ(labels.timeFieldLabel(seoul(2026, 12, 12, 5, 7), Part::Hour), QString::fromLatin1(expected.earlyHour));
-        EXPECT_EQ(labels.timeFieldLabel(seoul(2026, 12, 12, 5, 7), Part::Minute), "07");
-        for (const QTime time : {QTime(0, 0), QTime(5, 17), QTime(12, 30), QTime(23, 59)}) {
-            const QDateTime moment(now.date(), time);
-            QString read;
-            for (const Part &part : labels.timeParts())
-                read += part.kind == Part::Marks ? part.text : labels.timeFieldLabel(moment, part.kind);
-            EXPECT_EQ(read, labels.timeLabel(moment)) << time.toString().toStdString();
-        }
-    }
-    EXPECT_EQ(DateLabels(QLocale("ko"), now).timeFieldLabel(seoul(2026, 12, 12, 21, 7), Part::DayPeriod), "오후");
-    EXPECT_EQ(DateLabels(QLocale("en_US"), now).timeFieldLabel(seoul(2026, 12, 12, 0, 30), Part::Hour), "12");
-    // A clock of 24 hours has no field for the half of the day.
-    EXPECT_EQ(DateLabels(QLocale("ja"), now).timeFieldLabel(seoul(2026, 12, 12, 21, 7), Part::DayPeriod), "");
-}
-
-// Quoted letters in a pattern are marks, not fields: Canadian French writes "05 h 17".
-TEST(DateLabelsTest, QuotedLettersOfAPatternAreMarks)
-{
-    using Part = DateLabels::TimePart;
-    const DateLabels labels(QLocale("fr_CA"), now);
-    QString marks;
-    for (const Part &part : labels.timeParts()) {
-        if (part.kind == Part::Marks)
-            marks += part.text;
-    }
-    EXPECT_FALSE(marks.contains(u'\''));
-    EXPECT_EQ(marks, labels.timeLabel(seoul(2026, 12, 12, 0, 0)).remove(QRegularExpression(QStringLiteral("\\d"))));
+    const QDateTime evening = seoul(2026, 12, 12, 21, 7);
+    const std::pair<const char *, const char *> cases[] = {
+        {"en_US", "9\u202FPM"}, {"en_GB", "21"}, {"ko", "오후 9"}, {"ja", "21"}, {"zh-Hans", "21"}};
+    for (const auto &[locale, hour] : cases)
+        EXPECT_EQ(DateLabels(QLocale(QString::fromLatin1(locale)), now).hourLabel(evening), QString::fromUtf8(hour)) << locale;
+    EXPECT_EQ(DateLabels(QLocale("en_US"), now).hourLabel(seoul(2026, 12, 12, 0, 30)), QString::fromUtf8("12\u202FAM"));
 }
 
 TEST(DateLabelsTest, LabelsFollowTheStoredLanguageChoiceAtEachCall)
