@@ -1,4 +1,5 @@
 #include "DesktopNoticeBench.h"
+#include "support/WestonDesktop.h"
 #include "support/WestonWindow.h"
 
 #include "engine/Pasteboard.h"
@@ -63,11 +64,13 @@ TEST_F(DesktopNoticesOnWaylandTest, TheNoticeSaysCopiedOnlyWhenTheCompositorTook
     EXPECT_EQ(window.otherProgramPastes(), QStringLiteral("222222"));
 }
 
-// Another program copied after our window's last input: the code is not copied and says so.
+// Another program copied after our window's last input, without taking the keyboard from it (an X11
+// program: a Wayland one takes the keyboard and gives it back with a newer serial): the code is not
+// copied and says so.
 TEST_F(DesktopNoticesOnWaylandTest, ACodeAfterAnotherProgramsNewerCopyIsNotCalledCopied)
 {
     ASSERT_TRUE(window.userRestsThePointer());
-    ASSERT_TRUE(window.otherProgramCopies(QStringLiteral("another program's text")));
+    ASSERT_TRUE(WestonDesktop::x11ProgramCopies(QStringLiteral("another program's text")));
     ASSERT_TRUE(waitUntil([] { return Pasteboard::general().plainText() == QStringLiteral("another program's text"); }));
     smsWithCode(QStringLiteral("333333"));
     EXPECT_EQ(notice(1), "1588\n" + notCopiedText);
