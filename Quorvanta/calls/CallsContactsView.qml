@@ -21,11 +21,16 @@ Item {
         color: Theme.appBackground
     }
 
-    PageHeader {
+    Item {
         id: toolbar
         objectName: "callsToolbar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: qsTr("전화·연락처")
+        height: 44
+
+        PageTitle {
+            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            text: qsTr("전화·연락처")
+        }
         SegmentedControl {
             id: segmented
             objectName: "segmentedSwitch"

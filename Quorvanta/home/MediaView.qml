@@ -26,10 +26,11 @@ Rectangle {
         id: onScreen
     }
 
-    PageHeader {
+    PageTitle {
         id: heading
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: qsTr("미디어")
+        x: 16
+        y: 12
+        text: qsTr("미디어")
     }
 
     BridgeGate {
@@ -41,7 +42,7 @@ Rectangle {
     Item {
         id: content
         anchors.fill: parent
-        anchors.topMargin: heading.height
+        anchors.topMargin: heading.y + heading.height + 8
         visible: gate.shown === "content"
 
         EmptyStateView {

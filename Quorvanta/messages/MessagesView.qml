@@ -32,11 +32,16 @@ Item {
         color: Theme.appBackground
     }
 
-    PageHeader {
+    Item {
         id: toolbar
         objectName: "messagesToolbar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: qsTr("메시지")
+        height: 44
+
+        PageTitle {
+            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            text: qsTr("메시지")
+        }
         Row {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             spacing: 4

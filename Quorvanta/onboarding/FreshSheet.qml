@@ -11,18 +11,13 @@ Popup {
 
     // Builds the content; inactive while the sheet is closed.
     property Loader loader: null
-    // Content with a scrolling middle of its own takes the sheet's height; other content keeps
-    // its own height and scrolls in the sheet.
-    property bool contentScrolls: false
-    // What a sheet declares goes into its scrolling pane.
-    default property alias content: pane.flickableData
 
-    // Centred below the menu bar with the margin every sheet keeps, never larger than the window
-    // leaves: a lesson taller than that scrolls inside the sheet.
+    // Centred below the menu bar and never larger than the window leaves. The window's smallest
+    // size leaves just the height a lesson needs, so the sheet may reach the menu bar's edge.
     parent: SheetPlace.area(T.Overlay.overlay)
     anchors.centerIn: parent
     width: Math.min(implicitWidth, parent ? parent.width - 32 : implicitWidth)
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+    height: Math.min(implicitHeight, parent ? parent.height - 2 : implicitHeight)
     modal: true
     padding: 0
     background: SheetBackground {}
@@ -35,21 +30,8 @@ Popup {
     }
     onClosed: release.start()
 
-    Flickable {
-        id: pane
-        objectName: "sheetPane"
-        // Inset by the corners while it scrolls: the scrolled content keeps off the sheet's rounded corners.
-        readonly property real inset: contentHeight > sheet.availableHeight ? Theme.sheetRadius : 0
-        anchors { fill: parent; topMargin: inset; bottomMargin: inset }
-        implicitWidth: sheet.loader ? sheet.loader.implicitWidth : 0
-        implicitHeight: sheet.loader ? sheet.loader.implicitHeight : 0
-        contentWidth: width
-        contentHeight: sheet.loader ? sheet.loader.height : height
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ThemedScrollBar {}
-    }
-    // The content takes the sheet's width and at least its height.
+    // The content fills the sheet, so a sheet held inside a small window scrolls or shrinks its
+    // content instead of cutting it off.
     Binding {
         target: sheet.loader
         property: "width"
@@ -58,8 +40,7 @@ Popup {
     Binding {
         target: sheet.loader
         property: "height"
-        value: sheet.contentScrolls ? sheet.availableHeight
-                                    : Math.max(sheet.availableHeight, sheet.loader ? sheet.loader.implicitHeight : 0)
+        value: sheet.availableHeight
     }
 
     Timer {

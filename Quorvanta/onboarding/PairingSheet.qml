@@ -7,7 +7,6 @@ FreshSheet {
     id: sheet
 
     loader: pairing
-    contentScrolls: true
 
     Loader {
         id: pairing

@@ -32,9 +32,10 @@ ThemedScrollView {
         width: hub.availableWidth
         spacing: 18
 
-        PageHeader {
-            title: qsTr("설정")
-            Layout.fillWidth: true
+        PageTitle {
+            text: qsTr("설정")
+            Layout.topMargin: 24
+            Layout.leftMargin: 32
         }
 
         ColumnLayout {

@@ -51,14 +51,19 @@ Item {
         color: Theme.appBackground
     }
 
-    PageHeader {
+    Item {
         id: header
         objectName: "webcamToolbar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 52
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("웹캠 · 마이크")
         Accessible.ignored: !visible
-        title: qsTr("웹캠 · 마이크")
+
+        PageTitle {
+            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
+            text: qsTr("웹캠 · 마이크")
+        }
         Row {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             spacing: 4
@@ -85,14 +90,12 @@ Item {
                     id: settingsPopup
                     objectName: "settingsPopup"
                     focus: true
-                    // Below the toolbar, inside the page: never over the menu bar or the buttons
-                    // that open it. In a low window the panel scrolls.
-                    parent: content
-                    x: content.width - width - 12
-                    y: 4
+                    y: settingsItem.height + 4
+                    x: settingsItem.width - width
                     width: 280 + 24
-                    height: Math.min(implicitHeight, content.height - y - 8)
                     padding: 12
+                    // Kept inside the window: in a low window the panel scrolls.
+                    margins: 8
                     background: Rectangle {
                         color: Theme.surfaceRaised
                         radius: 10
