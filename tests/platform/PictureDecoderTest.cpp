@@ -243,8 +243,8 @@ TEST(PictureDecoderTest, PicturesThatSharedAKilledDecoderAreDecodedAgainAlone)
 }
 
 // A picture that takes its decoder's memory costs only its own placeholder: a photo decoded
-// beside it in the same decoder still shows.
-TEST(PictureDecoderTest, APictureBesideOneThatTakesTheCapStillShows)
+// beside it in the same decoder, or after it in what it left there, still shows.
+TEST(PictureDecoderTest, APictureBesideOrAfterOneThatTakesTheCapStillShows)
 {
     ASSERT_TRUE(manyPictures()) << "ffmpeg could not code HEVC";
     PictureDecoderPool pool(PictureDecoderPool::installedProgram(), PictureDecoderPool::defaultDeadline(), 1);
@@ -256,6 +256,9 @@ TEST(PictureDecoderTest, APictureBesideOneThatTakesTheCapStillShows)
         EXPECT_TRUE(bomb.result().image.isNull());
         EXPECT_FALSE(beside.result().image.isNull()) << beside.result().refusal.toStdString();
     }
+    EXPECT_TRUE(pool.decode(*manyPictures(), {200, 200}).image.isNull());
+    const DecodedPicture after = pool.decode(photo, {});
+    EXPECT_FALSE(after.image.isNull()) << after.refusal.toStdString();
 }
 
 // HEVC data that codes far more than its boxes declare: a tile declared 64x64 carrying a

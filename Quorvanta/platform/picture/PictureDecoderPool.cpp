@@ -128,14 +128,16 @@ std::optional<PictureDecoderPool::Lease> PictureDecoderPool::acquire(bool alone,
         return std::nullopt;
     }
     auto [slot, lane] = *free;
-    if (slot->process && slot->process->hasEnded())
+    // A picture tried again alone gets a decoder of its own, not one holding what earlier
+    // pictures left behind.
+    if (slot->process && (slot->process->hasEnded() || (alone && slot->served)))
         replace(*slot, nullptr);
     if (!slot->process) {
         replace(*slot, PictureDecoderProcess::start(m_program, why));
         if (!slot->process)
             return std::nullopt;
     }
-    const bool company = std::find(slot->busy.cbegin(), slot->busy.cend(), true) != slot->busy.cend();
+    const bool company = slot->served || std::find(slot->busy.cbegin(), slot->busy.cend(), true) != slot->busy.cend();
     if (alone) {
         slot->alone = true;
         slot->busy.fill(true);
@@ -164,6 +166,8 @@ bool PictureDecoderPool::release(const Lease &lease, bool failed)
         // A decoder that failed is gone; the next picture starts a new one.
         if (failed && slot.process == lease.process)
             replace(slot, nullptr);
+        else if (slot.process == lease.process)
+            slot.served = true;
     }
     m_freed.notify_all();
     return accompanied;
@@ -172,6 +176,7 @@ bool PictureDecoderPool::release(const Lease &lease, bool failed)
 void PictureDecoderPool::replace(Slot &slot, std::shared_ptr<PictureDecoderProcess> process)
 {
     slot.pid = process ? process->pid() : 0;
+    slot.served = false;
     slot.process = std::move(process);
 }
 

@@ -20,7 +20,8 @@
 // memory cap, so pictures in flight hold at most about a gigabyte together; each decodes up to two
 // pictures at once. A decoder is started at the first picture and reused; one that crashed, hit
 // its cap or hung is replaced at the next picture. A picture whose decode failed or was refused
-// while it shared its decoder is tried once more alone, so a picture that brings its decoder down
+// while it shared its decoder (with another picture, or with what earlier ones left in its memory)
+// is tried once more alone in a new decoder, so a picture that brings its decoder down or fills it
 // costs only its own placeholder. Thread-safe; a decode blocks its (worker) thread until done.
 class PictureDecoderPool
 {
@@ -62,6 +63,8 @@ private:
         std::array<bool, PictureDecoderProcess::lanes> busy{};
         // The picture on the lane has had company on its decoder.
         std::array<bool, PictureDecoderProcess::lanes> accompanied{};
+        // The process has answered a picture: what that left in its memory is company too.
+        bool served = false;
         // Both lanes are held for one picture.
         bool alone = false;
         // The process's id while it may run, readable without the lock.
