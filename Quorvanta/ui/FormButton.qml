@@ -10,19 +10,18 @@ SecondaryButton {
 
     contentItem: Row {
         spacing: 6
-        opacity: button.enabled ? 1 : 0.5
         SymbolIcon {
             visible: button.symbol !== ""
             symbol: button.symbol
             pointSize: 13
-            color: Theme.textPrimary
+            color: button.enabled ? Theme.textPrimary : Theme.disabledLabel
             anchors.verticalCenter: parent.verticalCenter
             Accessible.ignored: true
         }
         PlainText {
             text: button.text
             font: button.font
-            color: Theme.textPrimary
+            color: button.enabled ? Theme.textPrimary : Theme.disabledLabel
             anchors.verticalCenter: parent.verticalCenter
             Accessible.ignored: true
         }

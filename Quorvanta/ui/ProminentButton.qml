@@ -21,16 +21,16 @@ Button {
     contentItem: PlainText {
         text: button.text
         font: button.font
-        color: Theme.onAccent
+        color: button.enabled ? Theme.onAccent : Theme.disabledLabel
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
         implicitHeight: 32
         radius: 7
-        color: button.destructive ? (button.down ? Theme.dangerFillPressed : Theme.dangerFill)
-                                  : (button.down ? Theme.accentFillPressed : Theme.accentFill)
-        opacity: button.enabled ? 1 : 0.5
+        color: !button.enabled ? Theme.disabledFill
+               : button.destructive ? (button.down ? Theme.dangerFillPressed : Theme.dangerFill)
+               : (button.down ? Theme.accentFillPressed : Theme.accentFill)
 
         FocusRing {
             anchors.fill: parent

@@ -21,17 +21,15 @@ Button {
     contentItem: PlainText {
         text: button.text
         font: button.font
-        color: button.destructive ? Theme.dangerText : Theme.textPrimary
-        opacity: button.enabled ? 1 : 0.5
+        color: !button.enabled ? Theme.disabledLabel : button.destructive ? Theme.dangerText : Theme.textPrimary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
         implicitHeight: 32
         radius: 7
-        color: button.down ? Theme.surfaceSunken : Theme.surfaceSecondary
+        color: !button.enabled ? Theme.disabledFill : button.down ? Theme.surfaceSunken : Theme.surfaceSecondary
         border.color: Theme.hairline
-        opacity: button.enabled ? 1 : 0.5
 
         FocusRing {
             anchors.fill: parent

@@ -48,6 +48,10 @@ QtObject {
     readonly property color primary: adaptive("#000000", "#FFFFFF")
 
     readonly property color onAccent: "#FFFFFF"
+    // A disabled control in both schemes: a quiet fill and a faint label, so it stands out less
+    // than any enabled one (a dimmed accent fill lets a dark window through and gains contrast).
+    readonly property color disabledFill: blackOrWhite(0.05, 0.08)
+    readonly property color disabledLabel: textQuaternary
     // Deep enough for white initials at 4.5:1, even on the lighter top of the disc.
     readonly property var avatarPalette: ["#3A4FC2", "#0F6F66", "#6B3FD0", "#B4245E", "#A24A0C", "#4B5565"]
 

@@ -24,7 +24,7 @@ ComboBox {
     contentItem: PlainText {
         text: combo.displayText
         font: combo.font
-        color: Theme.textPrimary
+        color: combo.enabled ? Theme.textPrimary : Theme.disabledLabel
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         Accessible.ignored: true
@@ -41,9 +41,8 @@ ComboBox {
         implicitWidth: 120
         implicitHeight: 30
         radius: 7
-        color: combo.down ? Theme.surfaceSunken : Theme.surfaceSecondary
+        color: !combo.enabled ? Theme.disabledFill : combo.down ? Theme.surfaceSunken : Theme.surfaceSecondary
         border.color: Theme.hairline
-        opacity: combo.enabled ? 1 : 0.5
 
         FocusRing {
             anchors.fill: parent

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString serial = QStringLiteral("R5CT10ABCDE");
@@ -338,6 +340,62 @@ TEST_P(ScreenWalkTest, MessagesShowItsConversations)
     openSection("messages", "김민지");
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("이수민") && shownText("내일 점심 같이 먹을래?"); }, 10000));
     look("messages");
+}
+
+// The colour scheme the window shows, as the desktop's preference would set it.
+void useDarkScheme(QQmlEngine &engine, bool dark)
+{
+    QQmlComponent setter(&engine);
+    setter.setData(QStringLiteral("import QtQml\nimport Quorvanta.Ui\nQtObject { Component.onCompleted: Theme.dark = %1 }")
+                       .arg(dark ? QStringLiteral("true") : QStringLiteral("false"))
+                       .toUtf8(),
+                   QUrl());
+    const std::unique_ptr<QObject> set(setter.create());
+    ASSERT_TRUE(set) << setter.errorString().toStdString();
+}
+
+// How far a button's label stands out from its own fill, as drawn.
+double labelContrast(QQuickWindow &window, QQuickItem *button)
+{
+    (void)MainWindowBench::waitUntilStill(window);
+    const QImage shot = window.grabWindow();
+    const QRectF area = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    const QColor fill = shot.pixelColor(QPointF(area.left() + 6, area.center().y()).toPoint());
+    auto *label = button->property("contentItem").value<QQuickItem *>();
+    const QRect labelArea = label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toAlignedRect() & shot.rect();
+    double strongest = 1;
+    for (int y = labelArea.top(); y <= labelArea.bottom(); ++y) {
+        for (int x = labelArea.left(); x <= labelArea.right(); ++x)
+            strongest = std::max(strongest, ScreenInspector::contrast(fill, shot.pixelColor(x, y)));
+    }
+    return strongest;
+}
+
+// A button that cannot be pressed yet reads so in both colour schemes: its label stands out from
+// its fill less than once it can be pressed.
+TEST_P(ScreenWalkTest, ADisabledButtonReadsAsDisabledInBothSchemes)
+{
+    start();
+    openSection("messages", "김민지");
+    for (const bool dark : {true, false}) {
+        const std::string scheme = dark ? "dark" : "light";
+        ASSERT_NO_FATAL_FAILURE(useDarkScheme(engine, dark));
+        click(shownItem("newMessageButton"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpened("composeSheet"); }, 10000)) << scheme;
+        QQuickItem *send = shownItem("composeSubmit");
+        ASSERT_TRUE(send && !send->isEnabled()) << scheme;
+        look(QStringLiteral("compose-sheet-%1").arg(QString::fromStdString(scheme)));
+        const double disabled = labelContrast(*mainWindow, send);
+        click([&] { return shownText("김민지", shownItem("recipientResults")); });
+        click(shownItem("messageEditor"));
+        for (const char key : std::string("hello"))
+            QTest::keyClick(mainWindow, key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return send->isEnabled(); }, 10000)) << scheme;
+        look(QStringLiteral("compose-sheet-ready-%1").arg(QString::fromStdString(scheme)));
+        EXPECT_LT(disabled, labelContrast(*mainWindow, send)) << scheme << ": the disabled send button stands out more";
+        QTest::keyClick(mainWindow, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popupOpened("composeSheet"); }, 10000)) << scheme;
+    }
 }
 
 // Every section of the main window as a user goes through them with a phone in daily use, each
