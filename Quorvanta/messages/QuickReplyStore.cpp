@@ -28,11 +28,13 @@ std::optional<QStringList> storedTexts(const QJsonValue &value)
 
 } // namespace
 
-const QStringList &QuickReplyStore::builtInTemplates()
+QStringList QuickReplyStore::builtInTemplates()
 {
-    static const QStringList texts{QStringLiteral("네, 알겠습니다 👍"), QStringLiteral("지금 통화 가능해요"),
-                                   QStringLiteral("곧 도착해요"), QStringLiteral("회의 중이라 나중에 연락드릴게요"),
-                                   QStringLiteral("확인했어요. 감사합니다!")};
+    static const char *const seeds[]{QT_TR_NOOP("네, 알겠습니다 👍"), QT_TR_NOOP("지금 통화 가능해요"), QT_TR_NOOP("곧 도착해요"),
+                                     QT_TR_NOOP("회의 중이라 나중에 연락드릴게요"), QT_TR_NOOP("확인했어요. 감사합니다!")};
+    QStringList texts;
+    for (const char *seed : seeds)
+        texts.append(tr(seed));
     return texts;
 }
 

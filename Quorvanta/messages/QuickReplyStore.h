@@ -9,7 +9,8 @@ class QQmlEngine;
 class UserDefaults;
 
 // The user's quick replies, kept under "quickReplies" in the user's settings; one per process,
-// made on first use. Main thread only.
+// made on first use. Main thread only. Until the user changes the list it holds the built-in
+// replies in the window's language, and nothing is stored: a stored list is the user's own text.
 class QuickReplyStore : public QObject
 {
     Q_OBJECT
@@ -19,7 +20,8 @@ class QuickReplyStore : public QObject
 
 public:
     static constexpr auto key = "quickReplies";
-    static const QStringList &builtInTemplates();
+    // In the language of the installed translation.
+    static QStringList builtInTemplates();
 
     explicit QuickReplyStore(UserDefaults &defaults, QObject *parent = nullptr);
 

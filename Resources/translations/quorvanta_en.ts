@@ -2914,6 +2914,29 @@
     </message>
 </context>
 <context>
+    <name>QuickReplyStore</name>
+    <message>
+        <source>네, 알겠습니다 👍</source>
+        <translation>OK, got it 👍</translation>
+    </message>
+    <message>
+        <source>지금 통화 가능해요</source>
+        <translation>I can talk now</translation>
+    </message>
+    <message>
+        <source>곧 도착해요</source>
+        <translation>I&apos;ll be there soon</translation>
+    </message>
+    <message>
+        <source>회의 중이라 나중에 연락드릴게요</source>
+        <translation>I&apos;m in a meeting, I&apos;ll get back to you later</translation>
+    </message>
+    <message>
+        <source>확인했어요. 감사합니다!</source>
+        <translation>Got it. Thank you!</translation>
+    </message>
+</context>
+<context>
     <name>RecipientList</name>
     <message>
         <source>‘%1’ 추가</source>

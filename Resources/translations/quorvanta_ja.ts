@@ -2905,6 +2905,29 @@
     </message>
 </context>
 <context>
+    <name>QuickReplyStore</name>
+    <message>
+        <source>네, 알겠습니다 👍</source>
+        <translation>はい、了解です 👍</translation>
+    </message>
+    <message>
+        <source>지금 통화 가능해요</source>
+        <translation>今なら通話できます</translation>
+    </message>
+    <message>
+        <source>곧 도착해요</source>
+        <translation>もうすぐ着きます</translation>
+    </message>
+    <message>
+        <source>회의 중이라 나중에 연락드릴게요</source>
+        <translation>会議中なので後で連絡します</translation>
+    </message>
+    <message>
+        <source>확인했어요. 감사합니다!</source>
+        <translation>確認しました。ありがとうございます！</translation>
+    </message>
+</context>
+<context>
     <name>RecipientList</name>
     <message>
         <source>‘%1’ 추가</source>

@@ -2905,6 +2905,29 @@
     </message>
 </context>
 <context>
+    <name>QuickReplyStore</name>
+    <message>
+        <source>네, 알겠습니다 👍</source>
+        <translation>好的，知道了 👍</translation>
+    </message>
+    <message>
+        <source>지금 통화 가능해요</source>
+        <translation>现在可以通话</translation>
+    </message>
+    <message>
+        <source>곧 도착해요</source>
+        <translation>我马上到</translation>
+    </message>
+    <message>
+        <source>회의 중이라 나중에 연락드릴게요</source>
+        <translation>正在开会，稍后联系你</translation>
+    </message>
+    <message>
+        <source>확인했어요. 감사합니다!</source>
+        <translation>收到了，谢谢！</translation>
+    </message>
+</context>
+<context>
     <name>RecipientList</name>
     <message>
         <source>‘%1’ 추가</source>

@@ -6,6 +6,7 @@
 #include "app/AppParts.h"
 #include "app/CompanionBridge.h"
 #include "messages/PhotoChooser.h"
+#include "messages/QuickReplyStore.h"
 #include "messages/ScheduleStore.h"
 #include "settings/FileChooser.h"
 #include "settings/SettingsKeys.h"
@@ -340,6 +341,11 @@ TEST_P(ScreenWalkTest, MessagesShowItsConversations)
     openSection("messages", "김민지");
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("이수민") && shownText("내일 점심 같이 먹을래?"); }, 10000));
     look("messages");
+    // The built-in quick replies read in the window's language.
+    const QString onMyWay = QuickReplyStore::builtInTemplates().at(2);
+    EXPECT_EQ(walkLanguage() == QStringLiteral("ko"), onMyWay == QStringLiteral("곧 도착해요")) << onMyWay.toStdString();
+    visitPopup(QStringLiteral("quick-replies"), shownItem("quickReplyButton"),
+               [&] { return popupOpened("quickReplyMenu") && shownText(onMyWay); });
 }
 
 // The colour scheme the window shows, as the desktop's preference would set it.

@@ -1,8 +1,10 @@
 #include "adb/ADBError.h"
 #include "adb/BundledTool.h"
+#include "messages/QuickReplyStore.h"
 #include "scrcpy/ScrcpyError.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <tuple>
@@ -65,6 +67,19 @@ TEST(TranslationsTest, ErrorDescriptionsAndSidebarHeadingsFollowTheLanguage)
         ShippedTranslation translation(language);
         ASSERT_TRUE(translation.loaded) << language.toStdString();
         EXPECT_EQ(texts(), expected) << language.toStdString();
+    }
+}
+
+// The built-in quick replies are offered in each language, none left in Korean.
+TEST(TranslationsTest, BuiltInQuickRepliesAreTranslated)
+{
+    // Syllables and jamo: \p{Hangul} also matches the CJK marks Korean shares with Japanese and Chinese.
+    const QRegularExpression hangul(QStringLiteral("[\\x{1100}-\\x{11FF}\\x{3130}-\\x{318F}\\x{AC00}-\\x{D7A3}]"));
+    for (const QString language : {"en", "ja", "zh_Hans"}) {
+        ShippedTranslation translation(language);
+        ASSERT_TRUE(translation.loaded) << language.toStdString();
+        for (const QString &reply : QuickReplyStore::builtInTemplates())
+            EXPECT_FALSE(reply.contains(hangul)) << language.toStdString() << ": " << reply.toStdString();
     }
 }
 

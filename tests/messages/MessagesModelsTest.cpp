@@ -1,3 +1,4 @@
+#include "../ui/FakeTranslator.h"
 #include "messages/ComposeSheetModel.h"
 #include "messages/ConversationText.h"
 #include "messages/MmsImageDecoder.h"
@@ -185,6 +186,28 @@ TEST_F(QuickReplyStoreTest, BuiltInTextsUntilTheUserChangesTheList)
     // A stored value of another shape counts as absent.
     defaults.set(QuickReplyStore::key, QJsonArray{1, "a"});
     EXPECT_EQ(QuickReplyStore(defaults).templates(), QuickReplyStore::builtInTemplates());
+}
+
+// The built-in replies read in the window's language; what the user keeps stays as written, in
+// whatever language the window shows later.
+TEST_F(QuickReplyStoreTest, BuiltInTextsFollowTheLanguageAndTheUsersListStaysAsWritten)
+{
+    UserDefaults defaults(path());
+    {
+        FakeTranslator english({{"QuickReplyStore|곧 도착해요", "On my way"}});
+        QuickReplyStore store(defaults);
+        EXPECT_EQ(store.templates().at(2), "On my way");
+        EXPECT_EQ(store.templates(), QuickReplyStore::builtInTemplates());
+        EXPECT_FALSE(defaults.hasStoredValue(QuickReplyStore::key)) << "the default list is not the user's text";
+        store.add(QStringLiteral("Call you back"));
+    }
+    // Kept as the user saw it when they changed it, not turned back into Korean.
+    EXPECT_EQ(QuickReplyStore(defaults).templates().mid(2), (QStringList{"On my way", "회의 중이라 나중에 연락드릴게요",
+                                                                         "확인했어요. 감사합니다!", "Call you back"}));
+    // A reply the user wrote in Korean is not translated, even one that reads like a built-in one.
+    defaults.set(QuickReplyStore::key, QJsonArray{"곧 도착해요"});
+    FakeTranslator english({{"QuickReplyStore|곧 도착해요", "On my way"}});
+    EXPECT_EQ(QuickReplyStore(defaults).templates(), QStringList{"곧 도착해요"});
 }
 
 TEST_F(QuickReplyStoreTest, AddTrimsAndIgnoresBlankAndRepeatedTexts)
