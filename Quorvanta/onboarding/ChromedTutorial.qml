@@ -65,10 +65,24 @@ Rectangle {
             }
         }
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.hairline }
-        Loader {
+        // A sheet held lower than the lesson scrolls the lesson below the title, its button included.
+        Flickable {
+            id: body
+            objectName: "lessonBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: chrome.content
+            contentWidth: width
+            contentHeight: Math.max(height, lesson.implicitHeight)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ThemedScrollBar {}
+
+            Loader {
+                id: lesson
+                width: body.width
+                height: body.contentHeight
+                sourceComponent: chrome.content
+            }
         }
     }
 }

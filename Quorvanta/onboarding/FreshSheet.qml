@@ -12,12 +12,12 @@ Popup {
     // Builds the content; inactive while the sheet is closed.
     property Loader loader: null
 
-    // Centred below the menu bar and never larger than the window leaves. The window's smallest
-    // size leaves just the height a lesson needs, so the sheet may reach the menu bar's edge.
+    // Centred below the menu bar with the margin every sheet keeps, never larger than the window
+    // leaves: content taller than that scrolls inside the sheet.
     parent: SheetPlace.area(T.Overlay.overlay)
     anchors.centerIn: parent
     width: Math.min(implicitWidth, parent ? parent.width - 32 : implicitWidth)
-    height: Math.min(implicitHeight, parent ? parent.height - 2 : implicitHeight)
+    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
     modal: true
     padding: 0
     background: SheetBackground {}

@@ -95,36 +95,48 @@ Rectangle {
 
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.hairline }
 
-        RowLayout {
+        // A sheet held lower than the guide scrolls the steps; the title and the buttons stay.
+        Flickable {
+            id: body
+            objectName: "guideBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
-            Layout.topMargin: 16
-            Layout.bottomMargin: 16
-            spacing: 24
+            contentWidth: width
+            contentHeight: Math.max(height, stepsRow.implicitHeight + 32)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ThemedScrollBar {}
 
-            PhoneStage {
-                objectName: "phoneStage"
-                Layout.preferredWidth: 216
-                Layout.alignment: Qt.AlignTop
-                scene: guide.scene
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                spacing: 12
-                Repeater {
-                    model: guide.steps
-                    GuideStepRow {
-                        required property int index
-                        required property var modelData
-                        objectName: "guideStep" + index
-                        number: index + 1
-                        title: modelData.title
-                        detail: modelData.detail
-                        current: index === guide.scene
-                        onClicked: guide.select(index)
+            RowLayout {
+                id: stepsRow
+                x: 24
+                y: 16
+                width: body.width - 48
+                height: body.contentHeight - 32
+                spacing: 24
+
+                PhoneStage {
+                    objectName: "phoneStage"
+                    Layout.preferredWidth: 216
+                    Layout.alignment: Qt.AlignTop
+                    scene: guide.scene
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 12
+                    Repeater {
+                        model: guide.steps
+                        GuideStepRow {
+                            required property int index
+                            required property var modelData
+                            objectName: "guideStep" + index
+                            number: index + 1
+                            title: modelData.title
+                            detail: modelData.detail
+                            current: index === guide.scene
+                            onClicked: guide.select(index)
+                        }
                     }
                 }
             }

@@ -63,7 +63,11 @@ Item {
         }
     }
 
+    // The least height that shows every part: the room around them shrinks first.
+    implicitHeight: steps.implicitHeight + 32
+
     ColumnLayout {
+        id: steps
         anchors.fill: parent
         anchors.margins: 16
         spacing: 12

@@ -90,12 +90,14 @@ Item {
                     id: settingsPopup
                     objectName: "settingsPopup"
                     focus: true
-                    y: settingsItem.height + 4
-                    x: settingsItem.width - width
+                    // In the page below its toolbar, never over the menu bar or the buttons that
+                    // open it; in a low window the panel scrolls.
+                    parent: content
+                    x: content.width - width - 12
+                    y: 4
                     width: 280 + 24
+                    height: Math.min(implicitHeight, content.height - y - 8)
                     padding: 12
-                    // Kept inside the window: in a low window the panel scrolls.
-                    margins: 8
                     background: Rectangle {
                         color: Theme.surfaceRaised
                         radius: 10

@@ -318,6 +318,7 @@ QStringList ScreenInspector::problems()
     m_picture = m_window.grabWindow();
     if (QQuickItem *popup = topmostPopup()) {
         inspect(popup, 1.0, popup);
+        inspectPopupPlace(popup);
         inspectSheet(popup);
         inspectPressables(popup);
     } else {
@@ -578,7 +579,7 @@ void ScreenInspector::inspectPressables(QQuickItem *popup)
             // A control scrolled out of sight is read when it is scrolled in.
             if (item->width() <= 0 || item->height() <= 0 || (shown.isEmpty() && !insideFlickable(item)))
                 m_problems << QStringLiteral("a control with no area of its own: %1").arg(describe(item));
-            else if (!popupArea.adjusted(-1, -1, 1, 1).contains(shown))
+            else if (!shown.isEmpty() && !popupArea.adjusted(-1, -1, 1, 1).contains(shown))
                 m_problems << QStringLiteral("a control outside its popup: %1").arg(describe(item));
             else if (!shown.isEmpty())
                 pressables.append({item, shown});
@@ -645,15 +646,23 @@ bool ScreenInspector::isSheet(QQuickItem *popup) const
     return at > 0 && layers[at - 1]->isVisible() && !layers[at - 1]->inherits("QQuickPopupItem");
 }
 
-// A sheet lies in the window's content, below its menu bar: the menu titles stay whole.
-void ScreenInspector::inspectSheetPlace(QQuickItem *popup)
+// A sheet or panel lies in the window's content, below its menu bar: the menu titles stay whole.
+// A sheet keeps the margin every sheet keeps to the content's edges. Menus stand where they are
+// opened.
+void ScreenInspector::inspectPopupPlace(QQuickItem *popup)
 {
-    const auto *menuBar = m_window.property("menuBar").value<QQuickItem *>();
-    if (!menuBar || !menuBar->isVisible())
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(popup);
+    auto *content = m_window.property("contentItem").value<QQuickItem *>();
+    if (!content || (accessible && accessible->role() == QAccessible::PopupMenu))
         return;
-    const QRectF bar = menuBar->mapRectToScene(QRectF(0, 0, menuBar->width(), menuBar->height()));
-    if (frameOf(popup).intersects(bar))
-        m_problems << QStringLiteral("a sheet over the menu bar: %1").arg(describe(popup));
+    const qreal margin = isSheet(popup) ? sheetMargin : 0;
+    const QRectF room = frameOf(content).adjusted(margin - 0.5, margin - 0.5, 0.5 - margin, 0.5 - margin);
+    if (!room.contains(frameOf(popup))) {
+        m_problems << QStringLiteral("%1 not %2 px inside the window's content %3: %4 at %5")
+                          .arg(isSheet(popup) ? QStringLiteral("a sheet") : QStringLiteral("a panel"))
+                          .arg(margin)
+                          .arg(placeOf(frameOf(content)), describe(popup), placeOf(frameOf(popup)));
+    }
 }
 
 // A sheet shows its background's rounded corners: just inside each corner's tip the dimmed window
@@ -662,7 +671,6 @@ void ScreenInspector::inspectSheet(QQuickItem *popup)
 {
     if (!isSheet(popup))
         return;
-    inspectSheetPlace(popup);
     const auto *background = popup->property("background").value<QQuickItem *>();
     m_sheetRadius = background ? background->property("radius").toReal() : 0.0;
     const QRectF frame = frameOf(popup);

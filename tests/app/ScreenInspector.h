@@ -21,7 +21,8 @@
 // - a tooltip over an open popup;
 // - a wrapped Japanese or Chinese line starting with a small kana, a closing mark or "！", or a last
 //   line of one or two characters cut from their word;
-// - a sheet lying over the window's menu bar;
+// - a sheet or panel lying outside the window's content below its menu bar, a sheet closer than
+//   16 px to the content's edges;
 // - a character drawn from another face than the window language's Noto Sans CJK or Noto Color
 //   Emoji where that face has it;
 // - a sheet (a popup that dims the window) whose corners are not the rounded corners of its
@@ -36,6 +37,8 @@ public:
     static constexpr double minimumContrast = 4.5;
     // Large text (24 px, or 18.5 px bold) and symbols.
     static constexpr double minimumLargeContrast = 3.0;
+    // What a sheet keeps clear around it inside the window's content.
+    static constexpr qreal sheetMargin = 16;
 
     explicit ScreenInspector(QQuickWindow &window);
 
@@ -71,7 +74,7 @@ private:
     void inspectLayout(QQuickItem *layout);
     void inspectTooltipsOverPopups();
     void inspectSheet(QQuickItem *popup);
-    void inspectSheetPlace(QQuickItem *popup);
+    void inspectPopupPlace(QQuickItem *popup);
     bool isSheet(QQuickItem *popup) const;
     void inspectPressables(QQuickItem *popup);
     // Each two of the items whose areas cross by more than `margin` each way, neither holding the other.
