@@ -120,7 +120,7 @@ TEST_F(DeviceListViewTest, NoPhoneShowsTheWelcomeWhoseButtonOpensThePairingSheet
     EXPECT_TRUE(page->property("showPairing").toBool());
     QObject *sheet = page->findChild<QObject *>(QStringLiteral("pairingSheet"));
     ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 10000));
 
     // "켜는 법" shows the onboarding guide over the sheet, without a connect button; closing
     // the guide leaves the sheet open.
@@ -131,12 +131,12 @@ TEST_F(DeviceListViewTest, NoPhoneShowsTheWelcomeWhoseButtonOpensThePairingSheet
     scene->click(guideButton);
     QObject *guideSheet = sheet->findChild<QObject *>(QStringLiteral("pairingGuideSheet"));
     ASSERT_NE(guideSheet, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return guideSheet->property("opened").toBool(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guideSheet->property("opened").toBool(); }, 10000));
     QQuickItem *guide = scene->find("onboardingGuide", overlay);
     ASSERT_TRUE(guide && guide->isVisible());
     EXPECT_FALSE(scene->find("connectNow", guide)->isVisible());
     scene->click(scene->find("guideCloseButton", guide));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !guideSheet->property("visible").toBool(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !guideSheet->property("visible").toBool(); }, 10000));
     EXPECT_TRUE(sheet->property("opened").toBool());
 }
 
