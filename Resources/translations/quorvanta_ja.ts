@@ -82,7 +82,7 @@
     <name>AdbPairingSupport</name>
     <message>
         <source>이 컴퓨터의 adb(버전 %1)는 무선 페어링을 지원하지 않습니다. 페어링에는 adb 30 이상이 필요합니다. 이미 페어링한 폰은 ‘IP:포트’로 직접 연결할 수 있어요.</source>
-        <translation>このコンピューターの adb(バージョン %1)はワイヤレスペアリングに対応していません。ペアリングには adb 30 以降が必要です。ペアリング済みのスマホは「IP:ポート」で直接接続できます。</translation>
+        <translation>このコンピュータの adb(バージョン %1)はワイヤレスペアリングに対応していません。ペアリングには adb 30 以降が必要です。ペアリング済みのスマホは「IP:ポート」で直接接続できます。</translation>
     </message>
 </context>
 <context>
@@ -186,7 +186,7 @@
     <message numerus="yes">
         <source>%n개</source>
         <translation>
-            <numerusform>%n 件</numerusform>
+            <numerusform>%n個のアプリ</numerusform>
         </translation>
     </message>
     <message>
@@ -885,7 +885,7 @@
     <name>ConnectedHero</name>
     <message>
         <source>컴퓨터와 연결됐어요</source>
-        <translation>このコンピューターに接続済み</translation>
+        <translation>このコンピュータに接続済み</translation>
     </message>
 </context>
 <context>
@@ -1657,7 +1657,7 @@
     </message>
     <message>
         <source>웹캠 · 마이크</source>
-        <translation>Webカメラ · マイク</translation>
+        <translation>ウェブカメラ · マイク</translation>
     </message>
     <message>
         <source>메시지</source>
@@ -2091,7 +2091,7 @@
     </message>
     <message>
         <source>폰 화면을 캡처해 컴퓨터에 저장하고 클립보드에 복사</source>
-        <translation>スマホの画面をキャプチャしてコンピューターに保存し、クリップボードにコピー</translation>
+        <translation>スマホの画面をキャプチャしてコンピュータに保存し、クリップボードにコピー</translation>
     </message>
     <message>
         <source>녹화 정지</source>
@@ -2103,7 +2103,7 @@
     </message>
     <message>
         <source>녹화를 멈추고 컴퓨터에 저장</source>
-        <translation>録画を停止してコンピューターに保存</translation>
+        <translation>録画を停止してコンピュータに保存</translation>
     </message>
     <message>
         <source>폰 화면 녹화 시작 (최대 3분)</source>
@@ -2332,7 +2332,7 @@
     </message>
     <message>
         <source>이 데스크톱에서 알림 서버가 실행되고 있지 않아 휴대폰·전화 알림이 컴퓨터에 뜨지 않아요. 데스크톱의 알림 기능을 켜 주세요.</source>
-        <translation>このデスクトップでは通知サーバーが動いていないため、スマートフォンや通話の通知がこのコンピューターに表示されません。デスクトップの通知機能をオンにしてください。</translation>
+        <translation>このデスクトップでは通知サーバーが動いていないため、スマートフォンや通話の通知がこのコンピュータに表示されません。デスクトップの通知機能をオンにしてください。</translation>
     </message>
     <message>
         <source>시스템 설정에서 켜기</source>
@@ -3390,7 +3390,7 @@
     </message>
     <message>
         <source>이 알림이 보이면 휴대폰 알림도 컴퓨터에 표시돼요.</source>
-        <translation>この通知が見えれば、スマホの通知もこのコンピューターに表示されます。</translation>
+        <translation>この通知が見えれば、スマホの通知もこのコンピュータに表示されます。</translation>
     </message>
 </context>
 <context>
@@ -3709,7 +3709,7 @@
     <name>WebcamView</name>
     <message>
         <source>웹캠 · 마이크</source>
-        <translation>Webカメラ · マイク</translation>
+        <translation>ウェブカメラ · マイク</translation>
     </message>
     <message>
         <source>화면이 누워 있으면 90도씩 돌려요</source>
@@ -3784,7 +3784,7 @@
     </message>
     <message>
         <source>폰 화면을 컴퓨터에서 그대로</source>
-        <translation>スマホの画面をそのままコンピューターで</translation>
+        <translation>スマホの画面をそのままコンピュータで</translation>
     </message>
     <message>
         <source>메시지</source>
@@ -3792,7 +3792,7 @@
     </message>
     <message>
         <source>문자도 컴퓨터 키보드로 빠르게</source>
-        <translation>メッセージもコンピューターのキーボードですばやく</translation>
+        <translation>メッセージもコンピュータのキーボードですばやく</translation>
     </message>
     <message>
         <source>전화</source>
@@ -3800,7 +3800,7 @@
     </message>
     <message>
         <source>전화를 컴퓨터에서 받고 걸어요</source>
-        <translation>コンピューターで電話を受けたりかけたり</translation>
+        <translation>コンピュータで電話を受けたりかけたり</translation>
     </message>
     <message>
         <source>알림</source>
@@ -3808,7 +3808,7 @@
     </message>
     <message>
         <source>폰 알림을 컴퓨터에서 바로 확인</source>
-        <translation>スマホの通知をコンピューターですぐ確認</translation>
+        <translation>スマホの通知をコンピュータですぐ確認</translation>
     </message>
     <message>
         <source>갤러리</source>
@@ -3816,17 +3816,17 @@
     </message>
     <message>
         <source>폰 사진을 컴퓨터에서 한눈에</source>
-        <translation>スマホの写真をコンピューターでひと目で</translation>
+        <translation>スマホの写真をコンピュータでひと目で</translation>
     </message>
     <message>
         <source>내 폰, 컴퓨터에서 그대로</source>
-        <translation>あなたのスマホを、そのままコンピューターで</translation>
+        <translation>あなたのスマホを、そのままコンピュータで</translation>
     </message>
     <message>
         <source>문자·전화·알림·사진, 그리고 화면까지
 폰을 꺼내지 않아도 컴퓨터에서 이어서 쓸 수 있어요.</source>
         <translation>メッセージ・電話・通知・写真、そして画面まで
-スマホを取り出さずにコンピューターで続けて使えます。</translation>
+スマホを取り出さずにコンピュータで続けて使えます。</translation>
     </message>
     <message>
         <source>내 폰 찾는 중…</source>
