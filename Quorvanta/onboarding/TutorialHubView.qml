@@ -59,7 +59,8 @@ Item {
                         objectName: "tutorialCard-" + modelData.id
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
+                        // A row's cards stand as tall as its tallest.
+                        Layout.fillHeight: true
                         tutorial: modelData
                         onClicked: hub.active = modelData.id
                     }

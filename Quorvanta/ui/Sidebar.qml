@@ -63,7 +63,8 @@ Rectangle {
             id: scroller
             width: parent.width
             height: parent.height - brandHeader.height - divider.height - chipArea.height
-            contentHeight: list.height + 8
+            // The gap below the last row is there for scrolling only: rows that fit show no bar.
+            contentHeight: list.height > height ? list.height + 8 : list.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ThemedScrollBar {}

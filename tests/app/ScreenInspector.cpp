@@ -150,6 +150,24 @@ bool isVerticalIndicator(const QQuickItem *item)
            && item->property("orientation").toInt() == Qt::Vertical;
 }
 
+// The shown scroll bar of a pane: the pane's child, or its scroll view's.
+QQuickItem *verticalIndicatorOf(const QQuickItem *flickable)
+{
+    QList<QQuickItem *> near = flickable->childItems();
+    if (flickable->parentItem())
+        near += flickable->parentItem()->childItems();
+    const auto found = std::find_if(near.cbegin(), near.cend(), [](const QQuickItem *candidate) {
+        return isVerticalIndicator(candidate) && candidate->isVisible();
+    });
+    return found == near.cend() ? nullptr : *found;
+}
+
+bool thumbDrawn(const QQuickItem *bar)
+{
+    auto *thumb = bar->property("contentItem").value<QQuickItem *>();
+    return thumb && thumb->isVisible() && thumb->opacity() > 0;
+}
+
 bool hasWords(const QString &text)
 {
     static const QRegularExpression letterOrDigit(QStringLiteral("[\\p{L}\\p{N}]"));
@@ -502,8 +520,8 @@ void ScreenInspector::inspectListRows(QQuickItem *view)
     }
 }
 
-// What lies below the scrollable height can never be scrolled into view, and a pane that scrolls
-// shows a scroll bar so its user knows there is more.
+// What lies below the scrollable height can never be scrolled into view, and a pane shows a scroll
+// bar exactly when there is more than it shows, so its user knows.
 void ScreenInspector::inspectScrolling(QQuickItem *flickable)
 {
     auto *content = flickable->property("contentItem").value<QQuickItem *>();
@@ -518,25 +536,23 @@ void ScreenInspector::inspectScrolling(QQuickItem *flickable)
                               .arg(child->y() + child->height() - reach)
                               .arg(describe(child));
     }
+    QQuickItem *bar = verticalIndicatorOf(flickable);
     const bool scrolls = flickable->property("interactive").toBool() && contentHeight > flickable->height() + 1;
-    if (!scrolls)
-        return;
-    // A scroll bar is the pane's child, or its scroll view's.
-    QList<QQuickItem *> near = flickable->childItems();
-    if (flickable->parentItem())
-        near += flickable->parentItem()->childItems();
-    const bool indicated = std::any_of(near.cbegin(), near.cend(), [](QQuickItem *candidate) {
-        return isVerticalIndicator(candidate) && candidate->isVisible();
-    });
-    if (!indicated)
+    if (scrolls && !bar)
         m_problems << QStringLiteral("scrolls with no scroll bar: %1").arg(describe(flickable));
+    // Margins alone below the last row are nothing to scroll to.
+    const QList<QQuickItem *> items = content->childItems();
+    const bool allInView = std::all_of(items.cbegin(), items.cend(), [&](QQuickItem *item) {
+        const QRectF area = item->mapRectToItem(flickable, QRectF(0, 0, item->width(), item->height()));
+        return !item->isVisible() || item->height() <= 0 || (area.top() >= -1 && area.bottom() <= flickable->height() + 1);
+    });
+    if (bar && thumbDrawn(bar) && allInView)
+        m_problems << QStringLiteral("a scroll bar while everything is in view: %1").arg(describe(flickable));
 }
 
 void ScreenInspector::inspectScrollBar(QQuickItem *bar)
 {
-    auto *thumb = bar->property("contentItem").value<QQuickItem *>();
-    const bool drawn = thumb && thumb->isVisible() && thumb->opacity() > 0;
-    if (drawn && bar->property("size").toReal() >= 1.0)
+    if (thumbDrawn(bar) && bar->property("size").toReal() >= 1.0)
         m_problems << QStringLiteral("a scroll bar with nothing to scroll: %1").arg(describe(bar));
 }
 
@@ -615,6 +631,26 @@ void ScreenInspector::inspectLayout(QQuickItem *layout)
         const bool pastSide = frame.left() < bounds.left() - 1 || frame.right() > bounds.right() + 1;
         if (child->isVisible() && child->width() > 0 && child->height() > 0 && pastSide)
             m_problems << QStringLiteral("runs past the row or column that lays it out: %1").arg(describe(child));
+    }
+    if (layout->inherits("QQuickGridLayout"))
+        inspectGridRows(layout);
+}
+
+// Tiles side by side in a grid end on one line: a row of ragged bottoms reads as unfinished.
+void ScreenInspector::inspectGridRows(QQuickItem *grid)
+{
+    const QList<QQuickItem *> children = grid->childItems();
+    for (qsizetype first = 0; first < children.size(); ++first) {
+        for (qsizetype second = first + 1; second < children.size(); ++second) {
+            QQuickItem *one = children[first];
+            QQuickItem *other = children[second];
+            const bool shown = one->isVisible() && other->isVisible() && one->height() > 0 && other->height() > 0;
+            if (shown && std::abs(one->y() - other->y()) <= 1 && std::abs(one->height() - other->height()) > 1)
+                m_problems << QStringLiteral("one row of a grid in heights %1 and %2: %3 and %4")
+                                  .arg(one->height())
+                                  .arg(other->height())
+                                  .arg(describe(one), describe(other));
+        }
     }
 }
 

@@ -15,7 +15,9 @@
 // - a text drawn with less contrast than 4.5:1 against what is behind it (3:1 for large text), and
 //   a symbol with less than 3:1; the colours are read from the rendered pixels;
 // - a text cut short with an ellipsis, and texts drawn over one another;
-// - a pane that scrolls without a scroll bar, and a scroll bar shown with nothing to scroll.
+// - a pane that scrolls without a scroll bar, and a scroll bar shown with nothing to scroll or
+//   with every item of its pane in view;
+// - items of one row of a grid in different heights;
 // - an item drawn outside the card or popup that holds it, or past the side of the row or column
 //   that lays it out;
 // - a tooltip over an open popup;
@@ -72,6 +74,7 @@ private:
     void inspectOverlaps();
     void inspectContainment(QQuickItem *item, const QRectF &shown, QQuickItem *holder);
     void inspectLayout(QQuickItem *layout);
+    void inspectGridRows(QQuickItem *grid);
     void inspectTooltipsOverPopups();
     void inspectSheet(QQuickItem *popup);
     void inspectPopupPlace(QQuickItem *popup);
