@@ -226,8 +226,13 @@ protected:
     void lookDownThePage(const QString &featureId)
     {
         look(featureId);
-        QQuickItem *pane = scrollingPaneOf(shownItem(QStringLiteral("screen-") + featureId));
-        for (int step = 2; pane && step < 10; ++step) {
+        // Found again at each step: a page may rebuild its pane while it is read (a phone's
+        // details arriving).
+        const auto currentPane = [&] { return scrollingPaneOf(shownItem(QStringLiteral("screen-") + featureId)); };
+        for (int step = 2; step < 10; ++step) {
+            QQuickItem *pane = currentPane();
+            if (!pane)
+                break;
             const qreal end = pane->property("contentHeight").toReal() - pane->height();
             const qreal top = pane->property("contentY").toReal();
             if (top >= end - 1)
@@ -235,7 +240,7 @@ protected:
             pane->setProperty("contentY", std::min(end, top + pane->height() * 0.8));
             look(QStringLiteral("%1-%2").arg(featureId).arg(step));
         }
-        if (pane)
+        if (QQuickItem *pane = currentPane())
             pane->setProperty("contentY", 0);
     }
 
