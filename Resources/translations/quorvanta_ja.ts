@@ -1439,7 +1439,7 @@
     <message numerus="yes">
         <source>시스템 폴더 %n개 보기</source>
         <translation>
-            <numerusform>システムフォルダを%n件表示</numerusform>
+            <numerusform>システムフォルダを%n個表示</numerusform>
         </translation>
     </message>
 </context>
