@@ -157,19 +157,21 @@ Button {
                 }
             }
 
-            DayOfWeekRow {
+            // Each weekday over its column of days, from the language's first day of the week.
+            Row {
                 Layout.fillWidth: true
-                // Each weekday over its column of days.
-                spacing: 2
-                font: Theme.caption11
-                delegate: PlainText {
-                    required property string shortName
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: shortName
-                    font: Theme.caption11
-                    color: Theme.textSecondary
-                    Accessible.ignored: true
+                spacing: monthDays.spacing
+                Repeater {
+                    model: 7
+                    delegate: PlainText {
+                        required property int index
+                        width: monthDays.cellWidth
+                        horizontalAlignment: Text.AlignHCenter
+                        text: Qt.locale().dayName((Qt.locale().firstDayOfWeek + index) % 7, Locale.ShortFormat)
+                        font: Theme.caption11
+                        color: Theme.textSecondary
+                        Accessible.ignored: true
+                    }
                 }
             }
 
@@ -285,25 +287,6 @@ Button {
                     }
                 }
             }
-        }
-    }
-
-    component CalendarStep: ToolButton {
-        id: step
-        property string symbol
-        implicitWidth: 28
-        implicitHeight: 28
-        Accessible.role: Accessible.Button
-        Accessible.onPressAction: if (step.enabled) step.clicked()
-        contentItem: SymbolIcon {
-            symbol: step.symbol
-            pointSize: 12
-            color: Theme.textPrimary
-            opacity: step.enabled ? 1 : 0.35
-        }
-        background: Rectangle {
-            radius: 7
-            color: step.down ? Theme.surfaceSunken : step.hovered ? Theme.subtleFill : "transparent"
         }
     }
 }
