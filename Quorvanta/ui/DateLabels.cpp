@@ -4,7 +4,6 @@
 #include "platform/language/AppLanguage.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
@@ -13,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -40,12 +40,60 @@ icu::UnicodeString bestPattern(const icu::Locale &locale, const char *skeleton)
     return U_SUCCESS(status) ? pattern : icu::UnicodeString(skeleton);
 }
 
-// The locale's pattern for hours and minutes without its minutes: "a h", "h a", "H", "HH".
-icu::UnicodeString hourPattern(const icu::Locale &locale)
+icu::UnicodeString toIcu(const QString &text)
 {
-    static const QRegularExpression minutes(QStringLiteral("[:.]?m+"));
-    const QString pattern = fromIcu(bestPattern(locale, "jm")).remove(minutes).trimmed();
-    return icu::UnicodeString(reinterpret_cast<const char16_t *>(pattern.utf16()), int(pattern.size()));
+    return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()), int(text.size()));
+}
+
+// The kind of field a pattern letter writes, or nothing for a letter of no time field.
+QString timeFieldKind(QChar letter)
+{
+    if (QStringLiteral("hHKk").contains(letter))
+        return QStringLiteral("hour");
+    if (letter == QLatin1Char('m'))
+        return QStringLiteral("minute");
+    if (QStringLiteral("abB").contains(letter))
+        return QStringLiteral("dayPeriod");
+    return {};
+}
+
+// The literal text of the quote starting at `at` ('' is a quote mark) and where the pattern goes on.
+std::pair<QString, qsizetype> quotedText(const QString &pattern, qsizetype at)
+{
+    const qsizetype end = pattern.indexOf(QLatin1Char('\''), at + 1);
+    const qsizetype stop = end < 0 ? pattern.size() : end;
+    return {stop == at + 1 ? QStringLiteral("'") : pattern.mid(at + 1, stop - at - 1), stop + 1};
+}
+
+// The fields of a time pattern ("h:mm a") in order, each with the literal text before it.
+QList<DateLabels::TimeField> splitTimePattern(const QString &pattern)
+{
+    QList<DateLabels::TimeField> fields;
+    QString literal;
+    for (qsizetype at = 0; at < pattern.size();) {
+        if (pattern[at] == QLatin1Char('\'')) {
+            const auto [text, next] = quotedText(pattern, at);
+            literal += text;
+            at = next;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < pattern.size() && pattern[end] == pattern[at])
+            ++end;
+        const QString kind = timeFieldKind(pattern[at]);
+        if (kind.isEmpty()) {
+            literal += pattern.mid(at, end - at);
+        } else {
+            // One AM/PM word whatever the pattern: the field steps between the two halves of the day.
+            const QString field = kind == QStringLiteral("dayPeriod") ? QStringLiteral("a") : pattern.mid(at, end - at);
+            fields.append({kind, field, literal.trimmed(), {}});
+            literal.clear();
+        }
+        at = end;
+    }
+    if (!fields.isEmpty())
+        fields.last().textAfter = literal.trimmed();
+    return fields;
 }
 
 // A formatter for the locale and the pattern made once per key, or nullptr. Building one (pattern
@@ -141,11 +189,17 @@ QString DateLabels::dateTimeLabel(const QDateTime &date) const
     return format(date, isInCurrentYear(date) ? "MMMEdjmm" : "yMMMEdjmm");
 }
 
-QString DateLabels::hourLabel(const QDateTime &date) const
+QList<DateLabels::TimeField> DateLabels::timeFields() const
+{
+    return splitTimePattern(fromIcu(bestPattern(icuLocale(m_locale), "jm")));
+}
+
+QString DateLabels::timeFieldLabel(const QDateTime &date, const QString &pattern) const
 {
     const icu::Locale locale = icuLocale(m_locale);
-    const icu::SimpleDateFormat *formatter = formatterFor(locale, "hour of jm", [&] { return hourPattern(locale); });
-    return formatter ? formatted(formatter, date) : QString::number(date.toLocalTime().time().hour());
+    const QByteArray key = "field " + pattern.toUtf8();
+    const icu::SimpleDateFormat *formatter = formatterFor(locale, key.constData(), [&] { return toIcu(pattern); });
+    return formatter ? formatted(formatter, date) : m_locale.toString(date.toLocalTime(), pattern);
 }
 
 QString DateLabels::dayLabel(const QDateTime &date) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -22,8 +23,18 @@ public:
     QString daySectionLabel(const QDateTime &date) const;
     // A moment to choose: weekday, day and month (and year outside this one), hours and minutes.
     QString dateTimeLabel(const QDateTime &date) const;
-    // The hour as the time labels show it beside their minutes: "오후 7", "7 PM", "19".
-    QString hourLabel(const QDateTime &date) const;
+    // One field of a time as the locale's clock writes it.
+    struct TimeField {
+        QString kind; // "hour", "minute" or "dayPeriod"
+        QString pattern; // "h", "HH", "mm", "a"
+        QString textBefore; // the text between it and the field before, spaces left out
+        QString textAfter; // the text after the last field
+    };
+    // The fields of hours and minutes in the order the locale writes them: hour, ":", minute, AM/PM
+    // in English; AM/PM, hour, ":", minute in Korean; no AM/PM where the clock runs to 23.
+    QList<TimeField> timeFields() const;
+    // The date's one field that the pattern ("h", "mm", "a") writes: "5", "17", "AM".
+    QString timeFieldLabel(const QDateTime &date, const QString &pattern) const;
     // The whole day with its weekday, for screen readers.
     QString dayLabel(const QDateTime &date) const;
     // Month and year, above a calendar.

@@ -90,11 +90,6 @@ Button {
         readonly property bool atEarliestMonth: shownYear === picker.earliest.getFullYear()
                                                 && shownMonth === picker.earliest.getMonth()
 
-        // A step the earliest choice turned back leaves the fields on the time chosen, not the one asked.
-        function showChosenTime() {
-            hourField.value = Qt.binding(() => picker.valueHours)
-            minuteField.value = Qt.binding(() => picker.valueMinutes)
-        }
         // Shows a month; one past either end of the year is the next or previous year's.
         function showMonth(year: int, month: int) {
             const first = new Date(year, month, 1)
@@ -250,40 +245,67 @@ Button {
                     font: Theme.body13Medium
                     color: Theme.textSecondary
                 }
-                // The hour as the chosen moment's label reads it: "오후 7" beside "오후 7:48".
-                ThemedSpinBox {
-                    id: hourField
-                    objectName: "hourField"
-                    implicitWidth: 118
-                    from: 0
-                    to: 23
-                    value: picker.valueHours
-                    textFromValue: (number, locale) => TextHelpers.hourLabel(new Date(2000, 0, 1, number))
-                    Accessible.name: qsTr("시")
-                    onValueModified: {
-                        picker.choose(picker.chosen(picker.valueYear, picker.valueMonth, picker.valueDay,
-                                                    value, picker.valueMinutes))
-                        calendar.showChosenTime()
-                    }
-                }
-                PlainText {
-                    text: ":"
-                    font: Theme.body13Medium
-                    color: Theme.textPrimary
-                }
-                ThemedSpinBox {
-                    id: minuteField
-                    objectName: "minuteField"
-                    implicitWidth: 96
-                    from: 0
-                    to: 59
-                    value: picker.valueMinutes
-                    textFromValue: (number, locale) => String(number).padStart(2, "0")
-                    Accessible.name: qsTr("분")
-                    onValueModified: {
-                        picker.choose(picker.chosen(picker.valueYear, picker.valueMonth, picker.valueDay,
-                                                    picker.valueHours, value))
-                        calendar.showChosenTime()
+                // Hour, minute and AM/PM in the order and with the separators of the language's clock
+                // ("5:17 AM", "오전 5:17"), each field with the text the clock writes around it. The
+                // hour steps through the whole day whatever the clock; AM/PM moves it to the other half.
+                // (Kept in this file: Debian's qmllint 6.4 crashed at random on it as a type of its own.)
+                Repeater {
+                    model: TextHelpers.timeFields()
+                    delegate: RowLayout {
+                        id: part
+
+                        // {kind, pattern, textBefore, textAfter}
+                        required property var modelData
+                        readonly property string kind: modelData.kind
+                        readonly property int shownValue: kind === "minute" ? picker.valueMinutes
+                                                        : kind === "dayPeriod" ? (picker.valueHours >= 12 ? 1 : 0)
+                                                        : picker.valueHours
+
+                        // The moment the field's value stands for, the other fields kept.
+                        function momentOf(value: int): date {
+                            const hours = kind === "hour" ? value
+                                        : kind === "dayPeriod" ? picker.valueHours % 12 + 12 * value : picker.valueHours
+                            return new Date(picker.valueYear, picker.valueMonth, picker.valueDay, hours,
+                                            kind === "minute" ? value : picker.valueMinutes)
+                        }
+
+                        // The field's text for a value: "5", "07", "AM".
+                        function labelOf(value: int): string {
+                            return TextHelpers.timeFieldLabel(part.momentOf(value), part.modelData.pattern)
+                        }
+
+                        spacing: 6
+
+                        PlainText {
+                            visible: text !== ""
+                            text: part.modelData.textBefore
+                            font: Theme.body13Medium
+                            color: Theme.textPrimary
+                        }
+                        ThemedSpinBox {
+                            id: field
+                            objectName: part.kind + "Field"
+                            implicitWidth: part.kind === "dayPeriod" ? 96 : 84
+                            from: 0
+                            to: part.kind === "minute" ? 59 : part.kind === "dayPeriod" ? 1 : 23
+                            value: part.shownValue
+                            textFromValue: (number, locale) => part.labelOf(number)
+                            Accessible.name: part.kind === "minute" ? qsTr("분")
+                                           : part.kind === "dayPeriod" ? qsTr("오전/오후") : qsTr("시")
+                            onValueModified: {
+                                const moment = part.momentOf(value)
+                                picker.choose(picker.chosen(moment.getFullYear(), moment.getMonth(), moment.getDate(),
+                                                            moment.getHours(), moment.getMinutes()))
+                                // A step the earliest choice turned back shows the time kept, not the one asked.
+                                field.value = Qt.binding(() => part.shownValue)
+                            }
+                        }
+                        PlainText {
+                            visible: text !== ""
+                            text: part.modelData.textAfter
+                            font: Theme.body13Medium
+                            color: Theme.textPrimary
+                        }
                     }
                 }
             }

@@ -82,9 +82,21 @@ QString TextHelpersQml::dateTimeLabel(const QDateTime &date)
     return DateLabels().dateTimeLabel(date);
 }
 
-QString TextHelpersQml::hourLabel(const QDateTime &date)
+QVariantList TextHelpersQml::timeFields()
 {
-    return DateLabels().hourLabel(date);
+    QVariantList fields;
+    for (const DateLabels::TimeField &field : DateLabels().timeFields()) {
+        fields.append(QVariantMap{{QStringLiteral("kind"), field.kind},
+                                  {QStringLiteral("pattern"), field.pattern},
+                                  {QStringLiteral("textBefore"), field.textBefore},
+                                  {QStringLiteral("textAfter"), field.textAfter}});
+    }
+    return fields;
+}
+
+QString TextHelpersQml::timeFieldLabel(const QDateTime &date, const QString &pattern)
+{
+    return DateLabels().timeFieldLabel(date, pattern);
 }
 
 QString TextHelpersQml::dayLabel(const QDateTime &date)

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -34,7 +35,9 @@ public:
     Q_INVOKABLE static QString listDateLabel(const QDateTime &date);
     Q_INVOKABLE static QString daySectionLabel(const QDateTime &date);
     Q_INVOKABLE static QString dateTimeLabel(const QDateTime &date);
-    Q_INVOKABLE static QString hourLabel(const QDateTime &date);
+    // The time's fields in the locale's order: [{kind, pattern, textBefore, textAfter}].
+    Q_INVOKABLE static QVariantList timeFields();
+    Q_INVOKABLE static QString timeFieldLabel(const QDateTime &date, const QString &pattern);
     Q_INVOKABLE static QString dayLabel(const QDateTime &date);
     Q_INVOKABLE static QString monthLabel(const QDateTime &date);
 };

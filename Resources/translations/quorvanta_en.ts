@@ -1061,12 +1061,16 @@
         <translation>Time</translation>
     </message>
     <message>
-        <source>시</source>
-        <translation>Hour</translation>
-    </message>
-    <message>
         <source>분</source>
         <translation>Minute</translation>
+    </message>
+    <message>
+        <source>오전/오후</source>
+        <translation>AM/PM</translation>
+    </message>
+    <message>
+        <source>시</source>
+        <translation>Hour</translation>
     </message>
 </context>
 <context>

@@ -1058,12 +1058,16 @@
         <translation>時刻</translation>
     </message>
     <message>
-        <source>시</source>
-        <translation>時</translation>
-    </message>
-    <message>
         <source>분</source>
         <translation>分</translation>
+    </message>
+    <message>
+        <source>오전/오후</source>
+        <translation>午前/午後</translation>
+    </message>
+    <message>
+        <source>시</source>
+        <translation>時</translation>
     </message>
 </context>
 <context>

@@ -1058,12 +1058,16 @@
         <translation>时间</translation>
     </message>
     <message>
-        <source>시</source>
-        <translation>时</translation>
-    </message>
-    <message>
         <source>분</source>
         <translation>分</translation>
+    </message>
+    <message>
+        <source>오전/오후</source>
+        <translation>上午/下午</translation>
+    </message>
+    <message>
+        <source>시</source>
+        <translation>时</translation>
     </message>
 </context>
 <context>

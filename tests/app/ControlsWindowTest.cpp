@@ -166,7 +166,7 @@ TEST_F(ControlsWindowTest, ASheetTakesTheClicksOverTheRowsBeneathIt)
 }
 
 // A message for later: a day of the next month, shown after this month's last week, is chosen in
-// the calendar and becomes the scheduled day; the hour reads as the chosen moment reads it, and a
+// the calendar and becomes the scheduled day; the time reads as the chosen moment reads it, and a
 // step before the earliest moment leaves the fields on the moment kept.
 TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
 {
@@ -182,13 +182,18 @@ TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
     ASSERT_NO_FATAL_FAILURE(click(shownItem(QStringLiteral("fireDateField"))));
     ASSERT_TRUE(waitUntil([&] { return popupOpened(QStringLiteral("dateTimePopup")); }));
     QQuickItem *calendar = popupContent(QStringLiteral("dateTimePopup"));
-    const auto fieldText = [&](const char *field) {
-        return shownItem(QString::fromLatin1(field), calendar)->property("displayText").toString();
-    };
     const auto chosen = [&] { return shownItem(QStringLiteral("fireDateField"))->property("value").toDateTime(); };
-    // The hour in the clock of the moment's label beside it ("오후 7" beside "오후 7:48").
-    EXPECT_EQ(fieldText("hourField"), DateLabels().hourLabel(chosen()))
-        << " beside " << shownTextOf(QStringLiteral("pickedMoment")).toStdString();
+    // Each time field shows its part of the moment as the moment's label beside it writes it
+    // ("오후", "7" and "48" beside "오후 7:48").
+    const auto expectTheTimeFieldsOf = [&](const QDateTime &moment) {
+        const DateLabels labels;
+        for (const DateLabels::TimeField &field : labels.timeFields()) {
+            EXPECT_EQ(shownItem(field.kind + QStringLiteral("Field"), calendar)->property("displayText").toString(),
+                      labels.timeFieldLabel(moment, field.pattern))
+                << field.kind.toStdString() << " beside " << shownTextOf(QStringLiteral("pickedMoment")).toStdString();
+        }
+    };
+    expectTheTimeFieldsOf(chosen());
 
     // Two hours back from an hour ahead, today, is before the earliest moment: the earliest is kept,
     // and the fields say so.
@@ -199,8 +204,7 @@ TEST_F(ControlsWindowTest, AMessageIsScheduledForADayOfTheNextMonth)
         QTest::mouseClick(mainWindow, Qt::LeftButton, {}, hour->mapToScene(QPointF(8, hour->height() / 2)).toPoint());
     const QDateTime kept = chosen();
     EXPECT_LE(kept, QDateTime::currentDateTime());
-    EXPECT_EQ(fieldText("hourField"), DateLabels().hourLabel(kept));
-    EXPECT_EQ(fieldText("minuteField").toInt(), kept.time().minute());
+    expectTheTimeFieldsOf(kept);
 
     // The last of the six weeks always lies in the next month.
     QList<QQuickItem *> days;

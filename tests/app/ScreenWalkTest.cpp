@@ -11,6 +11,7 @@
 #include "settings/FileChooser.h"
 #include "settings/SettingsKeys.h"
 #include "platform/language/AppLanguage.h"
+#include "ui/DateLabels.h"
 #include "support/FileChooserPlayer.h"
 
 #include <QAccessible>
@@ -23,11 +24,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -181,6 +184,41 @@ protected:
         qmlWarnings.clear();
     }
 
+    // The date picker's time reads as the language writes a time: its fields and the texts between
+    // them, from left to right, spell the chosen moment's time ("5:17 AM", never "5 AM : 17").
+    void expectTheTimeInTheLanguagesOrder()
+    {
+        QQuickItem *minute = shownItem(QStringLiteral("minuteField"));
+        ASSERT_TRUE(minute);
+        const qreal rowMiddle = minute->mapToScene(QPointF(0, minute->height() / 2)).y();
+        QList<std::pair<qreal, QString>> texts;
+        qreal firstField = minute->mapToScene(QPointF(0, 0)).x();
+        std::function<void(QQuickItem *)> read = [&](QQuickItem *item) {
+            if (!item->isVisible() || item->opacity() == 0)
+                return;
+            const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const bool field = item->inherits("QQuickSpinBox");
+            if (field)
+                firstField = std::min(firstField, place.left());
+            if (field || (item->inherits("QQuickText") && place.top() <= rowMiddle && place.bottom() >= rowMiddle)) {
+                texts.append({place.left(), item->property(field ? "displayText" : "text").toString()});
+                return;
+            }
+            for (QQuickItem *child : item->childItems())
+                read(child);
+        };
+        read(qvariant_cast<QQuickItem *>(popup(QStringLiteral("dateTimePopup"))->property("contentItem")));
+        std::sort(texts.begin(), texts.end());
+        QString shown;
+        for (const auto &[left, text] : texts) {
+            if (left >= firstField)
+                shown += text;
+        }
+        const QDateTime chosen = shownItem(QStringLiteral("fireDateField"))->property("value").toDateTime();
+        const auto withoutSpaces = [](QString text) { return text.removeIf([](QChar letter) { return letter.isSpace(); }); };
+        EXPECT_EQ(withoutSpaces(shown), withoutSpaces(DateLabels().timeLabel(chosen)));
+    }
+
     // A lesson's pictured button reads as a real one: its label keeps off the button's sides, and
     // the pointer pressing it leaves the label readable.
     void expectMockButtonsRead(const QString &screen)
@@ -328,12 +366,15 @@ protected:
     }
 
     // Opens a sheet or popup as a user does, looks at it, and closes it with Escape.
-    void visitPopup(const QString &screen, QQuickItem *opener, const std::function<bool()> &shown)
+    void visitPopup(const QString &screen, QQuickItem *opener, const std::function<bool()> &shown,
+                    const std::function<void()> &alsoCheck = {})
     {
         restPointerOn(opener);
         click(opener);
         ASSERT_TRUE(QTest::qWaitFor(shown, 10000)) << screen.toStdString() << " did not open";
         look(screen);
+        if (alsoCheck)
+            alsoCheck();
         QTest::keyClick(mainWindow, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 10000)) << screen.toStdString() << " did not close";
     }
@@ -446,7 +487,8 @@ TEST_P(ScreenWalkTest, SheetsRead)
     click(shownItem("scheduleToggle"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("fireDateField"); }, 10000));
     look("compose-schedule");
-    visitPopup("compose-date-picker", shownItem("fireDateField"), [&] { return popupOpened("dateTimePopup"); });
+    visitPopup("compose-date-picker", shownItem("fireDateField"), [&] { return popupOpened("dateTimePopup"); },
+               [&] { expectTheTimeInTheLanguagesOrder(); });
     // Two recipients and a photo: the group note, the attachment row and the photo's note beside
     // the buttons.
     const QString photo = folder.filePath("photo.png");

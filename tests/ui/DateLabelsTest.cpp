@@ -78,15 +78,40 @@ TEST(DateLabelsTest, TimeFollowsTheLocaleClock)
     EXPECT_EQ(DateLabels(QLocale("ko"), now).timeLabel(evening), "오후 9:07");
 }
 
-// The hour alone, as the time beside it reads it: a date picker's hour field shows it.
-TEST(DateLabelsTest, TheHourAloneFollowsTheSameClock)
+// A date picker's time fields: each language's order and separators, each field written alone
+// as the whole time writes it, and together the fields spell the time label.
+TEST(DateLabelsTest, TimeFieldsFollowTheLocalesClock)
 {
     const QDateTime evening = seoul(2026, 12, 12, 21, 7);
-    const std::pair<const char *, const char *> cases[] = {
-        {"en_US", "9\u202FPM"}, {"en_GB", "21"}, {"ko", "오후 9"}, {"ja", "21"}, {"zh-Hans", "21"}};
-    for (const auto &[locale, hour] : cases)
-        EXPECT_EQ(DateLabels(QLocale(QString::fromLatin1(locale)), now).hourLabel(evening), QString::fromUtf8(hour)) << locale;
-    EXPECT_EQ(DateLabels(QLocale("en_US"), now).hourLabel(seoul(2026, 12, 12, 0, 30)), QString::fromUtf8("12\u202FAM"));
+    const struct
+    {
+        const char *locale;
+        const char *fields; // kind:pattern:textBefore, in order
+        const char *labels; // each field's label at 21:07, in order
+    } cases[] = {
+        {"en_US", "hour:h: minute:mm:: dayPeriod:a:", "9 07 PM"},
+        {"ko", "dayPeriod:a: hour:h: minute:mm::", "오후 9 07"},
+        {"ja", "hour:H: minute:mm::", "21 07"},
+        {"zh-Hans", "hour:HH: minute:mm::", "21 07"},
+        {"en_GB", "hour:HH: minute:mm::", "21 07"},
+    };
+    for (const auto &expected : cases) {
+        SCOPED_TRACE(expected.locale);
+        const DateLabels labels(QLocale(QString::fromLatin1(expected.locale)), now);
+        QStringList fields, texts;
+        QString spelled;
+        for (const DateLabels::TimeField &field : labels.timeFields()) {
+            fields << QStringList{field.kind, field.pattern, field.textBefore}.join(QLatin1Char(':'));
+            texts << labels.timeFieldLabel(evening, field.pattern);
+            spelled += field.textBefore + texts.last() + field.textAfter;
+        }
+        EXPECT_EQ(fields.join(QLatin1Char(' ')), QString::fromUtf8(expected.fields));
+        EXPECT_EQ(texts.join(QLatin1Char(' ')), QString::fromUtf8(expected.labels));
+        EXPECT_EQ(spelled, labels.timeLabel(evening).remove(QChar(0x202F)).remove(QLatin1Char(' ')));
+    }
+    const DateLabels english(QLocale("en_US"), now);
+    EXPECT_EQ(english.timeFieldLabel(seoul(2026, 12, 12, 0, 30), QStringLiteral("h")), "12");
+    EXPECT_EQ(english.timeFieldLabel(seoul(2026, 12, 12, 0, 30), QStringLiteral("a")), "AM");
 }
 
 TEST(DateLabelsTest, LabelsFollowTheStoredLanguageChoiceAtEachCall)
