@@ -6,7 +6,7 @@
 #include "app/DeviceManagerPhoneFinder.h"
 #include "app/ScheduleStoreQueue.h"
 #include "clipboard/ClipboardSync.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 #include "gallery/PhotoImporter.h"
 #include "messages/ScheduleStore.h"
 #include "platform/UserDefaults.h"

@@ -2,7 +2,7 @@
 #include "bridge/BridgeManager.h"
 #include "bridge/GalleryFile.h"
 #include "bridge/PhoneCommands.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 #include "platform/Log.h"
 #include "platform/PhonePicture.h"
 

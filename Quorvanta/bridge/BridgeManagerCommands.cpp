@@ -1,7 +1,7 @@
 #include "bridge/BridgeManager.h"
 #include "bridge/NotificationRecord.h"
 #include "bridge/PayloadReader.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "bridge/NotificationRecord.h"
 #include "bridge/OneTimeCodeAutofill.h"
 #include "bridge/PayloadReader.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 #include "platform/Log.h"
 #include "platform/PhonePicture.h"
 #include "platform/notifier/SystemNotifier.h"

@@ -1,7 +1,7 @@
 #include "clipboard/ClipboardHistory.h"
 
 #include "clipboard/ClipboardHistoryTitle.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 #include "platform/UserDefaults.h"
 
 #include <QPointer>

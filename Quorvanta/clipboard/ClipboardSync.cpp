@@ -1,7 +1,7 @@
 #include "clipboard/ClipboardSync.h"
 
 #include "bridge/BridgeManager.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/PhoneServices.h"
-#include "engine/ClipboardExchange.h"
+#include "clipboard/ClipboardExchange.h"
 #include "scrcpy/ClipboardLink.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "engine/ScrcpyEngine.h"
 
-#include "engine/Pasteboard.h"
 #include "adb/ADBManager.h"
+#include "clipboard/Pasteboard.h"
 #include "engine/CameraOrientation.h"
 #include "engine/ScrcpyAudioPlayer.h"
 #include "media/CameraFramePipe.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ClipboardExchange.h"
+#include "clipboard/ClipboardExchange.h"
 #include "engine/VideoDisplayLayer.h"
 #include "media/MicAudioChain.h"
 #include "media/PictureGroup.h"

@@ -2,7 +2,7 @@
 
 #include "adb/DeviceManager.h"
 #include "bridge/BridgeManager.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 #include "platform/LogRedaction.h"
 #include "platform/crash/CrashReporting.h"
 #include "settings/DiagnosticsReport.h"

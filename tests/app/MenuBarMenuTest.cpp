@@ -5,7 +5,7 @@
 #include "app/MenuBarMenu.h"
 #include "adb/PhoneDownloadPush.h"
 #include "clipboard/ClipboardHistory.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 
 #include <QAction>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "adb/DeviceManager.h"
 #include "app/SceneRouter.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 
 #include <QDir>
 #include <QGuiApplication>

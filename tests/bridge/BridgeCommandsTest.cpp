@@ -1,6 +1,6 @@
 #include "BridgeTestBench.h"
 
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "BridgeTestBench.h"
 
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 #include "platform/Log.h"
 #include "platform/LogRedaction.h"
 

@@ -2,7 +2,7 @@
 #include "support/WestonDesktop.h"
 #include "support/WestonWindow.h"
 
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 
 #include <QGuiApplication>
 

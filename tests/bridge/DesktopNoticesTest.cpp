@@ -1,7 +1,7 @@
 #include "DesktopNoticeBench.h"
 
 #include "bridge/NotificationFilter.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 #include "platform/notifier/SystemNotifier.h"
 
 #include <QGuiApplication>

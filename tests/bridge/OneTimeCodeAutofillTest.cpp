@@ -1,7 +1,7 @@
 #include "BridgeTestBench.h"
 #include "ManualWaitClock.h"
 
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 #include "platform/input/InputInjection.h"
 
 #include <QQmlComponent>

@@ -2,7 +2,7 @@
 #include "ManualWaitClock.h"
 
 #include "bridge/GalleryFile.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 
 #include <QBuffer>
 #include <QClipboard>

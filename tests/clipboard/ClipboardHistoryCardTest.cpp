@@ -3,7 +3,7 @@
 #include "QuickItemSearch.h"
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardResend.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

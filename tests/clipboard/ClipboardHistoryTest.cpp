@@ -1,6 +1,6 @@
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardHistoryTitle.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 #include "platform/UserDefaults.h"
 
 #include <QClipboard>

@@ -2,7 +2,7 @@
 #include "support/ScriptedClipboard.h"
 
 #include "clipboard/ClipboardSync.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 #include "scrcpy/TypedTextGuard.h"
 
 #include <QBuffer>

@@ -4,7 +4,7 @@
 
 #include "adb/DeviceManager.h"
 #include "bridge/BridgeExports.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 #include "settings/FileChooser.h"
 #include "home/NowPlayingPoller.h"
 

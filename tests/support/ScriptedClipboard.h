@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ClipboardBackend.h"
+#include "clipboard/ClipboardBackend.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "engine/QtClipboardBackend.h"
+#include "clipboard/QtClipboardBackend.h"
 
-#include "engine/WaylandClipboard.h"
+#include "clipboard/wayland/WaylandClipboard.h"
 #include "platform/NextEmission.h"
 
 #include <QClipboard>

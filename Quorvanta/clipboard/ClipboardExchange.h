@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ClipboardContent.h"
+#include "clipboard/ClipboardContent.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "engine/WaylandClipboard.h"
+#include "clipboard/wayland/WaylandClipboard.h"
 
-#include "engine/WaylandDataDevice.h"
-#include "engine/WaylandQueueThread.h"
-#include "engine/WaylandSelectionSource.h"
+#include "clipboard/wayland/WaylandDataDevice.h"
+#include "clipboard/wayland/WaylandQueueThread.h"
+#include "clipboard/wayland/WaylandSelectionSource.h"
 #include "platform/NextEmission.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ClipboardContent.h"
-#include "engine/CopiedSecrets.h"
+#include "clipboard/ClipboardContent.h"
+#include "clipboard/CopiedSecrets.h"
 
 #include <QDeadlineTimer>
 #include <QImage>

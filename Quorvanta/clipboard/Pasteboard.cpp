@@ -1,7 +1,7 @@
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 
-#include "engine/QtClipboardBackend.h"
-#include "engine/SecretMark.h"
+#include "clipboard/QtClipboardBackend.h"
+#include "clipboard/SecretMark.h"
 #include "platform/NextEmission.h"
 
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "engine/CopiedSecrets.h"
+#include "clipboard/CopiedSecrets.h"
 
 #include <QDir>
 #include <QFile>

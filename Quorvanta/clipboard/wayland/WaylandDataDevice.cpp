@@ -1,6 +1,6 @@
-#include "engine/WaylandDataDevice.h"
+#include "clipboard/wayland/WaylandDataDevice.h"
 
-#include "engine/WaylandQueueThread.h"
+#include "clipboard/wayland/WaylandQueueThread.h"
 
 #include <wayland-client.h>
 

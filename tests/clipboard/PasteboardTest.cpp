@@ -1,6 +1,6 @@
 #include "support/ScriptedClipboard.h"
 
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "engine/WaylandQueueThread.h"
+#include "clipboard/wayland/WaylandQueueThread.h"
 
 #include <wayland-client.h>
 

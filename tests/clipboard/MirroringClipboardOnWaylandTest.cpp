@@ -2,8 +2,8 @@
 #include "support/WestonDesktop.h"
 #include "support/WestonWindow.h"
 
-#include "engine/ClipboardExchange.h"
-#include "engine/Pasteboard.h"
+#include "clipboard/ClipboardExchange.h"
+#include "clipboard/Pasteboard.h"
 #include "engine/ScrcpyEngine.h"
 #include "platform/UserDefaults.h"
 #include "scrcpy/ClipboardLink.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/WaylandQueueThread.h"
+#include "clipboard/wayland/WaylandQueueThread.h"
 
 #include <QObject>
 #include <QString>

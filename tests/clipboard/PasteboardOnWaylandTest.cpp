@@ -1,9 +1,9 @@
 #include "support/WestonDesktop.h"
 #include "support/WestonWindow.h"
 
-#include "engine/Pasteboard.h"
-#include "engine/QtClipboardBackend.h"
-#include "engine/SecretMark.h"
+#include "clipboard/Pasteboard.h"
+#include "clipboard/QtClipboardBackend.h"
+#include "clipboard/SecretMark.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "engine/SecretMark.h"
+#include "clipboard/SecretMark.h"
 
 #include <QMimeData>
 

@@ -1,6 +1,6 @@
-#include "engine/ClipboardContent.h"
+#include "clipboard/ClipboardContent.h"
 
-#include "engine/SecretMark.h"
+#include "clipboard/SecretMark.h"
 
 #include <QMimeData>
 

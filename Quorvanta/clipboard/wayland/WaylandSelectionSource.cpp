@@ -1,4 +1,4 @@
-#include "engine/WaylandSelectionSource.h"
+#include "clipboard/wayland/WaylandSelectionSource.h"
 
 #include <QDeadlineTimer>
 #include <QThreadPool>

@@ -1,6 +1,6 @@
-#include "engine/ClipboardExchange.h"
+#include "clipboard/ClipboardExchange.h"
 
-#include "engine/Pasteboard.h"
+#include "clipboard/Pasteboard.h"
 #include "scrcpy/TypedTextGuard.h"
 
 #include <QPointer>
