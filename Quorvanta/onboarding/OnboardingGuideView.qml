@@ -102,7 +102,8 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: width
-            contentHeight: Math.max(height, stepsRow.implicitHeight + 32)
+            // The bottom margin counts only once the steps scroll: a margin alone is nothing to scroll to.
+            contentHeight: stepsRow.implicitHeight + 16 > height ? stepsRow.implicitHeight + 32 : height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ThemedScrollBar {}
@@ -112,7 +113,7 @@ Rectangle {
                 x: 24
                 y: 16
                 width: body.width - 48
-                height: body.contentHeight - 32
+                height: implicitHeight
                 spacing: 24
 
                 PhoneStage {
