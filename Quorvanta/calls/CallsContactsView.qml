@@ -21,16 +21,11 @@ Item {
         color: Theme.appBackground
     }
 
-    Item {
+    PageHeader {
         id: toolbar
         objectName: "callsToolbar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 44
-
-        PageTitle {
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-            text: qsTr("전화·연락처")
-        }
+        title: qsTr("전화·연락처")
         SegmentedControl {
             id: segmented
             objectName: "segmentedSwitch"

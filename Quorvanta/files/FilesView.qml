@@ -27,18 +27,13 @@ Item {
         color: Theme.appBackground
     }
 
-    Item {
+    PageHeader {
         id: header
         objectName: "filesToolbar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 52
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("파일")
-
-        PageTitle {
-            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-            text: qsTr("파일")
-        }
+        title: qsTr("파일")
         Row {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             spacing: 4

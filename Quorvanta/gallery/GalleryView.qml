@@ -53,18 +53,13 @@ Item {
         color: Theme.appBackground
     }
 
-    Item {
+    PageHeader {
         id: header
         objectName: "galleryToolbar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 52
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("갤러리")
-
-        PageTitle {
-            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-            text: qsTr("갤러리")
-        }
+        title: qsTr("갤러리")
         Row {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             spacing: 4

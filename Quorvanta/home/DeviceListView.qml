@@ -46,18 +46,13 @@ Item {
         color: Theme.appBackground
     }
 
-    Item {
+    PageHeader {
         id: header
         objectName: "devicesToolbar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 52
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("내 휴대폰")
-
-        PageTitle {
-            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-            text: qsTr("내 휴대폰")
-        }
+        title: qsTr("내 휴대폰")
         ThemedToolButton {
             id: addButton
             objectName: "addDeviceButton"

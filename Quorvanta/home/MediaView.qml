@@ -26,11 +26,10 @@ Rectangle {
         id: onScreen
     }
 
-    PageTitle {
+    PageHeader {
         id: heading
-        x: 16
-        y: 12
-        text: qsTr("미디어")
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: qsTr("미디어")
     }
 
     BridgeGate {
@@ -42,7 +41,7 @@ Rectangle {
     Item {
         id: content
         anchors.fill: parent
-        anchors.topMargin: heading.y + heading.height + 8
+        anchors.topMargin: heading.height
         visible: gate.shown === "content"
 
         EmptyStateView {

@@ -32,16 +32,11 @@ Item {
         color: Theme.appBackground
     }
 
-    Item {
+    PageHeader {
         id: toolbar
         objectName: "messagesToolbar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 44
-
-        PageTitle {
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-            text: qsTr("메시지")
-        }
+        title: qsTr("메시지")
         Row {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             spacing: 4

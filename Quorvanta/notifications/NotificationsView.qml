@@ -37,59 +37,57 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        RowLayout {
+        PageHeader {
             Layout.fillWidth: true
-            Layout.margins: 12
-            Layout.leftMargin: 16
-            spacing: 4
-            PageTitle {
-                text: qsTr("알림")
-                Layout.fillWidth: true
-            }
-            ToolbarIconButton {
-                objectName: "clearAllButton"
-                visible: notifications.hasNotifications
-                text: qsTr("모두 지우기")
-                symbol: "trash"
-                tint: Theme.danger
-                help: qsTr("폰의 모든 알림을 지웁니다")
-                onClicked: clearDialog.open()
-            }
-            ToolbarIconButton {
-                id: keywordsButton
-                objectName: "muteKeywordsButton"
-                text: qsTr("음소거 키워드")
-                symbol: "bell.slash"
-                help: qsTr("이 단어가 들어간 알림은 컴퓨터에 표시하지 않아요")
-                onClicked: keywordsPopup.open()
-                MuteKeywordsPopup {
-                    id: keywordsPopup
-                    objectName: "muteKeywordsPopup"
-                    controller: notifications
-                    y: keywordsButton.height + 4
-                    x: keywordsButton.width - width
+            title: qsTr("알림")
+            RowLayout {
+                anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                spacing: 4
+                ToolbarIconButton {
+                    objectName: "clearAllButton"
+                    visible: notifications.hasNotifications
+                    text: qsTr("모두 지우기")
+                    symbol: "trash"
+                    tint: Theme.danger
+                    help: qsTr("폰의 모든 알림을 지웁니다")
+                    onClicked: clearDialog.open()
                 }
-            }
-            ToolbarIconButton {
-                id: settingsButton
-                objectName: "notificationSettingsButton"
-                text: qsTr("알림 설정")
-                symbol: "slider.horizontal.3"
-                help: qsTr("배터리·충전·인증번호 자동 입력 등 알림 동작을 설정해요")
-                onClicked: settingsPopup.open()
-                NotificationSettingsPopup {
-                    id: settingsPopup
-                    objectName: "notificationSettingsPopup"
-                    y: settingsButton.height + 4
-                    x: settingsButton.width - width
+                ToolbarIconButton {
+                    id: keywordsButton
+                    objectName: "muteKeywordsButton"
+                    text: qsTr("음소거 키워드")
+                    symbol: "bell.slash"
+                    help: qsTr("이 단어가 들어간 알림은 컴퓨터에 표시하지 않아요")
+                    onClicked: keywordsPopup.open()
+                    MuteKeywordsPopup {
+                        id: keywordsPopup
+                        objectName: "muteKeywordsPopup"
+                        controller: notifications
+                        y: keywordsButton.height + 4
+                        x: keywordsButton.width - width
+                    }
                 }
-            }
-            ToolbarIconButton {
-                objectName: "refreshButton"
-                text: qsTr("새로고침")
-                symbol: "arrow.clockwise"
-                help: qsTr("폰 알림 목록을 다시 불러와요")
-                onClicked: notifications.refresh()
+                ToolbarIconButton {
+                    id: settingsButton
+                    objectName: "notificationSettingsButton"
+                    text: qsTr("알림 설정")
+                    symbol: "slider.horizontal.3"
+                    help: qsTr("배터리·충전·인증번호 자동 입력 등 알림 동작을 설정해요")
+                    onClicked: settingsPopup.open()
+                    NotificationSettingsPopup {
+                        id: settingsPopup
+                        objectName: "notificationSettingsPopup"
+                        y: settingsButton.height + 4
+                        x: settingsButton.width - width
+                    }
+                }
+                ToolbarIconButton {
+                    objectName: "refreshButton"
+                    text: qsTr("새로고침")
+                    symbol: "arrow.clockwise"
+                    help: qsTr("폰 알림 목록을 다시 불러와요")
+                    onClicked: notifications.refresh()
+                }
             }
         }
 

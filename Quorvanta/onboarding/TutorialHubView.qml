@@ -21,29 +21,28 @@ Item {
         id: scroll
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 48
+        contentHeight: header.height + column.implicitHeight + 24
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ThemedScrollBar {}
 
+        PageHeader {
+            id: header
+            width: scroll.width
+            title: qsTr("튜토리얼")
+        }
         ColumnLayout {
             id: column
             x: 24
-            y: 24
+            y: header.height
             width: scroll.width - 48
             spacing: 16
 
-            ColumnLayout {
-                spacing: 4
-                PageTitle {
-                    text: qsTr("튜토리얼")
-                }
-                WrappedText {
-                    Layout.fillWidth: true
-                    plain: qsTr("막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요.")
-                    font: Theme.body13Medium
-                    color: Theme.textSecondary
-                    Accessible.role: Accessible.StaticText
-                }
+            WrappedText {
+                Layout.fillWidth: true
+                plain: qsTr("막히는 부분이 있나요? 단계별 애니메이션을 따라 하면 돼요. 언제든 여기서 다시 볼 수 있어요.")
+                font: Theme.body13Medium
+                color: Theme.textSecondary
+                Accessible.role: Accessible.StaticText
             }
             GridLayout {
                 id: grid

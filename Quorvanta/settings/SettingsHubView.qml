@@ -32,10 +32,9 @@ ThemedScrollView {
         width: hub.availableWidth
         spacing: 18
 
-        PageTitle {
-            text: qsTr("설정")
-            Layout.topMargin: 24
-            Layout.leftMargin: 32
+        PageHeader {
+            title: qsTr("설정")
+            Layout.fillWidth: true
         }
 
         ColumnLayout {

@@ -41,18 +41,13 @@ Rectangle {
         uninstallDialog.open()
     }
 
-    Item {
+    PageHeader {
         id: toolbar
         objectName: "appsToolbar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 52
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("앱")
-
-        PageTitle {
-            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-            text: qsTr("앱")
-        }
+        title: qsTr("앱")
         ThemedToolButton {
             objectName: "refreshAppsButton"
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }

@@ -61,23 +61,17 @@ Item {
         color: Theme.appBackground
     }
 
-    Item {
+    PageHeader {
         id: header
         objectName: "mirrorToolbar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 52
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("화면 미러링")
-
-        PageTitle {
-            id: pageTitle
-            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-            text: qsTr("화면 미러링")
-        }
+        title: qsTr("화면 미러링")
         Row {
             id: tools
             // The buttons drop their titles where all of them would not fit beside the page's title.
-            readonly property bool symbolsOnly: titledWidth() > header.width - pageTitle.x - pageTitle.implicitWidth - 16 - 12
+            readonly property bool symbolsOnly: titledWidth() > header.width - header.heading.x - header.heading.implicitWidth - 16 - 12
             function titledWidth() {
                 let width = 0
                 for (let index = 0; index < children.length; ++index) {

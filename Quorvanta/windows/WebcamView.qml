@@ -51,19 +51,14 @@ Item {
         color: Theme.appBackground
     }
 
-    Item {
+    PageHeader {
         id: header
         objectName: "webcamToolbar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 52
         Accessible.role: Accessible.ToolBar
         Accessible.name: qsTr("웹캠 · 마이크")
         Accessible.ignored: !visible
-
-        PageTitle {
-            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-            text: qsTr("웹캠 · 마이크")
-        }
+        title: qsTr("웹캠 · 마이크")
         Row {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             spacing: 4

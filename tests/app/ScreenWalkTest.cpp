@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -472,6 +473,42 @@ TEST_P(ScreenWalkTest, EverySectionReads)
     for (const auto &[featureId, ready] : sections) {
         ASSERT_NO_FATAL_FAILURE(openSection(featureId, ready));
         lookDownThePage(featureId);
+    }
+}
+
+// The title of a section page as the user sees it.
+QQuickItem *shownPageTitle(QQuickItem *from)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (QString::fromLatin1(child->metaObject()->className()).startsWith(QStringLiteral("PageTitle")))
+            return child;
+        if (QQuickItem *found = shownPageTitle(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// Switching sections never moves the page's title: every section's title starts at one x and
+// stands on one vertical centre.
+TEST_P(ScreenWalkTest, EverySectionsTitleStandsAtOnePlace)
+{
+    start();
+    std::optional<QPointF> first;
+    for (const QString section : {"devices", "notifications", "calls", "messages", "mirror", "webcam", "apps", "gallery",
+                                  "media", "files", "help", "settings"}) {
+        QQuickItem *title = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openSection(section, [&] {
+            QQuickItem *screen = shownItem(QStringLiteral("screen-") + section);
+            title = screen ? shownPageTitle(screen) : nullptr;
+            return title != nullptr;
+        }));
+        const QPointF place = title->mapToScene(QPointF(0, title->height() / 2));
+        if (!first)
+            first = place;
+        EXPECT_NEAR(place.x(), first->x(), 0.5) << section.toStdString() << ": the title starts elsewhere than the first section's";
+        EXPECT_NEAR(place.y(), first->y(), 0.5) << section.toStdString() << ": the title's middle stands elsewhere than the first section's";
     }
 }
 
