@@ -67,6 +67,35 @@ protected:
         return {};
     }
 
+    // The user's most common case: another program has the keyboard, so the compositor tells the
+    // app nothing of what it does with a write. Each phone copy follows a desktop copy; the pointer
+    // crossed a window of ours just before, giving the app a serial newer than the desktop's copy
+    // (the compositor takes the write, and only its source can give the text to those who paste),
+    // or it did not. Either way what every program pastes is one of the two texts.
+    void phoneCopiesWhileAnotherProgramHasTheKeyboard(bool pointerCrossesOurWindow)
+    {
+        auto other = std::make_unique<WestonDesktop::OtherProgramWindow>();
+        ASSERT_TRUE(other->isOpen());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, 10000));
+        for (int copy = 1; copy <= 5; ++copy) {
+            const QString before = QStringLiteral("desktop copy %1").arg(copy);
+            const QString phoneText = QStringLiteral("폰 복사 %1").arg(copy);
+            ASSERT_TRUE(WestonDesktop::otherProgramCopies(before));
+            ASSERT_TRUE(window.userMovesThePointerOntoThePanel());
+            if (pointerCrossesOurWindow) {
+                ASSERT_TRUE(window.userRestsThePointer());
+            }
+            const bool landed = phoneCopies(phoneText);
+            const QString wrong = wrongReading(before, phoneText, landed);
+            EXPECT_TRUE(wrong.isEmpty()) << "copy " << copy << ": " << wrong.toStdString();
+        }
+
+        // The next test's window finds the pointer over it, as the others do.
+        other.reset();
+        ASSERT_TRUE(window.hasFocus());
+        ASSERT_TRUE(window.userClicks());
+    }
+
     WestonWindow window;
     Pasteboard &pasteboard = Pasteboard::general();
 };
@@ -164,29 +193,33 @@ TEST_F(PasteboardOnWaylandTest, ARefusedCodeWaitingToBeCopiedLandsAtTheUsersNext
     EXPECT_EQ(window.otherProgramPastes(), QStringLiteral("787878"));
 }
 
-// The user's most common case: another program has the keyboard, so the compositor tells the app
-// nothing of what it does with a write. The pointer crossing a window of ours gives the app a
-// serial newer than the desktop's copy: the compositor takes the write, and only its source can
-// give the text to those who paste.
 TEST_F(PasteboardOnWaylandTest, APhoneCopyWhileAnotherProgramHasTheKeyboardNeverEmptiesTheClipboard)
 {
+    phoneCopiesWhileAnotherProgramHasTheKeyboard(true);
+}
+
+TEST_F(PasteboardOnWaylandTest, APhoneCopyWhileAnotherProgramHasTheKeyboardAndThePointerNeverEmptiesTheClipboard)
+{
+    phoneCopiesWhileAnotherProgramHasTheKeyboard(false);
+}
+
+// The window gets the keyboard back with no click of the user (another program's window closed,
+// or a key moved the focus): the compositor's serial for that focus is the newest the app has,
+// and a phone copy written with it lands.
+TEST_F(PasteboardOnWaylandTest, APhoneCopyLandsWhenTheWindowGotTheKeyboardWithoutAClick)
+{
+    ASSERT_TRUE(window.userClicks());
     auto other = std::make_unique<WestonDesktop::OtherProgramWindow>();
     ASSERT_TRUE(other->isOpen());
     ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, 10000));
-    for (int copy = 1; copy <= 5; ++copy) {
-        const QString before = QStringLiteral("desktop copy %1").arg(copy);
-        const QString phoneText = QStringLiteral("폰 복사 %1").arg(copy);
-        ASSERT_TRUE(WestonDesktop::otherProgramCopies(before));
-        ASSERT_TRUE(window.userMovesThePointerOntoThePanel());
-        ASSERT_TRUE(window.userRestsThePointer());
-        const bool landed = phoneCopies(phoneText);
-        const QString wrong = wrongReading(before, phoneText, landed);
-        EXPECT_TRUE(wrong.isEmpty()) << "copy " << copy << ": " << wrong.toStdString();
-    }
-
-    // The next test's window finds the pointer over it, as the others do.
+    ASSERT_TRUE(WestonDesktop::otherProgramCopies(QStringLiteral("copied while away")));
     other.reset();
     ASSERT_TRUE(window.hasFocus());
+
+    const QString phoneText = QStringLiteral("폰 복사 초점");
+    EXPECT_TRUE(phoneCopies(phoneText));
+    EXPECT_EQ(window.otherProgramPastes(), phoneText);
+    EXPECT_TRUE(wrongReading(QString(), phoneText, true).isEmpty());
     ASSERT_TRUE(window.userClicks());
 }
 

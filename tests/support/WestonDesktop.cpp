@@ -15,11 +15,22 @@ namespace {
 
 constexpr int programDeadlineMs = 10000;
 
+// A trace of the test's own Wayland connection is not theirs: wl-copy's copy serving the text
+// would write its trace into a pipe nobody reads any more, and die of it, taking its text along.
+QProcessEnvironment otherProgramsEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("WAYLAND_DEBUG"));
+    return environment;
+}
+
 // The test's own events go on meanwhile: a program that pastes our selection waits for this
 // process to hand over the data. wl-copy leaves a copy of itself serving the text until another
 // selection replaces it.
 QProcess::ExitStatus run(QProcess &program, const QString &name, const QStringList &arguments)
 {
+    if (program.processEnvironment().isEmpty())
+        program.setProcessEnvironment(otherProgramsEnvironment());
     program.start(name, arguments);
     if (!QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, programDeadlineMs)) {
         program.kill();
@@ -32,7 +43,7 @@ QProcess::ExitStatus run(QProcess &program, const QString &name, const QStringLi
 // X11 programs reach the clipboard through the bridge's display, not the one weston runs on.
 QProcessEnvironment onXWayland()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = otherProgramsEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), environment.value(QStringLiteral("XWAYLAND_DISPLAY")));
     return environment;
 }
@@ -113,6 +124,7 @@ void movePointerInto(int x, int y)
 OtherProgramWindow::OtherProgramWindow()
     : m_program(new QProcess)
 {
+    m_program->setProcessEnvironment(otherProgramsEnvironment());
     m_program->start(QStringLiteral("weston-flower"), QStringList());
 }
 
