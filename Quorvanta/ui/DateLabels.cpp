@@ -5,8 +5,11 @@
 
 #include <QCoreApplication>
 
+#include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
+#include <unicode/fpositer.h>
 #include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
 
 #include <functional>
 #include <memory>
@@ -45,54 +48,64 @@ icu::UnicodeString toIcu(const QString &text)
     return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()), int(text.size()));
 }
 
-// The kind of field a pattern letter writes, or nothing for a letter of no time field.
-QString timeFieldKind(QChar letter)
+// The kind of time field ICU reports, or nothing for a field of no time.
+QString timeFieldKind(int field)
 {
-    if (QStringLiteral("hHKk").contains(letter))
+    switch (field) {
+    case UDAT_HOUR_OF_DAY0_FIELD:
+    case UDAT_HOUR_OF_DAY1_FIELD:
+    case UDAT_HOUR0_FIELD:
+    case UDAT_HOUR1_FIELD:
         return QStringLiteral("hour");
-    if (letter == QLatin1Char('m'))
+    case UDAT_MINUTE_FIELD:
         return QStringLiteral("minute");
-    if (QStringLiteral("abB").contains(letter))
+    case UDAT_AM_PM_FIELD:
+    case UDAT_AM_PM_MIDNIGHT_NOON_FIELD:
+    case UDAT_FLEXIBLE_DAY_PERIOD_FIELD:
         return QStringLiteral("dayPeriod");
-    return {};
+    default:
+        return {};
+    }
 }
 
-// The literal text of the quote starting at `at` ('' is a quote mark) and where the pattern goes on.
-std::pair<QString, qsizetype> quotedText(const QString &pattern, qsizetype at)
+// 1:02 (GMT): every number of the time has one digit, so only padding makes a field wider.
+constexpr UDate oneOhTwo = (60 + 2) * 60 * 1000.0;
+
+// The pattern that writes the field alone: its letter, as many times as the field is wide at 1:02.
+// One AM/PM word whatever the pattern: the field steps between the two halves of the day.
+QString timeFieldPattern(const QString &kind, int field, const icu::UnicodeString &written)
 {
-    const qsizetype end = pattern.indexOf(QLatin1Char('\''), at + 1);
-    const qsizetype stop = end < 0 ? pattern.size() : end;
-    return {stop == at + 1 ? QStringLiteral("'") : pattern.mid(at + 1, stop - at - 1), stop + 1};
+    if (kind == QStringLiteral("dayPeriod"))
+        return QStringLiteral("a");
+    return QString(written.countChar32(), QChar(icu::DateFormatSymbols::getPatternUChars()[field]));
 }
 
-// The fields of a time pattern ("h:mm a") in order, each with the literal text before it.
-QList<DateLabels::TimeField> splitTimePattern(const QString &pattern)
+// The time fields of a pattern in order, as ICU places them in the time it writes.
+QList<DateLabels::TimeField> timeFieldsOf(const icu::UnicodeString &pattern, const icu::Locale &locale)
 {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::SimpleDateFormat formatter(pattern, locale, status);
+    formatter.setTimeZone(*icu::TimeZone::getGMT());
+    icu::UnicodeString written;
+    icu::FieldPositionIterator positions;
+    formatter.format(oneOhTwo, written, &positions, status);
+    if (U_FAILURE(status))
+        return {};
     QList<DateLabels::TimeField> fields;
-    QString literal;
-    for (qsizetype at = 0; at < pattern.size();) {
-        if (pattern[at] == QLatin1Char('\'')) {
-            const auto [text, next] = quotedText(pattern, at);
-            literal += text;
-            at = next;
+    int32_t literalStart = 0;
+    icu::FieldPosition position;
+    while (positions.next(position)) {
+        const QString kind = timeFieldKind(position.getField());
+        if (kind.isEmpty())
             continue;
-        }
-        qsizetype end = at;
-        while (end < pattern.size() && pattern[end] == pattern[at])
-            ++end;
-        const QString kind = timeFieldKind(pattern[at]);
-        if (kind.isEmpty()) {
-            literal += pattern.mid(at, end - at);
-        } else {
-            // One AM/PM word whatever the pattern: the field steps between the two halves of the day.
-            const QString field = kind == QStringLiteral("dayPeriod") ? QStringLiteral("a") : pattern.mid(at, end - at);
-            fields.append({kind, field, literal.trimmed(), {}});
-            literal.clear();
-        }
-        at = end;
+        const int32_t begin = position.getBeginIndex();
+        const int32_t end = position.getEndIndex();
+        const QString pattern = timeFieldPattern(kind, position.getField(), written.tempSubStringBetween(begin, end));
+        fields.append({kind, pattern, fromIcu(written.tempSubStringBetween(literalStart, begin)).trimmed(), {}});
+        literalStart = end;
     }
     if (!fields.isEmpty())
-        fields.last().textAfter = literal.trimmed();
+        fields.last().textAfter = fromIcu(written.tempSubString(literalStart)).trimmed();
     return fields;
 }
 
@@ -191,7 +204,8 @@ QString DateLabels::dateTimeLabel(const QDateTime &date) const
 
 QList<DateLabels::TimeField> DateLabels::timeFields() const
 {
-    return splitTimePattern(fromIcu(bestPattern(icuLocale(m_locale), "jm")));
+    const icu::Locale locale = icuLocale(m_locale);
+    return timeFieldsOf(bestPattern(locale, "jm"), locale);
 }
 
 QString DateLabels::timeFieldLabel(const QDateTime &date, const QString &pattern) const

@@ -250,13 +250,14 @@ Button {
                 // hour steps through the whole day whatever the clock; AM/PM moves it to the other half.
                 // (Kept in this file: Debian's qmllint 6.4 crashed at random on it as a type of its own.)
                 Repeater {
-                    model: TextHelpers.timeFields()
+                    model: TimeFieldsModel {}
                     delegate: RowLayout {
                         id: part
 
-                        // {kind, pattern, textBefore, textAfter}
-                        required property var modelData
-                        readonly property string kind: modelData.kind
+                        required property string kind
+                        required property string pattern
+                        required property string textBefore
+                        required property string textAfter
                         readonly property int shownValue: kind === "minute" ? picker.valueMinutes
                                                         : kind === "dayPeriod" ? (picker.valueHours >= 12 ? 1 : 0)
                                                         : picker.valueHours
@@ -271,14 +272,14 @@ Button {
 
                         // The field's text for a value: "5", "07", "AM".
                         function labelOf(value: int): string {
-                            return TextHelpers.timeFieldLabel(part.momentOf(value), part.modelData.pattern)
+                            return TextHelpers.timeFieldLabel(part.momentOf(value), part.pattern)
                         }
 
                         spacing: 6
 
                         PlainText {
                             visible: text !== ""
-                            text: part.modelData.textBefore
+                            text: part.textBefore
                             font: Theme.body13Medium
                             color: Theme.textPrimary
                         }
@@ -302,7 +303,7 @@ Button {
                         }
                         PlainText {
                             visible: text !== ""
-                            text: part.modelData.textAfter
+                            text: part.textAfter
                             font: Theme.body13Medium
                             color: Theme.textPrimary
                         }

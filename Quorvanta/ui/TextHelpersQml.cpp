@@ -82,18 +82,6 @@ QString TextHelpersQml::dateTimeLabel(const QDateTime &date)
     return DateLabels().dateTimeLabel(date);
 }
 
-QVariantList TextHelpersQml::timeFields()
-{
-    QVariantList fields;
-    for (const DateLabels::TimeField &field : DateLabels().timeFields()) {
-        fields.append(QVariantMap{{QStringLiteral("kind"), field.kind},
-                                  {QStringLiteral("pattern"), field.pattern},
-                                  {QStringLiteral("textBefore"), field.textBefore},
-                                  {QStringLiteral("textAfter"), field.textAfter}});
-    }
-    return fields;
-}
-
 QString TextHelpersQml::timeFieldLabel(const QDateTime &date, const QString &pattern)
 {
     return DateLabels().timeFieldLabel(date, pattern);

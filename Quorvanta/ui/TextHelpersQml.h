@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,8 +34,6 @@ public:
     Q_INVOKABLE static QString listDateLabel(const QDateTime &date);
     Q_INVOKABLE static QString daySectionLabel(const QDateTime &date);
     Q_INVOKABLE static QString dateTimeLabel(const QDateTime &date);
-    // The time's fields in the locale's order: [{kind, pattern, textBefore, textAfter}].
-    Q_INVOKABLE static QVariantList timeFields();
     Q_INVOKABLE static QString timeFieldLabel(const QDateTime &date, const QString &pattern);
     Q_INVOKABLE static QString dayLabel(const QDateTime &date);
     Q_INVOKABLE static QString monthLabel(const QDateTime &date);

@@ -94,6 +94,9 @@ TEST(DateLabelsTest, TimeFieldsFollowTheLocalesClock)
         {"ja", "hour:H: minute:mm::", "21 07"},
         {"zh-Hans", "hour:HH: minute:mm::", "21 07"},
         {"en_GB", "hour:HH: minute:mm::", "21 07"},
+        // Quoted words of the clock are text, even a pattern letter ("HH 'h' mm"), and may end it ("ч.").
+        {"fr_CA", "hour:HH: minute:mm:h", "21 07"},
+        {"bg", "hour:HH: minute:mm::", "21 07"},
     };
     for (const auto &expected : cases) {
         SCOPED_TRACE(expected.locale);
