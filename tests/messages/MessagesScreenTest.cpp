@@ -84,6 +84,9 @@ class MessagesScreenTest : public ::testing::Test, public BridgeTestBench
 protected:
     MessagesScreenTest() : schedule(ScheduleFile(folder.filePath(QStringLiteral("scheduled.json"))))
     {
+        // No test here waits for a request to time out, and on a busy machine the companion's
+        // answers (a 2 MB picture part among them) take longer than the bench's one second.
+        timing.requestTimeout = BridgeTiming().requestTimeout;
         simulator.setTransports({{serial, QStringLiteral("device"), phone, {}}});
         companion.install();
         companion.setCode(QStringLiteral("ABCD2345EFGH"));
