@@ -51,6 +51,7 @@ ClipboardExchange::News ClipboardExchange::look(qint64 ownChange)
     if (!hasText)
         return News::image;
     m_lastText = *desktop.text;
+    m_pasteboard.sentToPhone(m_lastText);
     return News::text;
 }
 
@@ -62,13 +63,16 @@ void ClipboardExchange::notDelivered(const QString &text, const QString &previou
 
 bool ClipboardExchange::takePhoneText(const QString &text)
 {
+    const bool olderEcho = isAnEchoOlderThanTheDesktop(text);
+    if (m_pasteboard.heldPhoneWrite() != 0 && isOnTheDesktop(text))
+        m_reportedPhoneWrite = m_pasteboard.heldPhoneWrite();
     if (text.isEmpty() || sameText(text, m_lastText))
         return false;
     const bool typedHere = TypedTextGuard::shared().contains(text);
     m_lastText = text;
     // The phone reports the desktop's own text, sent there through another link, on this one too:
     // writing it again would spend the input serial the phone's next copy needs.
-    if (typedHere || isOnTheDesktop(text))
+    if (typedHere || olderEcho || isOnTheDesktop(text))
         return false;
     if (!m_olderOnDesktop && !m_olderOnDesktopUnknown) {
         if (m_pasteboard.canRead())
@@ -92,12 +96,23 @@ QCoro::Task<> ClipboardExchange::copyToDesktop(QString text)
     m_olderOnDesktop.reset();
     m_olderOnDesktopUnknown = false;
     m_lastChangeCount = m_pasteboard.changeCount();
+    m_reportedPhoneWrite = m_pasteboard.heldPhoneWrite();
 }
 
 bool ClipboardExchange::isOnTheDesktop(const QString &text) const
 {
     const std::optional<QString> desktop = m_pasteboard.plainText();
     return m_pasteboard.canRead() && desktop && sameText(*desktop, text);
+}
+
+// Each of the phone's sessions reports the phone's copies in order, the texts we sent there
+// included. Our text reported before this link reported the phone text the desktop took after
+// sending it is only its echo, older than what the desktop holds.
+bool ClipboardExchange::isAnEchoOlderThanTheDesktop(const QString &text) const
+{
+    const quint64 held = m_pasteboard.heldPhoneWrite();
+    return held != 0 && held != m_reportedPhoneWrite && m_pasteboard.startedAfterTheLastSend(held)
+        && sameText(text, m_pasteboard.lastSentToPhone());
 }
 
 // Once the desktop holds anything else, that is newer than the phone's text.

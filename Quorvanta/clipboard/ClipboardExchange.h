@@ -45,6 +45,7 @@ private:
     QCoro::Task<> copyToDesktop(QString text);
     bool isOlderThanThePhone(const ClipboardContent &desktop);
     bool isOnTheDesktop(const QString &text) const;
+    bool isAnEchoOlderThanTheDesktop(const QString &text) const;
 
     Pasteboard &m_pasteboard;
     QString m_lastText;
@@ -54,4 +55,6 @@ private:
     std::optional<ClipboardContent> m_olderOnDesktop;
     bool m_olderOnDesktopUnknown = false;
     quint64 m_phoneTexts = 0;
+    // The write of the phone text the desktop holds, once this link reported that text.
+    quint64 m_reportedPhoneWrite = 0;
 };

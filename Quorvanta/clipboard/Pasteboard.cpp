@@ -102,6 +102,12 @@ QCoro::Task<bool> Pasteboard::setPhoneText(QString text)
     co_return landed;
 }
 
+void Pasteboard::sentToPhone(const QString &text)
+{
+    m_sentToPhone = text;
+    m_writesBeforeTheLastSend = m_writes;
+}
+
 QCoro::Task<bool> Pasteboard::setSensitiveText(QString text)
 {
     if (!canWrite())

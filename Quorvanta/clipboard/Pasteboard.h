@@ -59,6 +59,13 @@ public:
     QCoro::Task<bool> setPhoneText(QString text);
     // The change that put the newest phone text on the clipboard; -1 when it is not there.
     int phoneTextChange() const { return m_phoneChange; }
+    // The write that put the phone text the clipboard holds now; 0 when it holds none.
+    quint64 heldPhoneWrite() const { return m_phoneChange == m_changeCount ? m_phoneWrite : 0; }
+    // A desktop text on its way to the phone: each of the phone's other sessions reports it back.
+    void sentToPhone(const QString &text);
+    const QString &lastSentToPhone() const { return m_sentToPhone; }
+    // Whether the write came after the last text went to the phone.
+    bool startedAfterTheLastSend(quint64 write) const { return write > m_writesBeforeTheLastSend; }
     // Text that clipboard histories and the phone must not get (a one-time code), marked as a
     // secret. True once the display server took it; false, with the clipboard as it was, when
     // it cannot land now or was refused.
@@ -106,6 +113,8 @@ private:
     QString m_phoneText;
     quint64 m_phoneWrite = 0;
     int m_phoneChange = -1;
+    QString m_sentToPhone;
+    quint64 m_writesBeforeTheLastSend = 0;
     QString m_pendingSecret;
     QDeadlineTimer m_pendingUntil;
     // Clicks and key presses in our windows so far: each gives a Wayland client a fresh serial.

@@ -369,6 +369,33 @@ TEST_F(ClipboardSyncTest, WhatTheMirroringSessionBroughtIsNeitherSentBackNorWrit
     desktop.sync.stop();
 }
 
+// The mirroring session sends a desktop text to the phone, then brings the phone's next copy;
+// this link reports the phone's echo of the desktop text only afterwards. That echo is older
+// than the desktop's phone text and must not go over it; the same text copied on the phone again
+// later is news.
+TEST_F(ClipboardSyncTest, ALateEchoOfADesktopTextNeverGoesOverTheNewerPhoneCopy)
+{
+    connectBridge();
+    OnCompositor desktop(bridge());
+    desktop.sync.start(serial);
+    ClipboardExchange mirroring(desktop.pasteboard);
+
+    desktop.compositor->announceText(QStringLiteral("DESKTOP-15"));
+    ASSERT_EQ(mirroring.look(), ClipboardExchange::News::text);
+    ASSERT_TRUE(mirroring.takePhoneText(QStringLiteral("PHONE-16")));
+    ASSERT_TRUE(desktop.compositor->answer(true));
+
+    desktop.sync.applyPhoneClipboard(QStringLiteral("DESKTOP-15"));
+    desktop.sync.applyPhoneClipboard(QStringLiteral("PHONE-16"));
+    EXPECT_EQ(desktop.compositor->waitingWrites(), 0);
+    EXPECT_EQ(desktop.pasteboard.plainText(), QStringLiteral("PHONE-16"));
+
+    desktop.sync.applyPhoneClipboard(QStringLiteral("DESKTOP-15"));
+    ASSERT_TRUE(desktop.compositor->answer(true));
+    EXPECT_EQ(desktop.pasteboard.plainText(), QStringLiteral("DESKTOP-15"));
+    desktop.sync.stop();
+}
+
 // A Wayland client without the focus does not know what the desktop holds: a phone text coming
 // then is newer than whatever the desktop turns out to hold at the focus, which stays here.
 TEST_F(ClipboardSyncTest, ADesktopTextOfUnknownAgeNeverGoesOverThePhones)
