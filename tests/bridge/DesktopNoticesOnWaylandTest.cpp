@@ -1,6 +1,6 @@
 #include "DesktopNoticeBench.h"
-#include "support/WestonDesktop.h"
-#include "support/WestonWindow.h"
+#include "support/WaylandDesktop.h"
+#include "support/WaylandTestWindow.h"
 
 #include "clipboard/Pasteboard.h"
 
@@ -37,7 +37,7 @@ protected:
         return calls.size() >= number ? calls[number - 1].body : QString();
     }
 
-    WestonWindow window;
+    WaylandTestWindow window;
 };
 
 // A second code with no input in between is refused: its notice says so, and the clipboard, as
@@ -70,7 +70,7 @@ TEST_F(DesktopNoticesOnWaylandTest, TheNoticeSaysCopiedOnlyWhenTheCompositorTook
 TEST_F(DesktopNoticesOnWaylandTest, ACodeAfterAnotherProgramsNewerCopyIsNotCalledCopied)
 {
     ASSERT_TRUE(window.userRestsThePointer());
-    ASSERT_TRUE(WestonDesktop::x11ProgramCopies(QStringLiteral("another program's text")));
+    ASSERT_TRUE(WaylandDesktop::x11ProgramCopies(QStringLiteral("another program's text")));
     ASSERT_TRUE(waitUntil([] { return Pasteboard::general().plainText() == QStringLiteral("another program's text"); }));
     smsWithCode(QStringLiteral("333333"));
     EXPECT_EQ(notice(1), "1588\n" + notCopiedText);

@@ -1,6 +1,6 @@
 #include "SimulatedPhone.h"
-#include "support/WestonDesktop.h"
-#include "support/WestonWindow.h"
+#include "support/WaylandDesktop.h"
+#include "support/WaylandTestWindow.h"
 
 #include "clipboard/ClipboardExchange.h"
 #include "clipboard/Pasteboard.h"
@@ -97,13 +97,14 @@ protected:
         if (!QTest::qWaitFor([&] { return pasteboard.plainText() == text; }, waitMs))
             return QStringLiteral("the app reads ") + pasteboard.plainText().value_or(QString());
         QString x11;
-        if (!QTest::qWaitFor([&] { return (x11 = WestonDesktop::x11ProgramPastes()) == text; }, waitMs))
+        if (WaylandDesktop::x11ProgramsShareTheClipboardUnfocused()
+            && !QTest::qWaitFor([&] { return (x11 = WaylandDesktop::x11ProgramPastes()) == text; }, waitMs))
             return QStringLiteral("an X11 program reads ") + x11;
         const QString wayland = window.otherProgramPastes();
         return wayland == text ? QString() : QStringLiteral("a Wayland program reads ") + wayland;
     }
 
-    WestonWindow window;
+    WaylandTestWindow window;
     SimulatedPhone phone;
     Pasteboard &pasteboard = Pasteboard::general();
     ScrcpyEngine engine{pasteboard};
@@ -112,7 +113,8 @@ protected:
 };
 
 // The user clicks into the app before each phone copy, as one does to look at it. Every few
-// copies another program copies on the desktop, a Wayland one or an X11 one in turn.
+// copies another program copies on the desktop, a Wayland one or an X11 one in turn (where the
+// compositor shares the clipboard with X11 programs without an X11 window in focus).
 TEST_F(MirroringClipboardOnWaylandTest, EveryPhoneCopyLandsAndEveryDesktopCopyReachesThePhoneOnce)
 {
     QStringList desktopCopies;
@@ -131,8 +133,8 @@ TEST_F(MirroringClipboardOnWaylandTest, EveryPhoneCopyLandsAndEveryDesktopCopyRe
             continue;
         const QString onDesktop = QStringLiteral("desktop copy %1").arg(copy);
         desktopCopies << onDesktop;
-        if (copy % 10 == 0)
-            ASSERT_TRUE(WestonDesktop::x11ProgramCopies(onDesktop));
+        if (copy % 10 == 0 && WaylandDesktop::x11ProgramsShareTheClipboardUnfocused())
+            ASSERT_TRUE(WaylandDesktop::x11ProgramCopies(onDesktop));
         else
             ASSERT_TRUE(window.otherProgramCopies(onDesktop));
         ASSERT_TRUE(QTest::qWaitFor([&] { return textsSentToThePhone().contains(hexOf(onDesktop)); }, waitMs)) << copy;

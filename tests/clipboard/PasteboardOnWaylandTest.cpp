@@ -1,5 +1,5 @@
-#include "support/WestonDesktop.h"
-#include "support/WestonWindow.h"
+#include "support/WaylandDesktop.h"
+#include "support/WaylandTestWindow.h"
 
 #include "clipboard/Pasteboard.h"
 #include "clipboard/QtClipboardBackend.h"
@@ -40,7 +40,7 @@ protected:
     // stays with our window.
     bool x11ProgramCopies(const QString &text)
     {
-        return WestonDesktop::x11ProgramCopies(text)
+        return WaylandDesktop::x11ProgramCopies(text)
                && QTest::qWaitFor([&] { return pasteboard.plainText() == text; }, 10000);
     }
 
@@ -58,11 +58,13 @@ protected:
     // XWayland bridge takes the X11 clipboard over a moment after the compositor's changes.
     static QString wrongReading(const QString &before, const QString &phoneText, bool landed)
     {
-        const QString wayland = WestonDesktop::otherProgramPastes();
+        const QString wayland = WaylandDesktop::otherProgramPastes();
         if (wayland != phoneText && (landed || wayland != before))
             return QStringLiteral("a Wayland program reads \"%1\"").arg(wayland);
+        if (!WaylandDesktop::x11ProgramsShareTheClipboardUnfocused())
+            return {};
         QString x11;
-        if (!QTest::qWaitFor([&] { return (x11 = WestonDesktop::x11ProgramPastes()) == wayland; }, 10000))
+        if (!QTest::qWaitFor([&] { return (x11 = WaylandDesktop::x11ProgramPastes()) == wayland; }, 10000))
             return QStringLiteral("an X11 program reads \"%1\"").arg(x11);
         return {};
     }
@@ -74,14 +76,14 @@ protected:
     // or it did not. Either way what every program pastes is one of the two texts.
     void phoneCopiesWhileAnotherProgramHasTheKeyboard(bool pointerCrossesOurWindow)
     {
-        auto other = std::make_unique<WestonDesktop::OtherProgramWindow>();
+        auto other = std::make_unique<WaylandDesktop::OtherProgramWindow>();
         ASSERT_TRUE(other->isOpen());
         ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, 10000));
         for (int copy = 1; copy <= 5; ++copy) {
             const QString before = QStringLiteral("desktop copy %1").arg(copy);
             const QString phoneText = QStringLiteral("폰 복사 %1").arg(copy);
-            ASSERT_TRUE(WestonDesktop::otherProgramCopies(before));
-            ASSERT_TRUE(window.userMovesThePointerOntoThePanel());
+            ASSERT_TRUE(WaylandDesktop::otherProgramCopies(before));
+            ASSERT_TRUE(window.userMovesThePointerAway());
             if (pointerCrossesOurWindow) {
                 ASSERT_TRUE(window.userRestsThePointer());
             }
@@ -96,7 +98,7 @@ protected:
         ASSERT_TRUE(window.userClicks());
     }
 
-    WestonWindow window;
+    WaylandTestWindow window;
     Pasteboard &pasteboard = Pasteboard::general();
 };
 
@@ -114,13 +116,15 @@ TEST_F(PasteboardOnWaylandTest, AWriteTheCompositorTookIsOnTheClipboardOfEveryPr
 // program reads it, even once another program took the focus to paste.
 TEST_F(PasteboardOnWaylandTest, ASecondWriteWithoutInputInBetweenIsRefusedAndTheFirstCodeStaysASecret)
 {
+    if (WaylandDesktop::compositor() != WaylandDesktop::Compositor::weston)
+        GTEST_SKIP() << "wlroots takes a write with the last one's serial";
     ASSERT_TRUE(window.userClicks());
     ASSERT_TRUE(QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("121212"))));
     const int changeCount = pasteboard.changeCount();
     QSignalSpy changed(&pasteboard, &Pasteboard::changed);
     EXPECT_FALSE(QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("343434"))));
     EXPECT_EQ(window.otherProgramPastes(), QStringLiteral("121212"));
-    EXPECT_TRUE(WestonDesktop::otherProgramSeesTypes().contains(QStringLiteral("x-kde-passwordManagerHint")));
+    EXPECT_TRUE(WaylandDesktop::otherProgramSeesTypes().contains(QStringLiteral("x-kde-passwordManagerHint")));
     EXPECT_EQ(pasteboard.plainText(), QStringLiteral("121212"));
     EXPECT_TRUE(pasteboard.holdsSecret());
     EXPECT_EQ(pasteboard.changeCount(), changeCount);
@@ -132,6 +136,8 @@ TEST_F(PasteboardOnWaylandTest, ASecondWriteWithoutInputInBetweenIsRefusedAndThe
 // seen as before.
 TEST_F(PasteboardOnWaylandTest, AfterARefusedWriteTheClipboardReadsWhatOtherProgramsCopy)
 {
+    if (!WaylandDesktop::x11ProgramsShareTheClipboardUnfocused())
+        GTEST_SKIP() << "the compositor's newer copy comes from an X11 program";
     ASSERT_TRUE(window.userClicks());
     ASSERT_TRUE(x11ProgramCopies(QStringLiteral("another program's text")));
     const int changeCount = pasteboard.changeCount();
@@ -181,6 +187,8 @@ TEST_F(PasteboardOnWaylandTest, EveryProgramReadsOurImage)
 // serial the compositor takes.
 TEST_F(PasteboardOnWaylandTest, ARefusedCodeWaitingToBeCopiedLandsAtTheUsersNextClick)
 {
+    if (!WaylandDesktop::x11ProgramsShareTheClipboardUnfocused())
+        GTEST_SKIP() << "the compositor's newer copy comes from an X11 program";
     ASSERT_TRUE(window.userRestsThePointer());
     ASSERT_TRUE(x11ProgramCopies(QStringLiteral("newer than our last input")));
     QSignalSpy landed(&pasteboard, &Pasteboard::pendingSecretLanded);
@@ -209,10 +217,10 @@ TEST_F(PasteboardOnWaylandTest, APhoneCopyWhileAnotherProgramHasTheKeyboardAndTh
 TEST_F(PasteboardOnWaylandTest, APhoneCopyLandsWhenTheWindowGotTheKeyboardWithoutAClick)
 {
     ASSERT_TRUE(window.userClicks());
-    auto other = std::make_unique<WestonDesktop::OtherProgramWindow>();
+    auto other = std::make_unique<WaylandDesktop::OtherProgramWindow>();
     ASSERT_TRUE(other->isOpen());
     ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, 10000));
-    ASSERT_TRUE(WestonDesktop::otherProgramCopies(QStringLiteral("copied while away")));
+    ASSERT_TRUE(WaylandDesktop::otherProgramCopies(QStringLiteral("copied while away")));
     other.reset();
     ASSERT_TRUE(window.hasFocus());
 

@@ -3,13 +3,13 @@
 #include <QRasterWindow>
 #include <QString>
 
-// A window of the test on the compositor of tests/support/with-weston, as the application's main
-// window is on a desktop: the shell gives it the focus, and it fills the output. Every wait
-// here has a deadline of 10 s.
-class WestonWindow : public QRasterWindow
+// A window of the test on the compositor of tests/support/with-weston or with-sway, as the
+// application's main window is on a desktop: the compositor gives it the focus, and it fills the
+// output (on sway, until another window is tiled beside it). Every wait here has a deadline of 10 s.
+class WaylandTestWindow : public QRasterWindow
 {
 public:
-    ~WestonWindow() override;
+    ~WaylandTestWindow() override;
 
     // Shows the window; false when the focus did not come.
     bool showWithFocus();
@@ -19,13 +19,14 @@ public:
     // with a fresh serial; false when it never arrived whole. The pointer rests where it clicked,
     // as below: nothing gives the window a newer serial until the user moves or clicks again.
     bool userClicks();
-    // The user's pointer rests in the output's last pixel, which weston never gives a new
-    // window: nothing gives ours a fresh serial until the user moves or clicks.
+    // The user's pointer rests in the window's last pixel, which no other program's window
+    // covers: nothing gives ours a fresh serial until the user moves or clicks.
     bool userRestsThePointer();
-    // The user's pointer goes onto the shell's panel, at the top of the output: shown over our
-    // window once another program's window is active. (Leaving weston's output keeps the
-    // pointer's focus where it was.)
-    bool userMovesThePointerOntoThePanel();
+    // With another program's window open, the user's pointer leaves ours for a place of the
+    // compositor's own: weston's panel, at the top of the output, shown over our window once
+    // another program's window is active; on sway the other window, tiled beside ours. (Leaving
+    // the output keeps the pointer's focus where it was.)
+    bool userMovesThePointerAway();
     // Another program copies the text, or pastes what the clipboard holds: it takes the focus for
     // a moment and gives it back. False (or nothing pasted) when the focus did not come back.
     bool otherProgramCopies(const QString &text);

@@ -6,10 +6,17 @@
 
 class QProcess;
 
-// The desktop around a test window of tests/support/with-weston: other programs that copy and
-// paste through the compositor's clipboard (wl-clipboard, and xclip through weston's XWayland
-// bridge), and the user's clicks.
-namespace WestonDesktop {
+// The desktop around a test window of tests/support/with-weston or with-sway: other programs
+// that copy and paste through the compositor's clipboard (wl-clipboard, and xclip through the
+// compositor's XWayland bridge), and the user's clicks.
+namespace WaylandDesktop {
+
+enum class Compositor { weston, sway };
+// The compositor the test runs on, as its wrapper script names it.
+Compositor compositor();
+// Weston gives X11 programs the clipboard whichever window has the focus; wlroots only while an
+// X11 window has it.
+bool x11ProgramsShareTheClipboardUnfocused();
 
 // Another program copies the text: it takes the focus for a moment, as wl-copy does, with a
 // serial newer than any of ours, and gives it back when it is done.
@@ -20,19 +27,20 @@ QString otherProgramPastes();
 QByteArray otherProgramPastesAs(const QString &type);
 // The types the clipboard offers another program now.
 QStringList otherProgramSeesTypes();
-// An X11 program copies the text through weston's XWayland bridge, as xclip does: it stays to
+// An X11 program copies the text through the XWayland bridge, as xclip does: it stays to
 // serve the text until another program copies (or, at the latest, for a minute).
 bool x11ProgramCopies(const QString &text);
 // What an X11 program pastes now, through the bridge.
 QString x11ProgramPastes();
-// The user's pointer, which rests outside weston's output until moved into it; a click there goes
-// to the focused window, with a fresh serial. Coming over a window gives it a fresh serial too:
-// so does coming back when another program's window, put at a random place, leaves again.
+// The user's pointer, which rests outside the compositor's output until moved into it; a click
+// there goes to the focused window, with a fresh serial. Coming over a window gives it a fresh
+// serial too: so does coming back when another program's window leaves again.
 void movePointerInto(int x, int y);
 void click();
 
-// Another program's window, which the shell gives the keyboard while it is open: put at a random
-// place, never over the output's last pixel. Closed when destroyed.
+// Another program's window, which the compositor gives the keyboard while it is open: weston puts
+// it at a random place, never over the output's last pixel; sway tiles it right of ours. Closed
+// when destroyed.
 class OtherProgramWindow
 {
 public:
@@ -47,4 +55,4 @@ private:
     QProcess *m_program;
 };
 
-} // namespace WestonDesktop
+} // namespace WaylandDesktop

@@ -1,4 +1,4 @@
-#include "support/WestonDesktop.h"
+#include "support/WaylandDesktop.h"
 
 #include <QProcess>
 #include <QTest>
@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-namespace WestonDesktop {
+namespace WaylandDesktop {
 
 namespace {
 
@@ -40,7 +40,7 @@ QProcess::ExitStatus run(QProcess &program, const QString &name, const QStringLi
     return program.exitStatus();
 }
 
-// X11 programs reach the clipboard through the bridge's display, not the one weston runs on.
+// X11 programs reach the clipboard through the bridge's display, not the one the compositor runs on.
 QProcessEnvironment onXWayland()
 {
     QProcessEnvironment environment = otherProgramsEnvironment();
@@ -58,6 +58,16 @@ void fakeInput(const std::function<void(Display *)> &send)
 }
 
 } // namespace
+
+Compositor compositor()
+{
+    return qEnvironmentVariable("QUORVANTA_TEST_COMPOSITOR") == QLatin1String("sway") ? Compositor::sway : Compositor::weston;
+}
+
+bool x11ProgramsShareTheClipboardUnfocused()
+{
+    return compositor() == Compositor::weston;
+}
 
 bool otherProgramCopies(const QString &text)
 {
@@ -114,8 +124,8 @@ QString x11ProgramPastes()
     return QString::fromUtf8(paste.readAllStandardOutput());
 }
 
-// The test window fills weston's output, the X11 backend's window at the top left of the private
-// X screen.
+// The test window starts at the top left of the compositor's output, the X11 backend's window at
+// the top left of the private X screen.
 void movePointerInto(int x, int y)
 {
     fakeInput([x, y](Display *display) { XTestFakeMotionEvent(display, 0, x, y, CurrentTime); });
@@ -125,6 +135,7 @@ OtherProgramWindow::OtherProgramWindow()
     : m_program(new QProcess)
 {
     m_program->setProcessEnvironment(otherProgramsEnvironment());
+    // One of weston's demo clients: a plain Wayland window, on any compositor.
     m_program->start(QStringLiteral("weston-flower"), QStringList());
 }
 
@@ -148,4 +159,4 @@ void click()
     });
 }
 
-} // namespace WestonDesktop
+} // namespace WaylandDesktop

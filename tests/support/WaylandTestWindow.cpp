@@ -1,0 +1,133 @@
+#include "support/WaylandTestWindow.h"
+
+#include "support/WaylandDesktop.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+constexpr int deadlineMs = 10000;
+} // namespace
+
+// Qt 6.4's Wayland plugin destroys a frame callback twice, and aborts the program, when a window
+// is hidden while the compositor's answer to that callback is being handled on Qt's frame thread.
+// The window goes only once no frame is awaited: an update asked for now comes after the answer,
+// and it is not painted, so no new frame is asked for.
+WaylandTestWindow::~WaylandTestWindow()
+{
+    m_closing = true;
+    if (!isVisible())
+        return;
+    requestUpdate();
+    if (!QTest::qWaitFor([&] { return m_noFrameAwaited; }, deadlineMs))
+        qWarning("the test window goes while a frame may still be awaited");
+}
+
+// Sway tiles a window that is not full screen: other programs' windows open beside it.
+bool WaylandTestWindow::showWithFocus()
+{
+    if (WaylandDesktop::compositor() == WaylandDesktop::Compositor::sway)
+        show();
+    else
+        showFullScreen();
+    return hasFocus();
+}
+
+bool WaylandTestWindow::hasFocus()
+{
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == this; }, deadlineMs);
+}
+
+// As a user: the pointer comes over the window and clicks.
+bool WaylandTestWindow::userClicks()
+{
+    if (!userRestsThePointer())
+        return false;
+    const int before = m_releases;
+    WaylandDesktop::click();
+    return QTest::qWaitFor([&] { return m_releases > before && m_presses == m_releases; }, deadlineMs);
+}
+
+// No other program's window covers our last pixel: the pointer's focus stays on ours however they
+// come and go. A window tiled beside ours, or gone, resizes it meanwhile, and a compositor may
+// show the new layout only after the pointer came (sway then tells no window of it): the pointer
+// follows the corner, and comes again, until the window saw it there.
+bool WaylandTestWindow::userRestsThePointer()
+{
+    QPoint corner;
+    QElapsedTimer sinceMoved;
+    return QTest::qWaitFor(
+        [&] {
+            const QPoint newCorner(width() - 1, height() - 1);
+            const bool cameAgain = newCorner == corner && sinceMoved.hasExpired(500);
+            if (newCorner != corner || cameAgain) {
+                corner = newCorner;
+                // The X server reports no motion to where the pointer is already.
+                if (cameAgain)
+                    WaylandDesktop::movePointerInto(corner.x() - 1, corner.y() - 1);
+                WaylandDesktop::movePointerInto(corner.x(), corner.y());
+                sinceMoved.start();
+            }
+            return m_pointerInside && m_pointer == corner;
+        },
+        deadlineMs);
+}
+
+bool WaylandTestWindow::userMovesThePointerAway()
+{
+    if (WaylandDesktop::compositor() == WaylandDesktop::Compositor::sway) {
+        if (!QTest::qWaitFor([&] { return width() < screen()->size().width(); }, deadlineMs))
+            return false;
+        WaylandDesktop::movePointerInto(width() + 20, height() / 2);
+    } else {
+        WaylandDesktop::movePointerInto(width() / 2, 8);
+    }
+    return QTest::qWaitFor([&] { return !m_pointerInside; }, deadlineMs);
+}
+
+bool WaylandTestWindow::otherProgramCopies(const QString &text)
+{
+    return WaylandDesktop::otherProgramCopies(text) && hasFocus();
+}
+
+QString WaylandTestWindow::otherProgramPastes()
+{
+    return QString::fromUtf8(otherProgramPastesAs(QString()));
+}
+
+QByteArray WaylandTestWindow::otherProgramPastesAs(const QString &type)
+{
+    const QByteArray pasted = WaylandDesktop::otherProgramPastesAs(type);
+    return hasFocus() ? pasted : QByteArray();
+}
+
+void WaylandTestWindow::mousePressEvent(QMouseEvent *)
+{
+    ++m_presses;
+}
+
+void WaylandTestWindow::mouseReleaseEvent(QMouseEvent *)
+{
+    ++m_releases;
+}
+
+void WaylandTestWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    m_pointer = event->position().toPoint();
+}
+
+bool WaylandTestWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::UpdateRequest && m_closing) {
+        m_noFrameAwaited = true;
+        return true;
+    }
+    if (event->type() == QEvent::Enter) {
+        m_pointerInside = true;
+        m_pointer = static_cast<QEnterEvent *>(event)->position().toPoint();
+    } else if (event->type() == QEvent::Leave)
+        m_pointerInside = false;
+    return QRasterWindow::event(event);
+}
