@@ -163,8 +163,10 @@ void WaylandClipboard::announcedToQt(const QMimeData &data)
     // When Qt heard it is not ordered with our own requests: a device of our own hears it again.
     m_queue.post([this] {
         whenGlobalsKnown([this] {
-            if (devicesCanBeMade())
-                probe([this, upTo = m_writesSent](const auto &selection) { settle(upTo, selection); });
+            withKeyboardFocusKnown([this] {
+                if (devicesCanBeMade())
+                    probe([this, upTo = m_writesSent](const auto &selection) { settle(upTo, selection); });
+            });
         });
     });
 }
@@ -209,15 +211,22 @@ void WaylandClipboard::whenGlobalsKnown(WaylandQueueThread::Job job)
 
 // Written with the newest serial the compositor gave us, and never with none: the compositor
 // decides. A device made after the request hears what it decided, when a window of ours has
-// the keyboard.
+// the keyboard. A newer write that started meanwhile replaces this one.
 void WaylandClipboard::startWrite(std::uint64_t write, std::uint32_t qtSerial, std::map<QByteArray, QByteArray> content)
 {
     m_writesSent = write;
-    const std::uint32_t serial = newerSerial(qtSerial, m_keyboardSerial);
-    if (!devicesCanBeMade() || serial == 0) {
-        answer(write, Fate::Refused);
-        return;
-    }
+    withKeyboardFocusKnown([this, write, qtSerial, content = std::move(content)]() mutable {
+        const std::uint32_t serial = newerSerial(qtSerial, m_keyboardSerial);
+        if (write != m_writesSent || !devicesCanBeMade() || serial == 0) {
+            answer(write, Fate::Refused);
+            return;
+        }
+        sendWrite(write, serial, std::move(content));
+    });
+}
+
+void WaylandClipboard::sendWrite(std::uint64_t write, std::uint32_t serial, std::map<QByteArray, QByteArray> content)
+{
     auto source = std::make_unique<WaylandSelectionSource>(m_manager, std::move(content));
     source->whenCancelled([this, write] { m_sources.erase(write); });
     WaylandDataDevice *setter = keep(std::make_unique<WaylandDataDevice>(m_manager, m_seat));
@@ -233,10 +242,22 @@ void WaylandClipboard::startWrite(std::uint64_t write, std::uint32_t qtSerial, s
     });
 }
 
+// The compositor told our keyboard of a focus before any input Qt acted on since: after a round
+// trip we know whether a window of ours has it.
+void WaylandClipboard::withKeyboardFocusKnown(WaylandQueueThread::Job job)
+{
+    if (m_hasKeyboard)
+        job();
+    else
+        m_queue.afterRoundTrip(std::move(job));
+}
+
 // Without the release request a device of ours would stay for good, and take the drags Qt must get.
+// Nor is one made while no window of ours has the keyboard: mutter then keeps one device of a
+// client only, and forgets Qt's, which never hears the clipboard again.
 bool WaylandClipboard::devicesCanBeMade() const
 {
-    return m_manager && m_seat
+    return m_manager && m_seat && m_hasKeyboard
            && wl_proxy_get_version(reinterpret_cast<wl_proxy *>(m_manager)) >= WL_DATA_DEVICE_RELEASE_SINCE_VERSION;
 }
 
@@ -322,7 +343,14 @@ void WaylandClipboard::onCapabilities(void *data, wl_seat *seat, uint32_t capabi
 
 void WaylandClipboard::onKeyboardEnter(void *data, wl_keyboard *, uint32_t serial, wl_surface *, wl_array *)
 {
-    static_cast<WaylandClipboard *>(data)->m_keyboardSerial = serial;
+    auto *clipboard = static_cast<WaylandClipboard *>(data);
+    clipboard->m_keyboardSerial = serial;
+    clipboard->m_hasKeyboard = true;
+}
+
+void WaylandClipboard::onKeyboardLeave(void *data, wl_keyboard *, uint32_t, wl_surface *)
+{
+    static_cast<WaylandClipboard *>(data)->m_hasKeyboard = false;
 }
 
 void WaylandClipboard::onKey(void *data, wl_keyboard *, uint32_t serial, uint32_t, uint32_t, uint32_t)
@@ -336,6 +364,5 @@ void WaylandClipboard::onKeymap(void *, wl_keyboard *, uint32_t, int32_t fd, uin
 }
 
 void WaylandClipboard::onSeatName(void *, wl_seat *, const char *) {}
-void WaylandClipboard::onKeyboardLeave(void *, wl_keyboard *, uint32_t, wl_surface *) {}
 void WaylandClipboard::onModifiers(void *, wl_keyboard *, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {}
 void WaylandClipboard::onRepeatInfo(void *, wl_keyboard *, int32_t, int32_t) {}

@@ -86,6 +86,8 @@ private:
     // On the queue's thread.
     void whenGlobalsKnown(WaylandQueueThread::Job job);
     void startWrite(std::uint64_t write, std::uint32_t qtSerial, std::map<QByteArray, QByteArray> content);
+    void sendWrite(std::uint64_t write, std::uint32_t serial, std::map<QByteArray, QByteArray> content);
+    void withKeyboardFocusKnown(WaylandQueueThread::Job job);
     bool devicesCanBeMade() const;
     void probe(std::function<void(const std::optional<QStringList> &)> heard);
     void settle(std::uint64_t upTo, const std::optional<QStringList> &selection);
@@ -111,6 +113,7 @@ private:
     std::vector<WaylandQueueThread::Job> m_waitingForGlobals;
     // The serial of the keyboard's last focus on one of our windows or key press there.
     std::uint32_t m_keyboardSerial = 0;
+    bool m_hasKeyboard = false;
     std::uint64_t m_writesSent = 0;
     std::map<std::uint64_t, std::unique_ptr<WaylandSelectionSource>> m_sources;
     // Devices of ours until the compositor handled their release.
