@@ -22,9 +22,14 @@ public:
     virtual QCoro::Task<bool> write(QMimeData *data) = 0;
     // Our last write, refused, is let go: the clipboard reads what the display server holds.
     virtual void letGo() = 0;
+    // A window of ours has the keyboard, as the display server itself last said; false where the
+    // backend does not hear it.
+    virtual bool keyboardIsOurs() const { return false; }
 
 signals:
     // The display server announced a clipboard: another program's, a copy it keeps of its own, or
     // ours again. Never emitted for write() or letGo() themselves.
     void announced();
+    // The display server gave the keyboard to a window of ours.
+    void keyboardCameToUs();
 };

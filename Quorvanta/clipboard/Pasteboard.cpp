@@ -36,6 +36,7 @@ Pasteboard::Pasteboard(std::unique_ptr<ClipboardBackend> backend, CopiedSecrets 
     if (const QMimeData *data = m_backend->read())
         m_content = contentOf(data);
     connect(m_backend.get(), &ClipboardBackend::announced, this, &Pasteboard::onAnnounced);
+    connect(m_backend.get(), &ClipboardBackend::keyboardCameToUs, this, &Pasteboard::writePendingSecret);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
         if (focused)
             writePendingSecret();
@@ -56,9 +57,11 @@ QImage Pasteboard::image() const
     return data && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
 }
 
+// Qt 6.4 at times keeps no window focused when the compositor took the keyboard away and gave it
+// back at once: the compositor's own word counts too.
 bool Pasteboard::canWrite() const
 {
-    return !m_writeNeedsFocus || QGuiApplication::focusWindow();
+    return !m_writeNeedsFocus || QGuiApplication::focusWindow() || m_backend->keyboardIsOurs();
 }
 
 bool Pasteboard::canRead() const

@@ -22,6 +22,13 @@ QtClipboardBackend::QtClipboardBackend(QClipboard *clipboard, QObject *parent)
     connect(m_clipboard, &QClipboard::dataChanged, this, &QtClipboardBackend::onDataChanged);
     // The Wayland connection ends with the application, before this object does.
     connect(qGuiApp, &QObject::destroyed, this, [this] { m_wayland.reset(); });
+    if (m_wayland)
+        connect(m_wayland.get(), &WaylandClipboard::keyboardCameToUs, this, &ClipboardBackend::keyboardCameToUs);
+}
+
+bool QtClipboardBackend::keyboardIsOurs() const
+{
+    return m_wayland && m_wayland->keyboardIsOurs();
 }
 
 QtClipboardBackend::~QtClipboardBackend() = default;

@@ -24,6 +24,7 @@ public:
     const QMimeData *read() const override;
     QCoro::Task<bool> write(QMimeData *data) override;
     void letGo() override;
+    bool keyboardIsOurs() const override;
 
 signals:
     void writeFinished();

@@ -2,6 +2,7 @@
 
 #include "clipboard/Pasteboard.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -130,6 +131,29 @@ TEST_F(PasteboardTest, AfterAWriteItReadsWhatOtherProgramsPasteInEveryOrderOfThe
         clipboard->announcementGoesStale();
         EXPECT_EQ(reading(), last);
     }
+}
+
+// The toolkit may show no window focused while the compositor gave one of ours the keyboard: the
+// compositor's word lets writes go, and a code waiting to be copied goes when the keyboard comes.
+TEST_F(PasteboardTest, TheCompositorGivingUsTheKeyboardCountsAsFocusWhateverTheToolkitShows)
+{
+    startWith([] {});
+    pasteboard->setWriteNeedsFocus(true);
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+    EXPECT_FALSE(pasteboard->canWrite());
+    QSignalSpy landed(&*pasteboard, &Pasteboard::pendingSecretLanded);
+    auto waiting = pasteboard->setSensitiveTextWhenPossible(newCode.text);
+    EXPECT_FALSE(QCoro::waitFor(std::move(waiting)));
+    EXPECT_EQ(clipboard->waitingWrites(), 0);
+
+    clipboard->keyboardMoves(true);
+    EXPECT_TRUE(pasteboard->canWrite());
+    ASSERT_TRUE(clipboard->answer(true));
+    ASSERT_TRUE(landed.wait(1000) || landed.count() == 1);
+    EXPECT_EQ(reading(), newCode);
+
+    clipboard->keyboardMoves(false);
+    EXPECT_FALSE(pasteboard->canWrite());
 }
 
 } // namespace

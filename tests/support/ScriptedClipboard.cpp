@@ -74,6 +74,13 @@ void ScriptedClipboard::announcementGoesStale()
 }
 
 // Another clipboard replaces our write if the compositor had taken it.
+void ScriptedClipboard::keyboardMoves(bool toUs)
+{
+    m_keyboardIsOurs = toUs;
+    if (toUs)
+        emit keyboardCameToUs();
+}
+
 void ScriptedClipboard::announce(QMimeData *data, bool ours)
 {
     if (m_writtenTaken && !ours) {

@@ -30,6 +30,7 @@ public:
     const QMimeData *read() const override;
     QCoro::Task<bool> write(QMimeData *data) override;
     void letGo() override;
+    bool keyboardIsOurs() const override { return m_keyboardIsOurs; }
 
     // The compositor announces a clipboard: another program's copy, or one it keeps of ours.
     void announceText(const QString &text);
@@ -41,6 +42,9 @@ public:
     // The announced clipboard can no longer be read (another program has the focus now): it still
     // lists its types, but gives no data.
     void announcementGoesStale();
+    // The compositor gives a window of ours the keyboard, or takes it away, whatever the toolkit
+    // shows.
+    void keyboardMoves(bool toUs);
     // Answers the oldest write still waiting; false when none waits.
     bool answer(bool taken);
     int waitingWrites() const { return int(m_waiting.size()); }
@@ -70,4 +74,5 @@ private:
     std::unique_ptr<QMimeData> m_announced;
     bool m_announcedIsOurs = false;
     QList<std::shared_ptr<Answer>> m_waiting;
+    bool m_keyboardIsOurs = false;
 };

@@ -346,11 +346,21 @@ void WaylandClipboard::onKeyboardEnter(void *data, wl_keyboard *, uint32_t seria
     auto *clipboard = static_cast<WaylandClipboard *>(data);
     clipboard->m_keyboardSerial = serial;
     clipboard->m_hasKeyboard = true;
+    QMetaObject::invokeMethod(clipboard, [clipboard] { clipboard->keyboardMoved(true); }, Qt::QueuedConnection);
 }
 
 void WaylandClipboard::onKeyboardLeave(void *data, wl_keyboard *, uint32_t, wl_surface *)
 {
-    static_cast<WaylandClipboard *>(data)->m_hasKeyboard = false;
+    auto *clipboard = static_cast<WaylandClipboard *>(data);
+    clipboard->m_hasKeyboard = false;
+    QMetaObject::invokeMethod(clipboard, [clipboard] { clipboard->keyboardMoved(false); }, Qt::QueuedConnection);
+}
+
+void WaylandClipboard::keyboardMoved(bool toUs)
+{
+    m_keyboardIsOurs = toUs;
+    if (toUs)
+        emit keyboardCameToUs();
 }
 
 void WaylandClipboard::onKey(void *data, wl_keyboard *, uint32_t serial, uint32_t, uint32_t, uint32_t)

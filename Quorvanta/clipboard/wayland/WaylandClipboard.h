@@ -55,9 +55,12 @@ public:
     QCoro::Task<bool> write(const QMimeData &data, std::chrono::milliseconds deadline);
     // Qt's clipboard heard the compositor announce the data: tells which of our sources can go.
     void announcedToQt(const QMimeData &data);
+    // The compositor's last word to our keyboard: a window of ours has it.
+    bool keyboardIsOurs() const { return m_keyboardIsOurs; }
 
 signals:
     void answered();
+    void keyboardCameToUs();
 
 private:
     enum class Fate { Landed, Refused, Unknown };
@@ -82,6 +85,7 @@ private:
     std::uint32_t qtInputSerial() const;
     std::optional<std::uint64_t> writeMarked(const QStringList &types) const;
     void answer(std::uint64_t write, Fate fate);
+    void keyboardMoved(bool toUs);
 
     // On the queue's thread.
     void whenGlobalsKnown(WaylandQueueThread::Job job);
@@ -103,6 +107,7 @@ private:
     std::map<std::uint64_t, Fate> m_answers;
     // The newest of our writes Qt's clipboard heard announced.
     std::uint64_t m_announcedToQt = 0;
+    bool m_keyboardIsOurs = false;
 
     // Touched only on the queue's thread.
     wl_registry *m_registry = nullptr;
