@@ -144,12 +144,17 @@ QCoro::Task<bool> WaylandClipboard::write(const QMimeData &data, std::chrono::mi
             co_return false;
     }
     const Fate fate = m_answers.at(write);
-    // Announced to Qt alone, as some compositors do.
-    while (fate == Fate::Unknown && m_announcedToQt < write && QGuiApplication::focusWindow()) {
+    // Announced to Qt alone, as some compositors do; only while a window of ours has the keyboard.
+    while (fate == Fate::Unknown && m_announcedToQt < write && keyboardIsOurs()) {
         if (!co_await nextEmission(this, &WaylandClipboard::answered, std::chrono::milliseconds(until.remainingTime())) || !self)
             co_return false;
     }
     co_return fate == Fate::Landed || m_announcedToQt == write;
+}
+
+bool WaylandClipboard::keyboardIsOurs() const
+{
+    return m_keyboardIsOurs || QGuiApplication::focusWindow();
 }
 
 void WaylandClipboard::announcedToQt(const QMimeData &data)

@@ -55,8 +55,9 @@ public:
     QCoro::Task<bool> write(const QMimeData &data, std::chrono::milliseconds deadline);
     // Qt's clipboard heard the compositor announce the data: tells which of our sources can go.
     void announcedToQt(const QMimeData &data);
-    // The compositor's last word to our keyboard: a window of ours has it.
-    bool keyboardIsOurs() const { return m_keyboardIsOurs; }
+    // A window of ours has the keyboard, as the compositor or Qt says: Qt 6.4 at times shows no
+    // window focused when the compositor took the keyboard away and gave it back at once.
+    bool keyboardIsOurs() const;
 
 signals:
     void answered();
