@@ -69,6 +69,17 @@ protected:
         return {};
     }
 
+    // As above, read by an X11 program only: on mutter a Wayland program's paste gives our window
+    // the keyboard when it is done, which would end a case where another program has it.
+    static QString wrongX11Reading(const QString &before, const QString &phoneText, bool landed)
+    {
+        QString x11;
+        const auto acceptable = [&] { return x11 == phoneText || (!landed && x11 == before); };
+        if (!QTest::qWaitFor([&] { x11 = WaylandDesktop::x11ProgramPastes(); return acceptable(); }, 10000))
+            return QStringLiteral("an X11 program reads \"%1\"").arg(x11);
+        return {};
+    }
+
     // The user's most common case: another program has the keyboard, so the compositor tells the
     // app nothing of what it does with a write. Each phone copy follows a desktop copy; the pointer
     // crossed a window of ours just before, giving the app a serial newer than the desktop's copy
@@ -79,16 +90,21 @@ protected:
         auto other = std::make_unique<WaylandDesktop::OtherProgramWindow>();
         ASSERT_TRUE(other->isOpen());
         ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, 10000));
+        const bool mutter = WaylandDesktop::compositor() == WaylandDesktop::Compositor::mutter;
         for (int copy = 1; copy <= 5; ++copy) {
             const QString before = QStringLiteral("desktop copy %1").arg(copy);
             const QString phoneText = QStringLiteral("폰 복사 %1").arg(copy);
-            ASSERT_TRUE(WaylandDesktop::otherProgramCopies(before));
+            // Mutter gives our window the keyboard when wl-copy's closes: an X11 program copies there.
+            if (mutter)
+                ASSERT_TRUE(WaylandDesktop::x11ProgramCopies(before));
+            else
+                ASSERT_TRUE(WaylandDesktop::otherProgramCopies(before));
             ASSERT_TRUE(window.userMovesThePointerAway());
             if (pointerCrossesOurWindow) {
                 ASSERT_TRUE(window.userRestsThePointer());
             }
             const bool landed = phoneCopies(phoneText);
-            const QString wrong = wrongReading(before, phoneText, landed);
+            const QString wrong = mutter ? wrongX11Reading(before, phoneText, landed) : wrongReading(before, phoneText, landed);
             EXPECT_TRUE(wrong.isEmpty()) << "copy " << copy << ": " << wrong.toStdString();
         }
 
@@ -116,8 +132,8 @@ TEST_F(PasteboardOnWaylandTest, AWriteTheCompositorTookIsOnTheClipboardOfEveryPr
 // program reads it, even once another program took the focus to paste.
 TEST_F(PasteboardOnWaylandTest, ASecondWriteWithoutInputInBetweenIsRefusedAndTheFirstCodeStaysASecret)
 {
-    if (WaylandDesktop::compositor() != WaylandDesktop::Compositor::weston)
-        GTEST_SKIP() << "wlroots takes a write with the last one's serial";
+    if (!WaylandDesktop::refusesWritesNotNewerThanTheClipboard())
+        GTEST_SKIP() << "the compositor takes a write with the clipboard's serial";
     ASSERT_TRUE(window.userClicks());
     ASSERT_TRUE(QCoro::waitFor(pasteboard.setSensitiveText(QStringLiteral("121212"))));
     const int changeCount = pasteboard.changeCount();
@@ -136,8 +152,8 @@ TEST_F(PasteboardOnWaylandTest, ASecondWriteWithoutInputInBetweenIsRefusedAndThe
 // seen as before.
 TEST_F(PasteboardOnWaylandTest, AfterARefusedWriteTheClipboardReadsWhatOtherProgramsCopy)
 {
-    if (!WaylandDesktop::x11ProgramsShareTheClipboardUnfocused())
-        GTEST_SKIP() << "the compositor's newer copy comes from an X11 program";
+    if (!WaylandDesktop::refusesWritesNotNewerThanTheClipboard())
+        GTEST_SKIP() << "the compositor takes a write older than the clipboard";
     ASSERT_TRUE(window.userClicks());
     ASSERT_TRUE(x11ProgramCopies(QStringLiteral("another program's text")));
     const int changeCount = pasteboard.changeCount();
@@ -187,8 +203,8 @@ TEST_F(PasteboardOnWaylandTest, EveryProgramReadsOurImage)
 // serial the compositor takes.
 TEST_F(PasteboardOnWaylandTest, ARefusedCodeWaitingToBeCopiedLandsAtTheUsersNextClick)
 {
-    if (!WaylandDesktop::x11ProgramsShareTheClipboardUnfocused())
-        GTEST_SKIP() << "the compositor's newer copy comes from an X11 program";
+    if (!WaylandDesktop::refusesWritesNotNewerThanTheClipboard())
+        GTEST_SKIP() << "the compositor takes a write older than the clipboard";
     ASSERT_TRUE(window.userRestsThePointer());
     ASSERT_TRUE(x11ProgramCopies(QStringLiteral("newer than our last input")));
     QSignalSpy landed(&pasteboard, &Pasteboard::pendingSecretLanded);

@@ -1,5 +1,6 @@
 #include "support/WaylandDesktop.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -48,6 +49,15 @@ QProcessEnvironment onXWayland()
     return environment;
 }
 
+// Mutter takes input only from its remote desktop session, which tests/support/with-mutter keeps
+// open and drives by the lines written to its pipe.
+void mutterInput(const QByteArray &line)
+{
+    QFile pipe(qEnvironmentVariable("QUORVANTA_TEST_POINTER"));
+    if (pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        pipe.write(line + '\n');
+}
+
 void fakeInput(const std::function<void(Display *)> &send)
 {
     const std::unique_ptr<Display, int (*)(Display *)> display(XOpenDisplay(nullptr), XCloseDisplay);
@@ -61,10 +71,18 @@ void fakeInput(const std::function<void(Display *)> &send)
 
 Compositor compositor()
 {
-    return qEnvironmentVariable("QUORVANTA_TEST_COMPOSITOR") == QLatin1String("sway") ? Compositor::sway : Compositor::weston;
+    const QString name = qEnvironmentVariable("QUORVANTA_TEST_COMPOSITOR");
+    if (name == QLatin1String("sway"))
+        return Compositor::sway;
+    return name == QLatin1String("mutter") ? Compositor::mutter : Compositor::weston;
 }
 
 bool x11ProgramsShareTheClipboardUnfocused()
+{
+    return compositor() != Compositor::sway;
+}
+
+bool refusesWritesNotNewerThanTheClipboard()
 {
     return compositor() == Compositor::weston;
 }
@@ -128,6 +146,8 @@ QString x11ProgramPastes()
 // the top left of the private X screen.
 void movePointerInto(int x, int y)
 {
+    if (compositor() == Compositor::mutter)
+        return mutterInput(QByteArray("move ") + QByteArray::number(x) + ' ' + QByteArray::number(y));
     fakeInput([x, y](Display *display) { XTestFakeMotionEvent(display, 0, x, y, CurrentTime); });
 }
 
@@ -153,6 +173,8 @@ bool OtherProgramWindow::isOpen() const
 
 void click()
 {
+    if (compositor() == Compositor::mutter)
+        return mutterInput("click");
     fakeInput([](Display *display) {
         XTestFakeButtonEvent(display, 1, True, CurrentTime);
         XTestFakeButtonEvent(display, 1, False, CurrentTime);

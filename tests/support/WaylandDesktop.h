@@ -11,12 +11,15 @@ class QProcess;
 // compositor's XWayland bridge), and the user's clicks.
 namespace WaylandDesktop {
 
-enum class Compositor { weston, sway };
+enum class Compositor { weston, sway, mutter };
 // The compositor the test runs on, as its wrapper script names it.
 Compositor compositor();
-// Weston gives X11 programs the clipboard whichever window has the focus; wlroots only while an
-// X11 window has it.
+// Weston and mutter give X11 programs the clipboard whichever window has the focus; wlroots only
+// while an X11 window has it.
 bool x11ProgramsShareTheClipboardUnfocused();
+// Weston refuses a write whose serial is not newer than the clipboard's; wlroots refuses only an
+// older one, and mutter takes either.
+bool refusesWritesNotNewerThanTheClipboard();
 
 // Another program copies the text: it takes the focus for a moment, as wl-copy does, with a
 // serial newer than any of ours, and gives it back when it is done.

@@ -2,13 +2,23 @@
 
 #include "support/WaylandDesktop.h"
 
+#include "clipboard/Pasteboard.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 constexpr int deadlineMs = 10000;
+
+bool isNear(QPoint point, QPoint spot)
+{
+    return std::abs(point.x() - spot.x()) <= 64 && std::abs(point.y() - spot.y()) <= 64;
+}
 } // namespace
 
 // Qt 6.4's Wayland plugin destroys a frame callback twice, and aborts the program, when a window
@@ -32,12 +42,22 @@ bool WaylandTestWindow::showWithFocus()
         show();
     else
         showFullScreen();
-    return hasFocus();
+    // The clipboard's word on the keyboard may still be of the window before this one.
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == this; }, deadlineMs);
 }
 
+// On mutter, Qt 6.4 at times keeps no window focused when the compositor took the keyboard away
+// and gave it back at once; the clipboard hears the compositor itself. Elsewhere Qt's focus is
+// the word: the clipboard's may lag behind a keyboard just taken by another program.
 bool WaylandTestWindow::hasFocus()
 {
-    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == this; }, deadlineMs);
+    const bool compositorsWordCounts = WaylandDesktop::compositor() == WaylandDesktop::Compositor::mutter;
+    return QTest::qWaitFor(
+        [&] {
+            return QGuiApplication::focusWindow() == this
+                   || (compositorsWordCounts && Pasteboard::general().canWrite());
+        },
+        deadlineMs);
 }
 
 // As a user: the pointer comes over the window and clicks.
@@ -81,10 +101,36 @@ bool WaylandTestWindow::userMovesThePointerAway()
         if (!QTest::qWaitFor([&] { return width() < screen()->size().width(); }, deadlineMs))
             return false;
         WaylandDesktop::movePointerInto(width() + 20, height() / 2);
+    } else if (WaylandDesktop::compositor() == WaylandDesktop::Compositor::mutter) {
+        return pointerFindsAnotherWindow();
     } else {
         WaylandDesktop::movePointerInto(width() / 2, 8);
     }
     return QTest::qWaitFor([&] { return !m_pointerInside; }, deadlineMs);
+}
+
+// Mutter places another program's window where it finds room: the pointer goes over the output,
+// from its middle outwards, until it left ours. Each spot is passed once our window saw the pointer
+// near it (mutter accelerates the pointer a little).
+bool WaylandTestWindow::pointerFindsAnotherWindow()
+{
+    constexpr int step = 96;
+    const QPoint middle(width() / 2, height() / 2);
+    for (int ring = 0; ring * step < std::max(width(), height()); ++ring) {
+        for (int dx = -ring; dx <= ring; ++dx) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                const QPoint spot = middle + QPoint(dx, dy) * step;
+                if (std::max(std::abs(dx), std::abs(dy)) != ring || !QRect(QPoint(), size()).contains(spot))
+                    continue;
+                WaylandDesktop::movePointerInto(spot.x(), spot.y());
+                if (!QTest::qWaitFor([&] { return !m_pointerInside || isNear(m_pointer, spot); }, deadlineMs))
+                    return false;
+                if (!m_pointerInside)
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool WaylandTestWindow::otherProgramCopies(const QString &text)

@@ -3,9 +3,10 @@
 #include <QRasterWindow>
 #include <QString>
 
-// A window of the test on the compositor of tests/support/with-weston or with-sway, as the
-// application's main window is on a desktop: the compositor gives it the focus, and it fills the
-// output (on sway, until another window is tiled beside it). Every wait here has a deadline of 10 s.
+// A window of the test on the compositor of tests/support/with-weston, with-sway or with-mutter,
+// as the application's main window is on a desktop: the compositor gives it the focus, and it
+// fills the output (on sway, until another window is tiled beside it). Every wait here has a
+// deadline of 10 s.
 class WaylandTestWindow : public QRasterWindow
 {
 public:
@@ -22,10 +23,10 @@ public:
     // The user's pointer rests in the window's last pixel, which no other program's window
     // covers: nothing gives ours a fresh serial until the user moves or clicks.
     bool userRestsThePointer();
-    // With another program's window open, the user's pointer leaves ours for a place of the
-    // compositor's own: weston's panel, at the top of the output, shown over our window once
-    // another program's window is active; on sway the other window, tiled beside ours. (Leaving
-    // the output keeps the pointer's focus where it was.)
+    // With another program's window open, the user's pointer leaves ours: for weston's panel, at
+    // the top of the output, shown over our window once another program's window is active; on
+    // sway for the other window, tiled beside ours; on mutter for the other window, wherever mutter
+    // placed it. (Leaving the output keeps the pointer's focus where it was.)
     bool userMovesThePointerAway();
     // Another program copies the text, or pastes what the clipboard holds: it takes the focus for
     // a moment and gives it back. False (or nothing pasted) when the focus did not come back.
@@ -41,6 +42,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    bool pointerFindsAnotherWindow();
+
     int m_presses = 0;
     int m_releases = 0;
     bool m_pointerInside = false;
