@@ -67,7 +67,10 @@ bool WaylandTestWindow::userClicks()
         return false;
     const int before = m_releases;
     WaylandDesktop::click();
-    return QTest::qWaitFor([&] { return m_releases > before && m_presses == m_releases; }, deadlineMs);
+    if (QTest::qWaitFor([&] { return m_releases > before && m_presses == m_releases; }, deadlineMs))
+        return true;
+    qWarning("the click did not arrive whole: %d presses, %d releases, %d before", m_presses, m_releases, before);
+    return false;
 }
 
 // No other program's window covers our last pixel: the pointer's focus stays on ours however they
@@ -92,7 +95,14 @@ bool WaylandTestWindow::userRestsThePointer()
             }
             return m_pointerInside && m_pointer == corner;
         },
-        deadlineMs);
+        deadlineMs) || pointerMissed(corner);
+}
+
+bool WaylandTestWindow::pointerMissed(QPoint spot) const
+{
+    qWarning("the pointer did not come to (%d, %d): %s, last seen at (%d, %d)", spot.x(), spot.y(),
+             m_pointerInside ? "inside" : "outside", m_pointer.x(), m_pointer.y());
+    return false;
 }
 
 bool WaylandTestWindow::userMovesThePointerAway()

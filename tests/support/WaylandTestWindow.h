@@ -43,6 +43,8 @@ protected:
 
 private:
     bool pointerFindsAnotherWindow();
+    // Says where the pointer was last seen instead; false.
+    bool pointerMissed(QPoint spot) const;
 
     int m_presses = 0;
     int m_releases = 0;

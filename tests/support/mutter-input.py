@@ -3,6 +3,7 @@
 pointer, and drives that pointer as the lines written to FIFO say: "move X Y" (a position on the
 monitor) or "click". Prints "ready" once the seat has its devices.
 Usage: mutter-input.py FIFO"""
+import os
 import sys
 
 from gi.repository import Gio, GLib
@@ -34,13 +35,14 @@ def move_to(x, y):
 
 
 move_to(0, 0)
+# Opened for writing too, the pipe always has a reader: a line written while no reader had it
+# open would be dropped with the pipe.
+commands = os.fdopen(os.open(sys.argv[1], os.O_RDWR), "r")
 print("ready", flush=True)
-while True:
-    with open(sys.argv[1]) as commands:
-        for line in commands:
-            words = line.split()
-            if words[:1] == ["move"]:
-                move_to(int(words[1]), int(words[2]))
-            elif words[:1] == ["click"]:
-                for pressed in (True, False):
-                    call(session, SESSION, "NotifyPointerButton", GLib.Variant("(ib)", (BUTTON_LEFT, pressed)))
+for line in commands:
+    words = line.split()
+    if words[:1] == ["move"]:
+        move_to(int(words[1]), int(words[2]))
+    elif words[:1] == ["click"]:
+        for pressed in (True, False):
+            call(session, SESSION, "NotifyPointerButton", GLib.Variant("(ib)", (BUTTON_LEFT, pressed)))
