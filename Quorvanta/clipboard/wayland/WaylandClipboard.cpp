@@ -266,11 +266,22 @@ bool WaylandClipboard::devicesCanBeMade() const
            && wl_proxy_get_version(reinterpret_cast<wl_proxy *>(m_manager)) >= WL_DATA_DEVICE_RELEASE_SINCE_VERSION;
 }
 
+// A device made while a window of ours had the keyboard all along and told nothing: this
+// compositor announces the selection to a device only at the next change (weston, mutter).
+// Devices made to listen are then of no use, and each one made risks Qt's on mutter, should the
+// keyboard have left us meanwhile (see devicesCanBeMade).
 void WaylandClipboard::probe(std::function<void(const std::optional<QStringList> &)> heard)
 {
+    if (!m_newDevicesHearTheSelection) {
+        heard(std::nullopt);
+        return;
+    }
     WaylandDataDevice *listening = keep(std::make_unique<WaylandDataDevice>(m_manager, m_seat));
-    m_queue.afterRoundTrip([this, listening, heard = std::move(heard)] {
-        heard(listening->lastSelection());
+    m_queue.afterRoundTrip([this, listening, leavesBefore = m_keyboardLeaves, heard = std::move(heard)] {
+        const std::optional<QStringList> selection = listening->lastSelection();
+        if (!selection && m_hasKeyboard && m_keyboardLeaves == leavesBefore)
+            m_newDevicesHearTheSelection = false;
+        heard(selection);
         release(listening);
     });
 }
@@ -358,6 +369,7 @@ void WaylandClipboard::onKeyboardLeave(void *data, wl_keyboard *, uint32_t, wl_s
 {
     auto *clipboard = static_cast<WaylandClipboard *>(data);
     clipboard->m_hasKeyboard = false;
+    ++clipboard->m_keyboardLeaves;
     QMetaObject::invokeMethod(clipboard, [clipboard] { clipboard->keyboardMoved(false); }, Qt::QueuedConnection);
 }
 

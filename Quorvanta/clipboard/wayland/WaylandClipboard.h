@@ -120,6 +120,9 @@ private:
     // The serial of the keyboard's last focus on one of our windows or key press there.
     std::uint32_t m_keyboardSerial = 0;
     bool m_hasKeyboard = false;
+    std::uint64_t m_keyboardLeaves = 0;
+    // Whether the compositor announces the selection to a device made while we have the keyboard.
+    bool m_newDevicesHearTheSelection = true;
     std::uint64_t m_writesSent = 0;
     std::map<std::uint64_t, std::unique_ptr<WaylandSelectionSource>> m_sources;
     // Devices of ours until the compositor handled their release.

@@ -18,11 +18,12 @@ struct wl_seat;
 struct wl_surface;
 
 // A data device of our own beside Qt's, for a moment: it sets a selection, or hears which one the
-// compositor announces. A compositor that gives the seat's keyboard to one of our windows announces
-// the selection to a device when it is made, and each new selection after: what it hears was
-// announced after every request sent before the device was made. It lives only for a round trip:
-// the compositor gives a drag over our windows to one data device of ours, the newest, and Qt's
-// must have it. Made, run and destroyed on the queue's thread; needs version 2 of the manager.
+// compositor announces. While one of our windows has the seat's keyboard, wlroots announces the
+// selection to a device when it is made, and each new selection after: what it hears was announced
+// after every request sent before the device was made. Weston and mutter tell it nothing until
+// the next change. It lives only for a round trip: the compositor gives a drag over our windows
+// to one data device of ours, the newest, and Qt's must have it. Made, run and destroyed on the
+// queue's thread; needs version 2 of the manager.
 class WaylandDataDevice
 {
 public:
