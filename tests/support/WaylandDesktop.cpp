@@ -1,8 +1,10 @@
 #include "support/WaylandDesktop.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -50,12 +52,20 @@ QProcessEnvironment onXWayland()
 }
 
 // Mutter takes input only from its remote desktop session, which tests/support/with-mutter keeps
-// open and drives by the lines written to its pipe.
+// open and drives by the lines written to its pipe. Without a reader (the script ended) opening
+// fails at once rather than waiting for one.
 void mutterInput(const QByteArray &line)
 {
-    QFile pipe(qEnvironmentVariable("QUORVANTA_TEST_POINTER"));
-    if (pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        pipe.write(line + '\n');
+    const QByteArray path = qgetenv("QUORVANTA_TEST_POINTER");
+    const int pipe = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (pipe < 0) {
+        qWarning("mutter's input script does not read %s", path.constData());
+        return;
+    }
+    const QByteArray command = line + '\n';
+    if (::write(pipe, command.constData(), command.size()) != command.size())
+        qWarning("mutter's input script did not take \"%s\"", line.constData());
+    ::close(pipe);
 }
 
 void fakeInput(const std::function<void(Display *)> &send)
