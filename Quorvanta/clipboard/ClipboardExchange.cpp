@@ -17,12 +17,15 @@ ClipboardExchange::ClipboardExchange(Pasteboard &pasteboard, QObject *parent)
     : QObject(parent)
     , m_pasteboard(pasteboard)
     , m_lastChangeCount(pasteboard.changeCount())
+    , m_phoneChangesSeen(pasteboard.phoneChanges(m_phone).end())
 {
 }
 
-void ClipboardExchange::restart()
+void ClipboardExchange::restart(const QString &phone)
 {
     m_lastChangeCount = m_pasteboard.changeCount();
+    m_phone = phone;
+    m_phoneChangesSeen = m_pasteboard.phoneChanges(phone).end();
     m_olderOnDesktop.reset();
     m_olderOnDesktopUnknown = false;
 }
@@ -66,13 +69,17 @@ bool ClipboardExchange::takePhoneText(const QString &text)
     const bool olderEcho = isAnEchoOlderThanTheDesktop(text);
     if (m_pasteboard.heldPhoneWrite() != 0 && isOnTheDesktop(text))
         m_reportedPhoneWrite = m_pasteboard.heldPhoneWrite();
-    if (text.isEmpty() || sameText(text, m_lastText))
+    if (text.isEmpty())
+        return false;
+    // Another session of the phone brought this copy already, and newer ones since.
+    const bool late = m_pasteboard.phoneChanges(m_phone).isLate(text, m_phoneChangesSeen);
+    if (sameText(text, m_lastText))
         return false;
     const bool typedHere = TypedTextGuard::shared().contains(text);
     m_lastText = text;
     // The phone reports the desktop's own text, sent there through another link, on this one too:
     // writing it again would spend the input serial the phone's next copy needs.
-    if (typedHere || olderEcho || isOnTheDesktop(text))
+    if (late || typedHere || olderEcho || isOnTheDesktop(text))
         return false;
     if (!m_olderOnDesktop && !m_olderOnDesktopUnknown) {
         if (m_pasteboard.canRead())

@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <cstdint>
 #include <optional>
 
 class Pasteboard;
@@ -25,8 +26,9 @@ public:
 
     explicit ClipboardExchange(Pasteboard &pasteboard, QObject *parent = nullptr);
 
-    // Changes before now are no news; a phone text met nothing yet.
-    void restart();
+    // Changes before now are no news; a phone text met nothing yet. The phone's sessions report
+    // from now on.
+    void restart(const QString &phone);
     // One look at the desktop clipboard; a change of `ownChange` (our own write) is no news.
     // A text found new counts as known to the phone from now on.
     News look(qint64 ownChange = -1);
@@ -57,4 +59,7 @@ private:
     quint64 m_phoneTexts = 0;
     // The write of the phone text the desktop holds, once this link reported that text.
     quint64 m_reportedPhoneWrite = 0;
+    QString m_phone;
+    // This link's place among the phone's clipboard changes.
+    std::uint64_t m_phoneChangesSeen;
 };

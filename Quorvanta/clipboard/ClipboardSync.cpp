@@ -28,7 +28,7 @@ void ClipboardSync::start(const QString &serial)
     stop();
     m_activeSerial = serial;
     // What the clipboard holds now is known to both sides: neither sent nor overwritten.
-    m_exchange.restart();
+    m_exchange.restart(serial);
     m_exchange.phoneHas(m_pasteboard.plainText().value_or(QString()));
     watch(m_generation);
     startLink(serial);

@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardContent.h"
 #include "clipboard/CopiedSecrets.h"
+#include "clipboard/PhoneClipboardChanges.h"
 
 #include <QDeadlineTimer>
 #include <QImage>
@@ -10,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -61,6 +63,8 @@ public:
     int phoneTextChange() const { return m_phoneChange; }
     // The write that put the phone text the clipboard holds now; 0 when it holds none.
     quint64 heldPhoneWrite() const { return m_phoneChange == m_changeCount ? m_phoneWrite : 0; }
+    // A phone's clipboard changes as its sessions reported them, which their exchanges share.
+    PhoneClipboardChanges &phoneChanges(const QString &phone) { return m_phoneChanges[phone]; }
     // A desktop text on its way to the phone: each of the phone's other sessions reports it back.
     void sentToPhone(const QString &text);
     const QString &lastSentToPhone() const { return m_sentToPhone; }
@@ -113,6 +117,7 @@ private:
     QString m_phoneText;
     quint64 m_phoneWrite = 0;
     int m_phoneChange = -1;
+    std::map<QString, PhoneClipboardChanges> m_phoneChanges;
     QString m_sentToPhone;
     quint64 m_writesBeforeTheLastSend = 0;
     QString m_pendingSecret;

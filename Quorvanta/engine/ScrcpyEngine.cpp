@@ -245,7 +245,7 @@ void ScrcpyEngine::beginSession()
 void ScrcpyEngine::launchSession(const ScrcpyServer::Options &options)
 {
     deferSession(options);
-    startClipboardSync();
+    startClipboardSync(options.serial);
 }
 
 void ScrcpyEngine::deferSession(const ScrcpyServer::Options &options)
@@ -444,10 +444,10 @@ void ScrcpyEngine::deliverPendingSends()
     }
 }
 
-void ScrcpyEngine::startClipboardSync()
+void ScrcpyEngine::startClipboardSync(const QString &serial)
 {
     m_clipboardTimer.stop();
-    m_clipboard.restart();
+    m_clipboard.restart(serial);
     m_clipboardTimer.start();
 }
 

@@ -153,7 +153,7 @@ private:
     void stopCameraMode();
     void playMonitor(int generation, const QByteArray &pcm);
     VirtualCamera &virtualCamera();
-    void startClipboardSync();
+    void startClipboardSync(const QString &serial);
     void pushClipboardToDevice();
     void applyDeviceClipboard(const QString &text);
     void sendSetClipboard(const QString &text, bool paste);

@@ -396,6 +396,43 @@ TEST_F(ClipboardSyncTest, ALateEchoOfADesktopTextNeverGoesOverTheNewerPhoneCopy)
     desktop.sync.stop();
 }
 
+// Each of the phone's sessions reports every copy, at its own pace. This link's report of a copy
+// the mirroring session brought already comes after the phone's newer copy: it never goes over
+// it. The phone copying that text again later is news, whichever session reports it first.
+TEST_F(ClipboardSyncTest, ALateReportOfAnOlderPhoneCopyNeverGoesOverTheNewerOne)
+{
+    connectBridge();
+    OnCompositor desktop(bridge());
+    desktop.sync.start(serial);
+    ClipboardExchange mirroring(desktop.pasteboard);
+    mirroring.restart(serial);
+
+    for (const QString &text : {QStringLiteral("PHONE-1"), QStringLiteral("PHONE-2")}) {
+        ASSERT_TRUE(mirroring.takePhoneText(text));
+        ASSERT_TRUE(desktop.compositor->answer(true));
+    }
+    desktop.sync.applyPhoneClipboard(QStringLiteral("PHONE-1"));
+    EXPECT_EQ(desktop.compositor->waitingWrites(), 0);
+    desktop.sync.applyPhoneClipboard(QStringLiteral("PHONE-2"));
+    EXPECT_EQ(desktop.compositor->waitingWrites(), 0);
+    EXPECT_EQ(desktop.pasteboard.plainText(), QStringLiteral("PHONE-2"));
+
+    desktop.sync.applyPhoneClipboard(QStringLiteral("PHONE-1"));
+    ASSERT_TRUE(desktop.compositor->answer(true));
+    EXPECT_EQ(desktop.pasteboard.plainText(), QStringLiteral("PHONE-1"));
+    EXPECT_FALSE(mirroring.takePhoneText(QStringLiteral("PHONE-1")));
+    EXPECT_EQ(desktop.compositor->waitingWrites(), 0);
+
+    // A report of the phone's newest copy is not late: it writes again what the first one's write
+    // did not land.
+    ASSERT_TRUE(mirroring.takePhoneText(QStringLiteral("PHONE-3")));
+    ASSERT_TRUE(desktop.compositor->answer(false));
+    desktop.sync.applyPhoneClipboard(QStringLiteral("PHONE-3"));
+    ASSERT_TRUE(desktop.compositor->answer(true));
+    EXPECT_EQ(desktop.pasteboard.plainText(), QStringLiteral("PHONE-3"));
+    desktop.sync.stop();
+}
+
 // A Wayland client without the focus does not know what the desktop holds: a phone text coming
 // then is newer than whatever the desktop turns out to hold at the focus, which stays here.
 TEST_F(ClipboardSyncTest, ADesktopTextOfUnknownAgeNeverGoesOverThePhones)

@@ -42,6 +42,7 @@ protected:
         phone.configureServer({{"width", 320}, {"height", 240}, {"fps", 10}, {"frames", 10}, {"loop", true}});
         ASSERT_TRUE(window.userClicks());
         ASSERT_TRUE(QCoro::waitFor(pasteboard.setPlainText(QStringLiteral("before the session"))));
+        exchange.restart(serial);
 
         auto made = ClipboardLink::create(serial, [this](const QString &text) {
             QMetaObject::invokeMethod(&exchange, [this, text] { exchange.takePhoneText(text); }, Qt::QueuedConnection);
