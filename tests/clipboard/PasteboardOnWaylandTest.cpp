@@ -247,6 +247,33 @@ TEST_F(PasteboardOnWaylandTest, APhoneCopyLandsWhenTheWindowGotTheKeyboardWithou
     ASSERT_TRUE(window.userClicks());
 }
 
+// Sway draws a window's title bar itself: a click there gives the window the keyboard without a
+// click's serial. Elsewhere the title bar is Qt's, a part of the window, and a click on it is a
+// click inside.
+TEST_F(PasteboardOnWaylandTest, APhoneCopyLandsAfterAClickOnTheWindowsTitleBar)
+{
+    if (WaylandDesktop::compositor() != WaylandDesktop::Compositor::sway)
+        GTEST_SKIP() << "the title bar is a part of the window here";
+    ASSERT_TRUE(window.showsATitleBar(true));
+    for (int copy = 1; copy <= 3; ++copy) {
+        auto other = std::make_unique<WaylandDesktop::OtherProgramWindow>();
+        ASSERT_TRUE(other->isOpen());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, 10000));
+        const QString before = QStringLiteral("desktop copy %1").arg(copy);
+        ASSERT_TRUE(WaylandDesktop::otherProgramCopies(before));
+        ASSERT_TRUE(window.userClicksTheTitleBar());
+
+        const QString phoneText = QStringLiteral("폰 복사 제목 %1").arg(copy);
+        EXPECT_TRUE(phoneCopies(phoneText)) << "copy " << copy;
+        const QString wrong = wrongReading(before, phoneText, true);
+        EXPECT_TRUE(wrong.isEmpty()) << "copy " << copy << ": " << wrong.toStdString();
+        other.reset();
+        ASSERT_TRUE(window.hasFocus());
+    }
+    ASSERT_TRUE(window.showsATitleBar(false));
+    ASSERT_TRUE(window.userClicks());
+}
+
 // The compositor decides about a second write with the same serial: one rule takes it, another
 // refuses it; either way the clipboard holds one of the two texts.
 TEST_F(PasteboardOnWaylandTest, TwoPhoneCopiesWithoutInputInBetweenLeaveOneOfThemOnTheClipboard)

@@ -191,4 +191,10 @@ void click()
     });
 }
 
+bool swayCommand(const QString &command)
+{
+    QProcess message;
+    return run(message, QStringLiteral("swaymsg"), {command}) == QProcess::NormalExit && message.exitCode() == 0;
+}
+
 } // namespace WaylandDesktop

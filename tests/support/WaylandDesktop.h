@@ -40,6 +40,8 @@ QString x11ProgramPastes();
 // serial too: so does coming back when another program's window leaves again.
 void movePointerInto(int x, int y);
 void click();
+// A command to sway, as its own swaymsg sends it; whether sway carried it out.
+bool swayCommand(const QString &command);
 
 // Another program's window, which the compositor gives the keyboard while it is open: weston puts
 // it at a random place, never over the output's last pixel; sway tiles it right of ours. Closed

@@ -119,6 +119,26 @@ bool WaylandTestWindow::userMovesThePointerAway()
     return QTest::qWaitFor([&] { return !m_pointerInside; }, deadlineMs);
 }
 
+bool WaylandTestWindow::showsATitleBar(bool shown)
+{
+    const int heightBefore = height();
+    const QString command = QStringLiteral("[pid=%1] border %2")
+                                .arg(QCoreApplication::applicationPid())
+                                .arg(shown ? QStringLiteral("normal") : QStringLiteral("none"));
+    return WaylandDesktop::swayCommand(command)
+           && QTest::qWaitFor([&] { return shown ? height() < heightBefore : height() > heightBefore; }, deadlineMs);
+}
+
+// The title bar is the top of the window's tile, at the top of the output.
+bool WaylandTestWindow::userClicksTheTitleBar()
+{
+    const int pressesBefore = m_presses;
+    WaylandDesktop::movePointerInto(width() / 2, 4);
+    WaylandDesktop::click();
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == this; }, deadlineMs)
+           && m_presses == pressesBefore;
+}
+
 // Mutter places another program's window where it finds room: the pointer goes over the output,
 // from its middle outwards, until it left ours. Each spot is passed once our window saw the pointer
 // near it (mutter accelerates the pointer a little).

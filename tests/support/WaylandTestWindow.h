@@ -28,6 +28,11 @@ public:
     // sway for the other window, tiled beside ours; on mutter for the other window, wherever mutter
     // placed it. (Leaving the output keeps the pointer's focus where it was.)
     bool userMovesThePointerAway();
+    // On sway, which draws a window's title bar outside it: shows ours, or takes it away again.
+    bool showsATitleBar(bool shown);
+    // A click of the user on that title bar: the window gets the keyboard, and no click; false
+    // when the focus did not come, or the click reached the window.
+    bool userClicksTheTitleBar();
     // Another program copies the text, or pastes what the clipboard holds: it takes the focus for
     // a moment and gives it back. False (or nothing pasted) when the focus did not come back.
     bool otherProgramCopies(const QString &text);
