@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
@@ -12,7 +13,7 @@ class PhoneClipboardChanges
 {
 public:
     // Where a session starting now is: it reports the changes after this one.
-    std::uint64_t end() const { return m_first + m_texts.size(); }
+    std::uint64_t end() const { return m_first + m_changes.size(); }
     // Whether a session at `position` reports a change another session brought already, older
     // than the phone's newest. Moves the session past the change, recording it first when it is
     // new. A report of the newest change is not late: the first report's write may not have
@@ -23,6 +24,7 @@ private:
     // A session that far behind reports it as news, as it would without this record.
     static constexpr std::size_t kept = 64;
 
-    std::deque<QString> m_texts;
+    // Each text's hash: a phone text may be long, or a secret.
+    std::deque<std::size_t> m_changes;
     std::uint64_t m_first = 0;
 };
