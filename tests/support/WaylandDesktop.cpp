@@ -194,7 +194,10 @@ void click()
 bool swayCommand(const QString &command)
 {
     QProcess message;
-    return run(message, QStringLiteral("swaymsg"), {command}) == QProcess::NormalExit && message.exitCode() == 0;
+    if (run(message, QStringLiteral("swaymsg"), {command}) == QProcess::NormalExit && message.exitCode() == 0)
+        return true;
+    qWarning("sway did not carry out \"%s\": %s", qPrintable(command), message.readAllStandardError().constData());
+    return false;
 }
 
 } // namespace WaylandDesktop

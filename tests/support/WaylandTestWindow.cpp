@@ -119,14 +119,25 @@ bool WaylandTestWindow::userMovesThePointerAway()
     return QTest::qWaitFor([&] { return !m_pointerInside; }, deadlineMs);
 }
 
+// Sway tiles the window from the top of the output to its bottom, title bar included. A window
+// just shown may not have been given its tile's size yet.
 bool WaylandTestWindow::showsATitleBar(bool shown)
 {
-    const int heightBefore = height();
+    const auto fillsTheOutputsHeight = [&] { return height() == screen()->size().height(); };
+    if (shown && !QTest::qWaitFor(fillsTheOutputsHeight, deadlineMs)) {
+        qWarning("the window is %d high, not the output's %d", height(), screen()->size().height());
+        return false;
+    }
     const QString command = QStringLiteral("[pid=%1] border %2")
                                 .arg(QCoreApplication::applicationPid())
                                 .arg(shown ? QStringLiteral("normal") : QStringLiteral("none"));
-    return WaylandDesktop::swayCommand(command)
-           && QTest::qWaitFor([&] { return shown ? height() < heightBefore : height() > heightBefore; }, deadlineMs);
+    if (!WaylandDesktop::swayCommand(command))
+        return false;
+    if (QTest::qWaitFor([&] { return fillsTheOutputsHeight() != shown; }, deadlineMs))
+        return true;
+    qWarning("the title bar did not %s: the window is %d high, the output %d", shown ? "come" : "go", height(),
+             screen()->size().height());
+    return false;
 }
 
 // The title bar is the top of the window's tile, at the top of the output.
